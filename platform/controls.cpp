@@ -1,0 +1,172 @@
+#include "controls.h"
+
+#include <QAbstractButton>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "form.h"
+#include "twips.h"
+
+namespace vb {
+
+QString arrayName(const QString& base, int index) { return QStringLiteral("%1(%2)").arg(base).arg(index); }
+
+void Label::mouseReleaseEvent(QMouseEvent* e) {
+  QLabel::mouseReleaseEvent(e);
+  if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit Click();
+}
+
+void Frame::mouseReleaseEvent(QMouseEvent* e) {
+  QFrame::mouseReleaseEvent(e);
+  if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit Click();
+}
+
+void TextBox::keyPressEvent(QKeyEvent* e) {
+  const int key = e->key();
+  QLineEdit::keyPressEvent(e);
+  emit KeyPress(key);
+}
+
+VScrollBar::VScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent) { setFocusPolicy(Qt::StrongFocus); }
+
+void VScrollBar::focusInEvent(QFocusEvent* e) {
+  QScrollBar::focusInEvent(e);
+  emit GotFocus();
+}
+
+void VScrollBar::focusOutEvent(QFocusEvent* e) {
+  QScrollBar::focusOutEvent(e);
+  emit LostFocus();
+}
+
+namespace {
+template <class T>
+T* named(T* w, const QString& name) {
+  w->setObjectName(name);
+  return w;
+}
+}  // namespace
+
+Label* makeLabel(QWidget* parent, const QString& name, const QString& caption, double left, double top,
+                 double width, double height) {
+  auto* l = named(new Label(caption, parent), name);
+  if (width > 0 && height > 0)
+    twips::place(l, left, top, width, height);
+  else {
+    twips::move(l, left, top);
+    autoSize(l);
+  }
+  return l;
+}
+
+TextBox* makeTextBox(QWidget* parent, const QString& name, double left, double top, double width, double height) {
+  auto* t = named(new TextBox(parent), name);
+  twips::place(t, left, top, width, height);
+  setBackColor(t, rgb(255, 255, 255));
+  return t;
+}
+
+CommandButton* makeButton(QWidget* parent, const QString& name, const QString& caption, double left, double top,
+                          double width, double height) {
+  auto* b = named(new CommandButton(caption, parent), name);
+  twips::place(b, left, top, width, height);
+  return b;
+}
+
+Frame* makeFrame(QWidget* parent, const QString& name, double left, double top, double width, double height) {
+  auto* f = named(new Frame(parent), name);
+  twips::place(f, left, top, width, height);
+  return f;
+}
+
+VScrollBar* makeVScroll(QWidget* parent, const QString& name, double left, double top, double width, double height,
+                        int min, int max, int smallChange, int largeChange, int value) {
+  auto* s = named(new VScrollBar(parent), name);
+  twips::place(s, left, top, width, height);
+  s->setRange(min, max);
+  s->setSmallChange(smallChange);
+  s->setLargeChange(largeChange);
+  s->setValue(value);
+  return s;
+}
+
+QString caption(const QWidget* w) {
+  if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
+  if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
+  if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
+  if (w->isWindow()) return w->windowTitle();
+  return w->property("caption").toString();
+}
+
+void setCaption(QWidget* w, const QString& text) {
+  if (auto* l = qobject_cast<QLabel*>(w)) {
+    l->setText(text);
+    if (l->property("_autoSize").toBool()) autoSize(l);
+  } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+    e->setText(text);
+  } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+    b->setText(text);
+  } else if (w->isWindow()) {
+    w->setWindowTitle(text);
+  } else {
+    w->setProperty("caption", text);
+  }
+}
+
+void setBackColor(QWidget* w, const QColor& c) {
+  w->setProperty("_backColor", c);
+  QPalette p = w->palette();
+  if (qobject_cast<QLineEdit*>(w)) {
+    p.setColor(QPalette::Base, c);
+  } else if (qobject_cast<QAbstractButton*>(w)) {
+    p.setColor(QPalette::Button, c);
+  } else {
+    p.setColor(QPalette::Window, c);
+    w->setAutoFillBackground(true);
+  }
+  w->setPalette(p);
+}
+
+QColor backColor(const QWidget* w) {
+  QVariant v = w->property("_backColor");
+  if (v.isValid()) return v.value<QColor>();
+  if (qobject_cast<const QLineEdit*>(w)) return w->palette().color(QPalette::Base);
+  if (qobject_cast<const QAbstractButton*>(w)) return w->palette().color(QPalette::Button);
+  return w->palette().color(QPalette::Window);
+}
+
+void setForeColor(QWidget* w, const QColor& c) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::WindowText, c);
+  p.setColor(QPalette::Text, c);
+  p.setColor(QPalette::ButtonText, c);
+  w->setPalette(p);
+}
+
+QString kind(const QWidget* w) {
+  QVariant k = w->property("vbKind");
+  if (k.isValid()) return k.toString();
+  if (qobject_cast<const Form*>(w)) return QStringLiteral("Form");
+  if (qobject_cast<const QLabel*>(w)) return QStringLiteral("Label");
+  if (qobject_cast<const QLineEdit*>(w)) return QStringLiteral("TextBox");
+  if (qobject_cast<const QPushButton*>(w)) return QStringLiteral("CommandButton");
+  if (auto* s = qobject_cast<const QScrollBar*>(w))
+    return s->orientation() == Qt::Vertical ? QStringLiteral("VScrollBar") : QStringLiteral("HScrollBar");
+  if (qobject_cast<const QFrame*>(w)) return QStringLiteral("Frame");
+  return QString::fromLatin1(w->metaObject()->className());
+}
+
+void autoSize(QLabel* l) {
+  l->setProperty("_autoSize", true);
+  l->adjustSize();
+}
+
+QFont songti(double pointSize, bool bold) {
+  QFont f(QStringLiteral("宋体"));
+  f.setPointSizeF(pointSize);
+  f.setBold(bold);
+  return f;
+}
+
+}  // namespace vb

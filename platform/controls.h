@@ -1,0 +1,127 @@
+#pragma once
+// The standard controls of the forms, named as the windows name them, placed
+// in twips, with the few properties the windows use (caption, colours).
+#include <QColor>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <map>
+
+namespace vb {
+
+inline QColor rgb(int r, int g, int b) { return QColor(r, g, b); }
+
+// "Name(i)": the object name of element i of a control array.
+QString arrayName(const QString& base, int index);
+
+// An indexed control array; indexes need not start at 0 or be contiguous.
+template <class T>
+class ControlArray {
+ public:
+  T* operator[](int i) const {
+    auto it = items_.find(i);
+    return it == items_.end() ? nullptr : it->second;
+  }
+  void set(int i, T* c) { items_[i] = c; }
+  bool has(int i) const { return items_.count(i) > 0; }
+  int count() const { return static_cast<int>(items_.size()); }
+  int lbound() const { return items_.empty() ? 0 : items_.begin()->first; }
+  int ubound() const { return items_.empty() ? -1 : items_.rbegin()->first; }
+  auto begin() const { return items_.begin(); }
+  auto end() const { return items_.end(); }
+
+ private:
+  std::map<int, T*> items_;
+};
+
+// A label that reports clicks (click areas, headings that hand the focus on).
+class Label : public QLabel {
+  Q_OBJECT
+ public:
+  using QLabel::QLabel;
+ signals:
+  void Click();
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* e) override;
+};
+
+// Frames and picture boxes: containers that report clicks on their background.
+class Frame : public QFrame {
+  Q_OBJECT
+ public:
+  using QFrame::QFrame;
+ signals:
+  void Click();
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* e) override;
+};
+
+// A text box; Enter and other keys come out as KeyPress with the key code.
+class TextBox : public QLineEdit {
+  Q_OBJECT
+ public:
+  using QLineEdit::QLineEdit;
+ signals:
+  void KeyPress(int key);
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+};
+
+class CommandButton : public QPushButton {
+  Q_OBJECT
+ public:
+  using QPushButton::QPushButton;
+};
+
+class VScrollBar : public QScrollBar {
+  Q_OBJECT
+ public:
+  explicit VScrollBar(QWidget* parent = nullptr);
+  // The large change (page step) and small change of the bar.
+  void setLargeChange(int v) { setPageStep(v); }
+  void setSmallChange(int v) { setSingleStep(v); }
+ signals:
+  void GotFocus();
+  void LostFocus();
+
+ protected:
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+};
+
+// Factories: make a named control at a place given in twips.
+Label* makeLabel(QWidget* parent, const QString& name, const QString& caption, double left, double top,
+                 double width = 0, double height = 0);
+TextBox* makeTextBox(QWidget* parent, const QString& name, double left, double top, double width,
+                     double height);
+CommandButton* makeButton(QWidget* parent, const QString& name, const QString& caption, double left,
+                          double top, double width, double height);
+Frame* makeFrame(QWidget* parent, const QString& name, double left, double top, double width, double height);
+VScrollBar* makeVScroll(QWidget* parent, const QString& name, double left, double top, double width,
+                        double height, int min, int max, int smallChange, int largeChange, int value);
+
+// The text a control shows: a label's caption, a box's text, a button's caption,
+// a form's caption.
+QString caption(const QWidget* w);
+void setCaption(QWidget* w, const QString& text);
+
+// Background and text colours as the controls' BackColor and ForeColor.
+void setBackColor(QWidget* w, const QColor& c);
+QColor backColor(const QWidget* w);
+void setForeColor(QWidget* w, const QColor& c);
+
+// The control kind as the windows name them (Label, TextBox, CommandButton...).
+QString kind(const QWidget* w);
+
+// Size a label to its text, as an auto-sizing label does.
+void autoSize(QLabel* l);
+
+// The SimSun face of the windows at a point size.
+QFont songti(double pointSize, bool bold = false);
+
+}  // namespace vb

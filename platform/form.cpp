@@ -1,0 +1,126 @@
+#include "form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QPointer>
+#include <QTimer>
+#include <map>
+
+namespace vb {
+namespace {
+
+struct Registry {
+  std::map<QString, forms::Factory> factories;
+  std::map<QString, QPointer<Form>> loaded;
+  bool quitWhenNoneVisible = false;
+};
+
+Registry& reg() {
+  static Registry r;
+  return r;
+}
+
+void quitIfNoneVisible() {
+  if (!reg().quitWhenNoneVisible) return;
+  // Deferred: a handler that unloads one window and shows another must not
+  // end the program in between.
+  QTimer::singleShot(0, qApp, [] {
+    for (auto& [name, f] : reg().loaded)
+      if (f && f->isVisible()) return;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible()) return;
+    QApplication::quit();
+  });
+}
+
+}  // namespace
+
+Form::Form(const QString& name, QWidget* parent) : QWidget(parent, Qt::Window) {
+  setObjectName(name);
+  setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+void Form::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  Form_Resize();
+}
+
+void Form::closeEvent(QCloseEvent* e) {
+  // The close box unloads the window.
+  e->accept();
+  const QString n = name();
+  QTimer::singleShot(0, qApp, [n] { forms::unload(n); });
+}
+
+namespace forms {
+
+void registerForm(const QString& name, Factory factory) { reg().factories[name] = std::move(factory); }
+
+bool registered(const QString& name) { return reg().factories.count(name) > 0; }
+
+QStringList registeredNames() {
+  QStringList out;
+  for (auto& [n, f] : reg().factories) out << n;
+  return out;
+}
+
+Form* find(const QString& name) {
+  auto it = reg().loaded.find(name);
+  if (it == reg().loaded.end()) return nullptr;
+  if (!it->second) {
+    reg().loaded.erase(it);
+    return nullptr;
+  }
+  return it->second.data();
+}
+
+Form* load(const QString& name) {
+  if (Form* f = find(name)) return f;
+  auto it = reg().factories.find(name);
+  if (it == reg().factories.end()) return nullptr;
+  Form* f = it->second();
+  f->setObjectName(name);
+  reg().loaded[name] = f;
+  f->Form_Load();
+  // Form_Load may unload its own form; then there is nothing to return.
+  return find(name);
+}
+
+Form* show(const QString& name) {
+  Form* f = load(name);
+  if (!f) return nullptr;
+  f->show();
+  f->raise();
+  f->activateWindow();
+  return f;
+}
+
+void unload(const QString& name) {
+  auto it = reg().loaded.find(name);
+  if (it == reg().loaded.end()) return;
+  QPointer<Form> f = it->second;
+  reg().loaded.erase(it);
+  if (f) {
+    f->hide();
+    f->deleteLater();
+  }
+  quitIfNoneVisible();
+}
+
+bool isLoaded(const QString& name) { return find(name) != nullptr; }
+
+QStringList loadedNames() {
+  QStringList out;
+  for (auto& [n, f] : reg().loaded)
+    if (f) out << n;
+  return out;
+}
+
+void unloadAll() {
+  for (const QString& n : loadedNames()) unload(n);
+}
+
+void setQuitWhenNoneVisible(bool on) { reg().quitWhenNoneVisible = on; }
+
+}  // namespace forms
+}  // namespace vb

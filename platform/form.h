@@ -1,0 +1,77 @@
+#pragma once
+// Forms and the one registry through which every window is loaded, shown and
+// unloaded. A form is created on first load, its Form_Load runs once per load,
+// a loaded form is reused unchanged, and unloading destroys it. Looking a form
+// up never creates it.
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+
+namespace vb {
+
+class Form : public QWidget {
+  Q_OBJECT
+ public:
+  explicit Form(const QString& name, QWidget* parent = nullptr);
+  QString name() const { return objectName(); }
+  QString caption() const { return windowTitle(); }
+  void setCaption(const QString& c) { setWindowTitle(c); }
+
+  // Builds nothing: the constructor makes the controls as designed, Form_Load
+  // then lays them out and resets state, as the load event does.
+  virtual void Form_Load() {}
+  virtual void Form_Resize() {}
+
+  template <class T = QWidget>
+  T* ctl(const QString& controlName) const {
+    return findChild<T*>(controlName);
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+};
+
+namespace forms {
+
+using Factory = std::function<Form*()>;
+
+void registerForm(const QString& name, Factory factory);
+bool registered(const QString& name);
+QStringList registeredNames();
+
+// Load: create and run Form_Load unless already loaded; returns the form
+// (nullptr for an unknown name).
+Form* load(const QString& name);
+// Load, then show modeless and bring to the front.
+Form* show(const QString& name);
+// Destroy the form if loaded; a form that is not loaded stays so.
+void unload(const QString& name);
+// The loaded form, or nullptr. Never creates one.
+Form* find(const QString& name);
+template <class T>
+T* find(const QString& name) {
+  return dynamic_cast<T*>(find(name));
+}
+template <class T>
+T* load(const QString& name) {
+  return dynamic_cast<T*>(load(name));
+}
+bool isLoaded(const QString& name);
+QStringList loadedNames();
+void unloadAll();
+
+// In the program (not in tests): quit when no form is visible any more,
+// whatever hidden forms are still loaded.
+void setQuitWhenNoneVisible(bool on);
+
+}  // namespace forms
+
+// Registers a form class under its name: FormRegistration<Form0> r("Form0");
+template <class T>
+void registerFormClass(const QString& name) {
+  forms::registerForm(name, [] { return new T(); });
+}
+
+}  // namespace vb

@@ -1,0 +1,38 @@
+#pragma once
+// Mouse wheel for the scrolling windows: while the window's scroll bar has the
+// focus, each wheel notch anywhere over the window moves that bar by its large
+// change. Each window has its own filter, installed on focus-in and removed on
+// focus-out, so a closed window takes nothing stale with it.
+#include <QObject>
+#include <QPointer>
+
+class QScrollBar;
+class QWidget;
+
+namespace vb {
+
+class WheelWndProc : public QObject {
+  Q_OBJECT
+ public:
+  // Parented to the window; the scroll bar's focus switches it on and off.
+  WheelWndProc(QWidget* window, QScrollBar* bar);
+  bool hooked() const { return hooked_; }
+  void install();
+  void restore();
+  // One wheel event's vertical delta (120 a notch); returns notches applied.
+  int wheel(int angleDeltaY, Qt::KeyboardModifiers mods, Qt::MouseButtons buttons);
+
+ protected:
+  bool eventFilter(QObject* obj, QEvent* e) override;
+
+ private:
+  QPointer<QWidget> window_;
+  QPointer<QScrollBar> bar_;
+  bool hooked_ = false;
+  int pending_ = 0;  // fine-resolution deltas that do not make a notch yet
+};
+
+// Makes the mouse wheel scroll `bar` while it has the focus.
+WheelWndProc* wheelWndProc(QWidget* window, QScrollBar* bar);
+
+}  // namespace vb

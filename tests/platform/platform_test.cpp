@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QWheelEvent>
+
+#include "clock.h"
+#include "controls.h"
+#include "form.h"
+#include "msgbox.h"
+#include "twips.h"
+#include "wheel.h"
+
+namespace {
+
+void settle() {
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A form that counts its loads, for the registry's semantics.
+int g_loads = 0;
+class CountingForm : public vb::Form {
+ public:
+  CountingForm() : vb::Form("Counting") { box = vb::makeTextBox(this, "Text1", 0, 0, 1500, 300); }
+  void Form_Load() override { ++g_loads; }
+  vb::TextBox* box;
+};
+
+}  // namespace
+
+TEST(Twips, FifteenPerPixelAt96Dpi) {
+  EXPECT_DOUBLE_EQ(twips::perPixel(), 15.0);
+  EXPECT_EQ(twips::toPx(3615), 241);
+  EXPECT_EQ(twips::toPx(15), 1);
+  EXPECT_DOUBLE_EQ(twips::fromPx(1024), 15360);
+  EXPECT_DOUBLE_EQ(twips::screenWidth(), 15360);
+  EXPECT_DOUBLE_EQ(twips::screenHeight(), 11520);
+  twips::setLogicalDpi(144);
+  EXPECT_DOUBLE_EQ(twips::perPixel(), 10.0);
+  EXPECT_DOUBLE_EQ(twips::screenWidth(), 10240);
+  twips::setLogicalDpi(96);
+}
+
+TEST(Twips, ExactValuesSurviveWhilePixelsMatch) {
+  QWidget parent;
+  QWidget* w = new QWidget(&parent);
+  twips::place(w, 3530.25, 1234.5, 3615, 765);
+  EXPECT_DOUBLE_EQ(twips::left(w), 3530.25);
+  EXPECT_DOUBLE_EQ(twips::top(w), 1234.5);
+  EXPECT_DOUBLE_EQ(twips::width(w), 3615);
+  // Moved by other means: the pixels win.
+  w->move(10, 20);
+  EXPECT_DOUBLE_EQ(twips::left(w), 150);
+  EXPECT_DOUBLE_EQ(twips::top(w), 300);
+  // Negative sizes never reach Qt.
+  twips::setHeight(w, -500);
+  EXPECT_EQ(w->height(), 0);
+}
+
+TEST(FormRegistry, LoadOnceReuseUnloadDestroys) {
+  vb::registerFormClass<CountingForm>("Counting");
+  g_loads = 0;
+  EXPECT_EQ(vb::forms::find("Counting"), nullptr);  // looking never creates
+  EXPECT_FALSE(vb::forms::isLoaded("Counting"));
+  vb::Form* a = vb::forms::load("Counting");
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(g_loads, 1);
+  static_cast<CountingForm*>(a)->box->setText("kept");
+  vb::Form* b = vb::forms::show("Counting");
+  EXPECT_EQ(a, b);
+  EXPECT_EQ(g_loads, 1);
+  EXPECT_EQ(vb::forms::find<CountingForm>("Counting")->box->text(), "kept");
+  QPointer<vb::Form> guard(a);
+  vb::forms::unload("Counting");
+  EXPECT_FALSE(vb::forms::isLoaded("Counting"));
+  settle();
+  EXPECT_TRUE(guard.isNull());
+  vb::forms::unload("Counting");  // not loaded: nothing happens
+  vb::Form* c = vb::forms::load("Counting");
+  EXPECT_EQ(g_loads, 2);
+  EXPECT_EQ(static_cast<CountingForm*>(c)->box->text(), "");
+  vb::forms::unload("Counting");
+  settle();
+  EXPECT_EQ(vb::forms::load("NoSuchForm"), nullptr);
+}
+
+TEST(FormRegistry, CloseBoxUnloads) {
+  vb::registerFormClass<CountingForm>("Counting");
+  vb::Form* f = vb::forms::show("Counting");
+  QPointer<vb::Form> guard(f);
+  f->close();
+  settle();
+  EXPECT_FALSE(vb::forms::isLoaded("Counting"));
+  EXPECT_TRUE(guard.isNull());
+}
+
+TEST(Controls, ArrayNamesAndKinds) {
+  QWidget parent;
+  vb::ControlArray<vb::TextBox> boxes;
+  for (int i = 0; i < 3; ++i) boxes.set(i, vb::makeTextBox(&parent, vb::arrayName("TxtT2", i), 0, i * 400, 1000, 300));
+  EXPECT_EQ(parent.findChild<QWidget*>("TxtT2(2)"), boxes[2]);
+  EXPECT_EQ(boxes[7], nullptr);
+  EXPECT_EQ(boxes.ubound(), 2);
+  EXPECT_EQ(vb::kind(boxes[0]), "TextBox");
+  auto* l = vb::makeLabel(&parent, "Label5", "100", 0, 0);
+  EXPECT_EQ(vb::kind(l), "Label");
+  vb::setBackColor(boxes[1], vb::rgb(0, 255, 0));
+  EXPECT_EQ(vb::backColor(boxes[1]), QColor(0, 255, 0));
+  vb::setCaption(boxes[1], "3/4");
+  EXPECT_EQ(vb::caption(boxes[1]), "3/4");
+}
+
+TEST(MsgBox, ScriptedAnswersAndRecord) {
+  msg::clearShown();
+  msg::queueAnswer(msg::Result::No);
+  EXPECT_EQ(msg::msgBox("提交后就不能再修改了，确定提交吗？", msg::Buttons::YesNo, msg::Icon::None, "线性代数第1章自测题"),
+            msg::Result::No);
+  // Nothing queued: the first button, and the record says so.
+  EXPECT_EQ(msg::msgBox("x", msg::Buttons::YesNo), msg::Result::Yes);
+  ASSERT_EQ(msg::shown().size(), 2u);
+  EXPECT_EQ(msg::shown()[0].title, "线性代数第1章自测题");
+  EXPECT_TRUE(msg::shown()[0].answered);
+  EXPECT_FALSE(msg::shown()[1].answered);
+  EXPECT_EQ(msg::shown()[1].title, msg::appTitle());
+}
+
+TEST(Clock, FakeClockFiresTimersInOrderAndPastMidnight) {
+  clk::FakeClock fake(QDateTime(QDate(2026, 3, 1), QTime(23, 59, 50)));
+  clk::setClock(&fake);
+  clk::Timer t(nullptr, 120);
+  int ticks = 0;
+  QObject::connect(&t, &clk::Timer::Timer_Timer, [&] { ++ticks; });
+  const qint64 start = clk::clock().monotonicMs();
+  fake.advance(1000);
+  EXPECT_EQ(ticks, 0);  // not enabled yet
+  t.setEnabled(true);
+  fake.advance(1200);
+  EXPECT_EQ(ticks, 10);
+  fake.advance(20000);
+  EXPECT_EQ(clk::timeText(), "00:00:12");  // the day turned over
+  EXPECT_EQ(clk::clock().monotonicMs() - start, 22200);
+  // Ten hours: time moves, the backlog of ticks is coalesced.
+  ticks = 0;
+  fake.advance(10LL * 3600 * 1000);
+  EXPECT_GT(ticks, 0);
+  EXPECT_LE(ticks, 101);
+  EXPECT_EQ(clk::timeText(), "10:00:12");
+  t.setEnabled(false);
+  ticks = 0;
+  fake.advance(5000);
+  EXPECT_EQ(ticks, 0);
+  clk::setClock(nullptr);
+}
+
+TEST(Wheel, NotchesMoveLargeChangeOnlyWhileBarHasFocus) {
+  vb::Form form("WheelForm");
+  auto* bar = vb::makeVScroll(&form, "VScroll1", 9000, 0, 255, 3000, 0, 32767, 200, 500, 100);
+  auto* box = vb::makeTextBox(&form, "Text1", 0, 0, 1000, 300);
+  vb::WheelWndProc* hook = vb::wheelWndProc(&form, bar);
+  struct Case {
+    int delta;
+    Qt::KeyboardModifiers mods;
+    int expectValue;
+  };
+  // Fine deltas add up to whole notches; keys held scroll nothing.
+  hook->install();
+  const Case cases[] = {
+      {-120, Qt::NoModifier, 600},       {120, Qt::NoModifier, 100},   {-40, Qt::NoModifier, 100},
+      {-40, Qt::NoModifier, 100},        {-40, Qt::NoModifier, 600},   {-120, Qt::ControlModifier, 600},
+      {-120, Qt::ShiftModifier, 600},    {-240, Qt::NoModifier, 1600}, {60, Qt::NoModifier, 1600},
+      {-60, Qt::NoModifier, 1600},  // the direction turned: the half notch was dropped
+  };
+  for (const Case& c : cases) {
+    hook->wheel(c.delta, c.mods, Qt::NoButton);
+    EXPECT_EQ(bar->value(), c.expectValue) << c.delta;
+  }
+  hook->restore();
+  EXPECT_FALSE(hook->hooked());
+  // Events through Qt: without the hook the wheel over the form moves nothing.
+  form.show();
+  QWheelEvent we(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                 Qt::NoScrollPhase, false);
+  QApplication::sendEvent(box, &we);
+  EXPECT_EQ(bar->value(), 1600);
+  form.activateWindow();
+  bar->setFocus();
+  settle();
+  ASSERT_TRUE(bar->hasFocus());
+  EXPECT_TRUE(hook->hooked());
+  QWheelEvent we2(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+  QApplication::sendEvent(box, &we2);
+  EXPECT_EQ(bar->value(), 2100);
+  box->setFocus();
+  settle();
+  EXPECT_FALSE(hook->hooked());
+}

@@ -1,0 +1,27 @@
+// quilora-driver: reads JSON steps on standard input, writes JSON lines.
+#include <QApplication>
+#include <QStyleFactory>
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "driver.h"
+#include "fonts.h"
+#include "forms.h"
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  vb::initFonts();
+  app::registerAllForms();
+  driver::setUpHeadless();
+  driver::Driver d([](const QString& line) {
+    std::fputs(line.toUtf8().constData(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+  });
+  std::string line;
+  while (std::getline(std::cin, line)) d.stepLine(QString::fromUtf8(line));
+  return 0;
+}
