@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "form.h"
+#include "chapter1.h"
 #include "shell.h"
 
 namespace app {
@@ -30,6 +31,7 @@ void placeholder(const QString& name, const QString& caption) {
 
 void registerAllForms() {
   shell::registerForms();
+  ch1::registerForms();
   placeholder(QStringLiteral("Form0"), QStringLiteral("线性代数第一章测试题"));
   placeholder(QStringLiteral("Form20"), QStringLiteral("线性代数第二章测试题"));
   placeholder(QStringLiteral("Form30"), QStringLiteral("线性代数第三章测试题"));

@@ -1,0 +1,11 @@
+#pragma once
+// The chapter-1 test: its test window, worked-solution windows and report.
+namespace ch1 {
+// Every chapter-1 window, with the form registry.
+void registerForms();
+// The parts, one each.
+void registerTestForms();                  // Form0
+void registerSolutionForms();              // Form1 .. Form9, Frm1T10, Frm1T14, Frm1T15
+void registerComputationSolutionForms();   // Form10, Form11, Form12
+void registerReportForms();                // Form13
+}  // namespace ch1

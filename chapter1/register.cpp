@@ -1,0 +1,10 @@
+#include "chapter1.h"
+
+namespace ch1 {
+void registerForms() {
+  registerTestForms();
+  registerSolutionForms();
+  registerComputationSolutionForms();
+  registerReportForms();
+}
+}  // namespace ch1

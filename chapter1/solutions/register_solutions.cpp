@@ -1,0 +1,4 @@
+#include "chapter1.h"
+namespace ch1 {
+void registerSolutionForms() {}
+}  // namespace ch1

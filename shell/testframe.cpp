@@ -1,0 +1,297 @@
+#include "testframe.h"
+
+#include <QKeyEvent>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+
+#include "msgbox.h"
+#include "rng.h"
+#include "twips.h"
+#include "wheel.h"
+
+namespace shell {
+
+CurrentUser& currentUser() {
+  static CurrentUser u;
+  return u;
+}
+
+QString elapsedText(qint64 s) {
+  if (s < 0) s = 0;
+  const qint64 h = s / 3600, m = (s % 3600) / 60, sec = s % 60;
+  return QStringLiteral("%1:%2:%3")
+      .arg(h, 2, 10, QLatin1Char('0'))
+      .arg(m, 2, 10, QLatin1Char('0'))
+      .arg(sec, 2, 10, QLatin1Char('0'));
+}
+
+namespace {
+
+const QColor kHeaderButton(215, 226, 244);
+const QColor kClockBack(255, 192, 192);
+
+// A picture box whose picture is drawn to its size when painted.
+class PaintedBox : public vb::Frame {
+ public:
+  using Painter = QPixmap (*)(const QString&, QSize);
+  PaintedBox(QWidget* parent, Painter p, QString title) : vb::Frame(parent), painter_(p), title_(std::move(title)) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (cache_.size() != size()) cache_ = painter_(title_, size());
+    QPainter(this).drawPixmap(0, 0, cache_);
+  }
+
+ private:
+  Painter painter_;
+  QString title_;
+  QPixmap cache_;
+};
+
+}  // namespace
+
+QPixmap headerPicture(const QString&, QSize size) {
+  QPixmap pm(size.expandedTo(QSize(1, 1)));
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient g(0, 0, 0, pm.height());
+  g.setColorAt(0, QColor(226, 236, 250));
+  g.setColorAt(1, QColor(184, 204, 236));
+  p.fillRect(pm.rect(), g);
+  // A few faint matrix brackets as a motif on the left.
+  p.setPen(QPen(QColor(255, 255, 255, 150), 2));
+  for (int i = 0; i < 3; ++i) {
+    const int x = 14 + i * 30, h = pm.height() - 24;
+    p.drawLine(x, 12, x, 12 + h);
+    p.drawLine(x, 12, x + 6, 12);
+    p.drawLine(x, 12 + h, x + 6, 12 + h);
+  }
+  p.setPen(QPen(QColor(120, 150, 200), 1));
+  p.drawLine(0, pm.height() - 1, pm.width(), pm.height() - 1);
+  return pm;
+}
+
+QPixmap coverPicture(const QString& title, QSize size) {
+  QPixmap pm(size.expandedTo(QSize(1, 1)));
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient g(0, 0, pm.width(), pm.height());
+  g.setColorAt(0, QColor(242, 246, 252));
+  g.setColorAt(1, QColor(214, 226, 244));
+  p.fillRect(pm.rect(), g);
+  // Faint grid of a coordinate plane.
+  p.setPen(QPen(QColor(200, 214, 236), 1));
+  for (int x = 0; x < pm.width(); x += 40) p.drawLine(x, 0, x, pm.height());
+  for (int y = 0; y < pm.height(); y += 40) p.drawLine(0, y, pm.width(), y);
+  const QPointF c(pm.width() / 2.0, pm.height() * 0.42);
+  QFont f = vb::songti(30, true);
+  p.setFont(f);
+  p.setPen(QColor(40, 70, 130));
+  QRectF tr(0, c.y() - 60, pm.width(), 60);
+  p.drawText(tr, Qt::AlignCenter, title);
+  QFont s = vb::songti(14);
+  p.setFont(s);
+  p.setPen(QColor(80, 100, 140));
+  p.drawText(QRectF(0, c.y() + 10, pm.width(), 40), Qt::AlignCenter,
+             QStringLiteral("点击上方“生成试题”开始答题"));
+  return pm;
+}
+
+TestFrame::TestFrame(const TestFrameSpec& spec) : vb::Form(spec.formName), spec_(spec) {
+  setCaption(spec.caption);
+  const double hh = spec.headerHeight;
+
+  Frame1 = vb::makeFrame(this, QStringLiteral("Frame1"), 20, hh + 40, 15000, 100000);
+  vb::setBackColor(Frame1, QColor(255, 255, 255));
+
+  auto* header = new PaintedBox(this, &headerPicture, spec.caption);
+  header->setObjectName(QStringLiteral("Picture1"));
+  Picture1 = header;
+  twips::place(Picture1, 20, 0, 15000, hh);
+
+  titleLabel = vb::makeLabel(Picture1, spec.titleName, spec.caption, 2160, 240, 5175, 495);
+  titleLabel->setFont(vb::songti(20, true));
+  titleLabel->setAlignment(Qt::AlignCenter);
+  titleLabel->setStyleSheet(QStringLiteral("color: rgb(30, 60, 120);"));
+
+  generateButton = vb::makeButton(Picture1, spec.generateName, QStringLiteral("生成试题"), 8400, 960, 1335, 495);
+  submitButton = vb::makeButton(Picture1, spec.submitName, QStringLiteral("提　交"), 9720, 960, 1335, 495);
+  reportButton = vb::makeButton(Picture1, spec.reportName, QStringLiteral("试卷分析"), 11040, 960, 1335, 495);
+
+  auto pair = [this](const QString& capName, const QString& cap, const QString& valName, double l1, double l2) {
+    auto* c = vb::makeLabel(Picture1, capName, cap, l1, 1080, 840, 300);
+    c->setFont(vb::songti(10.5, true));
+    auto* v = vb::makeLabel(Picture1, valName, QString(), l2, 1080, 1600, 300);
+    v->setFont(vb::songti(10.5, true));
+    vb::setForeColor(v, QColor(0, 0, 255));
+    return v;
+  };
+  LblClass = pair(spec.classCaptionName, QStringLiteral("班　级"), QStringLiteral("LblClass"), 120, 960);
+  LblID = pair(spec.idCaptionName, QStringLiteral("学　号"), QStringLiteral("LblID"), 2760, 3720);
+  LblName = pair(spec.nameCaptionName, QStringLiteral("姓　名"), QStringLiteral("LblName"), 5880, 6840);
+
+  auto* tc = vb::makeLabel(Picture1, spec.totalCaptionName, QStringLiteral("测试成绩"), 12840, 1080, 1080, 300);
+  tc->setFont(vb::songti(10.5, true));
+  totalLabel = vb::makeLabel(Picture1, spec.totalName, QString(), 13920, 1035, 900, 345);
+  totalLabel->setFont(vb::songti(14, true));
+  vb::setForeColor(totalLabel, QColor(200, 0, 0));
+
+  Label98 = vb::makeLabel(Picture1, QStringLiteral("Label98"), QStringLiteral("00:00:00"), 12930, 480, 1755, 345);
+  Label98->setAlignment(Qt::AlignCenter);
+  Label98->setFont(vb::songti(12, true));
+  vb::setBackColor(Label98, kClockBack);
+
+  auto* cover = new PaintedBox(this, &coverPicture, spec.caption);
+  cover->setObjectName(QStringLiteral("Picture2"));
+  Picture2 = cover;
+
+  scrollBar = vb::makeVScroll(this, spec.scrollName, 0, hh, 255, 6000, spec.scrollMin, 32767, spec.scrollSmall,
+                              spec.scrollLarge, spec.scrollInitial);
+
+  Timer1 = new clk::Timer(this, 120);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+
+  connect(generateButton, &QPushButton::clicked, this, &TestFrame::generate);
+  connect(submitButton, &QPushButton::clicked, this, &TestFrame::submit);
+  connect(reportButton, &QPushButton::clicked, this, &TestFrame::openReport);
+  connect(Timer1, &clk::Timer::Timer_Timer, this, &TestFrame::Timer1_Timer);
+  connect(scrollBar, &QScrollBar::valueChanged, this, &TestFrame::scrollChange);
+  vb::wheelWndProc(this, scrollBar);
+  focusOnClick(Frame1);
+}
+
+void TestFrame::layoutAtLoad() {
+  const double sw = twips::screenWidth(), sh = twips::screenHeight();
+  const double hh = spec_.headerHeight;
+  twips::place(this, 0, 0, sw, sh - 450);
+  twips::place(Picture1, 20, 0, sw - 40, hh);
+  twips::setLeft(titleLabel, (sw - twips::width(titleLabel)) / 2);
+  twips::place(Frame1, 20, hh + 40, sw - 40, 100000);
+  twips::setTop(scrollBar, hh);
+  twips::setLeft(scrollBar, twips::width(Frame1) + twips::left(Frame1) - twips::width(scrollBar) - 40);
+  twips::setHeight(scrollBar, sh - hh - 860);
+  twips::place(Picture2, 20, hh + 40, sw, sh - hh - 1000);
+  // Header over the sheet, cover over both, the bar over everything.
+  Picture1->raise();
+  Picture2->raise();
+  scrollBar->raise();
+}
+
+void TestFrame::Form_Load() {
+  layoutAtLoad();
+  scrollBar->hide();
+  Timer1->setEnabled(false);
+  submitButton->setEnabled(false);
+  reportButton->setEnabled(false);
+  generateButton->setEnabled(true);
+  Label98->setText(QStringLiteral("00:00:00"));
+  const CurrentUser& u = currentUser();
+  LblID->setText(u.StuID);
+  LblName->setText(u.StuName);
+  LblClass->setText(u.StuClass);
+  for (auto* b : {generateButton, submitButton, reportButton}) vb::setBackColor(b, kHeaderButton);
+}
+
+void TestFrame::generate() {
+  setSolutionButtons(false, false);
+  if (spec_.tokenAfterSeed) {
+    rnd::randomize();
+    currentUser().TestDate = clk::dateTimeText();
+    TestToken = rnd::rndInt(10000, 0);
+  } else {
+    TestToken = rnd::rndInt(10000, 0);
+    rnd::randomize();
+    currentUser().TestDate = clk::dateTimeText();
+  }
+  TestTokenCopy = static_cast<int>(TestToken);
+  resetPaper();
+  Picture2->hide();
+  scrollBar->show();
+  SetNull();
+  alg::clearZhFlags();
+  drawPaper();
+  generateButton->setEnabled(false);
+  submitButton->setEnabled(true);
+  reportButton->setEnabled(false);
+  Timer1->setEnabled(true);
+  StartTime = clk::timeText();
+  startMs_ = clk::clock().monotonicMs();
+  totalLabel->setText(QString());
+  generated_ = true;
+  scored_ = false;
+  QStringList unload = windowsToUnload();
+  if (!spec_.reportForm.isEmpty()) unload << spec_.reportForm;
+  for (const QString& w : unload) vb::forms::unload(w);
+  fitScrollRange();
+}
+
+void TestFrame::submit() {
+  // A paper is scored once; submit is disabled after that anyway.
+  if (!generated_ || scored_ || TestTokenCopy != static_cast<int>(TestToken)) return;
+  TestTokenCopy += static_cast<int>(rnd::rndInt(10000, 0));
+  currentUser().SubmitDate = clk::dateTimeText();
+  const msg::Result r = msg::msgBox(QStringLiteral("提交后就不能再修改了，确定提交吗？"), msg::Buttons::YesNo,
+                                    msg::Icon::None, spec_.confirmTitle, this);
+  if (r != msg::Result::Yes) {
+    // No keeps the paper as it is, answers and clock included; the next
+    // press asks again.
+    TestTokenCopy = static_cast<int>(TestToken);
+    return;
+  }
+  scored_ = true;
+  TestTokenCopy = -1;
+  generateButton->setEnabled(true);
+  Timer1_Timer();  // the clock stops at the moment of submission
+  Timer1->setEnabled(false);
+  setSolutionButtons(true, true);
+  reportButton->setEnabled(true);
+  submitButton->setEnabled(false);
+  const int total = scorePaper();
+  totalLabel->setText(QString::number(total));
+  currentUser().TestScore = total;
+}
+
+void TestFrame::openReport() {
+  if (!spec_.reportForm.isEmpty()) vb::forms::show(spec_.reportForm);
+}
+
+void TestFrame::Timer1_Timer() {
+  // Measured on the monotonic clock: right past midnight, and untouched by
+  // other windows generating their papers.
+  Label98->setText(elapsedText((clk::clock().monotonicMs() - startMs_) / 1000));
+}
+
+void TestFrame::scrollChange() { twips::setTop(Frame1, 1500 - scrollBar->value()); }
+
+void TestFrame::fitScrollRange() {
+  double bottom = 0;
+  for (QWidget* w : Frame1->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (!w->isHidden()) bottom = std::max(bottom, twips::top(w) + twips::height(w));
+  const double view = twips::height(scrollBar);
+  // Top = 1500 - value must reach above header + view - bottom, with a margin.
+  const double need = bottom + 1500 - spec_.headerHeight - view + 600;
+  const int max = static_cast<int>(std::max(32767.0, std::ceil(need)));
+  if (max != scrollBar->maximum()) scrollBar->setMaximum(max);
+}
+
+void TestFrame::focusOnClick(vb::Label* w) {
+  connect(w, &vb::Label::Click, this, [this] { scrollBar->setFocus(Qt::MouseFocusReason); });
+}
+
+void TestFrame::focusOnClick(vb::Frame* w) {
+  connect(w, &vb::Frame::Click, this, [this] { scrollBar->setFocus(Qt::MouseFocusReason); });
+}
+
+void TestFrame::setEnterChain(const std::vector<vb::TextBox*>& chain) {
+  for (size_t i = 0; i + 1 < chain.size(); ++i) {
+    vb::TextBox* next = chain[i + 1];
+    connect(chain[i], &vb::TextBox::KeyPress, this, [next](int key) {
+      if ((key == Qt::Key_Return || key == Qt::Key_Enter) && next->isEnabled() && next->isVisible())
+        next->setFocus(Qt::TabFocusReason);
+    });
+  }
+}
+
+}  // namespace shell
