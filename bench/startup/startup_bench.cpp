@@ -1,5 +1,6 @@
 // Process start to start window shown, and the resident memory it takes.
 // Runs the sheet driver (the real program's windows, headless) several times.
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
       dup2(out[1], 1);
       close(in[1]);
       close(out[0]);
+      if (int devnull = open("/dev/null", O_WRONLY); devnull >= 0) dup2(devnull, 2);
       setenv("QT_QPA_PLATFORM", "offscreen", 0);
       execl(driver.c_str(), driver.c_str(), (char*)nullptr);
       _exit(127);

@@ -1,0 +1,48 @@
+#pragma once
+// The start window: six picture buttons open the tests, a click area in the
+// background picture opens the about window.
+#include <QImage>
+
+#include "controls.h"
+#include "form.h"
+#include "pictures.h"
+
+namespace shell {
+
+// A graphical command button: no caption, its face is a picture.
+class PictureButton : public vb::CommandButton {
+  Q_OBJECT
+ public:
+  PictureButton(int faceIndex, QWidget* parent);
+  QImage face() const;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  int faceIndex_;
+};
+
+class MainForm : public vb::Form {
+  Q_OBJECT
+ public:
+  MainForm();
+  void Form_Load() override;
+  void Form_Resize() override;
+  void Command1_Click(int Index);
+  void Label1_Click();
+
+  // The window's picture as last stretched over the client area.
+  const QImage& picture() const { return stretched_; }
+
+  vb::ControlArray<PictureButton> Command1;
+  vb::Label* Label1 = nullptr;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  QImage stretched_;
+};
+
+}  // namespace shell

@@ -1,0 +1,214 @@
+#include "solutionframe.h"
+
+#include <QFontMetrics>
+#include <QLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "formula_view.h"
+#include "line.h"
+#include "matrix_box.h"
+#include "twips.h"
+
+namespace shell {
+namespace {
+
+// The source the next constructed window is built for; openSolution sets it
+// around the load, so a window loaded any other way explains chapter 1.
+alg::Source g_requested = alg::Source::Chapter1;
+
+QFont textFont(double pointSize) { return vb::songti(pointSize, true); }
+
+// Distance from a text label's top to its baseline.
+double labelBaseline(const QLabel* l) { return twips::fromPx(QFontMetrics(l->font()).ascent()); }
+
+}  // namespace
+
+QString plainNumber(long long n) { return QString::number(n); }
+QString blankLedNumber(long long n) { return n >= 0 ? QStringLiteral(" ") + QString::number(n) : QString::number(n); }
+
+// ------------------------------------------------------------------ TextLine
+
+TextLine::TextLine(SolutionFrame* frame, double left, double top) : f_(frame), cursor_(left), top_(top) {}
+
+vb::Label* TextLine::text(const QString& caption) {
+  return text(vb::arrayName(QStringLiteral("Label1"), f_->next_++), caption);
+}
+
+vb::Label* TextLine::text(const QString& name, const QString& caption, double pointSize) {
+  vb::Label* l = f_->text(name, caption, cursor_, top_, pointSize);
+  // A larger size than the line's text sits on the same baseline.
+  if (pointSize != 12) twips::setTop(l, top_ + twips::fromPx(QFontMetrics(textFont(12)).ascent()) - labelBaseline(l));
+  cursor_ += twips::width(l);
+  return l;
+}
+
+fx::FormulaView* TextLine::formula(const QString& markup) {
+  fx::FormulaView* v = f_->formula(markup, cursor_, top_);
+  const double base = twips::fromPx(QFontMetrics(textFont(12)).ascent());
+  twips::setTop(v, top_ + base - twips::fromPx(static_cast<int>(std::lround(v->baseline()))));
+  cursor_ += twips::width(v);
+  return v;
+}
+
+fx::MatrixBox* TextLine::matrix(const QStringList& cellNames, int rows, int cols, fx::BracketKind kind,
+                                const QStringList& values) {
+  fx::MatrixBox* m = f_->matrix(cellNames, rows, cols, kind, values, cursor_, top_);
+  const double mid = twips::fromPx(QFontMetrics(textFont(12)).height()) / 2;
+  twips::setTop(m, top_ + mid - twips::height(m) / 2);
+  cursor_ += twips::width(m);
+  return m;
+}
+
+TextLine& TextLine::gap(double tw) {
+  cursor_ += tw;
+  return *this;
+}
+
+// ------------------------------------------------------------- SolutionFrame
+
+SolutionFrame::SolutionFrame(const QString& name, const QString& caption, double clientWidth, double clientHeight,
+                             int bankProblem)
+    : vb::Form(name),
+      source_(bankProblem > 0 ? g_requested : alg::Source::Chapter1),
+      bankProblem_(bankProblem),
+      canvas_(this) {
+  setCaption(caption);
+  setFont(textFont(12));
+  twips::resize(this, clientWidth, clientHeight);
+}
+
+QString SolutionFrame::sourceForm(const QString& chapterForm) const {
+  return comprehensive() ? QStringLiteral("Frmzonghe") : chapterForm;
+}
+
+void SolutionFrame::Form_Load() {
+  if (!comprehensive()) return;
+  // LabBT(k-1) reads "n." for the k-th bank problem drawn as the n-th.
+  const QString n = trimmedCaptionOf(QStringLiteral("Frmzonghe"), vb::arrayName(QStringLiteral("LabBT"), bankProblem_ - 1));
+  if (!n.isEmpty()) setCaption(QStringLiteral("综合测试题第") + n.chopped(1) + QStringLiteral("题解答"));
+}
+
+vb::Label* SolutionFrame::text(const QString& name, const QString& caption, double left, double top,
+                               double pointSize) {
+  auto* l = new vb::Label(caption, canvas_);
+  l->setObjectName(name);
+  l->setFont(textFont(pointSize));
+  twips::move(l, left, top);
+  vb::autoSize(l);
+  return l;
+}
+
+vb::Label* SolutionFrame::text(const QString& caption, double left, double top) {
+  return text(vb::arrayName(QStringLiteral("Label1"), next_++), caption, left, top);
+}
+
+vb::Label* SolutionFrame::cell(const QString& name, const QString& caption, double left, double top, double width,
+                               double height, double pointSize) {
+  auto* l = new vb::Label(caption, canvas_);
+  l->setObjectName(name);
+  l->setFont(textFont(pointSize));
+  l->setAlignment(Qt::AlignCenter);
+  const QSize need = l->sizeHint();
+  const double w = std::max(width, twips::fromPx(need.width()));
+  const double h = std::max(height, twips::fromPx(need.height()));
+  twips::place(l, left - (w - width) / 2, top - (h - height) / 2, w, h);
+  return l;
+}
+
+std::vector<vb::Label*> SolutionFrame::cells(const QString& base, int first, int rows, int cols,
+                                             const QStringList& values, const std::vector<double>& lefts,
+                                             const std::vector<double>& tops, double width, double height,
+                                             double pointSize) {
+  std::vector<vb::Label*> out;
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < cols; ++c) {
+      const int k = r * cols + c;
+      out.push_back(cell(vb::arrayName(base, first + k), k < values.size() ? values[k] : QString(),
+                         lefts[static_cast<size_t>(c)], tops[static_cast<size_t>(r)], width, height, pointSize));
+    }
+  return out;
+}
+
+Line* SolutionFrame::vline(double x, double top, double bottom) {
+  auto* l = new Line(canvas_, QString(), palette().color(QPalette::WindowText), 2);
+  l->setCoords(x, top, x, bottom);
+  return l;
+}
+
+Line* SolutionFrame::hline(double y, double left, double right) {
+  auto* l = new Line(canvas_, QString(), palette().color(QPalette::WindowText), 1);
+  l->setCoords(left, y, right, y);
+  return l;
+}
+
+fx::FormulaView* SolutionFrame::formula(const QString& markup, double left, double top, double pointSize) {
+  auto* v = new fx::FormulaView(markup, canvas_);
+  v->setFont(textFont(pointSize));
+  v->adjustSize();
+  twips::move(v, left, top);
+  return v;
+}
+
+fx::MatrixBox* SolutionFrame::matrix(const QStringList& cellNames, int rows, int cols, fx::BracketKind kind,
+                                     const QStringList& values, double left, double top, double pointSize) {
+  auto* m = new fx::MatrixBox(rows, cols, kind, cellNames, canvas_);
+  m->setFont(textFont(pointSize));
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < cols; ++c)
+      if (QLabel* l = m->cell(r, c)) l->setText(r * cols + c < values.size() ? values[r * cols + c] : QString());
+  m->layout()->activate();
+  m->adjustSize();
+  twips::move(m, left, top);
+  return m;
+}
+
+void SolutionFrame::scrolling(double contentWidth, double contentHeight, int smallChange, int largeChange) {
+  if (content_) return;
+  content_ = vb::makeFrame(this, QStringLiteral("Frame1"), 0, 0, contentWidth, contentHeight);
+  vb::setBackColor(content_, vb::rgb(255, 255, 255));
+  const double barWidth = 255;
+  bar_ = vb::makeVScroll(this, QStringLiteral("VScroll1"), twips::width(this) - barWidth, 20, barWidth,
+                         twips::height(this) - 40, 0, 0, smallChange, largeChange, 0);
+  connect(bar_, &QScrollBar::valueChanged, this, [this](int v) { twips::setTop(content_, 20 - v); });
+  canvas_ = content_;
+  fitScroll();
+}
+
+void SolutionFrame::fitScroll() {
+  if (!content_) return;
+  double bottom = twips::height(content_);
+  for (QWidget* w : content_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (!w->isHidden()) bottom = std::max(bottom, twips::top(w) + twips::height(w) + 120);
+  twips::setHeight(content_, bottom);
+  // The frame's bottom must reach the window's bottom edge.
+  bar_->setMaximum(std::max(0, static_cast<int>(std::ceil(bottom + 20 - twips::height(this)))));
+}
+
+void SolutionFrame::showEvent(QShowEvent* e) {
+  vb::Form::showEvent(e);
+  fitScroll();
+}
+
+QString SolutionFrame::captionOf(const QString& form, const QString& label, const QString& fallback) {
+  vb::Form* f = vb::forms::find(form);
+  QWidget* w = f ? f->findChild<QWidget*>(label) : nullptr;
+  return w ? vb::caption(w) : fallback;
+}
+
+QString SolutionFrame::trimmedCaptionOf(const QString& form, const QString& label, const QString& fallback) {
+  return captionOf(form, label, fallback).trimmed();
+}
+
+vb::Form* openSolution(const QString& formName, alg::Source source) {
+  if (auto* f = dynamic_cast<SolutionFrame*>(vb::forms::find(formName))) {
+    const alg::Source wanted = f->bankProblem() > 0 ? source : alg::Source::Chapter1;
+    if (f->source() != wanted) vb::forms::unload(formName);
+  }
+  g_requested = source;
+  vb::Form* f = vb::forms::show(formName);
+  g_requested = alg::Source::Chapter1;
+  return f;
+}
+
+}  // namespace shell

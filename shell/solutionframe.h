@@ -1,0 +1,178 @@
+#pragma once
+// SolutionFrame: the frame of every worked-solution window.
+//
+// A solution window explains one problem of the paper of the window whose
+// button opened it. It has no input of its own: it is built once, in
+// Form_Load, from that paper's numbers, and then only shown. Loading a window
+// that is loaded already shows it unchanged; the test window's generate
+// unloads it, so the next press rebuilds it from the new paper.
+//
+// Where the numbers come from (source()):
+//   Source::Chapter1       the chapter test window's labels and its shared
+//                          record alg::ch1Shared(Source::Chapter1);
+//   Source::Comprehensive  the comprehensive window's labels and the record
+//                          alg::ch1Shared(Source::Comprehensive).
+// The opener decides, never a flag left over from an earlier test:
+//     shell::openSolution("Form3", alg::Source::Comprehensive);
+// loads the window for that source (unloading it first when it is loaded for
+// the other one) and shows it. A window that explains no bank problem
+// (bankProblem 0) always has Source::Chapter1.
+//
+// Writing a window:
+//   class Form4 : public shell::SolutionFrame {
+//    public:
+//     Form4() : SolutionFrame("Form4", "第4题解答", 7275, 6315, /*bankProblem=*/2) {}
+//     void Form_Load() override {
+//       SolutionFrame::Form_Load();          // comprehensive caption
+//       const auto& s = shared();            // the source's record
+//       auto row = line(360, 480);           // a line: left cursor at 360
+//       row.text(QStringLiteral("由克拉默法则知，齐次线性方程组"));   // Label1(0)
+//       row.formula(QStringLiteral("a_{i1}x_1+\\cdots=0"));
+//       auto* d = matrix({"Label2(0)", ...}, 3, 3, fx::BracketKind::Bars,
+//                        values, 2880, 4185);
+//       ...
+//     }
+//   };
+//   vb::registerFormClass<Form4>("Form4");
+//
+// Sizes and positions are twips in the canvas (the form, or the content
+// frame Frame1 once scrolling() is on). Text labels are SimSun bold 12 pt
+// and size themselves to their text; line() numbers them Label1(0),
+// Label1(1), ... in the order they are placed unless a name is given.
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "controls.h"
+#include "form.h"
+#include "formula_markup.h"
+#include "test_state.h"
+
+namespace fx {
+class FormulaView;
+class MatrixBox;
+}  // namespace fx
+
+namespace shell {
+
+class Line;
+class SolutionFrame;
+
+// A line of the explanation: every element is placed at the left cursor
+// (plus the gap) and moves the cursor past itself. Texts share the top of the
+// line; formulas sit on the text's baseline, matrices centred on the text.
+class TextLine {
+ public:
+  TextLine(SolutionFrame* frame, double left, double top);
+  // The next Label1(i) of the window.
+  vb::Label* text(const QString& caption);
+  // A label under its own name (an element name such as "Label3(1)" or a
+  // single label such as "Label9").
+  vb::Label* text(const QString& name, const QString& caption, double pointSize = 12);
+  fx::FormulaView* formula(const QString& markup);
+  fx::MatrixBox* matrix(const QStringList& cellNames, int rows, int cols, fx::BracketKind kind,
+                        const QStringList& values);
+  TextLine& gap(double tw);
+  double cursor() const { return cursor_; }
+  double top() const { return top_; }
+
+ private:
+  SolutionFrame* f_;
+  double cursor_;
+  double top_;
+};
+
+class SolutionFrame : public vb::Form {
+  Q_OBJECT
+ public:
+  // Caption as designed, client size in twips, and the comprehensive bank
+  // problem this window also explains (0: none).
+  SolutionFrame(const QString& name, const QString& caption, double clientWidth, double clientHeight,
+                int bankProblem = 0);
+
+  alg::Source source() const { return source_; }
+  bool comprehensive() const { return source_ == alg::Source::Comprehensive; }
+  int bankProblem() const { return bankProblem_; }
+  // The shared parameter record of the source.
+  alg::Ch1Shared& shared() const { return alg::ch1Shared(source_); }
+  // The test window the numbers come from: "Form0" or "Frmzonghe" (chapter
+  // windows of other chapters pass their own test window's name).
+  QString sourceForm(const QString& chapterForm = QStringLiteral("Form0")) const;
+
+  // Applies the comprehensive caption "综合测试题第" n "题解答" (n: the
+  // running number of the bank problem on the comprehensive paper) when the
+  // window explains a bank problem. Windows call it first in Form_Load.
+  void Form_Load() override;
+
+  // Where the controls go: the form, or Frame1 once scrolling() is on.
+  QWidget* canvas() const { return canvas_; }
+
+  // An auto-sized text label at (left, top).
+  vb::Label* text(const QString& name, const QString& caption, double left, double top, double pointSize = 12);
+  // Label1(i) for the next free i, at (left, top).
+  vb::Label* text(const QString& caption, double left, double top);
+  TextLine line(double left, double top) { return TextLine(this, left, top); }
+  // The next free index of the Label1 array (labels named by line()/text()).
+  int nextIndex() const { return next_; }
+  void setNextIndex(int i) { next_ = i; }
+
+  // A fixed cell of a matrix drawn with lines: its text centred; a cell too
+  // small for its text grows about its centre so that nothing is clipped.
+  vb::Label* cell(const QString& name, const QString& caption, double left, double top, double width,
+                  double height, double pointSize = 12);
+  // A grid of such cells named base(first), base(first+1), ... row by row.
+  std::vector<vb::Label*> cells(const QString& base, int first, int rows, int cols, const QStringList& values,
+                                const std::vector<double>& lefts, const std::vector<double>& tops, double width,
+                                double height, double pointSize = 12);
+  // A vertical or horizontal rule (determinant bars, the lines of a table).
+  Line* vline(double x, double top, double bottom);
+  Line* hline(double y, double left, double right);
+
+  // A formula at (left, top) in the window's text size (12 pt unless given).
+  fx::FormulaView* formula(const QString& markup, double left, double top, double pointSize = 12);
+  // A bracketed grid whose cells are labels with the given names (row by
+  // row) and texts, at (left, top).
+  fx::MatrixBox* matrix(const QStringList& cellNames, int rows, int cols, fx::BracketKind kind,
+                        const QStringList& values, double left, double top, double pointSize = 12);
+
+  // The content taller than the window: puts the content frame Frame1 (white,
+  // contentWidth x contentHeight) at the top left and a vertical bar VScroll1
+  // at the right edge; the bar moves the frame to Top 20 - value. Call before
+  // placing controls. The range always lets the bottom of the frame come
+  // into view, however tall the content grows (fitScroll()).
+  void scrolling(double contentWidth, double contentHeight, int smallChange = 200, int largeChange = 1000);
+  vb::Frame* contentFrame() const { return content_; }
+  vb::VScrollBar* scrollBar() const { return bar_; }
+  // Grows the frame to hold its lowest control and the bar's range to reach it.
+  void fitScroll();
+
+  // Caption of a label of another loaded window; `fallback` when the window
+  // or the label is not there (a window is never created by looking).
+  static QString captionOf(const QString& form, const QString& label, const QString& fallback = QString());
+  // The same, trimmed of blanks at both ends.
+  static QString trimmedCaptionOf(const QString& form, const QString& label, const QString& fallback = QString());
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  friend class TextLine;
+  alg::Source source_;
+  int bankProblem_;
+  QWidget* canvas_;
+  vb::Frame* content_ = nullptr;
+  vb::VScrollBar* bar_ = nullptr;
+  int next_ = 0;
+};
+
+// Opens a solution window for the paper of `source`: a window loaded for the
+// other source is unloaded and built again; then it is shown modeless.
+// Returns the window (nullptr for an unknown name).
+vb::Form* openSolution(const QString& formName, alg::Source source = alg::Source::Chapter1);
+
+// Blank-free number texts of the windows: "7", "-3" (plain) and " 7", "-3"
+// (blank-led).
+QString plainNumber(long long n);
+QString blankLedNumber(long long n);
+
+}  // namespace shell
