@@ -1,0 +1,72 @@
+// Pictures of the computation solution windows for a generated paper:
+//   computation_shots SEED OUTDIR
+// writes Form10.png, Form11.png, Form11-scrolled.png, Form12.png and
+// Form10-bank.png (the bank-problem variant on a fixed matrix).
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPixmap>
+
+#include "ch1paper.h"
+#include "chapter1.h"
+#include "controls.h"
+#include "fonts.h"
+#include "form.h"
+#include "rng.h"
+#include "solutionframe.h"
+#include "twips.h"
+
+namespace {
+
+// The labels of the test windows that the solutions read, as a generated and
+// submitted paper leaves them.
+class Sheet : public vb::Form {
+public:
+    Sheet(const QString& name, const std::vector<std::pair<std::string, std::string>>& labels) : vb::Form(name) {
+        for (const auto& [n, t] : labels) vb::makeLabel(this, QString::fromStdString(n), QString::fromStdString(t), 0, 0)->hide();
+    }
+};
+
+void shoot(vb::Form* f, const QString& file) {
+    f->show();
+    QApplication::processEvents();
+    f->grab().save(file);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    vb::initFonts();
+    twips::setLogicalDpi(96);
+    twips::setScreenSizePx(QSize(1024, 768));
+    const unsigned long long seed = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 1;
+    const QDir out(argc > 2 ? argv[2] : ".");
+    ch1::registerComputationSolutionForms();
+
+    rnd::setNextSeed(seed);
+    rnd::randomize();
+    rnd::rndInt(10000, 0);
+    static const ch1::Paper paper = ch1::generate();
+    vb::forms::registerForm(QStringLiteral("Form0"), [] { return new Sheet(QStringLiteral("Form0"), paper.labels()); });
+    vb::forms::load(QStringLiteral("Form0"))->hide();
+
+    shoot(shell::openSolution(QStringLiteral("Form10")), out.filePath(QStringLiteral("Form10.png")));
+    auto* f11 = shell::openSolution(QStringLiteral("Form11"));
+    shoot(f11, out.filePath(QStringLiteral("Form11.png")));
+    if (auto* bar = f11->findChild<QScrollBar*>(QStringLiteral("VScroll1"))) bar->setValue(3000);
+    shoot(f11, out.filePath(QStringLiteral("Form11-scrolled.png")));
+    shoot(shell::openSolution(QStringLiteral("Form12")), out.filePath(QStringLiteral("Form12.png")));
+
+    // Bank problem 30 on the first example matrix of the worked solution.
+    const int bank[16] = {3, -2, 0, 5, 1, 4, 2, -3, 0, 2, -1, 6, 7, -5, 3, 1};
+    auto& zh = alg::ch1Shared(alg::Source::Comprehensive);
+    for (int k = 0; k < 16; ++k) zh.Ch1T11Mat[k] = bank[k];
+    vb::forms::registerForm(QStringLiteral("Frmzonghe"), [] {
+        return new Sheet(QStringLiteral("Frmzonghe"), {{"LabBT(29)", "11."}});
+    });
+    vb::forms::load(QStringLiteral("Frmzonghe"))->hide();
+    shoot(shell::openSolution(QStringLiteral("Form10"), alg::Source::Comprehensive),
+          out.filePath(QStringLiteral("Form10-bank.png")));
+    return 0;
+}
