@@ -1,0 +1,15 @@
+#include "formula_fonts.h"
+
+#include <QFont>
+#include <QStringList>
+
+namespace fx {
+
+void installFontSubstitutions() {
+  const QString serif = QStringLiteral("Noto Serif CJK SC");
+  for (const QString& name : {QStringLiteral("宋体"), QStringLiteral("SimSun")})
+    if (!QFont::substitutes(name).contains(serif, Qt::CaseInsensitive))
+      QFont::insertSubstitution(name, serif);
+}
+
+}  // namespace fx
