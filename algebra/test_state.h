@@ -1,0 +1,92 @@
+#pragma once
+// State that the test, solution, proof and report windows pass to each other.
+// All of it lives from program start to program end, starts zeroed/empty and
+// is touched on the user-interface thread only.
+//
+// Arrays keep the 1-based indexes of the windows that use them: an array for
+// slots 1..18 has 19 elements and element 0 is unused; (0 To 3)-style arrays
+// are 0-based. Booleans are bool.
+//
+// Per-test records: each test window keeps its own points, knowledge-point
+// sums, proof step order and start time, so generating or submitting one test
+// never changes what another test's report or proof window reads:
+//     alg::testRecord(alg::TestId::Ch2).TScore[k]
+// Chapter-1 problem parameters that the comprehensive test also fills for the
+// bank problems that share chapter-1 solution windows are kept once per
+// source; a solution window reads the record of the window that opened it:
+//     alg::ch1Shared(alg::Source::Chapter1).Ch1T4Coef[i][j]
+//     alg::ch1Shared(alg::Source::Comprehensive).Ch1T11Mat[4 * i + j]
+#include <array>
+#include <chrono>
+#include <string>
+
+#include "matrix.h"
+
+namespace alg {
+
+enum class TestId { Ch1, Ch2, Ch3, Ch4, Ch5, Comprehensive };
+
+struct TestRecord {
+    // Points per problem slot of the last submission; chapter 1 keeps problems
+    // 11, 12, 13 and 10 in slots 10, 11, 12 and 13.
+    std::array<int, 19> TScore{};    // 1..18
+    // Points per knowledge point of the last submission (comprehensive test:
+    // the six knowledge areas in 1..6).
+    std::array<int, 9> ZsdScore{};   // 1..8
+    // StepOrder[p]: 0-based number of the proof step shown at display
+    // position p, for p = 1..N; slots above N keep older values.
+    std::array<int, 26> StepOrder{};  // 1..25
+    // When the running paper was generated (monotonic clock).
+    std::chrono::steady_clock::time_point StartTime{};
+};
+TestRecord& testRecord(TestId test);
+
+enum class Source { Chapter1, Comprehensive };
+
+struct Ch1Shared {
+    std::array<long long, 16> Ch1Key{};                   // 1..15
+    std::array<int, 5> Ch1T1Perm{};                       // 1..4
+    std::array<std::array<int, 5>, 4> Ch1T4Coef{};        // (1..3, 1..4); column 4 unused
+    std::array<int, 10> Ch1T6Perm{};                      // 1..Ch1T6N
+    int Ch1T6N = 0;                                       // 5..8
+    std::array<int, 4> Ch1T8Perm{};                       // 1..3
+    std::array<std::array<int, 3>, 3> Ch1T9Mat{};         // (0..2, 0..2)
+    std::array<int, 16> Ch1T11Mat{};                      // row i, column j at 4i + j
+    FracMatrix Ch1T11Det = FracMatrix(4, std::vector<std::string>(4));  // (0..3, 0..3)
+    std::array<std::array<int, 5>, 4> Ch1T12Aug{};        // (1..3, 1..4)
+    std::array<std::string, 4> Ch1T12Ans{};               // 1..3, reduced FracStr
+    std::array<std::array<long long, 5>, 5> Ch1T13Coef{}; // (1..4, 1..4)
+    std::array<std::array<int, 5>, 5> Ch1T13Mask{};       // (1..4, 1..4)
+    std::array<std::array<int, 5>, 25> Perm4Table{};      // (1..24, 1..4)
+    std::array<int, 25> Ch1T13Terms{};                    // 1..Ch1T13TermCount
+    int Ch1T13TermCount = 0;
+    std::array<std::array<long long, 4>, 4> Form10Mat4{}; // (0..3, 0..3)
+    std::array<std::array<long long, 3>, 3> Form10Mat3{}; // (0..2, 0..2)
+};
+Ch1Shared& ch1Shared(Source source);
+
+// Process-wide comprehensive-test state and entry modes.
+inline std::array<bool, 47> zhJdFlag{};  // 1..46: bank problem k's solution
+                                         // window was opened from the
+                                         // comprehensive test
+inline std::array<int, 47> zhTScore{};   // 1..46: points per bank problem
+inline std::array<int, 7> zhZsdMax{};    // 1..6: points available per area
+inline bool ch5Mode = false;
+inline bool ch4Mode = false;             // written, never read
+
+// 0/1 answers of chapter-4 geometry problem 16, (picture 0..7, question 0..3).
+inline std::array<std::array<int, 4>, 8> T16Table{};
+
+// Sets Ch1T13Terms[1..24] and Ch1T13TermCount to 0, then writes the 24
+// permutations of 1..4 into Perm4Table in their fixed order (1432 before
+// 1423 in rows 5 and 6). Without an argument: the chapter-1 record.
+void initPerm4(Ch1Shared& s);
+void initPerm4();
+
+// zhJdFlag[1..46] = false; nothing else.
+void clearZhFlags();
+
+// Number of "," in s plus 1 (every character counts; "" gives 1).
+int countItems(const std::string& s);
+
+}  // namespace alg
