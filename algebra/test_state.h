@@ -17,7 +17,6 @@
 //     alg::ch1Shared(alg::Source::Chapter1).Ch1T4Coef[i][j]
 //     alg::ch1Shared(alg::Source::Comprehensive).Ch1T11Mat[4 * i + j]
 #include <array>
-#include <chrono>
 #include <string>
 
 #include "matrix.h"
@@ -36,8 +35,9 @@ struct TestRecord {
     // StepOrder[p]: 0-based number of the proof step shown at display
     // position p, for p = 1..N; slots above N keep older values.
     std::array<int, 26> StepOrder{};  // 1..25
-    // When the running paper was generated (monotonic clock).
-    std::chrono::steady_clock::time_point StartTime{};
+    // When the running paper was generated: milliseconds on the program's
+    // monotonic clock (the clock survives midnight; tests replace it).
+    long long StartTime = 0;
 };
 TestRecord& testRecord(TestId test);
 

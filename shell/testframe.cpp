@@ -60,14 +60,6 @@ QPixmap headerPicture(const QString&, QSize size) {
   g.setColorAt(0, QColor(226, 236, 250));
   g.setColorAt(1, QColor(184, 204, 236));
   p.fillRect(pm.rect(), g);
-  // A few faint matrix brackets as a motif on the left.
-  p.setPen(QPen(QColor(255, 255, 255, 150), 2));
-  for (int i = 0; i < 3; ++i) {
-    const int x = 14 + i * 30, h = pm.height() - 24;
-    p.drawLine(x, 12, x, 12 + h);
-    p.drawLine(x, 12, x + 6, 12);
-    p.drawLine(x, 12 + h, x + 6, 12 + h);
-  }
   p.setPen(QPen(QColor(120, 150, 200), 1));
   p.drawLine(0, pm.height() - 1, pm.width(), pm.height() - 1);
   return pm;
@@ -217,7 +209,7 @@ void TestFrame::generate() {
   reportButton->setEnabled(false);
   Timer1->setEnabled(true);
   StartTime = clk::timeText();
-  startMs_ = clk::clock().monotonicMs();
+  record().StartTime = clk::clock().monotonicMs();
   totalLabel->setText(QString());
   generated_ = true;
   scored_ = false;
@@ -260,7 +252,7 @@ void TestFrame::openReport() {
 void TestFrame::Timer1_Timer() {
   // Measured on the monotonic clock: right past midnight, and untouched by
   // other windows generating their papers.
-  Label98->setText(elapsedText((clk::clock().monotonicMs() - startMs_) / 1000));
+  Label98->setText(elapsedText((clk::clock().monotonicMs() - record().StartTime) / 1000));
 }
 
 void TestFrame::scrollChange() { twips::setTop(Frame1, 1500 - scrollBar->value()); }

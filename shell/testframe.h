@@ -124,7 +124,6 @@ class TestFrame : public vb::Form {
  private:
   void layoutAtLoad();
   TestFrameSpec spec_;
-  qint64 startMs_ = 0;
   bool generated_ = false;
   bool scored_ = false;
 };

@@ -1,0 +1,23 @@
+#pragma once
+// Worked solution of the 4th-order determinant (chapter-1 problem 11, and
+// bank problem 30 of the comprehensive test): the given determinant, the
+// same after clearing a row or column around an entry 1 or -1, the 3rd-order
+// determinant left by expanding along it, that one expanded along its first
+// row, and the value.
+#include "form10_steps.h"
+#include "solutionframe.h"
+
+namespace ch1 {
+
+class Form10 : public shell::SolutionFrame {
+    Q_OBJECT
+public:
+    Form10();
+    void Form_Load() override;
+    const Form10Solution& solution() const { return sol_; }
+
+private:
+    Form10Solution sol_;
+};
+
+}  // namespace ch1

@@ -1,0 +1,26 @@
+#include "form11_steps.h"
+
+#include "ch1paper.h"
+#include "fraction.h"
+
+namespace ch1 {
+
+long long det3(const Det3& a) {
+    return a[0][0] * a[1][1] * a[2][2] + a[0][1] * a[1][2] * a[2][0] + a[0][2] * a[1][0] * a[2][1] -
+           a[0][2] * a[1][1] * a[2][0] - a[0][1] * a[1][0] * a[2][2] - a[0][0] * a[1][2] * a[2][1];
+}
+
+Form11Solution solveForm11(const Aug3& aug) {
+    Form11Solution s;
+    for (int k = 0; k <= 3; ++k)
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j) s.matrix[k][i][j] = aug[i + 1][j == k - 1 ? 4 : j + 1];
+    s.D = det3(s.matrix[0]);
+    for (int k = 1; k <= 3; ++k) s.Dk[k] = det3(s.matrix[k]);
+    if (s.D == 0) return s;
+    const std::string r = s.D > 0 ? "1/" + plain(s.D) : "-1/" + plain(-s.D);
+    for (int k = 1; k <= 3; ++k) s.answer[k] = alg::fracMul(plain(s.Dk[k]), r);
+    return s;
+}
+
+}  // namespace ch1

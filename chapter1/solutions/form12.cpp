@@ -1,0 +1,119 @@
+#include "form12.h"
+
+#include <QFontMetrics>
+#include <algorithm>
+
+#include "form10_12_layout.h"
+#include "formula_view.h"
+#include "twips.h"
+
+namespace ch1 {
+
+namespace {
+
+constexpr double kWidth = 10845;
+constexpr double kHeight = 9120;
+constexpr double kText = 14.25;     // the explanation
+constexpr double kCell = 15;        // the entries
+constexpr double kSign = 12;        // "(-1)" and the factor texts
+constexpr double kScript = 10.5;    // superscripts
+constexpr double kLetter = 15.75;   // the letter a and the closing lines
+constexpr double kSubscript = 9;    // subscripts of a
+constexpr double kRowLeft = 720;
+constexpr double kGap = 40;
+
+double ascent(double pointSize) { return twips::fromPx(QFontMetrics(vb::songti(pointSize, true)).ascent()); }
+double em(double pointSize) { return twips::fromPx(QFontMetrics(vb::songti(pointSize, true)).height()) / 1.45; }
+
+}  // namespace
+
+Form12::Form12() : SolutionFrame(QStringLiteral("Form12"), QStringLiteral("第13题解答"), kWidth, kHeight) {}
+
+vb::Label* Form12::piece(const QString& array, int& index, const QString& caption, double pointSize, double left,
+                         double baseline) {
+    vb::Label* l = text(vb::arrayName(array, index++), caption, left, 0, pointSize);
+    twips::setTop(l, baseline - ascent(pointSize));
+    return l;
+}
+
+void Form12::Form_Load() {
+    SolutionFrame::Form_Load();
+    const alg::Ch1Shared& s = shared();
+    sol_ = solveForm12(s);
+    QWidget* c = canvas();
+    using namespace layout;
+    const QString L2 = QStringLiteral("Label2");
+
+    // The determinant as the question sheet shows it.
+    QStringList entries;
+    for (int r = 1; r <= 4; ++r)
+        for (int col = 1; col <= 4; ++col)
+            entries << captionOf(QStringLiteral("Form0"), vb::arrayName(QStringLiteral("Label7"), 16 + 4 * (r - 1) + (col - 1)),
+                                 QString::fromStdString(form12EntryText(s, r, col)));
+
+    int first = childCount(c);
+    shell::TextLine a = line(840, 0);
+    a.text(vb::arrayName(L2, 0), QStringLiteral("在行列式"), kText);
+    a.gap(120);
+    grid(this, a, names(QStringLiteral("Label1"), 0, 16), 4, 4, entries, kCell);
+    a.gap(120);
+    a.text(vb::arrayName(L2, 1), QStringLiteral("中，每行每列都有两个元素含有 x，故由四"), kText);
+    double bottom = placeGroup(c, first, 240);
+
+    bottom = sentence(
+        this, 120, bottom + 240, 120,
+        {textPiece(vb::arrayName(L2, 2), QStringLiteral("阶行列式的定义"), kText),
+         formulaPiece(QStringLiteral("OLE1"),
+                      QStringLiteral("\\vmat{a_{11}&a_{12}&a_{13}&a_{14}\\\\a_{21}&a_{22}&a_{23}&a_{24}\\\\a_{31}&a_{32}&"
+                                     "a_{33}&a_{34}\\\\a_{41}&a_{42}&a_{43}&a_{44}}=\\sum_{p_1p_2p_3p_4}(-1)^t "
+                                     "a_{1p_1}a_{2p_2}a_{3p_3}a_{4p_4}")),
+         textPiece(vb::arrayName(L2, 3), QStringLiteral("可知，该行列式"), kText)});
+    bottom = sentence(this, 120, bottom + 240, 60,
+                      {textPiece(vb::arrayName(L2, 4), QStringLiteral("可能是四次多项式，且"), kText),
+                       formulaPiece(QStringLiteral("OLE2"), QStringLiteral("a_{1p_1},\\ a_{2p_2},\\ a_{3p_3},\\ a_{4p_4}")),
+                       textPiece(vb::arrayName(L2, 5), QStringLiteral("必须都取到含 x 的元素。经计算知"), kText)});
+    bottom = sentence(
+        this, 120, bottom + 240, 60,
+        {textPiece(vb::arrayName(L2, 6), QStringLiteral("满足这个条件的项共有"), kText),
+         textPiece(vb::arrayName(L2, 7), shell::plainNumber(static_cast<long long>(sol_.terms.size())), kText),
+         textPiece(vb::arrayName(L2, 8), QStringLiteral("项，分别如下："), kText)});
+
+    // The templates: element 0 of each array of the term lines, hidden.
+    int i6 = 0, i7 = 0, i3 = 0, i4 = 0, i5 = 0;
+    const double templateBase = bottom + 600;
+    for (vb::Label* t : {piece(QStringLiteral("Label6"), i6, QStringLiteral("(-1)"), kSign, kRowLeft, templateBase),
+                         piece(QStringLiteral("Label7"), i7, QStringLiteral("t"), kScript, 1250, templateBase),
+                         piece(QStringLiteral("Label3"), i3, QStringLiteral("a"), kLetter, 1440, templateBase),
+                         piece(QStringLiteral("Label4"), i4, QStringLiteral("12"), kSubscript, 1635, templateBase),
+                         piece(QStringLiteral("Label5"), i5, QStringLiteral("Label5"), kSign, 2280, templateBase)})
+        t->hide();
+
+    // One line per term: (-1)^t a1p1 a2p2 a3p3 a4p4 = (-1)^n (c1x)*...*(c4x) = P x^4.
+    const double up = 0.45 * em(kSign), down = 0.3 * em(kSign);
+    const double step = std::max(500.0, ascent(kLetter) + down + twips::fromPx(QFontMetrics(vb::songti(kSubscript, true)).height()));
+    double base = bottom + 240 + ascent(kLetter) + up;
+    auto right = [](const vb::Label* l) { return twips::left(l) + twips::width(l); };
+    for (const Form12Term& t : sol_.terms) {
+        double left = kRowLeft;
+        left = right(piece(QStringLiteral("Label6"), i6, QStringLiteral("(-1)"), kSign, left + kGap, base));
+        left = right(piece(QStringLiteral("Label7"), i7, QStringLiteral("t"), kScript, left, base - up));
+        for (int j = 1; j <= 4; ++j) {
+            left = right(piece(QStringLiteral("Label3"), i3, QStringLiteral("a"), kLetter, left + kGap, base));
+            left = right(piece(QStringLiteral("Label4"), i4, QString::fromStdString(t.subscript[j]), kSubscript, left,
+                               base + down));
+        }
+        left = right(piece(QStringLiteral("Label6"), i6, QStringLiteral(" = (-1)"), kSign, left + kGap, base));
+        left = right(piece(QStringLiteral("Label7"), i7, shell::plainNumber(t.inversions), kScript, left, base - up));
+        left = right(piece(QStringLiteral("Label5"), i5, QString::fromStdString(t.line()), kSign, left + kGap, base));
+        piece(QStringLiteral("Label7"), i7, QStringLiteral("4"), kScript, left, base - up);
+        base += step;
+    }
+    base += 200;
+    piece(QStringLiteral("Label3"), i3, QStringLiteral("所以最高次幂的系数为："), kLetter, kRowLeft + kGap, base);
+    base += step;
+    piece(QStringLiteral("Label3"), i3, QString::fromStdString(sol_.closing), kLetter, kRowLeft + kGap, base);
+
+    layout::fitClient(this, kWidth, kHeight);
+}
+
+}  // namespace ch1
