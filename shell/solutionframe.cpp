@@ -130,14 +130,14 @@ std::vector<vb::Label*> SolutionFrame::cells(const QString& base, int first, int
   return out;
 }
 
-Line* SolutionFrame::vline(double x, double top, double bottom) {
-  auto* l = new Line(canvas_, QString(), palette().color(QPalette::WindowText), 2);
+Line* SolutionFrame::vline(double x, double top, double bottom, int thicknessPx) {
+  auto* l = new Line(canvas_, QString(), palette().color(QPalette::WindowText), thicknessPx);
   l->setCoords(x, top, x, bottom);
   return l;
 }
 
-Line* SolutionFrame::hline(double y, double left, double right) {
-  auto* l = new Line(canvas_, QString(), palette().color(QPalette::WindowText), 1);
+Line* SolutionFrame::hline(double y, double left, double right, int thicknessPx) {
+  auto* l = new Line(canvas_, QString(), palette().color(QPalette::WindowText), thicknessPx);
   l->setCoords(left, y, right, y);
   return l;
 }

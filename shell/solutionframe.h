@@ -124,9 +124,10 @@ class SolutionFrame : public vb::Form {
   std::vector<vb::Label*> cells(const QString& base, int first, int rows, int cols, const QStringList& values,
                                 const std::vector<double>& lefts, const std::vector<double>& tops, double width,
                                 double height, double pointSize = 12);
-  // A vertical or horizontal rule (determinant bars, the lines of a table).
-  Line* vline(double x, double top, double bottom);
-  Line* hline(double y, double left, double right);
+  // A vertical or horizontal rule: determinant bars (2 pixels by default),
+  // the lines of a table (1 pixel).
+  Line* vline(double x, double top, double bottom, int thicknessPx = 2);
+  Line* hline(double y, double left, double right, int thicknessPx = 1);
 
   // A formula at (left, top) in the window's text size (12 pt unless given).
   fx::FormulaView* formula(const QString& markup, double left, double top, double pointSize = 12);

@@ -1,4 +1,6 @@
 #include "chapter1.h"
+#include "form13.h"
+
 namespace ch1 {
-void registerReportForms() {}
+void registerReportForms() { registerForm13(); }
 }  // namespace ch1

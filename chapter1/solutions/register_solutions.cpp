@@ -1,4 +1,10 @@
 #include "chapter1.h"
+#include "solution_common.h"
+
 namespace ch1 {
-void registerSolutionForms() {}
+void registerSolutionForms() {
+  sol::registerProblems1to5();
+  sol::registerProblems6to9();
+  sol::registerProblems10to15();
+}
 }  // namespace ch1

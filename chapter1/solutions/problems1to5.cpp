@@ -1,0 +1,136 @@
+// Worked solutions of the true/false problems 1 to 5.
+#include "algebra.h"
+#include "solution_common.h"
+
+namespace ch1::sol {
+namespace {
+
+using shell::plainNumber;
+
+// Parity of a permutation of 1 to 4.
+class Form1 : public shell::SolutionFrame {
+ public:
+  Form1() : SolutionFrame(QStringLiteral("Form1"), QStringLiteral("第1题解答"), 10215, 1770) {}
+  void Form_Load() override {
+    SolutionFrame::Form_Load();
+    text(QStringLiteral("所谓排列的奇偶性是指，若一个排列的逆序数为奇数，则称之为奇排列，若逆序数为"), kLeft, kFirstTop);
+    text(QStringLiteral("偶数，则称之为偶排列。"), kLeft, kFirstTop + kLineStep);
+    const QString perm = form0(QStringLiteral("Label16")).trimmed();
+    const int count = inversions(shared().Ch1T1Perm, 1, 4);
+    auto row = line(kLeft, kFirstTop + 2 * kLineStep);
+    row.text(QStringLiteral("在本题中，排列"));
+    row.text(perm);
+    row.text(QStringLiteral("的逆序数为"));
+    row.text(plainNumber(count));
+    row.text(QStringLiteral("，所以排列"));
+    row.text(perm);
+    row.text(count % 2 == 0 ? QStringLiteral("为偶排列。") : QStringLiteral("为奇排列。"));
+  }
+};
+
+// The diagonal rule holds for orders 2 and 3 only.
+class Form2 : public shell::SolutionFrame {
+ public:
+  Form2() : SolutionFrame(QStringLiteral("Form2"), QStringLiteral("第2题解答"), 9045, 2055) {}
+  void Form_Load() override {
+    SolutionFrame::Form_Load();
+    const double step = 450;
+    text(QStringLiteral("只有二阶和三阶行列式才有对角线法则，四阶和四阶以上的行列式没有对"), kLeft, 240);
+    text(QStringLiteral("角线法则。因为按行列式的定义，n 阶行列式的定义中有 n! 项，而按对角线"), kLeft, 240 + step);
+    text(QStringLiteral("法则只能写出 2n 项。当 n > 3 时，n! > 2n,即这时不可能写出所有的项。"), kLeft, 240 + 2 * step);
+    const QString order = form0(QStringLiteral("Label19")).trimmed();
+    const bool small = alg::val(order.toStdString()).num <= 3;
+    auto row = line(kLeft, 240 + 3 * step);
+    row.text(QStringLiteral("在本题中，行列式的阶数为"));
+    row.text(order + (small ? QStringLiteral("<=") : QStringLiteral(">")) + QStringLiteral("3"));
+    row.text(small ? QStringLiteral("所以，能用对角线法则计算。") : QStringLiteral("所以，不能用对角线法则计算。"));
+  }
+};
+
+// A row times the cofactors of a row: D for the same row, 0 for another.
+// Also bank problem 1 of the comprehensive test.
+class Form3 : public shell::SolutionFrame {
+ public:
+  Form3() : SolutionFrame(QStringLiteral("Form3"), QStringLiteral("第3题解答"), 10110, 3195, 1) {}
+  void Form_Load() override {
+    SolutionFrame::Form_Load();
+    text(QStringLiteral("代数余子式有如下重要性质："), kLeft, kFirstTop);
+    formula(QStringLiteral("\\sum_{k=1}^{n}a_{ik}A_{jk} = \\cases{D, & 当 i=j\\\\0, & 当 i\\ne j}"), 1800,
+            kFirstTop + kLineStep);
+    const QString rs = comprehensive() ? QStringLiteral("LabzhT1(0)") : QStringLiteral("Label25");
+    const QString ss = comprehensive() ? QStringLiteral("LabzhT1(1)") : QStringLiteral("Label29");
+    const QString r = captionOf(sourceForm(), rs).left(1);
+    const QString s = captionOf(sourceForm(), ss).left(1);
+    auto row = line(kLeft, kFirstTop + 3.5 * kLineStep);
+    row.text(QStringLiteral("在本题中，"));
+    row.text(QStringLiteral("i=") + r + QStringLiteral(",") + QStringLiteral("j=") + s + QStringLiteral(",") +
+             (r == s ? QStringLiteral("i=j,所以结果正确。") : QStringLiteral("i<>j,所以结果不正确。")));
+  }
+};
+
+// A homogeneous 3x3 system has nonzero solutions exactly when D = 0.
+// Also bank problem 2.
+class Form4 : public shell::SolutionFrame {
+ public:
+  Form4() : SolutionFrame(QStringLiteral("Form4"), QStringLiteral("第4题解答"), 7275, 6315, 2) {}
+  void Form_Load() override {
+    SolutionFrame::Form_Load();
+    text(QStringLiteral("由克拉默法则知，齐次线性方程组"), kLeft, kFirstTop);
+    formula(QStringLiteral("\\cases{a_{11}x_1+a_{12}x_2+\\cdots+a_{1n}x_n=0\\\\a_{21}x_1+a_{22}x_2+\\cdots+a_{2n}x_n=0"
+                           "\\\\\\qquad\\cdots\\cdots\\\\a_{n1}x_1+a_{n2}x_2+\\cdots+a_{nn}x_n=0}"),
+            1440, kFirstTop + kLineStep);
+    text(QStringLiteral("当系数行列式 D = 0 时，有非零解，否则只有零解。"), kLeft, 2520);
+    text(QStringLiteral("在本题中，系数行列式"), kLeft, 3000);
+
+    const auto& a = shared().Ch1T4Coef;
+    QStringList cellsText;
+    for (int i = 1; i <= 3; ++i)
+      for (int j = 1; j <= 3; ++j) cellsText << plainNumber(a[i][j]);
+    const long long d = static_cast<long long>(a[1][1]) * a[2][2] * a[3][3] +
+                        static_cast<long long>(a[1][2]) * a[2][3] * a[3][1] +
+                        static_cast<long long>(a[1][3]) * a[2][1] * a[3][2] -
+                        static_cast<long long>(a[1][3]) * a[2][2] * a[3][1] -
+                        static_cast<long long>(a[1][2]) * a[2][1] * a[3][3] -
+                        static_cast<long long>(a[1][1]) * a[2][3] * a[3][2];
+    text(QStringLiteral("D ="), 2400, 4680);
+    cells(QStringLiteral("Label2"), 0, 3, 3, cellsText, {3000, 3600, 4200}, {4220, 4700, 5180}, 495, 375, 14.25);
+    vline(2880, 4185, 5525);
+    vline(4800, 4185, 5525);
+    text(QStringLiteral("= ") + plainNumber(d) + QStringLiteral(","), 4920, 4680);
+    text(d == 0 ? QStringLiteral("所以方程组有非零解。") : QStringLiteral("所以方程组没有非零解，只有零解。"), kLeft, 5760);
+  }
+};
+
+// Adding a multiple of a row keeps D; exchanging two columns negates it.
+class Form5 : public shell::SolutionFrame {
+ public:
+  Form5() : SolutionFrame(QStringLiteral("Form5"), QStringLiteral("第5题解答"), 10155, 3195) {}
+  void Form_Load() override {
+    SolutionFrame::Form_Load();
+    text(QStringLiteral("由行列式的性质可知，交换行列式的任意两行（列）行列式反号，把一行（列）的"), kLeft, kFirstTop);
+    text(QStringLiteral("倍数加到另一行（列）上去，行列式不变。"), kLeft, kFirstTop + kLineStep);
+    const QString v = form0(QStringLiteral("Label45"));
+    const double value = alg::val(v.toStdString()).num;
+    QString negated = QStringLiteral("0");
+    if (value > 0) negated = QStringLiteral("-") + v;
+    else if (value < 0) negated = v.startsWith(QLatin1Char('-')) ? v.mid(1) : v;
+    auto row = line(kLeft, kFirstTop + 2 * kLineStep);
+    row.text(QStringLiteral("在本题中，"));
+    row.text(QStringLiteral("D =") + QStringLiteral(" ") + v);
+    text(QStringLiteral("由此可知"), kLeft, kFirstTop + 3 * kLineStep);
+    text(QStringLiteral("D1 =") + QStringLiteral(" ") + v, kLeft + 960, kFirstTop + 4 * kLineStep);
+    text(QStringLiteral("D2 =") + QStringLiteral(" ") + negated, kLeft + 960, kFirstTop + 5 * kLineStep);
+  }
+};
+
+}  // namespace
+
+void registerProblems1to5() {
+  vb::registerFormClass<Form1>(QStringLiteral("Form1"));
+  vb::registerFormClass<Form2>(QStringLiteral("Form2"));
+  vb::registerFormClass<Form3>(QStringLiteral("Form3"));
+  vb::registerFormClass<Form4>(QStringLiteral("Form4"));
+  vb::registerFormClass<Form5>(QStringLiteral("Form5"));
+}
+
+}  // namespace ch1::sol

@@ -1,0 +1,155 @@
+// Form13, the chapter-1 report: sums, bands, verdicts and the moving rows.
+#include <gtest/gtest.h>
+
+#include "chapter1.h"
+#include "layout_check.h"
+#include "solution_fixture.h"
+#include "solutionframe.h"
+#include "test_state.h"
+#include "twips.h"
+
+namespace {
+
+using ch1test::cap;
+
+// Points per problem 1..18 (index 0 unused) into chapter 1's record.
+void setPoints(const std::array<int, 19>& points) {
+  auto& score = alg::testRecord(alg::TestId::Ch1).TScore;
+  score = {};
+  for (int problem = 1; problem <= 18; ++problem) score[ch1::slotOf(problem)] = points[problem];
+}
+
+vb::Form* openReport(const QString& total, const QString& name = QStringLiteral("李明")) {
+  ch1test::unloadAll();
+  ch1test::installForm(QStringLiteral("Form0"), {{"LblName", " " + name + " "}, {"Label5", total}});
+  return vb::forms::show(QStringLiteral("Form13"));
+}
+
+class Report : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ch1::registerReportForms(); }
+  void TearDown() override {
+    ch1test::unloadAll();
+    alg::testRecord(alg::TestId::Ch1) = {};
+    alg::testRecord(alg::TestId::Ch2) = {};
+  }
+};
+
+TEST_F(Report, SumsListsAndBandBoundaries) {
+  // Another test's later submission must not reach chapter 1's report.
+  alg::testRecord(alg::TestId::Ch2).TScore.fill(9);
+  //            problem: 1  2  3  4  5  6  7  8  9 10 11 12 13 14 15 16 17 18
+  setPoints({0, 3, 3, 0, 3, 3, 5, 5, 5, 5, 5, 9, 9, 0, 0, 0, 5, 5, 2});
+  vb::Form* f = openReport("59");
+  // 排列 8/8, 定义 13/22, 性质 3/6 (exactly 0.5), 余子式 5/14, 计算 14/14,
+  // 克拉默 12/21, 应用 12/15 (exactly 0.8: the lower band).
+  const QStringList sums = {"8", "13", "3", "5", "14", "12", "12"};
+  const int sumLabels[] = {12, 13, 14, 15, 16, 17, 35};
+  for (int k = 0; k < 7; ++k) EXPECT_EQ(cap(f, vb::arrayName("Label1", sumLabels[k])), sums[k]);
+  EXPECT_EQ(f->caption(), "成绩分析报告");
+  EXPECT_EQ(cap(f, "Label1(0)"), "亲爱的李明同学：");
+  EXPECT_EQ(cap(f, "Label1(4)"), "59");
+  EXPECT_EQ(cap(f, "Label1(20)"), "排列、行列式计算");
+  EXPECT_EQ(cap(f, "Label1(23)"), "行列式定义、行列式性质、克拉默法则、应用");
+  EXPECT_EQ(cap(f, "Label1(26)"), "代数余子式");
+  for (int tail : {21, 24, 27}) {
+    QWidget* list = f->ctl(vb::arrayName("Label1", tail - 1));
+    EXPECT_NEAR(f->ctl(vb::arrayName("Label1", tail))->x(), list->x() + list->width() + twips::toPx(40), 1);
+  }
+  EXPECT_EQ(cap(f, "Label1(29)"), "有待提高！！");  // 18 of 45
+  EXPECT_EQ(cap(f, "Label1(31)"), "很糟糕！！");
+  EXPECT_EQ(cap(f, "Label1(33)"), "迎头赶上。");
+  for (int i = 19; i <= 33; ++i) EXPECT_TRUE(f->ctl(vb::arrayName("Label1", i))->isVisible()) << i;
+  const QSize screen(twips::toPx(twips::screenWidth()), twips::toPx(twips::screenHeight()));
+  EXPECT_EQ(f->size(), screen);
+  ch1test::expectReadableLayout(f);
+}
+
+TEST_F(Report, ComputationAbilityAndOverallVerdictAtTheirBoundaries) {
+  struct Case {
+    std::array<int, 5> computation;  // problems 11..15
+    const char* total;
+    const char* ability;
+    const char* verdict;
+    const char* advice;
+  };
+  const Case cases[] = {
+      {{9, 9, 8, 0, 0}, "59", "有待提高！！", "很糟糕！！", "迎头赶上。"},
+      {{9, 9, 9, 0, 0}, "60", "一般。", "一般，", "更加努力。"},
+      {{9, 9, 9, 8, 0}, "74", "一般。", "一般，", "更加努力。"},
+      {{9, 9, 9, 9, 0}, "75", "很好。", "较好，", "更加努力。"},
+      {{9, 9, 9, 9, 4}, "84", "很好。", "较好，", "更加努力。"},
+      {{9, 9, 9, 9, 5}, "85", "很棒！！", "很棒，", "再接再励。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.total);
+    std::array<int, 19> points{};
+    for (int i = 0; i < 5; ++i) points[11 + i] = c.computation[i];
+    setPoints(points);
+    vb::Form* f = openReport(c.total);
+    EXPECT_EQ(cap(f, "Label1(29)"), c.ability);
+    EXPECT_EQ(cap(f, "Label1(31)"), c.verdict);
+    EXPECT_EQ(cap(f, "Label1(33)"), c.advice);
+    QWidget* l31 = f->ctl("Label1(31)");
+    QWidget* l32 = f->ctl("Label1(32)");
+    EXPECT_NEAR(l32->x(), l31->x() + l31->width() + twips::toPx(40), 1);
+    EXPECT_NEAR(f->ctl("Label1(33)")->x(), l32->x() + l32->width() + twips::toPx(40), 1);
+  }
+}
+
+TEST_F(Report, EmptyListsHideTheirRowAndLiftTheRowsBelow) {
+  struct Case {
+    std::array<int, 19> points;
+    int hiddenFirst[2];  // first label of each hidden row (0: none)
+    double fairTop, abilityTop, overallTop;
+  };
+  // Nothing above 0.8: the good row goes. Everything fair: good and poor go.
+  const Case cases[] = {
+      {{0, 0, 3, 0, 0, 3, 5, 5, 0, 5, 0, 9, 0, 0, 0, 0, 5, 5, 2}, {19, 0}, 5040, 6000, 6480},
+      {{0, 0, 3, 0, 3, 3, 5, 5, 5, 0, 0, 9, 9, 0, 9, 0, 5, 5, 0}, {19, 25}, 5040, 5520, 6000},
+  };
+  for (const Case& c : cases) {
+    setPoints(c.points);
+    vb::Form* f = openReport("50");
+    for (int first : c.hiddenFirst) {
+      for (int i = first; first > 0 && i < first + 3; ++i) {
+        EXPECT_FALSE(f->ctl(vb::arrayName("Label1", i))->isVisible()) << i;
+      }
+    }
+    EXPECT_NEAR(twips::top(f->ctl("Label1(22)")), c.fairTop, 15);
+    EXPECT_NEAR(twips::top(f->ctl("Label1(28)")), c.abilityTop, 15);
+    EXPECT_NEAR(twips::top(f->ctl("Label1(33)")), c.overallTop, 15);
+    ch1test::expectReadableLayout(f);
+  }
+  EXPECT_EQ(cap(vb::forms::find("Form13"), "Label1(23)"),
+            "排列、行列式定义、行列式性质、代数余子式、行列式计算、克拉默法则、应用");
+}
+
+TEST_F(Report, TotalsZeroAndHundredReplaceTheAnalysis) {
+  struct Case {
+    const char* total;
+    const char* name;
+    const char* sentence;
+  };
+  const Case cases[] = {
+      {"0", "王芳", "亲爱的王芳同学这不是您的真实水平吧！！希望您从头开始，迎头赶上，老师相信您的能力。"},
+      {"", "王芳", "亲爱的王芳同学这不是您的真实水平吧！！希望您从头开始，迎头赶上，老师相信您的能力。"},
+      {"分数", "", "亲爱的同学这不是您的真实水平吧！！希望您从头开始，迎头赶上，老师相信您的能力。"},
+      {"100", "王芳", "亲爱的王芳同学您这一章学得非常棒！！老师为您高兴，希望您再接再励。"},
+  };
+  std::array<int, 19> points{};
+  points[6] = 5;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.total);
+    setPoints(points);
+    vb::Form* f = openReport(c.total, c.name);
+    EXPECT_EQ(cap(f, "Label1(18)"), c.sentence);
+    EXPECT_EQ(cap(f, "Label1(0)"), QStringLiteral("亲爱的") + c.name + "同学：");
+    for (int i = 19; i <= 33; ++i) EXPECT_FALSE(f->ctl(vb::arrayName("Label1", i))->isVisible()) << i;
+    for (int i : {0, 1, 2, 3, 4, 5, 12, 35}) EXPECT_TRUE(f->ctl(vb::arrayName("Label1", i))->isVisible()) << i;
+    EXPECT_EQ(cap(f, "Label1(12)"), "5");
+    ch1test::expectReadableLayout(f);
+  }
+}
+
+}  // namespace
