@@ -1,4 +1,7 @@
 #include "chapter1.h"
+#include "form.h"
+#include "form0.h"
+
 namespace ch1 {
-void registerTestForms() {}
+void registerTestForms() { vb::registerFormClass<Form0>(QStringLiteral("Form0")); }
 }  // namespace ch1

@@ -212,6 +212,16 @@ void Driver::step(const QJsonObject& s) {
     w->setFocus(Qt::OtherFocusReason);
     settle();
     emitObj({{"ok", "focus"}, {"hasFocus", w->hasFocus()}});
+  } else if (s.contains("scroll")) {
+    // Moves a scroll bar as dragging its thumb does; "max" stands for its maximum.
+    QWidget* w = resolve(s.value("scroll").toString(), &err);
+    if (!w) return error(err);
+    auto* bar = qobject_cast<QAbstractSlider*>(w);
+    if (!bar) return error(QStringLiteral("not a scroll bar: ") + s.value("scroll").toString());
+    const QJsonValue v = s.value("value");
+    bar->setValue(v.toString() == QLatin1String("max") ? bar->maximum() : v.toInt());
+    settle();
+    emitObj({{"ok", "scroll"}, {"value", bar->value()}});
   } else if (s.contains("wheel")) {
     QWidget* w = resolve(s.value("wheel").toString(), &err);
     if (!w) return error(err);

@@ -1,0 +1,91 @@
+#pragma once
+// Pieces of the question sheet: labels whose captions are drawn as formulas,
+// and the placing of a statement's pieces on one line, lined up on a common
+// baseline the way a typeset exam paper is.
+#include <QFont>
+#include <QString>
+#include <vector>
+
+#include "controls.h"
+#include "formula_layout.h"
+
+namespace fx {
+class MatrixBox;
+}
+
+namespace ch1 {
+
+// A label whose caption is typeset like a formula: Latin letters italic, "-"
+// as a minus sign, operators spaced. The caption itself stays the exact text
+// (what the windows read and write); only the drawing differs.
+class MathLabel : public vb::Label {
+  Q_OBJECT
+ public:
+  explicit MathLabel(const QString& caption, QWidget* parent = nullptr);
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override { return sizeHint(); }
+  // Pixels from the top to the baseline.
+  int baseline() const;
+  // Draw the caption without its leading and trailing blanks (numbers that
+  // the generators write blank-led; the line spaces them instead).
+  void setTrimmedDisplay(bool on) { trimmed_ = on; }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  const fx::Box& box() const;
+  QString shown() const { return trimmed_ ? text().trimmed() : text(); }
+  bool trimmed_ = false;
+  mutable QString boxText_;
+  mutable QFont boxFont_;
+  mutable bool boxValid_ = false;
+  mutable fx::Box box_;
+};
+
+// The caption of a label as formula markup: the markup's special characters
+// stand for themselves.
+QString literalMarkup(const QString& text);
+
+// Makes a named MathLabel (an empty name leaves it unnamed).
+MathLabel* makeMath(QWidget* parent, const QString& name, const QString& caption, const QFont& font);
+
+// A determinant or a system of equations whose cells are named MathLabels.
+fx::MatrixBox* makeGrid(QWidget* parent, const QString& name, int rows, int cols, bool bars,
+                        const QStringList& cellNames, const QFont& font);
+
+// One line of a statement. Pieces are placed left to right; text sits on the
+// line's baseline, subscripts below it, boxes and buttons centred on the
+// middle of the Chinese characters, grids on their middle row.
+class Line {
+ public:
+  enum class Align { Baseline, Sub, Centre };
+  Line(int leftPx, const QFont& font);
+  // Gap chosen from the neighbours: a subscript tucks under its letter, boxes
+  // and grids keep a wider distance than words.
+  static constexpr int kAuto = -1000;
+  // Adds a piece `gapPx` after the previous one; `atPx` >= 0 puts it at least
+  // that far right (a column).
+  Line& add(QWidget* w, Align a = Align::Baseline, int gapPx = kAuto, int atPx = -1);
+  Line& sub(QWidget* w) { return add(w, Align::Sub); }
+  // Places every piece with the line's top at `topPx`; returns the bottom.
+  int place(int topPx);
+  int right() const { return right_; }
+  int baseline() const { return baseline_; }
+
+ private:
+  struct Piece {
+    QWidget* w;
+    Align align;
+    int gap;
+    int at;
+  };
+  int above(const Piece& p) const;  // extent above the baseline
+  int left_;
+  int em_;
+  int right_ = 0;
+  int baseline_ = 0;
+  std::vector<Piece> pieces_;
+};
+
+}  // namespace ch1
