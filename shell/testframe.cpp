@@ -164,7 +164,9 @@ void TestFrame::layoutAtLoad() {
   twips::setTop(scrollBar, hh);
   twips::setLeft(scrollBar, twips::width(Frame1) + twips::left(Frame1) - twips::width(scrollBar) - 40);
   twips::setHeight(scrollBar, sh - hh - 860);
-  twips::place(Picture2, 20, hh + 40, sw, sh - hh - 1000);
+  // The cover reaches the window's bottom edge, so no part of the sheet shows
+  // below it before the first paper.
+  twips::place(Picture2, 20, hh + 40, sw, std::max(sh - hh - 1000, twips::height(this) - (hh + 40)));
   // Header over the sheet, cover over both, the bar over everything.
   Picture1->raise();
   Picture2->raise();
@@ -263,8 +265,10 @@ void TestFrame::fitScrollRange() {
     if (!w->isHidden()) bottom = std::max(bottom, twips::top(w) + twips::height(w));
   const double view = twips::height(scrollBar);
   // Top = 1500 - value must reach above header + view - bottom, with a margin.
+  // The range ends where the sheet ends: a longer one would only scroll the
+  // paper out of sight, a shorter one would leave its end out of reach.
   const double need = bottom + 1500 - spec_.headerHeight - view + 600;
-  const int max = static_cast<int>(std::max(32767.0, std::ceil(need)));
+  const int max = std::max(spec_.scrollInitial, static_cast<int>(std::ceil(need)));
   if (max != scrollBar->maximum()) scrollBar->setMaximum(max);
 }
 

@@ -72,8 +72,8 @@ class TestFrame : public vb::Form {
   bool paperGenerated() const { return generated_; }
   bool scored() const { return scored_; }
 
-  // Grows the scroll range so that the lowest control of the sheet can be
-  // brought into view (the sheet's own length decides, not a fixed maximum).
+  // Fits the scroll range to the sheet: its lowest control can be brought
+  // into view and no further (the sheet's own length decides).
   void fitScrollRange();
 
  protected:
