@@ -13,6 +13,7 @@ struct Registry {
   std::map<QString, forms::Factory> factories;
   std::map<QString, QPointer<Form>> loaded;
   bool quitWhenNoneVisible = false;
+  std::function<void()> quit = [] { QApplication::quit(); };
 };
 
 Registry& reg() {
@@ -29,7 +30,7 @@ void quitIfNoneVisible() {
       if (f && f->isVisible()) return;
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->isVisible()) return;
-    QApplication::quit();
+    if (reg().quit) reg().quit();
   });
 }
 
@@ -121,6 +122,8 @@ void unloadAll() {
 }
 
 void setQuitWhenNoneVisible(bool on) { reg().quitWhenNoneVisible = on; }
+
+void setQuitAction(std::function<void()> action) { reg().quit = std::move(action); }
 
 }  // namespace forms
 }  // namespace vb

@@ -65,6 +65,8 @@ void unloadAll();
 // In the program (not in tests): quit when no form is visible any more,
 // whatever hidden forms are still loaded.
 void setQuitWhenNoneVisible(bool on);
+// What quitting does (QApplication::quit unless tests replace it).
+void setQuitAction(std::function<void()> action);
 
 }  // namespace forms
 

@@ -94,6 +94,30 @@ TEST(FormRegistry, CloseBoxUnloads) {
   EXPECT_TRUE(guard.isNull());
 }
 
+TEST(FormRegistry, ProgramEndsWithLastVisibleWindowNotWithLastLoaded) {
+  vb::registerFormClass<CountingForm>("Counting");
+  vb::forms::registerForm("Holder", [] { return new vb::Form("Holder"); });
+  vb::forms::registerForm("Other", [] { return new vb::Form("Other"); });
+  int quits = 0;
+  vb::forms::setQuitAction([&] { ++quits; });
+  vb::forms::setQuitWhenNoneVisible(true);
+  vb::forms::load("Holder");  // loaded, never shown: a key holder
+  vb::forms::show("Counting");
+  vb::forms::show("Other");
+  vb::forms::unload("Other");
+  settle();
+  EXPECT_EQ(quits, 0);  // Counting is still visible
+  vb::forms::find("Counting")->close();  // the close box
+  settle();
+  settle();
+  EXPECT_EQ(quits, 1);
+  EXPECT_TRUE(vb::forms::isLoaded("Holder"));
+  vb::forms::setQuitWhenNoneVisible(false);
+  vb::forms::setQuitAction(nullptr);
+  vb::forms::unloadAll();
+  settle();
+}
+
 TEST(Controls, ArrayNamesAndKinds) {
   QWidget parent;
   vb::ControlArray<vb::TextBox> boxes;
