@@ -91,26 +91,26 @@ QPixmap coverPicture(const QString& title, QSize size) {
   return pm;
 }
 
-TestFrame::TestFrame(const TestFrameSpec& spec) : vb::Form(spec.formName), spec_(spec) {
-  setCaption(spec.caption);
-  const double hh = spec.headerHeight;
+TestFrame::TestFrame(const TestFrameConfig& config) : vb::Form(config.formName), config_(config) {
+  setCaption(config.caption);
+  const double hh = config.headerHeight;
 
   Frame1 = vb::makeFrame(this, QStringLiteral("Frame1"), 20, hh + 40, 15000, 100000);
   vb::setBackColor(Frame1, QColor(255, 255, 255));
 
-  auto* header = new PaintedBox(this, &headerPicture, spec.caption);
+  auto* header = new PaintedBox(this, &headerPicture, config.caption);
   header->setObjectName(QStringLiteral("Picture1"));
   Picture1 = header;
   twips::place(Picture1, 20, 0, 15000, hh);
 
-  titleLabel = vb::makeLabel(Picture1, spec.titleName, spec.caption, 2160, 240, 5175, 495);
+  titleLabel = vb::makeLabel(Picture1, config.titleName, config.caption, 2160, 240, 5175, 495);
   titleLabel->setFont(vb::songti(20, true));
   titleLabel->setAlignment(Qt::AlignCenter);
   titleLabel->setStyleSheet(QStringLiteral("color: rgb(30, 60, 120);"));
 
-  generateButton = vb::makeButton(Picture1, spec.generateName, QStringLiteral("生成试题"), 8400, 960, 1335, 495);
-  submitButton = vb::makeButton(Picture1, spec.submitName, QStringLiteral("提　交"), 9720, 960, 1335, 495);
-  reportButton = vb::makeButton(Picture1, spec.reportName, QStringLiteral("试卷分析"), 11040, 960, 1335, 495);
+  generateButton = vb::makeButton(Picture1, config.generateName, QStringLiteral("生成试题"), 8400, 960, 1335, 495);
+  submitButton = vb::makeButton(Picture1, config.submitName, QStringLiteral("提　交"), 9720, 960, 1335, 495);
+  reportButton = vb::makeButton(Picture1, config.reportName, QStringLiteral("试卷分析"), 11040, 960, 1335, 495);
 
   auto pair = [this](const QString& capName, const QString& cap, const QString& valName, double l1, double l2) {
     auto* c = vb::makeLabel(Picture1, capName, cap, l1, 1080, 840, 300);
@@ -120,13 +120,13 @@ TestFrame::TestFrame(const TestFrameSpec& spec) : vb::Form(spec.formName), spec_
     vb::setForeColor(v, QColor(0, 0, 255));
     return v;
   };
-  LblClass = pair(spec.classCaptionName, QStringLiteral("班　级"), QStringLiteral("LblClass"), 120, 960);
-  LblID = pair(spec.idCaptionName, QStringLiteral("学　号"), QStringLiteral("LblID"), 2760, 3720);
-  LblName = pair(spec.nameCaptionName, QStringLiteral("姓　名"), QStringLiteral("LblName"), 5880, 6840);
+  LblClass = pair(config.classCaptionName, QStringLiteral("班　级"), QStringLiteral("LblClass"), 120, 960);
+  LblID = pair(config.idCaptionName, QStringLiteral("学　号"), QStringLiteral("LblID"), 2760, 3720);
+  LblName = pair(config.nameCaptionName, QStringLiteral("姓　名"), QStringLiteral("LblName"), 5880, 6840);
 
-  auto* tc = vb::makeLabel(Picture1, spec.totalCaptionName, QStringLiteral("测试成绩"), 12840, 1080, 1080, 300);
+  auto* tc = vb::makeLabel(Picture1, config.totalCaptionName, QStringLiteral("测试成绩"), 12840, 1080, 1080, 300);
   tc->setFont(vb::songti(10.5, true));
-  totalLabel = vb::makeLabel(Picture1, spec.totalName, QString(), 13920, 1035, 900, 345);
+  totalLabel = vb::makeLabel(Picture1, config.totalName, QString(), 13920, 1035, 900, 345);
   totalLabel->setFont(vb::songti(14, true));
   vb::setForeColor(totalLabel, QColor(200, 0, 0));
 
@@ -135,12 +135,12 @@ TestFrame::TestFrame(const TestFrameSpec& spec) : vb::Form(spec.formName), spec_
   Label98->setFont(vb::songti(12, true));
   vb::setBackColor(Label98, kClockBack);
 
-  auto* cover = new PaintedBox(this, &coverPicture, spec.caption);
+  auto* cover = new PaintedBox(this, &coverPicture, config.caption);
   cover->setObjectName(QStringLiteral("Picture2"));
   Picture2 = cover;
 
-  scrollBar = vb::makeVScroll(this, spec.scrollName, 0, hh, 255, 6000, spec.scrollMin, 32767, spec.scrollSmall,
-                              spec.scrollLarge, spec.scrollInitial);
+  scrollBar = vb::makeVScroll(this, config.scrollName, 0, hh, 255, 6000, config.scrollMin, 32767, config.scrollSmall,
+                              config.scrollLarge, config.scrollInitial);
 
   Timer1 = new clk::Timer(this, 120);
   Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -156,7 +156,7 @@ TestFrame::TestFrame(const TestFrameSpec& spec) : vb::Form(spec.formName), spec_
 
 void TestFrame::layoutAtLoad() {
   const double sw = twips::screenWidth(), sh = twips::screenHeight();
-  const double hh = spec_.headerHeight;
+  const double hh = config_.headerHeight;
   twips::place(this, 0, 0, sw, sh - 450);
   twips::place(Picture1, 20, 0, sw - 40, hh);
   twips::setLeft(titleLabel, (sw - twips::width(titleLabel)) / 2);
@@ -190,7 +190,7 @@ void TestFrame::Form_Load() {
 
 void TestFrame::generate() {
   setSolutionButtons(false, false);
-  if (spec_.tokenAfterSeed) {
+  if (config_.tokenAfterSeed) {
     rnd::randomize();
     currentUser().TestDate = clk::dateTimeText();
     TestToken = rnd::rndInt(10000, 0);
@@ -216,7 +216,7 @@ void TestFrame::generate() {
   generated_ = true;
   scored_ = false;
   QStringList unload = windowsToUnload();
-  if (!spec_.reportForm.isEmpty()) unload << spec_.reportForm;
+  if (!config_.reportForm.isEmpty()) unload << config_.reportForm;
   for (const QString& w : unload) vb::forms::unload(w);
   fitScrollRange();
 }
@@ -227,7 +227,7 @@ void TestFrame::submit() {
   TestTokenCopy += static_cast<int>(rnd::rndInt(10000, 0));
   currentUser().SubmitDate = clk::dateTimeText();
   const msg::Result r = msg::msgBox(QStringLiteral("提交后就不能再修改了，确定提交吗？"), msg::Buttons::YesNo,
-                                    msg::Icon::None, spec_.confirmTitle, this);
+                                    msg::Icon::None, config_.confirmTitle, this);
   if (r != msg::Result::Yes) {
     // No keeps the paper as it is, answers and clock included; the next
     // press asks again.
@@ -248,7 +248,7 @@ void TestFrame::submit() {
 }
 
 void TestFrame::openReport() {
-  if (!spec_.reportForm.isEmpty()) vb::forms::show(spec_.reportForm);
+  if (!config_.reportForm.isEmpty()) vb::forms::show(config_.reportForm);
 }
 
 void TestFrame::Timer1_Timer() {
@@ -267,8 +267,8 @@ void TestFrame::fitScrollRange() {
   // Top = 1500 - value must reach above header + view - bottom, with a margin.
   // The range ends where the sheet ends: a longer one would only scroll the
   // paper out of sight, a shorter one would leave its end out of reach.
-  const double need = bottom + 1500 - spec_.headerHeight - view + 600;
-  const int max = std::max(spec_.scrollInitial, static_cast<int>(std::ceil(need)));
+  const double need = bottom + 1500 - config_.headerHeight - view + 600;
+  const int max = std::max(config_.scrollInitial, static_cast<int>(std::ceil(need)));
   if (max != scrollBar->maximum()) scrollBar->setMaximum(max);
 }
 

@@ -5,7 +5,7 @@
 // flow of a paper: generate, answer, submit once with confirmation, score.
 // A test window derives from it, builds its problems into `Frame1` and
 // supplies the hooks; the names and numbers that differ between the tests
-// come in a TestFrameSpec.
+// come in a TestFrameConfig.
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
@@ -18,7 +18,7 @@
 
 namespace shell {
 
-struct TestFrameSpec {
+struct TestFrameConfig {
   QString formName;          // "Form0"
   QString caption;           // window caption, also the title label's text
   QString titleName;         // "Label6"
@@ -57,9 +57,9 @@ QString elapsedText(qint64 seconds);
 class TestFrame : public vb::Form {
   Q_OBJECT
  public:
-  explicit TestFrame(const TestFrameSpec& spec);
+  explicit TestFrame(const TestFrameConfig& config);
 
-  const TestFrameSpec& spec() const { return spec_; }
+  const TestFrameConfig& config() const { return config_; }
   void Form_Load() override;
 
   // The header buttons' handlers.
@@ -99,9 +99,9 @@ class TestFrame : public vb::Form {
   // Enter in box i moves the focus to box i + 1 of the chain (optional).
   void setEnterChain(const std::vector<vb::TextBox*>& chain);
 
-  alg::TestRecord& record() { return alg::testRecord(spec_.test); }
+  alg::TestRecord& record() { return alg::testRecord(config_.test); }
 
-  // Controls of the frame, under their names in the spec.
+  // Controls of the frame, under their names in the config.
   vb::Frame* Picture1 = nullptr;  // header band
   vb::Label* titleLabel = nullptr;
   vb::CommandButton* generateButton = nullptr;
@@ -123,7 +123,7 @@ class TestFrame : public vb::Form {
 
  private:
   void layoutAtLoad();
-  TestFrameSpec spec_;
+  TestFrameConfig config_;
   bool generated_ = false;
   bool scored_ = false;
 };

@@ -13,12 +13,11 @@
 #include <string>
 
 #include "chapter1.h"
-#include "fonts.h"
 #include "form.h"
 #include "form0.h"
+#include "headless.h"
 #include "msgbox.h"
 #include "rng.h"
-#include "twips.h"
 
 namespace {
 
@@ -85,12 +84,9 @@ BENCHMARK(BM_SubmitWithScoring)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  vb::preferOffscreen();
   QApplication app(argc, argv);
-  vb::initFonts();
-  twips::setLogicalDpi(96);
-  twips::setScreenSizePx(QSize(1024, 768));
-  msg::setScripted(true);
+  vb::setUpHeadless();
   ch1::registerTestForms();
 
   const double before = residentMb();

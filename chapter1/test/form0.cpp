@@ -72,8 +72,8 @@ struct Form0::Sheet {
   std::vector<Block> blocks;
 };
 
-shell::TestFrameSpec Form0::frameSpec() {
-  shell::TestFrameSpec s;
+shell::TestFrameConfig Form0::frameConfig() {
+  shell::TestFrameConfig s;
   s.formName = QStringLiteral("Form0");
   s.caption = QStringLiteral("线性代数第一章测试题");
   s.titleName = QStringLiteral("Label6");
@@ -105,7 +105,7 @@ const std::vector<Form0::Solution>& Form0::solutions() {
   return s;
 }
 
-Form0::Form0() : shell::TestFrame(frameSpec()), sheet_(std::make_unique<Sheet>()) { buildSheet(); }
+Form0::Form0() : shell::TestFrame(frameConfig()), sheet_(std::make_unique<Sheet>()) { buildSheet(); }
 
 Form0::~Form0() = default;
 

@@ -26,8 +26,8 @@ class Form0 : public shell::TestFrame {
   // The paper on the sheet; nullptr before the first generate.
   const Paper* paper() const { return paper_.get(); }
 
-  // The frame spec of this window.
-  static shell::TestFrameSpec frameSpec();
+  // Names and numbers that set this window apart from the other tests.
+  static shell::TestFrameConfig frameConfig();
 
   // Solution buttons and the windows they open, in problem order.
   struct Solution {

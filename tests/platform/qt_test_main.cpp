@@ -3,17 +3,12 @@
 
 #include <QApplication>
 
-#include "fonts.h"
-#include "msgbox.h"
-#include "twips.h"
+#include "headless.h"
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  vb::preferOffscreen();
   QApplication app(argc, argv);
-  vb::initFonts();
-  twips::setLogicalDpi(96);
-  twips::setScreenSizePx(QSize(1024, 768));
-  msg::setScripted(true);
+  vb::setUpHeadless();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -24,12 +24,6 @@ struct Driver::Impl {
   clk::FakeClock clock;
 };
 
-void setUpHeadless() {
-  twips::setLogicalDpi(96);
-  twips::setScreenSizePx(QSize(1024, 768));
-  msg::setScripted(true);
-}
-
 Driver::Driver(std::function<void(const QString&)> out) : out_(std::move(out)), d_(new Impl) {
   clk::setClock(&d_->clock);
   msg::setObserver([this](const msg::Shown& s) {

@@ -33,8 +33,4 @@ class Driver {
   Impl* d_;
 };
 
-// Puts the process into driver mode: fixed DPI and screen, fake clock,
-// scripted message boxes. Call after the QApplication exists.
-void setUpHeadless();
-
 }  // namespace driver

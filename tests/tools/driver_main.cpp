@@ -6,16 +6,15 @@
 #include <string>
 
 #include "driver.h"
-#include "fonts.h"
 #include "forms.h"
+#include "headless.h"
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  vb::preferOffscreen();
   QApplication app(argc, argv);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-  vb::initFonts();
+  vb::setUpHeadless();
   app::registerAllForms();
-  driver::setUpHeadless();
   driver::Driver d([](const QString& line) {
     std::fputs(line.toUtf8().constData(), stdout);
     std::fputc('\n', stdout);

@@ -9,20 +9,18 @@
 #include <cstdlib>
 
 #include "chapter1.h"
-#include "fonts.h"
 #include "solution_fixture.h"
 #include "solutionframe.h"
-#include "twips.h"
+#include "headless.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr, "usage: %s FIRST_SEED [COUNT]\n", argv[0]);
     return 2;
   }
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  vb::preferOffscreen();
   QApplication app(argc, argv);
-  vb::initFonts();
-  twips::setLogicalDpi(96);
+  vb::setUpHeadless();
   ch1::registerSolutionForms();
   const unsigned long long first = std::strtoull(argv[1], nullptr, 10);
   const long count = argc > 2 ? std::strtol(argv[2], nullptr, 10) : 1;
