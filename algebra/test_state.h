@@ -14,7 +14,7 @@
 // Chapter-1 problem parameters that the comprehensive test also fills for the
 // bank problems that share chapter-1 solution windows are kept once per
 // source; a solution window reads the record of the window that opened it:
-//     alg::ch1Shared(alg::Source::Chapter1).Ch1T4Coef[i][j]
+//     alg::ch1Shared(alg::Source::Chapter).Ch1T4Coef[i][j]
 //     alg::ch1Shared(alg::Source::Comprehensive).Ch1T11Mat[4 * i + j]
 #include <array>
 #include <string>
@@ -26,12 +26,18 @@ namespace alg {
 enum class TestId { Ch1, Ch2, Ch3, Ch4, Ch5, Comprehensive };
 
 struct TestRecord {
-    // Points per problem slot of the last submission; chapter 1 keeps problems
-    // 11, 12, 13 and 10 in slots 10, 11, 12 and 13.
-    std::array<int, 19> TScore{};    // 1..18
+    // Points per problem slot of the last submission: slots 1..18 of a
+    // chapter test (chapter 1 keeps problems 11, 12, 13 and 10 in slots 10,
+    // 11, 12 and 13); bank problems 1..46 of the comprehensive test (its
+    // zhTScore).
+    std::array<int, 47> TScore{};
     // Points per knowledge point of the last submission (comprehensive test:
     // the six knowledge areas in 1..6).
     std::array<int, 9> ZsdScore{};   // 1..8
+    // Points available per knowledge point on the submitted paper, where the
+    // paper decides them (comprehensive test: its zhZsdMax, 1..6); 0 where the
+    // test's maxima are fixed.
+    std::array<int, 9> ZsdMax{};     // 1..8
     // StepOrder[p]: 0-based number of the proof step shown at display
     // position p, for p = 1..N; slots above N keep older values.
     std::array<int, 26> StepOrder{};  // 1..25
@@ -41,7 +47,9 @@ struct TestRecord {
 };
 TestRecord& testRecord(TestId test);
 
-enum class Source { Chapter1, Comprehensive };
+// Whose paper a solution window explains: its own chapter's test window or
+// the comprehensive test's.
+enum class Source { Chapter, Comprehensive };
 
 struct Ch1Shared {
     std::array<long long, 16> Ch1Key{};                   // 1..15
@@ -65,12 +73,10 @@ struct Ch1Shared {
 };
 Ch1Shared& ch1Shared(Source source);
 
-// Process-wide comprehensive-test state and entry modes.
+// Process-wide comprehensive-test flags and entry modes.
 inline std::array<bool, 47> zhJdFlag{};  // 1..46: bank problem k's solution
                                          // window was opened from the
                                          // comprehensive test
-inline std::array<int, 47> zhTScore{};   // 1..46: points per bank problem
-inline std::array<int, 7> zhZsdMax{};    // 1..6: points available per area
 inline bool ch5Mode = false;
 inline bool ch4Mode = false;             // written, never read
 

@@ -4,7 +4,7 @@ namespace ch1 {
 // Every chapter-1 window, with the form registry.
 void registerForms();
 // The parts, one each.
-void registerTestForms();                  // Form0
+void registerTestWindow();                 // Form0
 void registerSolutionForms();              // Form1 .. Form9, Frm1T10, Frm1T14, Frm1T15
 void registerComputationSolutionForms();   // Form10, Form11, Form12
 void registerReportForms();                // Form13

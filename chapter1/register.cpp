@@ -2,7 +2,7 @@
 
 namespace ch1 {
 void registerForms() {
-  registerTestForms();
+  registerTestWindow();
   registerSolutionForms();
   registerComputationSolutionForms();
   registerReportForms();

@@ -22,10 +22,21 @@ void Frame::mouseReleaseEvent(QMouseEvent* e) {
   if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit Click();
 }
 
+int keyAscii(const QKeyEvent* e) {
+  switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return e->modifiers() & Qt::ControlModifier ? 10 : 13;
+    case Qt::Key_Backspace: return 8;
+    default: break;
+  }
+  const QString t = e->text();
+  return t.isEmpty() ? 0 : t.at(0).unicode();
+}
+
 void TextBox::keyPressEvent(QKeyEvent* e) {
-  const int key = e->key();
+  const int ascii = keyAscii(e);
   QLineEdit::keyPressEvent(e);
-  emit KeyPress(key);
+  if (ascii != 0) emit KeyPress(ascii);
 }
 
 VScrollBar::VScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent) { setFocusPolicy(Qt::StrongFocus); }

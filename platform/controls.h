@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+
+class QKeyEvent;
 #include <map>
 
 namespace vb {
@@ -60,13 +62,19 @@ class Frame : public QFrame {
   void mouseReleaseEvent(QMouseEvent* e) override;
 };
 
-// A text box; Enter and other keys come out as KeyPress with the key code.
+// The character code a key press types, as the windows' key handlers see
+// it: 13 for Enter, 10 for Ctrl+Enter (line feed), 8 for Backspace, the
+// character's code for a typed character, 0 for keys that type nothing.
+int keyAscii(const QKeyEvent* e);
+
+// A text box; a key that types a character comes out as KeyPress with its
+// character code (keyAscii), after the box has taken it.
 class TextBox : public QLineEdit {
   Q_OBJECT
  public:
   using QLineEdit::QLineEdit;
  signals:
-  void KeyPress(int key);
+  void KeyPress(int keyAscii);
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;

@@ -15,13 +15,18 @@ void WheelWndProc::install() {
   if (hooked_) return;  // a second install must not hook the hook
   hooked_ = true;
   pending_ = 0;
-  qApp->installEventFilter(this);
+  if (!area_) qApp->installEventFilter(this);
 }
 
 void WheelWndProc::restore() {
   if (!hooked_) return;
   hooked_ = false;
-  qApp->removeEventFilter(this);
+  if (!area_) qApp->removeEventFilter(this);
+}
+
+void WheelWndProc::scrollOver(QWidget* area) {
+  if (!area_ && !hooked_) qApp->installEventFilter(this);
+  area_ = area;
 }
 
 int WheelWndProc::wheel(int dy, Qt::KeyboardModifiers mods, Qt::MouseButtons buttons) {
@@ -48,9 +53,12 @@ bool WheelWndProc::eventFilter(QObject* obj, QEvent* e) {
     // The bar's own wheel handling (single steps) gives way to the notch rule.
     if (!hooked_ && e->type() == QEvent::Wheel) return false;
   }
-  if (!hooked_ || e->type() != QEvent::Wheel) return false;
+  if (e->type() != QEvent::Wheel) return false;
   auto* w = qobject_cast<QWidget*>(obj);
   if (!w || !window_ || w->window() != window_) return false;
+  // Not while the bar is hidden: there is nothing to scroll yet.
+  const bool overArea = area_ && bar_ && !bar_->isHidden() && (w == area_ || area_->isAncestorOf(w));
+  if (!hooked_ && !overArea) return false;
   auto* we = static_cast<QWheelEvent*>(e);
   wheel(we->angleDelta().y(), we->modifiers(), we->buttons());
   return true;

@@ -2,7 +2,9 @@
 // Mouse wheel for the scrolling windows: while the window's scroll bar has the
 // focus, each wheel notch anywhere over the window moves that bar by its large
 // change. Each window has its own filter, installed on focus-in and removed on
-// focus-out, so a closed window takes nothing stale with it.
+// focus-out, so a closed window takes nothing stale with it. A window can also
+// name an area (a test window's sheet) over which the wheel moves the bar the
+// same way whatever has the focus.
 #include <QObject>
 #include <QPointer>
 
@@ -19,6 +21,8 @@ class WheelWndProc : public QObject {
   bool hooked() const { return hooked_; }
   void install();
   void restore();
+  // The wheel over `area` (or anything inside it) always moves the bar.
+  void scrollOver(QWidget* area);
   // One wheel event's vertical delta (120 a notch); returns notches applied.
   int wheel(int angleDeltaY, Qt::KeyboardModifiers mods, Qt::MouseButtons buttons);
 
@@ -28,6 +32,7 @@ class WheelWndProc : public QObject {
  private:
   QPointer<QWidget> window_;
   QPointer<QScrollBar> bar_;
+  QPointer<QWidget> area_;
   bool hooked_ = false;
   int pending_ = 0;  // fine-resolution deltas that do not make a notch yet
 };

@@ -15,7 +15,7 @@ namespace {
 
 // The source the next constructed window is built for; openSolution sets it
 // around the load, so a window loaded any other way explains chapter 1.
-alg::Source g_requested = alg::Source::Chapter1;
+alg::Source g_requested = alg::Source::Chapter;
 
 QFont textFont(double pointSize) { return vb::songti(pointSize, true); }
 
@@ -67,10 +67,11 @@ TextLine& TextLine::gap(double tw) {
 
 // ------------------------------------------------------------- SolutionFrame
 
-SolutionFrame::SolutionFrame(const QString& name, const QString& caption, double clientWidth, double clientHeight,
-                             int bankProblem)
+SolutionFrame::SolutionFrame(alg::TestId home, const QString& name, const QString& caption, double clientWidth,
+                             double clientHeight, int bankProblem)
     : vb::Form(name),
-      source_(bankProblem > 0 ? g_requested : alg::Source::Chapter1),
+      home_(home),
+      source_(bankProblem > 0 ? g_requested : alg::Source::Chapter),
       bankProblem_(bankProblem),
       canvas_(this) {
   setCaption(caption);
@@ -78,14 +79,26 @@ SolutionFrame::SolutionFrame(const QString& name, const QString& caption, double
   twips::resize(this, clientWidth, clientHeight);
 }
 
-QString SolutionFrame::sourceForm(const QString& chapterForm) const {
-  return comprehensive() ? QStringLiteral("Frmzonghe") : chapterForm;
+QString SolutionFrame::sourceForm() const {
+  return testFormName(comprehensive() ? alg::TestId::Comprehensive : home_);
+}
+
+QString testFormName(alg::TestId test) {
+  switch (test) {
+    case alg::TestId::Ch1: return QStringLiteral("Form0");
+    case alg::TestId::Ch2: return QStringLiteral("Form20");
+    case alg::TestId::Ch3: return QStringLiteral("Form30");
+    case alg::TestId::Ch4: return QStringLiteral("Form40");
+    case alg::TestId::Ch5: return QStringLiteral("Form50");
+    case alg::TestId::Comprehensive: break;
+  }
+  return QStringLiteral("Frmzonghe");
 }
 
 void SolutionFrame::Form_Load() {
   if (!comprehensive()) return;
   // LabBT(k-1) reads "n." for the k-th bank problem drawn as the n-th.
-  const QString n = trimmedCaptionOf(QStringLiteral("Frmzonghe"), vb::arrayName(QStringLiteral("LabBT"), bankProblem_ - 1));
+  const QString n = trimmedCaptionOf(testFormName(alg::TestId::Comprehensive), vb::arrayName(QStringLiteral("LabBT"), bankProblem_ - 1));
   if (!n.isEmpty()) setCaption(QStringLiteral("综合测试题第") + n.chopped(1) + QStringLiteral("题解答"));
 }
 
@@ -202,12 +215,12 @@ QString SolutionFrame::trimmedCaptionOf(const QString& form, const QString& labe
 
 vb::Form* openSolution(const QString& formName, alg::Source source) {
   if (auto* f = dynamic_cast<SolutionFrame*>(vb::forms::find(formName))) {
-    const alg::Source wanted = f->bankProblem() > 0 ? source : alg::Source::Chapter1;
+    const alg::Source wanted = f->bankProblem() > 0 ? source : alg::Source::Chapter;
     if (f->source() != wanted) vb::forms::unload(formName);
   }
   g_requested = source;
   vb::Form* f = vb::forms::show(formName);
-  g_requested = alg::Source::Chapter1;
+  g_requested = alg::Source::Chapter;
   return f;
 }
 

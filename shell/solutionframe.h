@@ -7,21 +7,23 @@
 // that is loaded already shows it unchanged; the test window's generate
 // unloads it, so the next press rebuilds it from the new paper.
 //
-// Where the numbers come from (source()):
-//   Source::Chapter1       the chapter test window's labels and its shared
-//                          record alg::ch1Shared(Source::Chapter1);
-//   Source::Comprehensive  the comprehensive window's labels and the record
-//                          alg::ch1Shared(Source::Comprehensive).
+// Where the numbers come from (source()): the test window whose button opened
+// it. Each window belongs to one chapter test (its home); windows that also
+// explain a bank problem of the comprehensive test can be opened from there:
+//   Source::Chapter        the home test window's labels and the chapter's
+//                          shared records for Source::Chapter;
+//   Source::Comprehensive  the comprehensive window's labels and the shared
+//                          records for Source::Comprehensive.
 // The opener decides, never a flag left over from an earlier test:
 //     shell::openSolution("Form3", alg::Source::Comprehensive);
 // loads the window for that source (unloading it first when it is loaded for
 // the other one) and shows it. A window that explains no bank problem
-// (bankProblem 0) always has Source::Chapter1.
+// (bankProblem 0) always has Source::Chapter.
 //
 // Writing a window:
 //   class Form4 : public shell::SolutionFrame {
 //    public:
-//     Form4() : SolutionFrame("Form4", "第4题解答", 7275, 6315, /*bankProblem=*/2) {}
+//     Form4() : SolutionFrame(alg::TestId::Ch1, "Form4", "第4题解答", 7275, 6315, /*bankProblem=*/2) {}
 //     void Form_Load() override {
 //       SolutionFrame::Form_Load();          // comprehensive caption
 //       const auto& s = shared();            // the source's record
@@ -85,19 +87,26 @@ class TextLine {
 class SolutionFrame : public vb::Form {
   Q_OBJECT
  public:
-  // Caption as designed, client size in twips, and the comprehensive bank
-  // problem this window also explains (0: none).
-  SolutionFrame(const QString& name, const QString& caption, double clientWidth, double clientHeight,
-                int bankProblem = 0);
+  // The chapter test the window belongs to, its name, caption as designed,
+  // client size in twips, and the comprehensive bank problem this window also
+  // explains (0: none).
+  SolutionFrame(alg::TestId home, const QString& name, const QString& caption, double clientWidth,
+                double clientHeight, int bankProblem = 0);
 
   alg::Source source() const { return source_; }
   bool comprehensive() const { return source_ == alg::Source::Comprehensive; }
   int bankProblem() const { return bankProblem_; }
-  // The shared parameter record of the source.
+  alg::TestId home() const { return home_; }
+  // The chapter-1 shared parameter record of the source.
   alg::Ch1Shared& shared() const { return alg::ch1Shared(source_); }
-  // The test window the numbers come from: "Form0" or "Frmzonghe" (chapter
-  // windows of other chapters pass their own test window's name).
-  QString sourceForm(const QString& chapterForm = QStringLiteral("Form0")) const;
+  // The test window the numbers come from: the home test window ("Form0",
+  // "Form20", ...) or "Frmzonghe".
+  QString sourceForm() const;
+  // Caption of a label of the source's test window (fallback while it is not
+  // loaded).
+  QString sourceCaption(const QString& label, const QString& fallback = QString()) const {
+    return captionOf(sourceForm(), label, fallback);
+  }
 
   // Applies the comprehensive caption "综合测试题第" n "题解答" (n: the
   // running number of the bank problem on the comprehensive paper) when the
@@ -158,6 +167,7 @@ class SolutionFrame : public vb::Form {
 
  private:
   friend class TextLine;
+  alg::TestId home_;
   alg::Source source_;
   int bankProblem_;
   QWidget* canvas_;
@@ -169,7 +179,11 @@ class SolutionFrame : public vb::Form {
 // Opens a solution window for the paper of `source`: a window loaded for the
 // other source is unloaded and built again; then it is shown modeless.
 // Returns the window (nullptr for an unknown name).
-vb::Form* openSolution(const QString& formName, alg::Source source = alg::Source::Chapter1);
+vb::Form* openSolution(const QString& formName, alg::Source source = alg::Source::Chapter);
+
+// The name of a test's window: "Form0", "Form20", "Form30", "Form40",
+// "Form50", "Frmzonghe".
+QString testFormName(alg::TestId test);
 
 // Blank-free number texts of the windows: "7", "-3" (plain) and " 7", "-3"
 // (blank-led).

@@ -1,9 +1,12 @@
 #include "testframe.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLinearGradient>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <cmath>
 
 #include "msgbox.h"
@@ -139,8 +142,8 @@ TestFrame::TestFrame(const TestFrameConfig& config) : vb::Form(config.formName),
   cover->setObjectName(QStringLiteral("Picture2"));
   Picture2 = cover;
 
-  scrollBar = vb::makeVScroll(this, config.scrollName, 0, hh, 255, 6000, config.scrollMin, 32767, config.scrollSmall,
-                              config.scrollLarge, config.scrollInitial);
+  scrollBar = vb::makeVScroll(this, config.scrollName, 0, hh, 255, 6000, config.scrollMin, config.scrollMax,
+                              config.scrollSmall, config.scrollLarge, config.scrollInitial);
 
   Timer1 = new clk::Timer(this, 120);
   Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -150,8 +153,27 @@ TestFrame::TestFrame(const TestFrameConfig& config) : vb::Form(config.formName),
   connect(reportButton, &QPushButton::clicked, this, &TestFrame::openReport);
   connect(Timer1, &clk::Timer::Timer_Timer, this, &TestFrame::Timer1_Timer);
   connect(scrollBar, &QScrollBar::valueChanged, this, &TestFrame::scrollChange);
-  vb::wheelWndProc(this, scrollBar);
+  // The wheel scrolls the sheet when turned over it, whatever has the focus,
+  // and anywhere over the window while the bar has it.
+  vb::wheelWndProc(this, scrollBar)->scrollOver(Frame1);
   focusOnClick(Frame1);
+  sheet_ = std::make_unique<Sheet>(this, Frame1, config.sheet);
+}
+
+TestFrame::~TestFrame() = default;
+
+void TestFrame::SetNull() {
+  for (vb::TextBox* t : sheet_->boxes()) {
+    vb::setBackColor(t, kBoxWhite);
+    t->setText(QString());
+  }
+}
+
+void TestFrame::setSolutionButtons(bool visible, bool enabled) {
+  for (vb::CommandButton* b : sheet_->solutionButtons()) {
+    b->setVisible(visible);
+    b->setEnabled(enabled);
+  }
 }
 
 void TestFrame::layoutAtLoad() {
@@ -186,6 +208,8 @@ void TestFrame::Form_Load() {
   LblName->setText(u.StuName);
   LblClass->setText(u.StuClass);
   for (auto* b : {generateButton, submitButton, reportButton}) vb::setBackColor(b, kHeaderButton);
+  loadSheet();
+  sheet_->layout();
 }
 
 void TestFrame::generate() {
@@ -215,9 +239,9 @@ void TestFrame::generate() {
   totalLabel->setText(QString());
   generated_ = true;
   scored_ = false;
-  QStringList unload = windowsToUnload();
-  if (!config_.reportForm.isEmpty()) unload << config_.reportForm;
+  QStringList unload = sheet_->solutionWindows() + windowsToUnload();
   for (const QString& w : unload) vb::forms::unload(w);
+  sheet_->layout();
   fitScrollRange();
 }
 
@@ -242,9 +266,43 @@ void TestFrame::submit() {
   setSolutionButtons(true, true);
   reportButton->setEnabled(true);
   submitButton->setEnabled(false);
-  const int total = scorePaper();
-  totalLabel->setText(QString::number(total));
-  currentUser().TestScore = total;
+  applyScore(scorePaper(answers()));
+}
+
+ans::Answers TestFrame::answers() const {
+  ans::Answers a;
+  for (const vb::TextBox* t : Frame1->findChildren<vb::TextBox*>())
+    if (!t->objectName().isEmpty()) a[t->objectName().toStdString()] = t->text().toStdString();
+  return a;
+}
+
+void TestFrame::applyScore(const ans::Score& s) {
+  for (const auto& [name, right] : s.boxes)
+    if (auto* t = Frame1->findChild<vb::TextBox*>(QString::fromStdString(name)))
+      vb::setBackColor(t, right ? kBoxRight : kBoxWrong);
+  alg::TestRecord& r = record();
+  r.TScore = s.TScore;
+  r.ZsdScore = s.ZsdScore;
+  r.ZsdMax = s.ZsdMax;
+  totalLabel->setText(QString::number(s.total));
+  currentUser().TestScore = s.total;
+}
+
+bool TestFrame::unsubmittedAnswers() const {
+  if (!generated_ || scored_) return false;
+  for (const vb::TextBox* t : Frame1->findChildren<vb::TextBox*>())
+    if (!t->text().isEmpty()) return true;
+  return false;
+}
+
+void TestFrame::closeEvent(QCloseEvent* e) {
+  if (unsubmittedAnswers() &&
+      msg::msgBox(QStringLiteral("试卷尚未提交，关闭后已填写的答案将全部丢失。确定关闭吗？"), msg::Buttons::YesNo,
+                  msg::Icon::Question, config_.confirmTitle, this) != msg::Result::Yes) {
+    e->ignore();
+    return;
+  }
+  vb::Form::closeEvent(e);
 }
 
 void TestFrame::openReport() {
@@ -272,20 +330,43 @@ void TestFrame::fitScrollRange() {
   if (max != scrollBar->maximum()) scrollBar->setMaximum(max);
 }
 
-void TestFrame::focusOnClick(vb::Label* w) {
-  connect(w, &vb::Label::Click, this, [this] { scrollBar->setFocus(Qt::MouseFocusReason); });
-}
+namespace {
+// A click (left button released over the widget) hands the focus to the bar.
+class FocusOnClick : public QObject {
+ public:
+  FocusOnClick(QWidget* w, QScrollBar* bar) : QObject(w), bar_(bar) { w->installEventFilter(this); }
 
-void TestFrame::focusOnClick(vb::Frame* w) {
-  connect(w, &vb::Frame::Click, this, [this] { scrollBar->setFocus(Qt::MouseFocusReason); });
-}
+ protected:
+  bool eventFilter(QObject* obj, QEvent* e) override {
+    if (e->type() == QEvent::MouseButtonRelease) {
+      auto* m = static_cast<QMouseEvent*>(e);
+      auto* w = static_cast<QWidget*>(obj);
+      if (m->button() == Qt::LeftButton && w->rect().contains(m->position().toPoint()) && bar_ && bar_->isVisible())
+        bar_->setFocus(Qt::MouseFocusReason);
+    }
+    return false;
+  }
 
-void TestFrame::setEnterChain(const std::vector<vb::TextBox*>& chain) {
+ private:
+  QPointer<QScrollBar> bar_;
+};
+}  // namespace
+
+void TestFrame::focusOnClick(QWidget* w) { new FocusOnClick(w, scrollBar); }
+
+void TestFrame::setEnterChain(const std::vector<vb::TextBox*>& chain, EnterPast past) {
+  const bool lineFeed = config_.enterOnLineFeed;
   for (size_t i = 0; i + 1 < chain.size(); ++i) {
-    vb::TextBox* next = chain[i + 1];
-    connect(chain[i], &vb::TextBox::KeyPress, this, [next](int key) {
-      if ((key == Qt::Key_Return || key == Qt::Key_Enter) && next->isEnabled() && next->isVisible())
-        next->setFocus(Qt::TabFocusReason);
+    std::vector<vb::TextBox*> rest(chain.begin() + static_cast<long>(i) + 1, chain.end());
+    connect(chain[i], &vb::TextBox::KeyPress, this, [rest, past, lineFeed](int keyAscii) {
+      if (keyAscii != 13 && !(lineFeed && keyAscii == 10)) return;
+      for (vb::TextBox* next : rest) {
+        if (next->isEnabled() && next->isVisible()) {
+          next->setFocus(Qt::TabFocusReason);
+          return;
+        }
+        if (past == EnterPast::Stop) return;
+      }
     });
   }
 }

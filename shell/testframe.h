@@ -6,14 +6,18 @@
 // A test window derives from it, builds its problems into `Frame1` and
 // supplies the hooks; the names and numbers that differ between the tests
 // come in a TestFrameConfig.
+#include <QColor>
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
+#include "answer.h"
 #include "clock.h"
 #include "controls.h"
 #include "form.h"
+#include "sheet.h"
 #include "test_state.h"
 
 namespace shell {
@@ -33,14 +37,29 @@ struct TestFrameConfig {
   QString nameCaptionName = QStringLiteral("Label11");
   QString confirmTitle;      // "线性代数第1章自测题"
   QString scrollName = QStringLiteral("VScroll1");
+  // The bar's designed range and steps; the range grows to fit the sheet.
   int scrollMin = 0;
+  int scrollMax = 32767;
   int scrollSmall = 100;
   int scrollLarge = 300;
   int scrollInitial = 100;
   QString reportForm;        // "Form13"
   bool tokenAfterSeed = false;  // chapter 1 draws its token from the fresh seed
+  // The Enter chain also moves on a line feed (Ctrl+Enter).
+  bool enterOnLineFeed = false;
   alg::TestId test = alg::TestId::Ch1;
+  SheetStyle sheet;          // measures of the question sheet
 };
+
+// Back colours of the answer boxes: white while answering, green for a right
+// box and red for a wrong one after the submission.
+inline const QColor kBoxWhite{255, 255, 255};
+inline const QColor kBoxRight{0, 255, 0};
+inline const QColor kBoxWrong{255, 0, 0};
+
+// How an Enter chain passes a box that cannot take the focus (hidden or
+// disabled): stop before it, or skip to the next box that can.
+enum class EnterPast { Stop, Skip };
 
 // The current user (never set by any window; shown in the header) and what
 // the test windows write for the records component.
@@ -58,6 +77,7 @@ class TestFrame : public vb::Form {
   Q_OBJECT
  public:
   explicit TestFrame(const TestFrameConfig& config);
+  ~TestFrame() override;
 
   const TestFrameConfig& config() const { return config_; }
   void Form_Load() override;
@@ -71,33 +91,51 @@ class TestFrame : public vb::Form {
 
   bool paperGenerated() const { return generated_; }
   bool scored() const { return scored_; }
+  // A paper is being answered and some answer box holds text.
+  bool unsubmittedAnswers() const;
+  // Every answer box of the sheet by name, as typed.
+  ans::Answers answers() const;
 
   // Fits the scroll range to the sheet: its lowest control can be brought
   // into view and no further (the sheet's own length decides).
   void fitScrollRange();
 
+  // The question sheet the window builds in its constructor.
+  Sheet& sheet() { return *sheet_; }
+  const Sheet& sheet() const { return *sheet_; }
+
+  // Makes a click on `w` (a label, frame, picture box, picture) hand the
+  // focus to the scroll bar, so that the wheel scrolls the sheet.
+  void focusOnClick(QWidget* w);
+
  protected:
-  // Hooks of the test window, in the order generate and submit call them.
+  // Hooks of the test window, in the order load, generate and submit call
+  // them.
+  // At load, before the sheet is laid out: design texts and states of the
+  // sheet's own controls.
+  virtual void loadSheet() {}
   // Before the generators: clear keys and points of the record.
   virtual void resetPaper() {}
-  // Empty and whiten the answer boxes, hide and disable the solution buttons.
-  virtual void SetNull() = 0;
+  // Empty and whiten the answer boxes (by default every box of the sheet).
+  virtual void SetNull();
   // Draw the paper: every generator, in the test's order.
   virtual void drawPaper() = 0;
-  // Score, colour the boxes, fill the test's record; returns the total.
-  virtual int scorePaper() = 0;
-  // Show (or hide) and enable (or disable) the solution buttons.
-  virtual void setSolutionButtons(bool visible, bool enabled) = 0;
-  // Windows this test's generate unloads (solution, proof, report windows).
+  // Score the answers; the frame colours the marked boxes, stores the points
+  // in the test's record and shows the total.
+  virtual ans::Score scorePaper(const ans::Answers& answers) = 0;
+  // Show (or hide) and enable (or disable) the solution buttons; by default
+  // the sheet's.
+  virtual void setSolutionButtons(bool visible, bool enabled);
+  // Windows this test's generate unloads besides the sheet's solution
+  // windows (proof windows; the report where the test unloads it).
   virtual QStringList windowsToUnload() const { return {}; }
 
-  // Makes a click on `w` hand the focus to the scroll bar, so that the wheel
-  // scrolls the sheet.
-  void focusOnClick(vb::Label* w);
-  void focusOnClick(vb::Frame* w);
+  // Enter in box i moves the focus to box i + 1 of the chain; the last box
+  // keeps it. A box that cannot take the focus stops the move or is skipped.
+  void setEnterChain(const std::vector<vb::TextBox*>& chain, EnterPast past = EnterPast::Stop);
 
-  // Enter in box i moves the focus to box i + 1 of the chain (optional).
-  void setEnterChain(const std::vector<vb::TextBox*>& chain);
+  // Closing over a paper with typed, unsubmitted answers asks first.
+  void closeEvent(QCloseEvent* e) override;
 
   alg::TestRecord& record() { return alg::testRecord(config_.test); }
 
@@ -123,7 +161,9 @@ class TestFrame : public vb::Form {
 
  private:
   void layoutAtLoad();
+  void applyScore(const ans::Score& s);
   TestFrameConfig config_;
+  std::unique_ptr<Sheet> sheet_;
   bool generated_ = false;
   bool scored_ = false;
 };

@@ -29,7 +29,7 @@ void initPerm4(Ch1Shared& s) {
     }
 }
 
-void initPerm4() { initPerm4(ch1Shared(Source::Chapter1)); }
+void initPerm4() { initPerm4(ch1Shared(Source::Chapter)); }
 
 void clearZhFlags() { zhJdFlag.fill(false); }
 

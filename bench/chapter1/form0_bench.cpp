@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
   vb::preferOffscreen();
   QApplication app(argc, argv);
   vb::setUpHeadless();
-  ch1::registerTestForms();
+  ch1::registerTestWindow();
 
   const double before = residentMb();
   QElapsedTimer t;

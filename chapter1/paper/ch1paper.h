@@ -13,16 +13,15 @@
 #include <vector>
 
 #include "algebra.h"
+#include "answer.h"
 
 namespace ch1 {
 
-// Number texts of the labels: "7", "-3" (plain) and " 7", "-3" (blank-led).
-std::string plain(long long n);
-std::string blankLed(long long n);
-
-// The name of element i of a control array: arrayName("Label78", 9) is
-// "Label78(9)".
-std::string arrayName(std::string_view name, int i);
+// Number texts of the labels ("7", "-3"; " 7", "-3") and array element names
+// ("Label78(9)").
+using ans::arrayName;
+using ans::blankLed;
+using ans::plain;
 
 // Number of pairs of positions i < j in first..last with p[i] > p[j].
 template <class Seq>
@@ -34,7 +33,7 @@ int inversions(const Seq& p, int first, int last) {
     return n;
 }
 
-struct Paper {
+struct Paper : ans::Captions {
     // Drawn parameters, with the index ranges of the shared arrays
     // (element 0 unused where those count from 1).
     std::array<long long, 16> Ch1Key{};                // keys, slots 1..15
@@ -61,27 +60,20 @@ struct Paper {
     std::array<long long, 4> t15E{};                   //   eigenvalues e1..e3
     int picture = 0;                                   // problem 18: PictureJHT(1..8) shown
 
-    // Label name -> caption, in the order the generators write them. Names
-    // of control arrays carry their index: "Label78(9)", "Lab15Jd(12)".
-    const std::vector<std::pair<std::string, std::string>>& labels() const { return labels_; }
-    // The caption of a label; "" for a label no generator wrote.
-    const std::string& caption(std::string_view name) const;
-    void setCaption(const std::string& name, std::string text);
+    // The captions (ans::Captions) hold label name -> caption in the order
+    // the generators write them.
 
     // Pictures 2 and 6 of problem 18 show a false statement.
     bool falsePicture() const { return picture == 2 || picture == 6; }
 
     // What a student who knows every key types, by box name.
     std::map<std::string, std::string> keyAnswers() const;
-
-private:
-    std::vector<std::pair<std::string, std::string>> labels_;
 };
 
 // The generators, in the order generate() runs them. Each draws from
 // rnd::U() in the order its problem lists the draws, writes its captions and
 // keys into the paper and its parameters into the chapter-1 shared record
-// (alg::ch1Shared(alg::Source::Chapter1)).
+// (alg::ch1Shared(alg::Source::Chapter)).
 void set1(Paper& p);
 void set2(Paper& p);
 void set3(Paper& p);
@@ -116,18 +108,10 @@ std::string t12Equation(const std::array<int, 5>& row);   // problem 12: row (1.
 std::array<std::string, 3> t15Equations(const std::array<std::array<long long, 4>, 4>& A);
 
 // Answer box texts by box name ("Text6", "Txtch1T16(0)"); a missing box is
-// empty.
-using Answers = std::map<std::string, std::string, std::less<>>;
-
-struct Score {
-    // Every answer box in scoring order: true = right (green), false = red.
-    std::vector<std::pair<std::string, bool>> boxes;
-    std::array<int, 19> TScore{};  // slots 1..18; problems 11, 12, 13, 10 in slots 10..13
-    int total = 0;
-
-    void mark(const std::string& box, bool right);
-    bool right(std::string_view box) const;  // false for a box not scored
-};
+// empty. A score marks every answer box in scoring order and fills TScore
+// slots 1..18 (problems 11, 12, 13, 10 in slots 10..13) and the total.
+using ans::Answers;
+using ans::Score;
 
 // Scores the whole paper: problems 1 to 14 against their keys, then the
 // scorers of problems 15 to 18, the slots and the total.

@@ -10,7 +10,7 @@
 namespace ch1 {
 namespace {
 
-alg::Ch1Shared& shared() { return alg::ch1Shared(alg::Source::Chapter1); }
+alg::Ch1Shared& shared() { return alg::ch1Shared(alg::Source::Chapter); }
 
 
 // Rule of Sarrus, over (1..3, 1..3) of any row-indexable matrix.
@@ -42,26 +42,6 @@ std::string withoutLeadingPlus(std::string s) {
 long long textValue(const std::string& s) { return static_cast<long long>(alg::val(s).num); }
 
 }  // namespace
-
-std::string plain(long long n) { return std::to_string(n); }
-std::string blankLed(long long n) { return n >= 0 ? " " + std::to_string(n) : std::to_string(n); }
-std::string arrayName(std::string_view name, int i) { return std::string(name) + "(" + std::to_string(i) + ")"; }
-
-const std::string& Paper::caption(std::string_view name) const {
-    static const std::string empty;
-    for (const auto& [n, c] : labels_)
-        if (n == name) return c;
-    return empty;
-}
-
-void Paper::setCaption(const std::string& name, std::string text) {
-    for (auto& [n, c] : labels_)
-        if (n == name) {
-            c = std::move(text);
-            return;
-        }
-    labels_.emplace_back(name, std::move(text));
-}
 
 // ---------------------------------------------------------------- problems 1-5
 

@@ -1,9 +1,10 @@
-// Scoring of the chapter-1 paper. A box earns its points only when it holds
-// what the key asks for: an empty box, a box of blanks, a text without a
-// leading number where a number is asked and a fraction with a zero
-// denominator never do, also where the key is 0; blanks around an answer
-// never matter; a whole-number key is matched by whole values only, and a
-// typed number of any size is read without overflow.
+// Scoring of the chapter-1 paper. A box earns its points only when its whole
+// text is what the key asks for: an empty box, a box of blanks, a text that is
+// no number where a number is asked ("abc", "1abc", "1/2/3") and a fraction
+// with a zero denominator never do, also where the key is 0; blanks around an
+// answer and full-width forms never matter; a whole-number key is matched by
+// whole values only, and a typed number of any size is read without overflow.
+// The texts are read by the answer library (answer.h).
 #include <cstdlib>
 #include <optional>
 
@@ -12,43 +13,15 @@
 namespace ch1 {
 namespace {
 
-std::string trimmed(const std::string& s) {
-    static const char* const blanks = " \t\r\n";
-    const auto b = s.find_first_not_of(blanks);
-    if (b == std::string::npos) return "";
-    return s.substr(b, s.find_last_not_of(blanks) - b + 1);
-}
+using ans::isWhole;
+using ans::wholeNumber;
 
-std::string box(const Answers& a, std::string_view name) {
-    const auto it = a.find(name);
-    return it == a.end() ? std::string() : trimmed(it->second);
-}
-
-// The number a trimmed box holds, if it holds one at all.
-std::optional<alg::Value> number(const std::string& t) {
-    if (t.empty()) return std::nullopt;
-    alg::Value v = alg::val(t);
-    if (!v.found) return std::nullopt;
-    if (t.find('/') != std::string::npos && alg::isNoValue(alg::fracReduce(t))) return std::nullopt;
-    return v;
-}
-
-// The whole number a trimmed box holds, if it holds one inside the 64-bit range.
-std::optional<long long> wholeNumber(const std::string& t) {
-    const auto v = number(t);
-    if (!v || !v->whole || !v->fits) return std::nullopt;
-    return v->integer;
-}
-
-bool isWhole(const std::string& t, long long key) {
-    const auto n = wholeNumber(t);
-    return n && *n == key;
-}
+// The box text a scorer reads: normalised and trimmed.
+std::string box(const Answers& a, std::string_view name) { return ans::answer(a, name); }
 
 long long captionInt(const Paper& p, const std::string& name) {
-    return alg::nearest(alg::val(trimmed(p.caption(name))).num);
+    return alg::nearest(alg::val(ans::trim(p.caption(name))).num);
 }
-
 
 }  // namespace
 
@@ -85,21 +58,6 @@ int slotOf(int problem) {
         case 13: return 12;
         default: return problem;
     }
-}
-
-void Score::mark(const std::string& box, bool right) {
-    for (auto& [name, r] : boxes)
-        if (name == box) {
-            r = right;
-            return;
-        }
-    boxes.emplace_back(box, right);
-}
-
-bool Score::right(std::string_view box) const {
-    for (const auto& [name, r] : boxes)
-        if (name == box) return r;
-    return false;
 }
 
 long long t16det(const Paper& p) {
@@ -158,12 +116,8 @@ int Ch1T15score(const Paper& p, const Answers& a, Score& s) {
     }
     // The key is the comma list e1,e2,e3.
     std::array<long long, 4> root{};
-    std::string k = trimmed(p.caption("Lab15Jd(12)"));
-    for (int i = 1; i <= 3; ++i) {
-        const auto comma = i < 3 ? k.find(',') : std::string::npos;
-        root[i] = alg::nearest(alg::val(k.substr(0, comma)).num);
-        k = comma == std::string::npos ? "" : k.substr(comma + 1);
-    }
+    if (const auto key = ans::numberList(p.caption("Lab15Jd(12)"), 3); key && key->size() == 3)
+        std::copy(key->begin(), key->end(), root.begin() + 1);
     // Each distinct right value earns once, in whatever box it stands.
     int points = 0;
     for (int i = 1; i <= 3; ++i) {
@@ -224,7 +178,7 @@ Score score(const Paper& p, const Answers& a) {
     }
     judge(6, "Text5", isWhole(box(a, "Text5"), p.Ch1Key[6]), 5);
     const std::string t7 = box(a, "Text11");
-    judge(7, "Text11", isWhole(t7, p.Ch1Key[7]) || t7 == trimmed(p.caption("Label62")) + "!", 5);
+    judge(7, "Text11", isWhole(t7, p.Ch1Key[7]) || t7 == ans::trim(p.caption("Label62")) + "!", 5);
     judge(8, "Text12", box(a, "Text12") == (p.Ch1Key[8] == 1 ? "+" : "-"), 5);
     judge(9, "Text13", isWhole(box(a, "Text13"), p.Ch1Key[9]), 5);
     judge(11, "Text1", isWhole(box(a, "Text1"), p.Ch1Key[10]), 9);
@@ -233,7 +187,7 @@ Score score(const Paper& p, const Answers& a) {
     const char* const xyz[] = {"", "Text14", "Text15", "Text16"};
     for (int c = 1; c <= 3; ++c) {
         const std::string t = box(a, xyz[c]);
-        const bool right = number(t) && alg::fracReduce(t) == p.t12Ans[c];
+        const bool right = ans::fraction(t) == p.t12Ans[c];
         s.mark(xyz[c], right);
         right12 += right;
     }
@@ -245,10 +199,8 @@ Score score(const Paper& p, const Answers& a) {
     s.mark("Text18", lead);
     s.TScore[slotOf(13)] = degree && lead ? 9 : degree ? 4 : lead ? 6 : 0;
 
-    const std::string t10 = box(a, "Text19");
-    judge(10, "Text19", !t10.empty() && t10 == trimmed(p.caption("Lab10Jd")), 5);
-    const std::string t14 = box(a, "Text20");
-    judge(14, "Text20", !t14.empty() && t14 == trimmed(p.caption("Lab14Jd")), 9);
+    judge(10, "Text19", ans::sameText(box(a, "Text19"), p.caption("Lab10Jd")), 5);
+    judge(14, "Text20", ans::sameText(box(a, "Text20"), p.caption("Lab14Jd")), 9);
 
     s.TScore[15] = Ch1T15score(p, a, s);
     s.TScore[16] = Ch1T16score(p, a, s);

@@ -71,7 +71,7 @@ constexpr std::array<Design, 22> kDesign{{
 
 class Form13 : public shell::SolutionFrame {
  public:
-  Form13() : SolutionFrame(QStringLiteral("Form13"), QStringLiteral("成绩分析报告"), 10905, 8280) {
+  Form13() : SolutionFrame(alg::TestId::Ch1, QStringLiteral("Form13"), QStringLiteral("成绩分析报告"), 10905, 8280) {
     vb::setBackColor(this, palette().color(QPalette::Base));
   }
 

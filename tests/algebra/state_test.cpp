@@ -20,7 +20,7 @@ TEST(CountItems, CountsEveryComma) {
 }
 
 TEST(InitPerm4, TableAndReset) {
-    alg::Ch1Shared& s = alg::ch1Shared(alg::Source::Chapter1);
+    alg::Ch1Shared& s = alg::ch1Shared(alg::Source::Chapter);
     s.Ch1T13TermCount = 5;
     s.Ch1T13Terms[3] = 17;
     alg::initPerm4();
@@ -48,12 +48,13 @@ TEST(InitPerm4, TableAndReset) {
 TEST(ClearZhFlags, OnlyTheFlags) {
     alg::zhJdFlag[1] = true;
     alg::zhJdFlag[46] = true;
-    alg::zhTScore[7] = 10;
-    alg::zhZsdMax[2] = 16;
+    auto& zh = alg::testRecord(alg::TestId::Comprehensive);
+    zh.TScore[7] = 10;
+    zh.ZsdMax[2] = 16;
     alg::clearZhFlags();
     for (int k = 1; k <= 46; ++k) EXPECT_FALSE(alg::zhJdFlag[k]) << k;
-    EXPECT_EQ(alg::zhTScore[7], 10);
-    EXPECT_EQ(alg::zhZsdMax[2], 16);
+    EXPECT_EQ(zh.TScore[7], 10);
+    EXPECT_EQ(zh.ZsdMax[2], 16);
 }
 
 TEST(TestRecords, EachTestKeepsItsOwn) {
@@ -67,11 +68,12 @@ TEST(TestRecords, EachTestKeepsItsOwn) {
     EXPECT_EQ(&alg::testRecord(alg::TestId::Ch1), &alg::testRecord(alg::TestId::Ch1));
 }
 
+
 TEST(Ch1Shared, SourcesKeptApart) {
     alg::ch1Shared(alg::Source::Comprehensive).Ch1T4Coef[2][3] = -7;
     alg::ch1Shared(alg::Source::Comprehensive).Ch1T6N = 8;
-    EXPECT_EQ(alg::ch1Shared(alg::Source::Chapter1).Ch1T4Coef[2][3], 0);
-    EXPECT_EQ(alg::ch1Shared(alg::Source::Chapter1).Ch1T6N, 0);
+    EXPECT_EQ(alg::ch1Shared(alg::Source::Chapter).Ch1T4Coef[2][3], 0);
+    EXPECT_EQ(alg::ch1Shared(alg::Source::Chapter).Ch1T6N, 0);
     EXPECT_EQ(alg::ch1Shared(alg::Source::Comprehensive).Ch1T11Det.size(), 4u);
 }
 

@@ -86,29 +86,39 @@ INSTANTIATE_TEST_SUITE_P(
         BoxCase{false, "Text6", "abc", false}, BoxCase{false, "Text6", "1", false},
         // True/false, key 1: the value counts.
         BoxCase{true, "Text6", "1", true}, BoxCase{true, "Text6", "01", true}, BoxCase{true, "Text6", "1.0", true},
-        BoxCase{true, "Text6", "1abc", true}, BoxCase{true, "Text6", "1.5", false},
-        BoxCase{true, "Text6", "1/0", false}, BoxCase{true, "Text6", "\xEF\xBC\x91", false},
+        BoxCase{true, "Text6", "1abc", false}, BoxCase{true, "Text6", "1.5", false},
+        BoxCase{true, "Text6", "1/0", false}, BoxCase{true, "Text6", "1/2/3", false},
+        BoxCase{true, "Text6", "0x1", false},
+        // Full-width forms and Unicode blanks read as ASCII.
+        BoxCase{true, "Text6", "\xEF\xBC\x91", true}, BoxCase{false, "Text6", "\xEF\xBC\x90", true},
+        BoxCase{false, "Text6", "0\xE3\x80\x80", true}, BoxCase{false, "Text6", "\xC2\xA0" "0", true},
+        BoxCase{false, "Text6", "\xE3\x80\x80", false},
         BoxCase{false, "Text7", "1", true}, BoxCase{false, "Text7", "0", false},
         // Problem 6, key 0: a box without a number never matches a 0.
         BoxCase{false, "Text5", "0", true}, BoxCase{false, "Text5", "", false}, BoxCase{false, "Text5", "abc", false},
         BoxCase{false, "Text5", "0/0", false}, BoxCase{false, "Text5", "0.5", false},
-        BoxCase{false, "Text5", "--0", false},
+        BoxCase{false, "Text5", "--0", false}, BoxCase{false, "Text5", "0x10", false},
         // Problem 7, n = 4: 24 or "4!".
         BoxCase{false, "Text11", "24", true}, BoxCase{false, "Text11", "4!", true},
         BoxCase{false, "Text11", " 4! ", true}, BoxCase{false, "Text11", "4 !", false},
         BoxCase{false, "Text11", "24.0", true}, BoxCase{false, "Text11", "24.5", false},
         BoxCase{false, "Text11", "24/0", false}, BoxCase{false, "Text11", "2.4e1", true},
-        BoxCase{false, "Text11", "24.0000000000000001", false},
+        BoxCase{false, "Text11", "24.0000000000000001", false}, BoxCase{false, "Text11", "\xEF\xBC\x92\xEF\xBC\x94", true},
+        BoxCase{false, "Text11", "4\xEF\xBC\x81", true}, BoxCase{false, "Text11", "24\xE9\xA1\xB9", false},
         // Problem 8: the sign itself.
         BoxCase{false, "Text12", "+", true}, BoxCase{false, "Text12", " +", true}, BoxCase{false, "Text12", "-", false},
         BoxCase{false, "Text12", "++", false}, BoxCase{false, "Text12", "", false},
+        BoxCase{false, "Text12", "\xEF\xBC\x8B", true}, BoxCase{true, "Text12", "\xE2\x88\x92", true},
         BoxCase{true, "Text12", "-", true}, BoxCase{true, "Text12", "+", false},
         // Problem 9, key -12.
         BoxCase{false, "Text13", "-12", true}, BoxCase{false, "Text13", "- 12", true},
         BoxCase{false, "Text13", "12", false}, BoxCase{false, "Text13", "--12", false},
+        BoxCase{false, "Text13", "\xEF\xBC\x8D" "12", true}, BoxCase{false, "Text13", "\xE2\x88\x92" "12", true},
+        BoxCase{false, "Text13", "-12abc", false},
         // Problem 10: the trimmed text of the key.
         BoxCase{false, "Text19", "12", true}, BoxCase{false, "Text19", " 12 ", true},
         BoxCase{false, "Text19", "012", false}, BoxCase{false, "Text19", "12.0", false},
+        BoxCase{false, "Text19", "\xEF\xBC\x91\xEF\xBC\x92", true}, BoxCase{false, "Text19", "12\xE3\x80\x80", true},
         // Problem 11, key 0.
         BoxCase{false, "Text1", "0", true}, BoxCase{false, "Text1", "abc", false}, BoxCase{false, "Text1", "", false},
         BoxCase{false, "Text1", "5/0", false}, BoxCase{false, "Text1", "1e400", false},
@@ -116,7 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Problem 12: reduced fractions.
         BoxCase{false, "Text14", "1/2", true}, BoxCase{false, "Text14", "2/4", true},
         BoxCase{false, "Text14", "-1/-2", true}, BoxCase{false, "Text14", "1 / 2", true},
-        BoxCase{false, "Text14", "0.5", false},
+        BoxCase{false, "Text14", "0.5", false}, BoxCase{false, "Text14", "1/2/3", false},
+        BoxCase{false, "Text14", "1\xEF\xBC\x8F" "2", true}, BoxCase{false, "Text14", "1/2abc", false},
         BoxCase{false, "Text15", "0", true}, BoxCase{false, "Text15", "0/7", true},
         BoxCase{false, "Text15", "abc", false}, BoxCase{false, "Text15", "5/0", false},
         BoxCase{false, "Text15", "0/0", false}, BoxCase{false, "Text15", "", false},
@@ -131,7 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
         BoxCase{false, "Text20", "-5.0", false}, BoxCase{false, "Text20", "- 5", false},
         // Problem 15, roots 3, -2, 4: whole values only.
         BoxCase{false, "Text21", "3", true}, BoxCase{false, "Text22", "-2", true}, BoxCase{false, "Text23", "4", true},
-        BoxCase{false, "Text21", "3.0", true}, BoxCase{false, "Text21", " 4abc", true},
+        BoxCase{false, "Text21", "3.0", true}, BoxCase{false, "Text21", " 4abc", false},
+        BoxCase{false, "Text21", "\xEF\xBC\x94", true},
         BoxCase{false, "Text21", "3.5", false}, BoxCase{false, "Text21", "a=4", false},
         BoxCase{false, "Text21", "65540", false}, BoxCase{false, "Text21", "1e400", false},
         BoxCase{false, "Text21", "0", false}, BoxCase{false, "Text21", "4/0", false},
@@ -260,10 +272,13 @@ TEST(WholePaper, OneProblemWrongLosesExactlyItsPoints) {
 }
 
 TEST(WholePaper, HostileTextsInEveryBoxEarnNothing) {
-    const std::vector<std::string> never = {"",  "   ", "abc", "5/0", "1e400", std::string(10000, 'a'),
-                                            kHuge, "1" + std::string(9999, '0') + "/3",
-                                            "\xEF\xBC\x91", "--3", "\t\n"};
-    const std::vector<std::string> anyVerdict = {"0.3/5", "&H10", "&O17", "1e18", "-9223372036854775809", "9/0.0"};
+    const std::vector<std::string> never = {"",      "   ",   "abc",  "5/0",  "1e400", std::string(10000, 'a'),
+                                            kHuge,   "1" + std::string(9999, '0') + "/3",       "--3",  "\t\n",
+                                            "1abc",  "1/2/3", "0x10", "\xC2\xA0", "\xE3\x80\x80"};
+    // Full-width forms read as their ASCII characters: right where the key says so.
+    const std::vector<std::string> anyVerdict = {"0.3/5", "&H10", "&O17", "1e18", "-9223372036854775809", "9/0.0",
+                                                 "\xEF\xBC\x95", "\xEF\xBC\x8D" "3", "3\xE3\x80\x80",
+                                                 "\xC2\xA0" "1"};
     for (unsigned long long seed = 1; seed <= 20; ++seed) {
         const Paper p = paperFor(seed);
         for (int problem = 1; problem <= 18; ++problem)
@@ -285,6 +300,32 @@ TEST(WholePaper, HostileTextsInEveryBoxEarnNothing) {
     }
 }
 
+// A student typing through a Chinese input method: full-width digits and
+// signs, an ideographic blank after the answer.
+std::string fullWidth(const std::string& ascii) {
+    std::string out;
+    for (char c : ascii) {
+        if (c >= '!' && c <= '~') {
+            const char32_t w = static_cast<char32_t>(c) + 0xFEE0;
+            out += static_cast<char>(0xE0 | (w >> 12));
+            out += static_cast<char>(0x80 | ((w >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (w & 0x3F));
+        } else {
+            out += c;
+        }
+    }
+    return out + "\xE3\x80\x80";
+}
+
+TEST(WholePaper, FullWidthKeysEarnFullMarks) {
+    for (unsigned long long seed = 1; seed <= 40; ++seed) {
+        const Paper p = paperFor(seed);
+        Answers a;
+        for (const auto& [box, key] : p.keyAnswers()) a[box] = fullWidth(key);
+        EXPECT_EQ(ch1::score(p, a).total, 100) << "seed " << seed;
+    }
+}
+
 TEST(WholePaper, SameSeedSamePaper) {
     const Paper a = paperFor(77), b = paperFor(77);
     EXPECT_EQ(a.labels(), b.labels());
@@ -295,7 +336,7 @@ TEST(WholePaper, SameSeedSamePaper) {
 // ------------------------------------------------------------- draw properties
 
 TEST(Draws, PropertiesTheKeysRelyOn) {
-    const auto& shared = alg::ch1Shared(alg::Source::Chapter1);
+    const auto& shared = alg::ch1Shared(alg::Source::Chapter);
     std::set<int> pictures, termCounts;
     for (unsigned long long seed = 1; seed <= 2000; ++seed) {
         const Paper p = paperFor(seed);
@@ -443,7 +484,7 @@ TEST_F(Scripted, Problem13TermsOfTheMaskPattern) {
         rnd::script(script);
         Paper p;
         ch1::set13(p);
-        const auto& s = alg::ch1Shared(alg::Source::Chapter1);
+        const auto& s = alg::ch1Shared(alg::Source::Chapter);
         std::vector<int> terms(s.Ch1T13Terms.begin() + 1, s.Ch1T13Terms.begin() + 1 + s.Ch1T13TermCount);
         EXPECT_EQ(terms, c.terms);
         EXPECT_EQ(p.caption("Label7(21)"), "4x");  // a drawn 0 under x becomes r + c

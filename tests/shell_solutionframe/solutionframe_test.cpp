@@ -18,7 +18,7 @@ int g_builds = 0;
 
 class BankWindow : public shell::SolutionFrame {
  public:
-  BankWindow() : SolutionFrame(QStringLiteral("TBank"), QStringLiteral("第3题解答"), 6000, 3000, 5) {}
+  BankWindow() : SolutionFrame(alg::TestId::Ch1, QStringLiteral("TBank"), QStringLiteral("第3题解答"), 6000, 3000, 5) {}
   void Form_Load() override {
     SolutionFrame::Form_Load();
     ++g_builds;
@@ -29,7 +29,7 @@ class BankWindow : public shell::SolutionFrame {
 
 class PlainWindow : public shell::SolutionFrame {
  public:
-  PlainWindow() : SolutionFrame(QStringLiteral("TPlain"), QStringLiteral("第1题解答"), 4000, 2000) {}
+  PlainWindow() : SolutionFrame(alg::TestId::Ch1, QStringLiteral("TPlain"), QStringLiteral("第1题解答"), 4000, 2000) {}
 };
 
 class Fixture : public vb::Form {
@@ -74,8 +74,8 @@ TEST_F(SolutionFrameTest, OpenerDecidesSourceCaptionAndRebuildsForTheOtherSource
   const Step steps[] = {
       {Source::Comprehensive, Source::Comprehensive, "综合测试题第12题解答", "来源Frmzonghe", 1},
       {Source::Comprehensive, Source::Comprehensive, "综合测试题第12题解答", "来源Frmzonghe", 1},
-      {Source::Chapter1, Source::Chapter1, "第3题解答", "来源Form0", 2},
-      {Source::Chapter1, Source::Chapter1, "第3题解答", "来源Form0", 2},
+      {Source::Chapter, Source::Chapter, "第3题解答", "来源Form0", 2},
+      {Source::Chapter, Source::Chapter, "第3题解答", "来源Form0", 2},
       {Source::Comprehensive, Source::Comprehensive, "综合测试题第12题解答", "来源Frmzonghe", 3},
   };
   for (const Step& s : steps) {
@@ -94,7 +94,7 @@ TEST_F(SolutionFrameTest, OpenerDecidesSourceCaptionAndRebuildsForTheOtherSource
 TEST_F(SolutionFrameTest, WindowWithoutBankProblemAlwaysExplainsTheChapter) {
   auto* w = dynamic_cast<shell::SolutionFrame*>(shell::openSolution(QStringLiteral("TPlain"), Source::Comprehensive));
   ASSERT_NE(w, nullptr);
-  EXPECT_EQ(w->source(), Source::Chapter1);
+  EXPECT_EQ(w->source(), Source::Chapter);
   // Asking again for the comprehensive side does not rebuild it.
   EXPECT_EQ(shell::openSolution(QStringLiteral("TPlain"), Source::Comprehensive), w);
   EXPECT_EQ(w->caption(), QStringLiteral("第1题解答"));
@@ -111,7 +111,7 @@ TEST_F(SolutionFrameTest, MissingSourceWindowsKeepDesignTextsAndAreNotCreated) {
   vb::forms::unload(QStringLiteral("TBank"));
   auto* plain = dynamic_cast<shell::SolutionFrame*>(vb::forms::show(QStringLiteral("TBank")));
   ASSERT_NE(plain, nullptr);
-  EXPECT_EQ(plain->source(), Source::Chapter1);
+  EXPECT_EQ(plain->source(), Source::Chapter);
 }
 
 TEST_F(SolutionFrameTest, LineAdvancesByEachElementAndKeepsOneBaseline) {

@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
     }
     const unsigned long long first = std::strtoull(argv[1], nullptr, 10);
     const long count = argc > 2 ? std::strtol(argv[2], nullptr, 10) : 1;
-    auto& s = alg::ch1Shared(alg::Source::Chapter1);
+    auto& s = alg::ch1Shared(alg::Source::Chapter);
     for (long i = 0; i < count; ++i) {
         // As the test window does: seed, draw the token, then the paper.
         rnd::setNextSeed(first + i);

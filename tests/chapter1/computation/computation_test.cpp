@@ -103,7 +103,7 @@ TEST_P(Seeds, Form10ShowsTheSheetsDeterminantAndItsValue) {
     EXPECT_EQ(cap(f, QStringLiteral("Label2(4)")), shell::plainNumber(p.Ch1Key[10]));
     expectReadable(f);
     // The cells show the working matrices as they were left.
-    const auto& work = alg::ch1Shared(alg::Source::Chapter1);
+    const auto& work = alg::ch1Shared(alg::Source::Chapter);
     for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 4; ++j)
             EXPECT_EQ(cap(f, vb::arrayName(QStringLiteral("Label7"), 16 + 4 * i + j)),
@@ -117,7 +117,7 @@ TEST_P(Seeds, Form10ShowsTheSheetsDeterminantAndItsValue) {
 TEST_P(Seeds, Form11ShowsCramersRuleForTheSheetsSystem) {
     const ch1::Paper p = ch1test::drawPaper(GetParam());
     ch1test::installForm0(p);
-    auto& s = alg::ch1Shared(alg::Source::Chapter1);
+    auto& s = alg::ch1Shared(alg::Source::Chapter);
     const auto keyed = s.Ch1T12Ans;
     auto* f = dynamic_cast<ch1::Form11*>(shell::openSolution(QStringLiteral("Form11")));
     ASSERT_NE(f, nullptr);
@@ -150,7 +150,7 @@ TEST_P(Seeds, Form12ShowsTheX4TermsOfTheSheetsDeterminant) {
     ASSERT_NE(f, nullptr);
     for (int k = 0; k < 16; ++k)
         EXPECT_EQ(cap(f, vb::arrayName(QStringLiteral("Label1"), k)), q(p.caption(ch1::arrayName("Label7", 16 + k))));
-    const int terms = alg::ch1Shared(alg::Source::Chapter1).Ch1T13TermCount;
+    const int terms = alg::ch1Shared(alg::Source::Chapter).Ch1T13TermCount;
     EXPECT_EQ(cap(f, QStringLiteral("Label2(7)")), shell::plainNumber(terms));
     // Four "a" per term, then the two closing lines.
     const QString closing = cap(f, vb::arrayName(QStringLiteral("Label3"), 4 * terms + 2));
@@ -179,7 +179,7 @@ class Form10Cases : public Computation, public ::testing::WithParamInterface<For
 
 TEST_P(Form10Cases, ShowsTheStepsOfTheWorkedSolution) {
     const Form10Case& c = GetParam();
-    setMatrix(alg::Source::Chapter1, c.matrix);
+    setMatrix(alg::Source::Chapter, c.matrix);
     vb::Form* f = shell::openSolution(QStringLiteral("Form10"));
     EXPECT_EQ(cap(f, QStringLiteral("Label1")), QString::fromUtf8(c.note));
     for (int k = 0; k < 16; ++k)
@@ -239,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Products beyond 16 bits: the terms c_j d_j and the value need 64 bits.
 TEST_F(Computation, Form10KeepsValuesBeyondSixteenBits) {
     const std::array<int, 16> m = {-10, -10, -10, 7, -1, 9, -9, -8, -8, -9, 9, -10, 8, -10, -10, -10};
-    setMatrix(alg::Source::Chapter1, m);
+    setMatrix(alg::Source::Chapter, m);
     auto* f = dynamic_cast<ch1::Form10*>(shell::openSolution(QStringLiteral("Form10")));
     const long long det = exactDet(f->solution().given);
     EXPECT_GT(std::llabs(det), 32767);
@@ -250,7 +250,7 @@ TEST_F(Computation, Form10KeepsValuesBeyondSixteenBits) {
 // A matrix without 1 or -1 (never drawn): no steps, the right value.
 TEST_F(Computation, Form10WithoutPivotShowsTheValueOnly) {
     const std::array<int, 16> m = {2, 3, 4, 5, 6, 7, 8, 9, -2, -3, 4, 5, 7, 6, 2, 3};
-    setMatrix(alg::Source::Chapter1, m);
+    setMatrix(alg::Source::Chapter, m);
     auto* f = dynamic_cast<ch1::Form10*>(shell::openSolution(QStringLiteral("Form10")));
     EXPECT_FALSE(f->solution().pivotFound);
     EXPECT_EQ(cap(f, QStringLiteral("Label2(4)")), shell::plainNumber(exactDet(f->solution().given)));
@@ -260,7 +260,7 @@ TEST_F(Computation, Form10WithoutPivotShowsTheValueOnly) {
 // ------------------------------------------------------ where numbers come from
 
 TEST_F(Computation, Form10ExplainsThePaperOfTheWindowThatOpenedIt) {
-    setMatrix(alg::Source::Chapter1, {3, -2, 0, 5, 1, 4, 2, -3, 0, 2, -1, 6, 7, -5, 3, 1});
+    setMatrix(alg::Source::Chapter, {3, -2, 0, 5, 1, 4, 2, -3, 0, 2, -1, 6, 7, -5, 3, 1});
     setMatrix(alg::Source::Comprehensive, {2, -1, 0, 4, 3, 3, 2, 5, 5, 5, -3, 2, 4, -2, 6, 7});
     ch1test::installForm(QStringLiteral("Frmzonghe"), {{QStringLiteral("LabBT(29)"), QStringLiteral("11.")}});
     struct Step {
@@ -268,9 +268,9 @@ TEST_F(Computation, Form10ExplainsThePaperOfTheWindowThatOpenedIt) {
         const char* caption;
         const char* value;
     };
-    for (const Step& s : {Step{alg::Source::Chapter1, "第11题解答", "-66"},
+    for (const Step& s : {Step{alg::Source::Chapter, "第11题解答", "-66"},
                           Step{alg::Source::Comprehensive, "综合测试题第11题解答", "399"},
-                          Step{alg::Source::Chapter1, "第11题解答", "-66"}}) {
+                          Step{alg::Source::Chapter, "第11题解答", "-66"}}) {
         vb::Form* f = shell::openSolution(QStringLiteral("Form10"), s.source);
         EXPECT_EQ(f->caption(), QString::fromUtf8(s.caption));
         EXPECT_EQ(cap(f, QStringLiteral("Label2(4)")), QString::fromUtf8(s.value));
@@ -305,7 +305,7 @@ TEST_F(Computation, Form12CopiesForm0sEntriesAsTheyStand) {
 // ------------------------------------------------------ the term lines
 
 TEST_F(Computation, Form12BuildsOneLineOfLabelsPerTerm) {
-    auto& s = alg::ch1Shared(alg::Source::Chapter1);
+    auto& s = alg::ch1Shared(alg::Source::Chapter);
     alg::initPerm4(s);
     s.Ch1T13Coef = {};
     s.Ch1T13Mask = {};
@@ -348,7 +348,7 @@ TEST_F(Computation, Form12BuildsOneLineOfLabelsPerTerm) {
 // ------------------------------------------------------ Form11 details
 
 TEST_F(Computation, Form11ShowsTheWorkedExample) {
-    auto& s = alg::ch1Shared(alg::Source::Chapter1);
+    auto& s = alg::ch1Shared(alg::Source::Chapter);
     s.Ch1T12Aug = {};
     const int rows[3][4] = {{3, 1, -2, 1}, {1, -1, 4, 2}, {2, 5, 1, -3}};
     for (int i = 0; i < 3; ++i)
@@ -369,7 +369,7 @@ TEST_F(Computation, Form11ShowsTheWorkedExample) {
 }
 
 TEST_F(Computation, Form11WithASingularSystemLeavesTheKeysAlone) {
-    auto& s = alg::ch1Shared(alg::Source::Chapter1);
+    auto& s = alg::ch1Shared(alg::Source::Chapter);
     s.Ch1T12Aug = {};
     s.Ch1T12Ans = {"", "1", "2", "3"};
     vb::Form* f = shell::openSolution(QStringLiteral("Form11"));

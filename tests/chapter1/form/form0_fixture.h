@@ -41,7 +41,7 @@ class Form0Test : public ::testing::Test {
   void SetUp() override {
     twips::setLogicalDpi(96);
     twips::setScreenSizePx(QSize(1024, 768));
-    ch1::registerTestForms();
+    ch1::registerTestWindow();
     for (const QString& n : openedWindows()) vb::forms::registerForm(n, [n] { return new vb::Form(n); });
     clk::setClock(&clock);
     msg::clearQueue();

@@ -125,8 +125,21 @@ TEST_P(Form0Hostile, EarnsNothingAnywhere) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, Form0Hostile,
                          ::testing::Values(QString(), QString("   "), QString("abc"), QString("5/0"), QString("1e400"),
-                                           QString(10000, QChar('9')), QString::fromUtf8("１２"), QString("0.3/5"),
-                                           QString::fromUtf8("０"), QString("-1e400"), QString("0/0")));
+                                           QString(10000, QChar('9')), QString("0.3/5"), QString("-1e400"),
+                                           QString("0/0"), QString("1abc"), QString("1/2/3"), QString("0x10"),
+                                           QString(QChar(0x00A0)), QString(QChar(0x3000))));
+
+TEST_F(Form0Test, FullWidthAnswersReadAsAscii) {
+  generate(9);
+  for (const auto& [box, key] : f->paper()->keyAnswers()) {
+    QString typed;
+    for (QChar c : QString::fromStdString(key))
+      typed += c.unicode() >= '!' && c.unicode() <= '~' ? QChar(c.unicode() + 0xFEE0) : c;
+    type(QString::fromStdString(box), typed + QChar(0x3000));
+  }
+  submit(msg::Result::Yes);
+  EXPECT_EQ(text("Label5"), "100");
+}
 
 TEST_F(Form0Test, BlanksAroundAnAnswerChangeNothing) {
   generate(8);

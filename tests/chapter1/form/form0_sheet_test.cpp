@@ -229,7 +229,10 @@ INSTANTIATE_TEST_SUITE_P(Controls, Form0Focus,
                          ::testing::Values("Frame1", "Frame4", "Frame5", "Frame6", "FrameChiT16", "FrameCh1T17",
                                            "FrameCh1T18", "Label11", "Label14", "Label59", "Label86", "PictureJHT"));
 
-TEST_F(Form0Test, WheelDoesNothingWhileABoxHasTheFocus) {
+// The wheel over the sheet scrolls it whatever has the focus, a box
+// included, by the bar's large change a notch; over the header it does
+// nothing while the bar lacks the focus.
+TEST_F(Form0Test, WheelOverTheSheetScrollsWhileABoxHasTheFocus) {
   generate(14);
   f->activateWindow();
   QApplication::setActiveWindow(f);
@@ -238,7 +241,15 @@ TEST_F(Form0Test, WheelDoesNothingWhileABoxHasTheFocus) {
   auto* bar = c<QScrollBar>("VScroll1");
   const int before = bar->value();
   sendWheel(c("Frame1"), -120);
-  EXPECT_EQ(bar->value(), before);
+  EXPECT_EQ(bar->value(), before + 500);
+  sendWheel(c("Text6"), -120);
+  EXPECT_EQ(bar->value(), before + 1000);
+  sendWheel(c("Label14"), 120);
+  EXPECT_EQ(bar->value(), before + 500);
+  sendWheel(c("Picture1"), -120);
+  EXPECT_EQ(bar->value(), before + 500);
+  EXPECT_TRUE(c("Text6")->hasFocus());
+  EXPECT_EQ(twips::top(c("Frame1")), 1500 - bar->value());
 }
 
 }  // namespace

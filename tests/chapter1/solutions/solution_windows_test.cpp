@@ -56,13 +56,13 @@ class SolutionWindows : public ::testing::Test {
     ch1::registerReportForms();
   }
   void TearDown() override { ch1test::unloadAll(); }
-  static vb::Form* open(const QString& name, Source s = Source::Chapter1) { return shell::openSolution(name, s); }
+  static vb::Form* open(const QString& name, Source s = Source::Chapter) { return shell::openSolution(name, s); }
 };
 
 // Opens every window for chapter 1 and compares it with the paper that the
 // loaded Form0 shows.
 void expectAgreesWithPaper(const ch1::Paper& p) {
-  auto open = [](const QString& name) { return shell::openSolution(name, Source::Chapter1); };
+  auto open = [](const QString& name) { return shell::openSolution(name, Source::Chapter); };
   auto label = [&](const char* n) { return QString::fromStdString(p.caption(n)); };
   {
 
@@ -185,7 +185,7 @@ void expectAgreesWithPaper(const ch1::Paper& p) {
       vb::Form* w = vb::forms::find(name);
       ASSERT_NE(w, nullptr);
       EXPECT_TRUE(w->isVisible());
-      EXPECT_EQ(static_cast<shell::SolutionFrame*>(w)->source(), Source::Chapter1);
+      EXPECT_EQ(static_cast<shell::SolutionFrame*>(w)->source(), Source::Chapter);
       ch1test::expectReadableLayout(w);
     }
   }
@@ -204,7 +204,7 @@ TEST_F(SolutionWindows, ShowTheNumbersOfThePaperForATableOfSeeds) {
 
 // The same through the real test window: generate, submit, then its buttons.
 TEST_F(SolutionWindows, ExplainTheSubmittedPaperOfTheTestWindow) {
-  ch1::registerTestForms();
+  ch1::registerTestWindow();
   for (std::uint64_t seed : {4ull, 40ull, 400ull}) {
     SCOPED_TRACE(seed);
     ch1test::unloadAll();
@@ -336,7 +336,7 @@ class ComprehensiveSide : public SolutionWindows {
 
 TEST_F(ComprehensiveSide, TheOpenerDecidesWhichPaperIsExplained) {
   const ch1::Paper& p = ch1test::drawPaper(7);  // the paper on Form0 (same seed)
-  const auto& c1 = alg::ch1Shared(Source::Chapter1);
+  const auto& c1 = alg::ch1Shared(Source::Chapter);
   const int c8 = inversions({c1.Ch1T8Perm[1], c1.Ch1T8Perm[2], c1.Ch1T8Perm[3]});
   std::vector<std::vector<long long>> m4(3, std::vector<long long>(3));
   for (int i = 0; i < 3; ++i)
@@ -359,10 +359,10 @@ TEST_F(ComprehensiveSide, TheOpenerDecidesWhichPaperIsExplained) {
     EXPECT_EQ(f->caption(), c.zhCaption);
     EXPECT_EQ(cap(f, c.label), c.zhText);
     EXPECT_EQ(open(c.window, Source::Comprehensive), f);
-    f = open(c.window, Source::Chapter1);
+    f = open(c.window, Source::Chapter);
     EXPECT_EQ(f->caption(), c.designCaption);
     EXPECT_EQ(cap(f, c.label), c.chapterText);
-    EXPECT_EQ(static_cast<shell::SolutionFrame*>(f)->source(), Source::Chapter1);
+    EXPECT_EQ(static_cast<shell::SolutionFrame*>(f)->source(), Source::Chapter);
     f = open(c.window, Source::Comprehensive);
     EXPECT_EQ(f->caption(), c.zhCaption);
     EXPECT_EQ(cap(f, c.label), c.zhText);

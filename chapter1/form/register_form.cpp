@@ -3,5 +3,5 @@
 #include "form0.h"
 
 namespace ch1 {
-void registerTestForms() { vb::registerFormClass<Form0>(QStringLiteral("Form0")); }
+void registerTestWindow() { vb::registerFormClass<Form0>(QStringLiteral("Form0")); }
 }  // namespace ch1

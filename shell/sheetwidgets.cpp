@@ -1,4 +1,4 @@
-#include "sheet_widgets.h"
+#include "sheetwidgets.h"
 
 #include <QFontMetrics>
 #include <QLayout>
@@ -10,7 +10,7 @@
 #include "formula_view.h"
 #include "matrix_box.h"
 
-namespace ch1 {
+namespace shell {
 
 QString literalMarkup(const QString& text) {
   QString m;
@@ -81,9 +81,9 @@ fx::MatrixBox* makeGrid(QWidget* parent, const QString& name, int rows, int cols
   return g;
 }
 
-Line::Line(int leftPx, const QFont& font) : left_(leftPx), em_(QFontInfo(font).pixelSize()) {}
+SheetLine::SheetLine(int leftPx, const QFont& font) : left_(leftPx), em_(QFontInfo(font).pixelSize()) {}
 
-Line& Line::add(QWidget* w, Align a, int gapPx, int atPx) {
+SheetLine& SheetLine::add(QWidget* w, Align a, int gapPx, int atPx) {
   if (gapPx == kAuto) {
     const Align prev = pieces_.empty() ? Align::Baseline : pieces_.back().align;
     gapPx = a == Align::Sub                                  ? -std::lround(0.15 * em_)
@@ -103,7 +103,7 @@ int baselineOf(const QWidget* w) {
 }
 }  // namespace
 
-int Line::above(const Piece& p) const {
+int SheetLine::above(const Piece& p) const {
   QWidget* w = p.w;
   const int axis = std::lround(0.36 * em_);
   switch (p.align) {
@@ -118,7 +118,7 @@ int Line::above(const Piece& p) const {
   return axis + (w->height() + 1) / 2;
 }
 
-int Line::place(int topPx) {
+int SheetLine::place(int topPx) {
   for (Piece& p : pieces_) {
     if (auto* g = qobject_cast<fx::MatrixBox*>(p.w)) {
       g->layout()->activate();
@@ -146,4 +146,4 @@ int Line::place(int topPx) {
   return bottom;
 }
 
-}  // namespace ch1
+}  // namespace shell

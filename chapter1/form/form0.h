@@ -1,9 +1,8 @@
 #pragma once
 // Form0: the chapter-1 test window. The shared test frame gives the header,
-// cover, clock, scroll bar and the generate/submit flow; this window adds the
-// sheet of 18 problems, fills it from a generated paper and scores it.
-#include <QFont>
-#include <QHash>
+// cover, clock, scroll bar, the sheet kit and the generate/submit flow; this
+// window describes its sheet of 18 problems section by section, fills it from
+// a generated paper and hands the answers to the paper's scorer.
 #include <memory>
 #include <vector>
 
@@ -21,8 +20,6 @@ class Form0 : public shell::TestFrame {
   Form0();
   ~Form0() override;
 
-  void Form_Load() override;
-
   // The paper on the sheet; nullptr before the first generate.
   const Paper* paper() const { return paper_.get(); }
 
@@ -37,23 +34,21 @@ class Form0 : public shell::TestFrame {
   static const std::vector<Solution>& solutions();
 
  protected:
-  void SetNull() override;
+  void loadSheet() override;
   void drawPaper() override;
-  int scorePaper() override;
-  void setSolutionButtons(bool visible, bool enabled) override;
+  ans::Score scorePaper(const ans::Answers& answers) override;
   QStringList windowsToUnload() const override;
 
  private:
-  struct Sheet;
-  void buildSheet();
-  void layoutSheet();
-  vb::TextBox* box(const QString& name) const;
+  void buildTrueFalse();
+  void buildFillIn();
+  void buildComputation();
+  void buildGeometry();
+  void solution(const QString& button);
+  QLabel* label(const QString& name) const { return sheet().label(name); }
+  vb::TextBox* box(const QString& name) const { return sheet().box(name); }
 
-  std::unique_ptr<Sheet> sheet_;
   std::unique_ptr<Paper> paper_;
-  QHash<QString, QLabel*> labels_;  // labels the generators fill, by name
-  QHash<QString, vb::TextBox*> boxes_;
-  std::vector<vb::CommandButton*> solutionButtons_;
   vb::ControlArray<JhtPicture> PictureJHT;
 };
 

@@ -13,7 +13,7 @@ namespace fx {
 class MatrixBox;
 }
 
-namespace ch1 {
+namespace shell {
 
 // A label whose caption is typeset like a formula: Latin letters italic, "-"
 // as a minus sign, operators spaced. The caption itself stays the exact text
@@ -57,17 +57,17 @@ fx::MatrixBox* makeGrid(QWidget* parent, const QString& name, int rows, int cols
 // One line of a statement. Pieces are placed left to right; text sits on the
 // line's baseline, subscripts below it, boxes and buttons centred on the
 // middle of the Chinese characters, grids on their middle row.
-class Line {
+class SheetLine {
  public:
   enum class Align { Baseline, Sub, Centre };
-  Line(int leftPx, const QFont& font);
+  SheetLine(int leftPx, const QFont& font);
   // Gap chosen from the neighbours: a subscript tucks under its letter, boxes
   // and grids keep a wider distance than words.
   static constexpr int kAuto = -1000;
   // Adds a piece `gapPx` after the previous one; `atPx` >= 0 puts it at least
   // that far right (a column).
-  Line& add(QWidget* w, Align a = Align::Baseline, int gapPx = kAuto, int atPx = -1);
-  Line& sub(QWidget* w) { return add(w, Align::Sub); }
+  SheetLine& add(QWidget* w, Align a = Align::Baseline, int gapPx = kAuto, int atPx = -1);
+  SheetLine& sub(QWidget* w) { return add(w, Align::Sub); }
   // Places every piece with the line's top at `topPx`; returns the bottom.
   int place(int topPx);
   int right() const { return right_; }
@@ -88,4 +88,4 @@ class Line {
   std::vector<Piece> pieces_;
 };
 
-}  // namespace ch1
+}  // namespace shell

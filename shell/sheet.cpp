@@ -1,0 +1,190 @@
+#include "sheet.h"
+
+#include <algorithm>
+
+#include "formula_view.h"
+#include "matrix_box.h"
+#include "solutionframe.h"
+#include "testframe.h"
+#include "twips.h"
+
+namespace shell {
+
+Sheet::Sheet(TestFrame* frame, QWidget* sheet, const SheetStyle& style)
+    : frame_(frame),
+      sheet_(sheet),
+      style_(style),
+      text_(vb::songti(style.textPt)),
+      sub_(vb::songti(style.subPt)),
+      head_(vb::songti(style.textPt, true)),
+      parent_(sheet) {
+  sheet_->setFont(text_);
+}
+
+void Sheet::block(double before, vb::Frame* frame) {
+  blocks_.push_back({frame, before, {}});
+  parent_ = frame ? static_cast<QWidget*>(frame) : sheet_;
+  line(style_.problemLeft);
+}
+
+Sheet::Line& Sheet::current() {
+  if (blocks_.empty()) problem(0);
+  return blocks_.back().lines.back();
+}
+
+void Sheet::line(double indent) {
+  const double left = indent < 0 ? style_.indent : indent;
+  if (blocks_.empty()) {
+    problem(0);
+    blocks_.back().lines.back().indent = left;
+    return;
+  }
+  blocks_.back().lines.push_back({left, {}, {}});
+}
+
+vb::Label* Sheet::heading(const QString& name, const QString& caption, double before, const QString& frameName) {
+  if (frameName.isEmpty())
+    problem(before);
+  else
+    problem(frameName, before);
+  current().indent = style_.headLeft;
+  vb::Label* l = vb::makeLabel(parent_, name, caption, 0, 0);
+  l->setFont(head_);
+  vb::autoSize(l);
+  frame_->focusOnClick(l);
+  put(l);
+  return l;
+}
+
+void Sheet::problem(double before) { block(before, nullptr); }
+
+vb::Frame* Sheet::problem(const QString& frameName, double before) {
+  vb::Frame* f = vb::makeFrame(sheet_, frameName, 0, 0, style_.content, 1000);
+  f->setFrameShape(QFrame::NoFrame);
+  frame_->focusOnClick(f);
+  block(before, f);
+  return f;
+}
+
+void Sheet::put(QWidget* w, Align align, int gapPx, double at) { current().pieces.push_back({w, align, gapPx, at}); }
+
+void Sheet::stack(QWidget* w) { current().stacked.push_back(w); }
+
+MathLabel* Sheet::text(const QString& caption, const QString& name) {
+  MathLabel* l = makeMath(parent_, name, caption, text_);
+  put(l);
+  return l;
+}
+
+MathLabel* Sheet::param(const QString& name, Align align, int gapPx) {
+  MathLabel* l = makeMath(parent_, name, QString(), align == Align::Sub ? sub_ : text_);
+  // Generators write numbers blank-led; the line spaces them instead.
+  l->setTrimmedDisplay(true);
+  labels_.insert(name, l);
+  put(l, align, gapPx);
+  return l;
+}
+
+MathLabel* Sheet::sub(const QString& caption) {
+  MathLabel* l = makeMath(parent_, QString(), caption, sub_);
+  put(l, Align::Sub);
+  return l;
+}
+
+fx::FormulaView* Sheet::formula(const QString& markup, const QString& name, int gapPx) {
+  auto* f = new fx::FormulaView(markup, parent_);
+  if (!name.isEmpty()) f->setObjectName(name);
+  f->setFont(text_);
+  put(f, Align::Baseline, gapPx);
+  return f;
+}
+
+fx::MatrixBox* Sheet::grid(const QString& name, int rows, int cols, bool bars, const QStringList& cellNames) {
+  fx::MatrixBox* g = makeGrid(parent_, name, rows, cols, bars, cellNames, text_);
+  for (const QString& c : cellNames) {
+    auto* l = g->findChild<MathLabel*>(c);
+    l->setTrimmedDisplay(true);
+    labels_.insert(c, l);
+  }
+  put(g, Align::Centre);
+  return g;
+}
+
+vb::TextBox* Sheet::answer(const QString& name, double width, double at) {
+  vb::TextBox* t = vb::makeTextBox(parent_, name, 0, 0, width, style_.boxHeight);
+  t->setFont(text_);
+  boxes_.insert(name, t);
+  boxOrder_.push_back(t);
+  put(t, Align::Centre, kAuto, at);
+  return t;
+}
+
+vb::CommandButton* Sheet::solution(const QString& name, const QString& window) {
+  vb::CommandButton* b =
+      vb::makeButton(parent_, name, QStringLiteral("解　答"), 0, 0, style_.buttonWidth, style_.boxHeight);
+  // The paper of this test window is the source, also for a window last
+  // built for the other one.
+  const alg::Source source = frame_->config().test == alg::TestId::Comprehensive ? alg::Source::Comprehensive
+                                                                                 : alg::Source::Chapter;
+  QObject::connect(b, &QPushButton::clicked, b, [window, source] { openSolution(window, source); });
+  buttons_.push_back(b);
+  windows_ << window;
+  put(b, Align::Centre, kAuto, style_.buttonLeft);
+  return b;
+}
+
+vb::Label* Sheet::hidden(const QString& name, const QString& caption) {
+  vb::Label* l = vb::makeLabel(parent_, name, caption, 0, 0);
+  l->hide();
+  labels_.insert(name, l);
+  return l;
+}
+
+void Sheet::fill(const ans::Captions& captions) const {
+  for (const auto& [name, caption] : captions.labels())
+    if (QLabel* l = labels_.value(QString::fromStdString(name))) l->setText(QString::fromStdString(caption));
+}
+
+void Sheet::reorder(const QStringList& frames) {
+  std::vector<size_t> places;
+  std::vector<Block> moved;
+  for (const QString& name : frames)
+    for (size_t i = 0; i < blocks_.size(); ++i)
+      if (blocks_[i].frame && blocks_[i].frame->objectName() == name) {
+        places.push_back(i);
+        moved.push_back(blocks_[i]);
+      }
+  std::sort(places.begin(), places.end());
+  for (size_t k = 0; k < places.size(); ++k) blocks_[places[k]] = moved[k];
+}
+
+int Sheet::layout() {
+  const int x0 = std::max(0, (sheet_->width() - twips::toPx(style_.content)) / 2);
+  const int lineGap = twips::toPx(style_.lineGap);
+  int y = twips::toPx(style_.top);
+  bool first = true;
+  for (Block& b : blocks_) {
+    if (b.frame && b.frame->isHidden()) continue;
+    if (!first) y += twips::toPx(b.before);
+    first = false;
+    const int ox = b.frame ? 0 : x0;
+    int top = b.frame ? twips::toPx(style_.framePad) : y;
+    for (Line& l : b.lines) {
+      SheetLine line(ox + twips::toPx(l.indent), text_);
+      for (const Piece& p : l.pieces) line.add(p.w, p.align, p.gap, p.at < 0 ? -1 : ox + twips::toPx(p.at));
+      top = line.place(top) + lineGap;
+      for (QWidget* w : l.stacked) w->setGeometry(l.pieces.front().w->geometry());
+    }
+    top -= lineGap;
+    if (b.frame) {
+      const double height = twips::fromPx(top) + style_.framePad;
+      twips::place(b.frame, twips::fromPx(x0), twips::fromPx(y), style_.content, height);
+      y += twips::toPx(height);
+    } else {
+      y = top;
+    }
+  }
+  return y;
+}
+
+}  // namespace shell

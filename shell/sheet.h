@@ -1,0 +1,155 @@
+#pragma once
+// Sheet: builds a test window's question sheet and lays it out.
+//
+// A chapter describes its sheet in reading order, section by section, and the
+// sheet places every piece the way a typeset paper is set: blocks (a section
+// heading, a problem) stacked down the page, each block a few lines, each
+// line pieces from left to right on a common baseline (SheetLine). A block can
+// sit in a named frame (a problem frame that the test window shows, hides or
+// clicks); a frame that is hidden takes no room, so a paper that shows only
+// some problems closes up.
+//
+//   shell::Sheet& s = sheet();
+//   s.heading("Label14", "一、判断题（…）", 0);
+//   s.problem(kAfterHeading);                 // straight on the sheet
+//   s.text("1.  排列");
+//   s.param("Label16");                      // filled from the paper
+//   s.text("是偶排列");
+//   s.answer("Text6", 615);
+//   s.solution("Command5", "Form1");          // "解　答", opens Form1
+//   s.problem("Frame4", kProblemGap);         // a block in frame Frame4
+//   ...
+//   s.hidden("Lab10Jd");                      // a hidden key label
+//
+// Parameter labels, grid cells and hidden labels are kept by name, so a paper's
+// captions go onto the sheet with fill(). Sizes are twips.
+#include <QFont>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "answer.h"
+#include "controls.h"
+#include "sheetwidgets.h"
+
+namespace fx {
+class FormulaView;
+class MatrixBox;
+}  // namespace fx
+
+namespace shell {
+
+class TestFrame;
+
+// Measures of a sheet, in twips; the defaults are those of chapter 1.
+struct SheetStyle {
+  double content = 14400;      // width of the text column, centred on wide screens
+  double top = 480;            // first block, from the sheet's top
+  double headLeft = 240;       // section headings
+  double problemLeft = 480;    // first line of a problem
+  double indent = 840;         // its continuation lines
+  double buttonLeft = 12840;   // the column of the solution buttons
+  double buttonWidth = 1095;
+  double boxHeight = 495;      // answer boxes and buttons
+  double lineGap = 150;        // between the lines of one block
+  double framePad = 60;        // inside a block's frame, above and below
+  double textPt = 12;          // statement text, headings bold
+  double subPt = 9;            // subscripts
+};
+
+class Sheet {
+ public:
+  using Align = SheetLine::Align;
+  static constexpr int kAuto = SheetLine::kAuto;
+
+  // Builds into `frame`'s sheet; solution buttons open windows for `frame`'s
+  // paper and clicks on headings and frames hand the focus to its scroll bar.
+  Sheet(TestFrame* frame, QWidget* sheet, const SheetStyle& style = {});
+
+  const SheetStyle& style() const { return style_; }
+  const QFont& textFont() const { return text_; }
+
+  // --- blocks, in reading order; `before` is the space above the block.
+  // A section heading, bold, at the heading indent; with `frameName` inside a
+  // frame of that name (the frame then holds only the heading).
+  vb::Label* heading(const QString& name, const QString& caption, double before,
+                     const QString& frameName = QString());
+  // A problem straight on the sheet, or in its own frame.
+  void problem(double before);
+  vb::Frame* problem(const QString& frameName, double before);
+  // A new line in the current block (continuation lines use style().indent).
+  void line(double indent = -1);
+
+  // --- pieces of the current line
+  MathLabel* text(const QString& caption, const QString& name = QString());
+  // A parameter label, empty until fill() writes it; kept by name.
+  MathLabel* param(const QString& name, Align align = Align::Baseline, int gapPx = kAuto);
+  MathLabel* sub(const QString& caption);
+  fx::FormulaView* formula(const QString& markup, const QString& name = QString(), int gapPx = kAuto);
+  // A determinant (bars) or a system (brace) whose cells are parameter labels.
+  fx::MatrixBox* grid(const QString& name, int rows, int cols, bool bars, const QStringList& cellNames);
+  vb::TextBox* answer(const QString& name, double width, double at = -1);
+  // "解　答" in the solution column; opens `window` for this test's paper.
+  vb::CommandButton* solution(const QString& name, const QString& window);
+  // Any other widget (a picture), on the line.
+  void put(QWidget* w, Align align = Align::Baseline, int gapPx = kAuto, double at = -1);
+  // A widget laid exactly over the line's first piece (alternative pictures).
+  void stack(QWidget* w);
+  // A hidden label holding a key; kept by name.
+  vb::Label* hidden(const QString& name, const QString& caption = QString());
+
+  // Where the current block's controls go: its frame, or the sheet.
+  QWidget* parent() const { return parent_; }
+
+  // --- after building
+  QLabel* label(const QString& name) const { return labels_.value(name); }
+  vb::TextBox* box(const QString& name) const { return boxes_.value(name); }
+  // Answer boxes in the order they were placed (the Enter order of a sheet).
+  const std::vector<vb::TextBox*>& boxes() const { return boxOrder_; }
+  const std::vector<vb::CommandButton*>& solutionButtons() const { return buttons_; }
+  // The windows the solution buttons open, in button order.
+  const QStringList& solutionWindows() const { return windows_; }
+  // Writes every caption of a paper into the label of that name.
+  void fill(const ans::Captions& captions) const;
+  // Lays the blocks whose frames appear in `frames` out in that order, in the
+  // places those blocks take among the others (a drawn paper's order).
+  void reorder(const QStringList& frames);
+
+  // Places every block; a hidden frame takes no room. Returns the bottom.
+  int layout();
+
+ private:
+  struct Piece {
+    QWidget* w;
+    Align align;
+    int gap;    // px, kAuto: from the neighbours
+    double at;  // twips from the block's left, -1: none
+  };
+  struct Line {
+    double indent;
+    std::vector<Piece> pieces;
+    std::vector<QWidget*> stacked;
+  };
+  struct Block {
+    vb::Frame* frame;  // nullptr: straight on the sheet
+    double before;
+    std::vector<Line> lines;
+  };
+  void block(double before, vb::Frame* frame);
+  Line& current();
+
+  TestFrame* frame_;
+  QWidget* sheet_;
+  SheetStyle style_;
+  QFont text_, sub_, head_;
+  QWidget* parent_;
+  std::vector<Block> blocks_;
+  QHash<QString, QLabel*> labels_;
+  QHash<QString, vb::TextBox*> boxes_;
+  std::vector<vb::TextBox*> boxOrder_;
+  std::vector<vb::CommandButton*> buttons_;
+  QStringList windows_;
+};
+
+}  // namespace shell
