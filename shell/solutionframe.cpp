@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "answer.h"
 #include "formula_view.h"
 #include "line.h"
 #include "matrix_box.h"
@@ -24,8 +25,8 @@ double labelBaseline(const QLabel* l) { return twips::fromPx(QFontMetrics(l->fon
 
 }  // namespace
 
-QString plainNumber(long long n) { return QString::number(n); }
-QString blankLedNumber(long long n) { return n >= 0 ? QStringLiteral(" ") + QString::number(n) : QString::number(n); }
+QString plainNumber(long long n) { return QString::fromStdString(ans::plain(n)); }
+QString blankLedNumber(long long n) { return QString::fromStdString(ans::blankLed(n)); }
 
 // ------------------------------------------------------------------ TextLine
 

@@ -97,8 +97,6 @@ class SolutionFrame : public vb::Form {
   bool comprehensive() const { return source_ == alg::Source::Comprehensive; }
   int bankProblem() const { return bankProblem_; }
   alg::TestId home() const { return home_; }
-  // The chapter-1 shared parameter record of the source.
-  alg::Ch1Shared& shared() const { return alg::ch1Shared(source_); }
   // The test window the numbers come from: the home test window ("Form0",
   // "Form20", ...) or "Frmzonghe".
   QString sourceForm() const;
@@ -185,8 +183,8 @@ vb::Form* openSolution(const QString& formName, alg::Source source = alg::Source
 // "Form50", "Frmzonghe".
 QString testFormName(alg::TestId test);
 
-// Blank-free number texts of the windows: "7", "-3" (plain) and " 7", "-3"
-// (blank-led).
+// The answer library's number texts as window texts: "7", "-3" (plain) and
+// " 7", "-3" (blank-led).
 QString plainNumber(long long n);
 QString blankLedNumber(long long n);
 

@@ -16,7 +16,7 @@ constexpr double kEquals = 360;
 constexpr double kCell = 14.25;  // point size of the number cells
 }  // namespace
 
-Form10::Form10() : SolutionFrame(alg::TestId::Ch1, QStringLiteral("Form10"), QStringLiteral("第11题解答"), kWidth, kHeight, 30) {}
+Form10::Form10() : Ch1Solution(QStringLiteral("Form10"), QStringLiteral("第11题解答"), kWidth, kHeight, 30) {}
 
 void Form10::Form_Load() {
     SolutionFrame::Form_Load();

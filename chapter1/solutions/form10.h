@@ -5,11 +5,11 @@
 // determinant left by expanding along it, that one expanded along its first
 // row, and the value.
 #include "form10_steps.h"
-#include "solutionframe.h"
+#include "ch1solution.h"
 
 namespace ch1 {
 
-class Form10 : public shell::SolutionFrame {
+class Form10 : public Ch1Solution {
     Q_OBJECT
 public:
     Form10();

@@ -42,7 +42,7 @@ QWidget* fraction(const QString& upper, const QString& rule, const QString& lowe
 }  // namespace
 
 Form11::Form11()
-    : SolutionFrame(alg::TestId::Ch1, QStringLiteral("Form11"), QStringLiteral("第12题解答"), twips::screenWidth(),
+    : Ch1Solution(QStringLiteral("Form11"), QStringLiteral("第12题解答"), twips::screenWidth(),
                     twips::screenHeight() - 860) {}
 
 void Form11::Form_Load() {

@@ -4,11 +4,11 @@
 // values, and x, y, z as D1/D, D2/D, D3/D with their reduced values. The
 // window fills the screen; its content frame scrolls with the bar.
 #include "form11_steps.h"
-#include "solutionframe.h"
+#include "ch1solution.h"
 
 namespace ch1 {
 
-class Form11 : public shell::SolutionFrame {
+class Form11 : public Ch1Solution {
     Q_OBJECT
 public:
     Form11();

@@ -27,7 +27,7 @@ double em(double pointSize) { return twips::fromPx(QFontMetrics(vb::songti(point
 
 }  // namespace
 
-Form12::Form12() : SolutionFrame(alg::TestId::Ch1, QStringLiteral("Form12"), QStringLiteral("第13题解答"), kWidth, kHeight) {}
+Form12::Form12() : Ch1Solution(QStringLiteral("Form12"), QStringLiteral("第13题解答"), kWidth, kHeight) {}
 
 vb::Label* Form12::piece(const QString& array, int& index, const QString& caption, double pointSize, double left,
                          double baseline) {

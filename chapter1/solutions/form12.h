@@ -4,11 +4,11 @@
 // definition of a determinant, then one line per term that takes an x entry
 // from every row, built at load, and the sum of their signed coefficients.
 #include "form12_steps.h"
-#include "solutionframe.h"
+#include "ch1solution.h"
 
 namespace ch1 {
 
-class Form12 : public shell::SolutionFrame {
+class Form12 : public Ch1Solution {
     Q_OBJECT
 public:
     Form12();

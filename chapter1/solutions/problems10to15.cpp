@@ -31,9 +31,9 @@ void transformation(shell::SolutionFrame* f, const QString& above, const QString
 
 // The determinant with a on the diagonal and b elsewhere. Also bank
 // problem 19.
-class Frm1T10 : public shell::SolutionFrame {
+class Frm1T10 : public Ch1Solution {
  public:
-  Frm1T10() : SolutionFrame(alg::TestId::Ch1, QStringLiteral("Frm1T10"), QStringLiteral("第10题解答"), 12045, 7125, 19) {}
+  Frm1T10() : Ch1Solution(QStringLiteral("Frm1T10"), QStringLiteral("第10题解答"), 12045, 7125, 19) {}
   void Form_Load() override {
     SolutionFrame::Form_Load();
     text(QStringLiteral("三阶行列式有以下几种常用的计算方法：1　对角线法则；2　展开式定理；3　化为三角行列"), kLeft, kFirstTop);
@@ -72,9 +72,9 @@ class Frm1T10 : public shell::SolutionFrame {
 };
 
 // The sum of the minors of row k as a determinant with the signs in row k.
-class Frm1T14 : public shell::SolutionFrame {
+class Frm1T14 : public Ch1Solution {
  public:
-  Frm1T14() : SolutionFrame(alg::TestId::Ch1, QStringLiteral("Frm1T14"), QStringLiteral("第14题解答"), 12120, 9240) {}
+  Frm1T14() : Ch1Solution(QStringLiteral("Frm1T14"), QStringLiteral("第14题解答"), 12120, 9240) {}
   void Form_Load() override {
     SolutionFrame::Form_Load();
     auto head = line(kLeft, kFirstTop);
@@ -119,9 +119,9 @@ class Frm1T14 : public shell::SolutionFrame {
 };
 
 // For which a the homogeneous system (A - aE)x = 0 has nonzero solutions.
-class Frm1T15 : public shell::SolutionFrame {
+class Frm1T15 : public Ch1Solution {
  public:
-  Frm1T15() : SolutionFrame(alg::TestId::Ch1, QStringLiteral("Frm1T15"), QStringLiteral("第15题解答"), 11175, 6615) {}
+  Frm1T15() : Ch1Solution(QStringLiteral("Frm1T15"), QStringLiteral("第15题解答"), 11175, 6615) {}
   void Form_Load() override {
     SolutionFrame::Form_Load();
     text(QStringLiteral("本题涉及的知识点如下："), kLeft, kFirstTop);

@@ -8,9 +8,9 @@ namespace {
 using shell::plainNumber;
 
 // Parity of a permutation of 1 to 4.
-class Form1 : public shell::SolutionFrame {
+class Form1 : public Ch1Solution {
  public:
-  Form1() : SolutionFrame(alg::TestId::Ch1, QStringLiteral("Form1"), QStringLiteral("第1题解答"), 10215, 1770) {}
+  Form1() : Ch1Solution(QStringLiteral("Form1"), QStringLiteral("第1题解答"), 10215, 1770) {}
   void Form_Load() override {
     SolutionFrame::Form_Load();
     text(QStringLiteral("所谓排列的奇偶性是指，若一个排列的逆序数为奇数，则称之为奇排列，若逆序数为"), kLeft, kFirstTop);
@@ -29,9 +29,9 @@ class Form1 : public shell::SolutionFrame {
 };
 
 // The diagonal rule holds for orders 2 and 3 only.
-class Form2 : public shell::SolutionFrame {
+class Form2 : public Ch1Solution {
  public:
-  Form2() : SolutionFrame(alg::TestId::Ch1, QStringLiteral("Form2"), QStringLiteral("第2题解答"), 9045, 2055) {}
+  Form2() : Ch1Solution(QStringLiteral("Form2"), QStringLiteral("第2题解答"), 9045, 2055) {}
   void Form_Load() override {
     SolutionFrame::Form_Load();
     const double step = 450;
@@ -49,9 +49,9 @@ class Form2 : public shell::SolutionFrame {
 
 // A row times the cofactors of a row: D for the same row, 0 for another.
 // Also bank problem 1 of the comprehensive test.
-class Form3 : public shell::SolutionFrame {
+class Form3 : public Ch1Solution {
  public:
-  Form3() : SolutionFrame(alg::TestId::Ch1, QStringLiteral("Form3"), QStringLiteral("第3题解答"), 10110, 3195, 1) {}
+  Form3() : Ch1Solution(QStringLiteral("Form3"), QStringLiteral("第3题解答"), 10110, 3195, 1) {}
   void Form_Load() override {
     SolutionFrame::Form_Load();
     text(QStringLiteral("代数余子式有如下重要性质："), kLeft, kFirstTop);
@@ -70,9 +70,9 @@ class Form3 : public shell::SolutionFrame {
 
 // A homogeneous 3x3 system has nonzero solutions exactly when D = 0.
 // Also bank problem 2.
-class Form4 : public shell::SolutionFrame {
+class Form4 : public Ch1Solution {
  public:
-  Form4() : SolutionFrame(alg::TestId::Ch1, QStringLiteral("Form4"), QStringLiteral("第4题解答"), 7275, 6315, 2) {}
+  Form4() : Ch1Solution(QStringLiteral("Form4"), QStringLiteral("第4题解答"), 7275, 6315, 2) {}
   void Form_Load() override {
     SolutionFrame::Form_Load();
     text(QStringLiteral("由克拉默法则知，齐次线性方程组"), kLeft, kFirstTop);
@@ -102,9 +102,9 @@ class Form4 : public shell::SolutionFrame {
 };
 
 // Adding a multiple of a row keeps D; exchanging two columns negates it.
-class Form5 : public shell::SolutionFrame {
+class Form5 : public Ch1Solution {
  public:
-  Form5() : SolutionFrame(alg::TestId::Ch1, QStringLiteral("Form5"), QStringLiteral("第5题解答"), 10155, 3195) {}
+  Form5() : Ch1Solution(QStringLiteral("Form5"), QStringLiteral("第5题解答"), 10155, 3195) {}
   void Form_Load() override {
     SolutionFrame::Form_Load();
     text(QStringLiteral("由行列式的性质可知，交换行列式的任意两行（列）行列式反号，把一行（列）的"), kLeft, kFirstTop);

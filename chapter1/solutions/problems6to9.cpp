@@ -13,9 +13,9 @@ using shell::plainNumber;
 
 // Inversion number of a permutation of 1..n, one row per element. Also bank
 // problem 17.
-class Form6 : public shell::SolutionFrame {
+class Form6 : public Ch1Solution {
  public:
-  Form6() : SolutionFrame(alg::TestId::Ch1, QStringLiteral("Form6"), QStringLiteral("第6题解答"), 4680, 3195, 17) {}
+  Form6() : Ch1Solution(QStringLiteral("Form6"), QStringLiteral("第6题解答"), 4680, 3195, 17) {}
   void Form_Load() override {
     twips::resize(this, 10760, 7620);
     move(twips::toPx(3000), twips::toPx(2400));
@@ -67,9 +67,9 @@ class Form6 : public shell::SolutionFrame {
 };
 
 // An n-th order determinant has n! terms.
-class Form7 : public shell::SolutionFrame {
+class Form7 : public Ch1Solution {
  public:
-  Form7() : SolutionFrame(alg::TestId::Ch1, QStringLiteral("Form7"), QStringLiteral("第7题解答"), 10065, 2100) {}
+  Form7() : Ch1Solution(QStringLiteral("Form7"), QStringLiteral("第7题解答"), 10065, 2100) {}
   void Form_Load() override {
     SolutionFrame::Form_Load();
     const double step = 450;
@@ -88,9 +88,9 @@ class Form7 : public shell::SolutionFrame {
 };
 
 // Sign of the term a_1i a_2j a_3k. Also bank problem 18.
-class Form8 : public shell::SolutionFrame {
+class Form8 : public Ch1Solution {
  public:
-  Form8() : SolutionFrame(alg::TestId::Ch1, QStringLiteral("Form8"), QStringLiteral("第8题解答"), 10290, 1890, 18) {}
+  Form8() : Ch1Solution(QStringLiteral("Form8"), QStringLiteral("第8题解答"), 10290, 1890, 18) {}
   void Form_Load() override {
     SolutionFrame::Form_Load();
     auto first = line(kLeft, kFirstTop);
@@ -116,9 +116,9 @@ class Form8 : public shell::SolutionFrame {
 };
 
 // Cofactor of an element of a 3x3 determinant.
-class Form9 : public shell::SolutionFrame {
+class Form9 : public Ch1Solution {
  public:
-  Form9() : SolutionFrame(alg::TestId::Ch1, QStringLiteral("Form9"), QStringLiteral("第9题解答"), 10320, 5490) {}
+  Form9() : Ch1Solution(QStringLiteral("Form9"), QStringLiteral("第9题解答"), 10320, 5490) {}
   void Form_Load() override {
     SolutionFrame::Form_Load();
     const QString aij = QStringLiteral("a_{ij}");

@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "ch1paper.h"  // inversions()
-#include "solutionframe.h"
+#include "ch1solution.h"
 
 namespace ch1::sol {
 

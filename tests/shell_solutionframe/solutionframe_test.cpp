@@ -12,18 +12,17 @@ namespace {
 
 using alg::Source;
 
-// A window that also explains bank problem 5; it records how often it was
-// built and what it read from its source.
+// A chapter-3 window that also explains bank problem 5; it records how often
+// it was built and what it read from its source.
 int g_builds = 0;
 
 class BankWindow : public shell::SolutionFrame {
  public:
-  BankWindow() : SolutionFrame(alg::TestId::Ch1, QStringLiteral("TBank"), QStringLiteral("第3题解答"), 6000, 3000, 5) {}
+  BankWindow() : SolutionFrame(alg::TestId::Ch3, QStringLiteral("TBank"), QStringLiteral("第3题解答"), 6000, 3000, 5) {}
   void Form_Load() override {
     SolutionFrame::Form_Load();
     ++g_builds;
-    shared().Ch1T6N = shared().Ch1T6N;  // reaches the source's record
-    text(QStringLiteral("来源") + captionOf(sourceForm(), QStringLiteral("LabX"), QStringLiteral("无")), 100, 100);
+    text(QStringLiteral("来源") + sourceCaption(QStringLiteral("LabX"), QStringLiteral("无")), 100, 100);
   }
 };
 
@@ -51,6 +50,7 @@ class SolutionFrameTest : public ::testing::Test {
     vb::registerFormClass<BankWindow>(QStringLiteral("TBank"));
     vb::registerFormClass<PlainWindow>(QStringLiteral("TPlain"));
     vb::forms::registerForm(QStringLiteral("Form0"), [] { return new Fixture(QStringLiteral("Form0")); });
+    vb::forms::registerForm(QStringLiteral("Form30"), [] { return new Fixture(QStringLiteral("Form30")); });
     vb::forms::registerForm(QStringLiteral("Frmzonghe"), [] { return new Fixture(QStringLiteral("Frmzonghe")); });
   }
   void SetUp() override { g_builds = 0; }
@@ -61,7 +61,7 @@ class SolutionFrameTest : public ::testing::Test {
 };
 
 TEST_F(SolutionFrameTest, OpenerDecidesSourceCaptionAndRebuildsForTheOtherSource) {
-  vb::forms::load(QStringLiteral("Form0"));
+  vb::forms::load(QStringLiteral("Form30"));
   vb::forms::load(QStringLiteral("Frmzonghe"));
   struct Step {
     Source open;
@@ -74,8 +74,8 @@ TEST_F(SolutionFrameTest, OpenerDecidesSourceCaptionAndRebuildsForTheOtherSource
   const Step steps[] = {
       {Source::Comprehensive, Source::Comprehensive, "综合测试题第12题解答", "来源Frmzonghe", 1},
       {Source::Comprehensive, Source::Comprehensive, "综合测试题第12题解答", "来源Frmzonghe", 1},
-      {Source::Chapter, Source::Chapter, "第3题解答", "来源Form0", 2},
-      {Source::Chapter, Source::Chapter, "第3题解答", "来源Form0", 2},
+      {Source::Chapter, Source::Chapter, "第3题解答", "来源Form30", 2},
+      {Source::Chapter, Source::Chapter, "第3题解答", "来源Form30", 2},
       {Source::Comprehensive, Source::Comprehensive, "综合测试题第12题解答", "来源Frmzonghe", 3},
   };
   for (const Step& s : steps) {
@@ -106,12 +106,13 @@ TEST_F(SolutionFrameTest, MissingSourceWindowsKeepDesignTextsAndAreNotCreated) {
   EXPECT_EQ(w->caption(), QStringLiteral("第3题解答"));
   EXPECT_EQ(vb::caption(w->ctl(QStringLiteral("Label1(0)"))), QStringLiteral("来源无"));
   EXPECT_FALSE(vb::forms::isLoaded(QStringLiteral("Frmzonghe")));
-  EXPECT_FALSE(vb::forms::isLoaded(QStringLiteral("Form0")));
-  // A window loaded without the opener explains chapter 1.
+  EXPECT_FALSE(vb::forms::isLoaded(QStringLiteral("Form30")));
+  // A window loaded without the opener explains its own chapter's paper.
   vb::forms::unload(QStringLiteral("TBank"));
   auto* plain = dynamic_cast<shell::SolutionFrame*>(vb::forms::show(QStringLiteral("TBank")));
   ASSERT_NE(plain, nullptr);
   EXPECT_EQ(plain->source(), Source::Chapter);
+  EXPECT_EQ(plain->sourceForm(), QStringLiteral("Form30"));
 }
 
 TEST_F(SolutionFrameTest, LineAdvancesByEachElementAndKeepsOneBaseline) {

@@ -122,154 +122,247 @@ void Driver::stepLine(const QString& line) {
   step(doc.object());
 }
 
+// Modifier names of the key and wheel steps; returns a name it does not know
+// (empty when it knows them all).
+static QString parseModifiers(const QJsonValue& names, Qt::KeyboardModifiers* mods) {
+  QString unknown;
+  for (const QJsonValue& m : names.toArray()) {
+    if (m.toString() == "Ctrl") *mods |= Qt::ControlModifier;
+    else if (m.toString() == "Shift") *mods |= Qt::ShiftModifier;
+    else if (unknown.isEmpty()) unknown = m.toString();
+  }
+  return unknown;
+}
+
 void Driver::step(const QJsonObject& s) {
+  // Looked up in this order, so a line naming two steps runs the earlier one;
+  // new steps go at the end and leave older lines as they were.
+  static const std::pair<const char*, Handler> steps[] = {
+      {"seed", &Driver::onSeed},
+      {"script", &Driver::onScript},
+      {"screen", &Driver::onScreen},
+      {"show", &Driver::onShow},
+      {"load", &Driver::onLoad},
+      {"unload", &Driver::onUnload},
+      {"loaded", &Driver::onLoaded},
+      {"answer", &Driver::onAnswer},
+      {"click", &Driver::onClick},
+      {"type", &Driver::onType},
+      {"press", &Driver::onPress},
+      {"focus", &Driver::onFocus},
+      {"scroll", &Driver::onScroll},
+      {"wheel", &Driver::onWheel},
+      {"clock", &Driver::onClock},
+      {"advance_ms", &Driver::onAdvanceMs},
+      {"get", &Driver::onGet},
+      {"dump", &Driver::onDump},
+      {"screenshot", &Driver::onScreenshot},
+      {"close", &Driver::onClose},
+  };
+  for (const auto& [name, handler] : steps)
+    if (s.contains(QLatin1String(name))) return (this->*handler)(s);
+  error(QStringLiteral("unknown step: ") + QString::fromUtf8(QJsonDocument(s).toJson(QJsonDocument::Compact)));
+}
+
+void Driver::onSeed(const QJsonObject& s) {
+  rnd::setNextSeed(static_cast<std::uint64_t>(s.value("seed").toInteger()));
+  emitObj({{"ok", "seed"}});
+}
+
+void Driver::onScript(const QJsonObject& s) {
+  std::vector<double> v;
+  for (const QJsonValue& x : s.value("script").toArray()) v.push_back(x.toDouble());
+  rnd::script(v);
+  emitObj({{"ok", "script"}});
+}
+
+void Driver::onScreen(const QJsonObject& s) {
+  QJsonArray a = s.value("screen").toArray();
+  twips::setScreenSizePx(QSize(a.at(0).toInt(1024), a.at(1).toInt(768)));
+  emitObj({{"ok", "screen"}});
+}
+
+void Driver::onShow(const QJsonObject& s) { openForm(s.value("show").toString(), true); }
+
+void Driver::onLoad(const QJsonObject& s) { openForm(s.value("load").toString(), false); }
+
+void Driver::openForm(const QString& name, bool show) {
+  if (!vb::forms::registered(name)) return error(QStringLiteral("unknown form: ") + name);
+  vb::Form* f = show ? vb::forms::show(name) : vb::forms::load(name);
+  settle();
+  emitObj({{"ok", show ? "show" : "load"}, {"form", name}, {"loaded", f != nullptr && vb::forms::isLoaded(name)}});
+}
+
+void Driver::onUnload(const QJsonObject& s) {
+  vb::forms::unload(s.value("unload").toString());
+  settle();
+  emitObj({{"ok", "unload"}});
+}
+
+void Driver::onLoaded(const QJsonObject&) {
+  emitObj({{"loaded", QJsonArray::fromStringList(vb::forms::loadedNames())}});
+}
+
+void Driver::onAnswer(const QJsonObject& s) {
+  for (const QJsonValue& x : s.value("answer").toArray()) {
+    const QString t = x.toString();
+    if (t == "Yes") msg::queueAnswer(msg::Result::Yes);
+    else if (t == "No") msg::queueAnswer(msg::Result::No);
+    else if (t == "OK") msg::queueAnswer(msg::Result::OK);
+    else if (t == "Cancel") msg::queueAnswer(msg::Result::Cancel);
+    else return error(QStringLiteral("unknown answer: ") + t);
+  }
+  emitObj({{"ok", "answer"}});
+}
+
+void Driver::onClick(const QJsonObject& s) {
   QString err;
-  if (s.contains("seed")) {
-    rnd::setNextSeed(static_cast<std::uint64_t>(s.value("seed").toInteger()));
-    emitObj({{"ok", "seed"}});
-  } else if (s.contains("script")) {
-    std::vector<double> v;
-    for (const QJsonValue& x : s.value("script").toArray()) v.push_back(x.toDouble());
-    rnd::script(v);
-    emitObj({{"ok", "script"}});
-  } else if (s.contains("screen")) {
-    QJsonArray a = s.value("screen").toArray();
-    twips::setScreenSizePx(QSize(a.at(0).toInt(1024), a.at(1).toInt(768)));
-    emitObj({{"ok", "screen"}});
-  } else if (s.contains("load") || s.contains("show")) {
-    const bool show = s.contains("show");
-    const QString name = s.value(show ? "show" : "load").toString();
-    if (!vb::forms::registered(name)) return error(QStringLiteral("unknown form: ") + name);
-    vb::Form* f = show ? vb::forms::show(name) : vb::forms::load(name);
-    settle();
-    emitObj({{"ok", show ? "show" : "load"}, {"form", name}, {"loaded", f != nullptr && vb::forms::isLoaded(name)}});
-  } else if (s.contains("unload")) {
-    vb::forms::unload(s.value("unload").toString());
-    settle();
-    emitObj({{"ok", "unload"}});
-  } else if (s.contains("loaded")) {
-    emitObj({{"loaded", QJsonArray::fromStringList(vb::forms::loadedNames())}});
-  } else if (s.contains("answer")) {
-    QJsonArray a = s.value("answer").toArray();
-    for (const QJsonValue& x : a) {
-      const QString t = x.toString();
-      if (t == "Yes") msg::queueAnswer(msg::Result::Yes);
-      else if (t == "No") msg::queueAnswer(msg::Result::No);
-      else if (t == "OK") msg::queueAnswer(msg::Result::OK);
-      else if (t == "Cancel") msg::queueAnswer(msg::Result::Cancel);
-      else return error(QStringLiteral("unknown answer: ") + t);
-    }
-    emitObj({{"ok", "answer"}});
-  } else if (s.contains("click")) {
-    QWidget* w = resolve(s.value("click").toString(), &err);
-    if (!w) return error(err);
-    if (!w->isVisible()) return error(QStringLiteral("not visible: ") + s.value("click").toString());
-    if (!w->isEnabled()) return error(QStringLiteral("not enabled: ") + s.value("click").toString());
-    if (w->focusPolicy() & Qt::ClickFocus) w->setFocus(Qt::MouseFocusReason);
-    if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-      b->click();
-    } else {
-      const QPointF p(w->width() / 2.0, w->height() / 2.0);
-      QMouseEvent press(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-      QMouseEvent release(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-      QApplication::sendEvent(w, &press);
-      QApplication::sendEvent(w, &release);
-    }
-    settle();
-    emitObj({{"ok", "click"}});
-  } else if (s.contains("type")) {
-    QWidget* w = resolve(s.value("type").toString(), &err);
-    if (!w) return error(err);
-    auto* e = qobject_cast<QLineEdit*>(w);
-    if (!e) return error(QStringLiteral("not a text box: ") + s.value("type").toString());
-    e->setFocus(Qt::OtherFocusReason);
-    e->setText(s.value("text").toString());
-    settle();
-    emitObj({{"ok", "type"}});
-  } else if (s.contains("press")) {
-    QWidget* w = resolve(s.value("press").toString(), &err);
-    if (!w) return error(err);
-    int key = 0;
-    if (!parseKey(s.value("key").toString(), &key)) return error(QStringLiteral("unknown key: ") + s.value("key").toString());
-    w->setFocus(Qt::OtherFocusReason);
-    const QString text = key == Qt::Key_Return || key == Qt::Key_Enter ? QStringLiteral("\r") : QString();
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QWidget* w = resolve(s.value("click").toString(), &err);
+  if (!w) return error(err);
+  if (!w->isVisible()) return error(QStringLiteral("not visible: ") + s.value("click").toString());
+  if (!w->isEnabled()) return error(QStringLiteral("not enabled: ") + s.value("click").toString());
+  if (w->focusPolicy() & Qt::ClickFocus) w->setFocus(Qt::MouseFocusReason);
+  if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+    b->click();
+  } else {
+    const QPointF p(w->width() / 2.0, w->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(w, &press);
     QApplication::sendEvent(w, &release);
-    settle();
-    emitObj({{"ok", "press"}});
-  } else if (s.contains("focus")) {
-    QWidget* w = resolve(s.value("focus").toString(), &err);
-    if (!w) return error(err);
-    if (w->window()) w->window()->activateWindow();
-    w->setFocus(Qt::OtherFocusReason);
-    settle();
-    emitObj({{"ok", "focus"}, {"hasFocus", w->hasFocus()}});
-  } else if (s.contains("scroll")) {
-    // Moves a scroll bar as dragging its thumb does; "max" stands for its maximum.
-    QWidget* w = resolve(s.value("scroll").toString(), &err);
-    if (!w) return error(err);
-    auto* bar = qobject_cast<QAbstractSlider*>(w);
-    if (!bar) return error(QStringLiteral("not a scroll bar: ") + s.value("scroll").toString());
-    const QJsonValue v = s.value("value");
-    bar->setValue(v.toString() == QLatin1String("max") ? bar->maximum() : v.toInt());
-    settle();
-    emitObj({{"ok", "scroll"}, {"value", bar->value()}});
-  } else if (s.contains("wheel")) {
-    QWidget* w = resolve(s.value("wheel").toString(), &err);
-    if (!w) return error(err);
-    const int delta = s.value("delta").toInt(-120);
-    Qt::KeyboardModifiers mods;
-    for (const QJsonValue& m : s.value("modifiers").toArray()) {
-      if (m.toString() == "Ctrl") mods |= Qt::ControlModifier;
-      if (m.toString() == "Shift") mods |= Qt::ShiftModifier;
-    }
-    const QPointF p(w->width() / 2.0, w->height() / 2.0);
-    QWheelEvent we(p, w->mapToGlobal(p), QPoint(), QPoint(0, delta), Qt::NoButton, mods, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(w, &we);
-    settle();
-    emitObj({{"ok", "wheel"}});
-  } else if (s.contains("clock")) {
-    const QString t = s.value("clock").toString();
-    QDateTime dt = QDateTime::fromString(t, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (dt.isValid()) {
-      d_->clock.setNow(dt);
-    } else {
-      QTime tm = QTime::fromString(t, QStringLiteral("HH:mm:ss"));
-      if (!tm.isValid()) return error(QStringLiteral("bad clock: ") + t);
-      d_->clock.setTimeOfDay(tm);
-    }
-    emitObj({{"ok", "clock"}});
-  } else if (s.contains("advance_ms")) {
-    d_->clock.advance(s.value("advance_ms").toInteger());
-    settle();
-    emitObj({{"ok", "advance_ms"}, {"time", clk::timeText()}});
-  } else if (s.contains("get")) {
-    QWidget* w = resolve(s.value("get").toString(), &err);
-    if (!w) return error(err);
-    emitObj(describe(w, w->window()->objectName()));
-  } else if (s.contains("dump")) {
-    const QString name = s.value("dump").toString();
-    vb::Form* f = vb::forms::find(name);
-    if (!f) return error(QStringLiteral("form not loaded: ") + name);
-    emitObj(describe(f, name));
-    for (QWidget* w : f->findChildren<QWidget*>()) {
-      if (w->objectName().isEmpty() || w->objectName().startsWith("qt_")) continue;
-      emitObj(describe(w, name));
-    }
-    emitObj({{"ok", "dump"}, {"form", name}});
-  } else if (s.contains("screenshot")) {
-    QWidget* w = resolve(s.value("screenshot").toString(), &err);
-    if (!w) return error(err);
-    const QString file = s.value("file").toString();
-    if (file.isEmpty()) return error(QStringLiteral("screenshot needs a file"));
-    const bool ok = w->grab().save(file);
-    if (!ok) return error(QStringLiteral("could not write ") + file);
-    emitObj({{"ok", "screenshot"}, {"file", file}});
-  } else {
-    error(QStringLiteral("unknown step: ") + QString::fromUtf8(QJsonDocument(s).toJson(QJsonDocument::Compact)));
   }
+  settle();
+  emitObj({{"ok", "click"}});
+}
+
+void Driver::onType(const QJsonObject& s) {
+  QString err;
+  QWidget* w = resolve(s.value("type").toString(), &err);
+  if (!w) return error(err);
+  auto* e = qobject_cast<QLineEdit*>(w);
+  if (!e) return error(QStringLiteral("not a text box: ") + s.value("type").toString());
+  e->setFocus(Qt::OtherFocusReason);
+  e->setText(s.value("text").toString());
+  settle();
+  emitObj({{"ok", "type"}});
+}
+
+void Driver::onPress(const QJsonObject& s) {
+  QString err;
+  QWidget* w = resolve(s.value("press").toString(), &err);
+  if (!w) return error(err);
+  int key = 0;
+  if (!parseKey(s.value("key").toString(), &key)) return error(QStringLiteral("unknown key: ") + s.value("key").toString());
+  Qt::KeyboardModifiers mods;
+  const QString unknown = parseModifiers(s.value("modifiers"), &mods);
+  if (!unknown.isEmpty()) return error(QStringLiteral("unknown modifier: ") + unknown);
+  w->setFocus(Qt::OtherFocusReason);
+  // Ctrl+Enter types a line feed rather than a carriage return.
+  QString text;
+  if (key == Qt::Key_Return || key == Qt::Key_Enter)
+    text = mods & Qt::ControlModifier ? QStringLiteral("\n") : QStringLiteral("\r");
+  QKeyEvent press(QEvent::KeyPress, key, mods, text);
+  QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+  QApplication::sendEvent(w, &press);
+  QApplication::sendEvent(w, &release);
+  settle();
+  emitObj({{"ok", "press"}});
+}
+
+void Driver::onFocus(const QJsonObject& s) {
+  QString err;
+  QWidget* w = resolve(s.value("focus").toString(), &err);
+  if (!w) return error(err);
+  if (w->window()) w->window()->activateWindow();
+  w->setFocus(Qt::OtherFocusReason);
+  settle();
+  emitObj({{"ok", "focus"}, {"hasFocus", w->hasFocus()}});
+}
+
+void Driver::onScroll(const QJsonObject& s) {
+  // Moves a scroll bar as dragging its thumb does; "max" stands for its maximum.
+  QString err;
+  QWidget* w = resolve(s.value("scroll").toString(), &err);
+  if (!w) return error(err);
+  auto* bar = qobject_cast<QAbstractSlider*>(w);
+  if (!bar) return error(QStringLiteral("not a scroll bar: ") + s.value("scroll").toString());
+  const QJsonValue v = s.value("value");
+  bar->setValue(v.toString() == QLatin1String("max") ? bar->maximum() : v.toInt());
+  settle();
+  emitObj({{"ok", "scroll"}, {"value", bar->value()}});
+}
+
+void Driver::onWheel(const QJsonObject& s) {
+  QString err;
+  QWidget* w = resolve(s.value("wheel").toString(), &err);
+  if (!w) return error(err);
+  const int delta = s.value("delta").toInt(-120);
+  Qt::KeyboardModifiers mods;
+  parseModifiers(s.value("modifiers"), &mods);
+  const QPointF p(w->width() / 2.0, w->height() / 2.0);
+  QWheelEvent we(p, w->mapToGlobal(p), QPoint(), QPoint(0, delta), Qt::NoButton, mods, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(w, &we);
+  settle();
+  emitObj({{"ok", "wheel"}});
+}
+
+void Driver::onClock(const QJsonObject& s) {
+  const QString t = s.value("clock").toString();
+  QDateTime dt = QDateTime::fromString(t, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  if (dt.isValid()) {
+    d_->clock.setNow(dt);
+  } else {
+    QTime tm = QTime::fromString(t, QStringLiteral("HH:mm:ss"));
+    if (!tm.isValid()) return error(QStringLiteral("bad clock: ") + t);
+    d_->clock.setTimeOfDay(tm);
+  }
+  emitObj({{"ok", "clock"}});
+}
+
+void Driver::onAdvanceMs(const QJsonObject& s) {
+  d_->clock.advance(s.value("advance_ms").toInteger());
+  settle();
+  emitObj({{"ok", "advance_ms"}, {"time", clk::timeText()}});
+}
+
+void Driver::onGet(const QJsonObject& s) {
+  QString err;
+  QWidget* w = resolve(s.value("get").toString(), &err);
+  if (!w) return error(err);
+  emitObj(describe(w, w->window()->objectName()));
+}
+
+void Driver::onDump(const QJsonObject& s) {
+  const QString name = s.value("dump").toString();
+  vb::Form* f = vb::forms::find(name);
+  if (!f) return error(QStringLiteral("form not loaded: ") + name);
+  emitObj(describe(f, name));
+  for (QWidget* w : f->findChildren<QWidget*>()) {
+    if (w->objectName().isEmpty() || w->objectName().startsWith("qt_")) continue;
+    emitObj(describe(w, name));
+  }
+  emitObj({{"ok", "dump"}, {"form", name}});
+}
+
+void Driver::onScreenshot(const QJsonObject& s) {
+  QString err;
+  QWidget* w = resolve(s.value("screenshot").toString(), &err);
+  if (!w) return error(err);
+  const QString file = s.value("file").toString();
+  if (file.isEmpty()) return error(QStringLiteral("screenshot needs a file"));
+  const bool ok = w->grab().save(file);
+  if (!ok) return error(QStringLiteral("could not write ") + file);
+  emitObj({{"ok", "screenshot"}, {"file", file}});
+}
+
+void Driver::onClose(const QJsonObject& s) {
+  const QString name = s.value("close").toString();
+  vb::Form* f = vb::forms::find(name);
+  if (!f) return error(QStringLiteral("form not loaded: ") + name);
+  // A real close event, as the close box sends: the window may ask and refuse.
+  f->close();
+  settle();
+  emitObj({{"ok", "close"}, {"form", name}, {"loaded", vb::forms::isLoaded(name)}});
 }
 
 }  // namespace driver

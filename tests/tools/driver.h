@@ -25,6 +25,30 @@ class Driver {
   static QJsonObject describe(const QWidget* w, const QString& form);
 
  private:
+  // One handler a step, looked up by the step's name (see step()).
+  using Handler = void (Driver::*)(const QJsonObject& s);
+  void onSeed(const QJsonObject& s);
+  void onScript(const QJsonObject& s);
+  void onScreen(const QJsonObject& s);
+  void onShow(const QJsonObject& s);
+  void onLoad(const QJsonObject& s);
+  void onUnload(const QJsonObject& s);
+  void onLoaded(const QJsonObject& s);
+  void onAnswer(const QJsonObject& s);
+  void onClick(const QJsonObject& s);
+  void onType(const QJsonObject& s);
+  void onPress(const QJsonObject& s);
+  void onFocus(const QJsonObject& s);
+  void onScroll(const QJsonObject& s);
+  void onWheel(const QJsonObject& s);
+  void onClock(const QJsonObject& s);
+  void onAdvanceMs(const QJsonObject& s);
+  void onGet(const QJsonObject& s);
+  void onDump(const QJsonObject& s);
+  void onScreenshot(const QJsonObject& s);
+  void onClose(const QJsonObject& s);
+  void openForm(const QString& name, bool show);
+
   void emitObj(const QJsonObject& o);
   void error(const QString& text);
   void settle();

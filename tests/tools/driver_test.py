@@ -46,6 +46,8 @@ class DriverTest(unittest.TestCase):
             {"show": "NoSuchForm"},
             {"type": "mainForm.Label1", "text": "x"},
             {"press": "mainForm.Label1", "key": "NoSuchKey"},
+            {"press": "mainForm.Label1", "key": "Return", "modifiers": ["Hyper"]},
+            {"close": "NotLoaded"},
             {"clock": "25:61:00"},
             {"screenshot": "mainForm"},
             {"answer": ["Maybe"]},

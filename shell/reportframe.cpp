@@ -1,0 +1,192 @@
+#include "reportframe.h"
+
+#include <QLabel>
+#include <QStringList>
+#include <algorithm>
+
+#include "fraction.h"
+#include "line.h"
+#include "twips.h"
+
+namespace shell {
+namespace {
+
+// Rows from Label1(19) on; an empty list lifts the rows below it by one.
+constexpr double kRow = 480;
+constexpr int kLastRowLabel = 33;
+
+const ReportVerdict& pick(const std::vector<ReportVerdict>& bands, double v) {
+  for (const ReportVerdict& b : bands)
+    if (b.from.reachedBy(v)) return b;
+  return bands.back();
+}
+
+double right(const QWidget* w) { return twips::left(w) + twips::width(w); }
+
+QString label1(int i) { return vb::arrayName(QStringLiteral("Label1"), i); }
+
+}  // namespace
+
+int RecordSum::of(const alg::TestRecord& r) const {
+  int sum = 0;
+  for (int k : tscore) sum += r.TScore[static_cast<size_t>(k)];
+  for (int k : zsd) sum += r.ZsdScore[static_cast<size_t>(k)];
+  return sum;
+}
+
+const std::vector<ReportVerdict>& standardAbilityVerdicts() {
+  static const std::vector<ReportVerdict> v{
+      {{0.9}, QStringLiteral("很棒！！"), {}},
+      {{0.8}, QStringLiteral("很好。"), {}},
+      {{0.6}, QStringLiteral("一般。"), {}},
+      {kAnyValue, QStringLiteral("有待提高！！"), {}},
+  };
+  return v;
+}
+
+const std::vector<ReportVerdict>& standardOverallVerdicts() {
+  static const std::vector<ReportVerdict> v{
+      {{85}, QStringLiteral("很棒，"), QStringLiteral("再接再励。")},
+      {{75}, QStringLiteral("较好，"), QStringLiteral("更加努力。")},
+      {{60}, QStringLiteral("一般，"), QStringLiteral("更加努力。")},
+      {kAnyValue, QStringLiteral("很糟糕！！"), QStringLiteral("迎头赶上。")},
+  };
+  return v;
+}
+
+ReportFrame::ReportFrame(const ReportConfig& config)
+    : SolutionFrame(config.test, config.name, config.caption, config.width, config.height), c_(config) {
+  vb::setBackColor(this, palette().color(QPalette::Base));
+}
+
+void ReportFrame::Form_Load() {
+  SolutionFrame::Form_Load();
+  if (c_.fullScreen) {
+    move(0, 0);
+    twips::resize(this, twips::screenWidth(), twips::screenHeight());
+  }
+  const alg::TestRecord& record = alg::testRecord(c_.test);
+  build(record);
+
+  const QString form = testFormName(c_.test);
+  const QString name = trimmedCaptionOf(form, QStringLiteral("LblName"));
+  setLabel(0, QStringLiteral("亲爱的") + name + QStringLiteral("同学："));
+
+  const QString total =
+      c_.totalLabel.isEmpty() ? QString::number(c_.totalSum.of(record)) : trimmedCaptionOf(form, c_.totalLabel);
+  setLabel(4, total);
+  // A total of three digits (or a longer text) would run into the words
+  // after it at their designed place.
+  twips::setLeft(label(5), std::max(twips::left(label(5)), right(label(4)) + 40));
+  const double t = alg::val(total.toStdString()).num;
+  if (t == 0 || t == 100) {
+    setLabel(18,
+             QStringLiteral("亲爱的") + name +
+                 (t == 0 ? QStringLiteral("同学这不是您的真实水平吧！！希望您从头开始，迎头赶上，老师相信您的能力。")
+                         : QStringLiteral("同学您这一章学得非常棒！！老师为您高兴，希望您再接再励。")));
+    for (int i = 19; i <= kLastRowLabel; ++i) label(i)->hide();
+    return;
+  }
+
+  fillLists(record);
+  setLabel(29, pick(c_.computationVerdicts, c_.computation.of(record) / c_.computationMaximum).text);
+  const ReportVerdict& overall = pick(c_.overallVerdicts, t);
+  setLabel(31, overall.text);
+  setLabel(33, overall.closing);
+  twips::setLeft(label(32), right(label(31)) + 40);
+  twips::setLeft(label(33), right(label(32)) + 40);
+}
+
+int ReportFrame::maximumOf(const ReportPoint& p, const alg::TestRecord& record) const {
+  return p.paperMaximum > 0 ? record.ZsdMax[static_cast<size_t>(p.paperMaximum)] : p.maximum;
+}
+
+void ReportFrame::fillLists(const alg::TestRecord& record) {
+  QStringList lists[3];  // good, fair, poor
+  for (const ReportPoint& p : c_.points) {
+    const int maximum = maximumOf(p, record);
+    if (maximum == 0) continue;  // not on this paper: nothing to master
+    const double rate = static_cast<double>(p.points.of(record)) / maximum;
+    lists[c_.good.reachedBy(rate) ? 0 : c_.fair.reachedBy(rate) ? 1 : 2] << p.listName;
+  }
+  for (int j = 0; j < 3; ++j) {
+    const int list = 20 + 3 * j;
+    setLabel(list, lists[j].join(QStringLiteral("、")));
+    if (!lists[j].isEmpty()) {
+      twips::setLeft(label(list + 1), right(label(list)) + 40);
+    } else {
+      for (int i = list - 1; i <= list + 1; ++i) label(i)->hide();
+      for (int i = list + 2; i <= kLastRowLabel; ++i) twips::setTop(label(i), twips::top(label(i)) - kRow);
+    }
+  }
+}
+
+void ReportFrame::build(const alg::TestRecord& record) {
+  for (const ReportLabel& d : c_.labels) {
+    vb::Label* l = text(label1(d.index), d.caption, d.left, d.top);
+    if (d.color.isValid()) vb::setForeColor(l, d.color);
+    labels_.set(d.index, l);
+  }
+  for (int i : {20, 23, 26, 29, 31, 33})
+    if (vb::Label* l = label(i)) vb::setForeColor(l, vb::rgb(0, 0, 255));
+
+  const size_t n = c_.points.size();
+  std::vector<QString> names, maxima;
+  std::vector<int> nameLabels, maximaLabels;
+  for (size_t k = 0; k < n; ++k) {
+    const ReportPoint& p = c_.points[k];
+    const int column = static_cast<int>(k);
+    centreInCell(c_.scores, column, true, p.headerLabel, p.header);
+    centreInCell(c_.scores, column, false, p.pointsLabel, QString::number(p.points.of(record)));
+    names.push_back(p.tableName);
+    maxima.push_back(QString::number(maximumOf(p, record)));
+  }
+  drawRules(c_.scores);
+
+  if (!c_.maximaObject.isEmpty()) {
+    buildMaximaObject(names, maxima);
+  } else if (!c_.maximaTable.columns.empty()) {
+    for (size_t k = 0; k < n; ++k) {
+      const int column = static_cast<int>(k);
+      centreInCell(c_.maximaTable, column, true, c_.maximaFirstLabel + column, names[k]);
+      centreInCell(c_.maximaTable, column, false, c_.maximaFirstLabel + static_cast<int>(n) + column, maxima[k]);
+    }
+    drawRules(c_.maximaTable);
+  }
+}
+
+void ReportFrame::centreInCell(const ReportTable& t, int column, bool headerRow, int index, const QString& caption) {
+  vb::Label* l = text(label1(index), caption, 0, 0);
+  const double top = headerRow ? t.top : t.middle, bottom = headerRow ? t.middle : t.bottom;
+  const auto c = static_cast<size_t>(column);
+  twips::move(l, (t.columns[c] + t.columns[c + 1] - twips::width(l)) / 2, (top + bottom - twips::height(l)) / 2);
+  labels_.set(index, l);
+}
+
+void ReportFrame::drawRules(const ReportTable& t) {
+  for (double y : {t.top, t.middle, t.bottom}) hline(y, t.columns.front(), t.columns.back());
+  for (double x : t.columns) vline(x, t.top, t.bottom, 1);
+}
+
+// The embedded table of the designs: names over maxima in a grid of its own,
+// in a smaller plain face.
+void ReportFrame::buildMaximaObject(const std::vector<QString>& names, const std::vector<QString>& maxima) {
+  const QRectF& r = c_.maximaObject;
+  const int n = static_cast<int>(names.size());
+  const double w = r.width() / n, h = r.height() / 2;
+  auto* table = vb::makeFrame(canvas(), QStringLiteral("OLE1"), r.left(), r.top(), r.width(), r.height());
+  const QColor ink = palette().color(QPalette::WindowText);
+  for (int row = 0; row <= 2; ++row) (new Line(table, QString(), ink))->setCoords(0, row * h, r.width(), row * h);
+  for (int col = 0; col <= n; ++col) (new Line(table, QString(), ink))->setCoords(col * w, 0, col * w, r.height());
+  for (int k = 0; k < n; ++k) {
+    const QString texts[2] = {names[static_cast<size_t>(k)], maxima[static_cast<size_t>(k)]};
+    for (int row = 0; row < 2; ++row) {
+      auto* l = new QLabel(texts[row], table);
+      l->setFont(vb::songti(10.5, false));
+      l->setAlignment(Qt::AlignCenter);
+      twips::place(l, k * w, row * h, w, h);
+    }
+  }
+}
+
+}  // namespace shell
