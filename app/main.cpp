@@ -1,12 +1,25 @@
 #include <QApplication>
 #include <QStyleFactory>
+#include <cstdio>
 
 #include "fonts.h"
 #include "form.h"
 #include "forms.h"
 #include "twips.h"
 
+namespace {
+// Without a display Qt aborts with a core dump; say instead how to run.
+bool haveDisplay() {
+  return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+         !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (!haveDisplay()) {
+    std::fputs("quilora: no display; run it on a desktop, or without one as: xvfb-run ./run\n", stderr);
+    return 1;
+  }
   QApplication app(argc, argv);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QApplication::setApplicationName(QStringLiteral("Quilora"));

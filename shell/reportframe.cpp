@@ -14,6 +14,8 @@ namespace {
 // Rows from Label1(19) on; an empty list lifts the rows below it by one.
 constexpr double kRow = 480;
 constexpr int kLastRowLabel = 33;
+// The screen the reports were laid out on: 1024 x 768 pixels at 96 dpi.
+constexpr double kDesignScreenWidth = 15360, kDesignScreenHeight = 11520;
 
 const ReportVerdict& pick(const std::vector<ReportVerdict>& bands, double v) {
   for (const ReportVerdict& b : bands)
@@ -64,6 +66,9 @@ void ReportFrame::Form_Load() {
   if (c_.fullScreen) {
     move(0, 0);
     twips::resize(this, twips::screenWidth(), twips::screenHeight());
+    // Laid out for a 1024 x 768 screen: on a larger one the page stands
+    // where it stood there, around the middle, not in the top left corner.
+    offsetCanvas((twips::screenWidth() - kDesignScreenWidth) / 2, (twips::screenHeight() - kDesignScreenHeight) / 2);
   }
   const alg::TestRecord& record = alg::testRecord(c_.test);
   build(record);

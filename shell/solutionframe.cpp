@@ -44,6 +44,12 @@ vb::Label* TextLine::text(const QString& name, const QString& caption, double po
   return l;
 }
 
+vb::Label* TextLine::script(const QString& name, const QString& caption, double shift) {
+  vb::Label* l = text(name, caption, 9);
+  twips::setTop(l, twips::top(l) + shift);
+  return l;
+}
+
 fx::FormulaView* TextLine::formula(const QString& markup) {
   fx::FormulaView* v = f_->formula(markup, cursor_, top_);
   const double base = twips::fromPx(QFontMetrics(textFont(12)).ascent());
@@ -175,6 +181,13 @@ fx::MatrixBox* SolutionFrame::matrix(const QStringList& cellNames, int rows, int
   m->adjustSize();
   twips::move(m, left, top);
   return m;
+}
+
+void SolutionFrame::offsetCanvas(double left, double top) {
+  if (left <= 0 && top <= 0) return;
+  auto* inner = new QWidget(canvas_);
+  twips::place(inner, left, top, twips::width(canvas_) - left, twips::height(canvas_) - top);
+  canvas_ = inner;
 }
 
 void SolutionFrame::scrolling(double contentWidth, double contentHeight, int smallChange, int largeChange) {

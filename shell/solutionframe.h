@@ -71,6 +71,9 @@ class TextLine {
   // A label under its own name (an element name such as "Label3(1)" or a
   // single label such as "Label9").
   vb::Label* text(const QString& name, const QString& caption, double pointSize = 12);
+  // A small index label (9 pt) after the cursor, `shift` twips below the
+  // line's top (a subscript) or above it when negative (an exponent).
+  vb::Label* script(const QString& name, const QString& caption, double shift);
   fx::FormulaView* formula(const QString& markup);
   fx::MatrixBox* matrix(const QStringList& cellNames, int rows, int cols, fx::BracketKind kind,
                         const QStringList& values);
@@ -113,6 +116,9 @@ class SolutionFrame : public vb::Form {
 
   // Where the controls go: the form, or Frame1 once scrolling() is on.
   QWidget* canvas() const { return canvas_; }
+  // Controls made from now on stand (left, top) further right and down: a
+  // page designed for one screen keeps its place on a larger one.
+  void offsetCanvas(double left, double top);
 
   // An auto-sized text label at (left, top).
   vb::Label* text(const QString& name, const QString& caption, double left, double top, double pointSize = 12);

@@ -33,6 +33,9 @@ QString elapsedText(qint64 s) {
 namespace {
 
 const QColor kHeaderButton(215, 226, 244);
+// The header's design screen is 1024 pixels (15360 twips) wide.
+constexpr double kDesignScreenWidth = 15360;
+constexpr double kClockLeft = 12930;
 const QColor kClockBack(255, 192, 192);
 
 // A picture box whose picture is drawn to its size when painted.
@@ -133,7 +136,7 @@ TestFrame::TestFrame(const TestFrameConfig& config) : vb::Form(config.formName),
   totalLabel->setFont(vb::songti(14, true));
   vb::setForeColor(totalLabel, QColor(200, 0, 0));
 
-  Label98 = vb::makeLabel(Picture1, QStringLiteral("Label98"), QStringLiteral("00:00:00"), 12930, 480, 1755, 345);
+  Label98 = vb::makeLabel(Picture1, QStringLiteral("Label98"), QStringLiteral("00:00:00"), kClockLeft, 480, 1755, 345);
   Label98->setAlignment(Qt::AlignCenter);
   Label98->setFont(vb::songti(12, true));
   vb::setBackColor(Label98, kClockBack);
@@ -182,6 +185,9 @@ void TestFrame::layoutAtLoad() {
   twips::place(this, 0, 0, sw, sh - 450);
   twips::place(Picture1, 20, 0, sw - 40, hh);
   twips::setLeft(titleLabel, (sw - twips::width(titleLabel)) / 2);
+  // The clock keeps its distance from the right edge, so on a wide screen it
+  // does not run into the centred title.
+  twips::setLeft(Label98, std::max(kClockLeft, sw - (kDesignScreenWidth - kClockLeft)));
   twips::place(Frame1, 20, hh + 40, sw - 40, 100000);
   twips::setTop(scrollBar, hh);
   twips::setLeft(scrollBar, twips::width(Frame1) + twips::left(Frame1) - twips::width(scrollBar) - 40);

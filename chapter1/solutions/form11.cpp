@@ -104,7 +104,11 @@ void Form11::Form_Load() {
     const int valueLabel[4] = {0, 2, 6, 7};
     for (int k = 1; k <= 3; ++k) {
         if (k > 1) e.gap(600);
-        e.formula(QStringLiteral("D_%1=").arg(k));
+        // "D", its index and "=" are labels of their own, as the design names them.
+        e.text(vb::arrayName(QStringLiteral("Label3"), 2 * (k - 1)), QStringLiteral("D"));
+        e.script(vb::arrayName(QStringLiteral("Label4"), k - 1), QString::number(k), 100);
+        e.gap(60);
+        e.text(vb::arrayName(QStringLiteral("Label3"), 2 * k - 1), QStringLiteral("="));
         e.gap(60);
         grid(this, e, names(QStringLiteral("Label2"), 9 * k, 9), 3, 3, numbers(sol_.matrix[k]), 15);
         e.gap(120);

@@ -1,6 +1,7 @@
 // Worked solutions of the true/false problems 1 to 5.
 #include "algebra.h"
 #include "solution_common.h"
+#include "twips.h"
 
 namespace ch1::sol {
 namespace {
@@ -92,12 +93,17 @@ class Form4 : public Ch1Solution {
                         static_cast<long long>(a[1][3]) * a[2][2] * a[3][1] -
                         static_cast<long long>(a[1][2]) * a[2][1] * a[3][3] -
                         static_cast<long long>(a[1][1]) * a[2][3] * a[3][2];
-    text(QStringLiteral("D ="), 2400, 4680);
-    cells(QStringLiteral("Label2"), 0, 3, 3, cellsText, {3000, 3600, 4200}, {4220, 4700, 5180}, 495, 375, 14.25);
-    vline(2880, 4185, 5525);
-    vline(4800, 4185, 5525);
-    text(QStringLiteral("= ") + plainNumber(d) + QStringLiteral(","), 4920, 4680);
-    text(d == 0 ? QStringLiteral("所以方程组有非零解。") : QStringLiteral("所以方程组没有非零解，只有零解。"), kLeft, 5760);
+    // The determinant follows its sentence at the usual line step.
+    const double dy = 3000 + kLineStep + 120 - 4185;
+    text(QStringLiteral("D ="), 2400, 4680 + dy);
+    cells(QStringLiteral("Label2"), 0, 3, 3, cellsText, {3000, 3600, 4200}, {4220 + dy, 4700 + dy, 5180 + dy}, 495, 375,
+          14.25);
+    vline(2880, 4185 + dy, 5525 + dy);
+    vline(4800, 4185 + dy, 5525 + dy);
+    text(QStringLiteral("= ") + plainNumber(d) + QStringLiteral(","), 4920, 4680 + dy);
+    text(d == 0 ? QStringLiteral("所以方程组有非零解。") : QStringLiteral("所以方程组没有非零解，只有零解。"), kLeft,
+         5760 + dy);
+    twips::setHeight(this, 6315 + dy);
   }
 };
 

@@ -62,7 +62,9 @@ class Form6 : public Ch1Solution {
       total += inv[i];
     }
     sum += QStringLiteral(" =") + blankLedNumber(total);
-    text(vb::arrayName(QStringLiteral("Label3"), index), sum, 600 + 3600, top + twips::height(so) + 200);
+    vb::Label* last = text(vb::arrayName(QStringLiteral("Label3"), index), sum, 600 + 3600, top + twips::height(so) + 200);
+    // Sized for eight elements; a shorter permutation leaves no empty band.
+    twips::setHeight(this, twips::top(last) + twips::height(last) + 480);
   }
 };
 
@@ -115,6 +117,9 @@ class Form8 : public Ch1Solution {
   }
 };
 
+// Room either side of an equals sign between formula pieces (twips).
+constexpr double kEqualsGap = 90;
+
 // Cofactor of an element of a 3x3 determinant.
 class Form9 : public Ch1Solution {
  public:
@@ -154,7 +159,7 @@ class Form9 : public Ch1Solution {
     vline(4920, 2680, 4060);
     ex1.gap(5040 - ex1.cursor());
     ex1.text(QStringLiteral("的元素 a"));
-    subscript(ex1, QStringLiteral("Label3(0)"), t, 100);
+    ex1.script(QStringLiteral("Label3(0)"), t, 100);
     ex1.text(QStringLiteral("的代数余子式为"));
 
     // The minor: M without row r and column c (1-based digits of Label80).
@@ -177,25 +182,19 @@ class Form9 : public Ch1Solution {
     vb::autoSize(a);
     // The subscript tucks under the slant of the italic letter.
     ex2.gap(twips::width(a) - upright - 90);
-    subscript(ex2, QStringLiteral("Label3(1)"), t, 100);
-    ex2.text(QStringLiteral("Label5"), QStringLiteral(" = "));
+    ex2.script(QStringLiteral("Label3(1)"), t, 100);
+    ex2.gap(kEqualsGap);
+    ex2.text(QStringLiteral("Label5"), QStringLiteral("="));
+    ex2.gap(kEqualsGap);
     setNextIndex(10);
     ex2.text(QStringLiteral("(-1)"));
-    subscript(ex2, QStringLiteral("Label3(2)"), r + QStringLiteral("+") + c, -150);
+    ex2.script(QStringLiteral("Label3(2)"), r + QStringLiteral("+") + c, -150);
     cells(QStringLiteral("Label2"), 9, 2, 2,
           {plainNumber(minor[0][0]), plainNumber(minor[0][1]), plainNumber(minor[1][0]), plainNumber(minor[1][1])},
           {4080, 4680}, {4440, 4920}, 495, 255, 14.25);
     vline(3960, 4340, 5280);
     vline(5280, 4340, 5280);
     text(QStringLiteral("= ") + plainNumber(shared().Ch1Key[9]), 5400, 4680);
-  }
-
- private:
-  // A small index label after the cursor, shifted down (subscript) or up
-  // (exponent) from the line's baseline.
-  void subscript(shell::TextLine& row, const QString& name, const QString& caption, double shift) {
-    vb::Label* l = row.text(name, caption, 9);
-    twips::setTop(l, twips::top(l) + shift);
   }
 };
 

@@ -139,6 +139,9 @@ TEST_P(Seeds, Form11ShowsCramersRuleForTheSheetsSystem) {
         EXPECT_EQ(cap(f, vb::arrayName(QStringLiteral("Label1"), 8 + 2 * k)), shell::plainNumber(sol.D));
         EXPECT_EQ(cap(f, vb::arrayName(QStringLiteral("Label1"), 14 + k)), QStringLiteral("= ") + q(p.t12Ans[k]));
         EXPECT_EQ(s.Ch1T12Ans[k], keyed[k]);
+        EXPECT_EQ(cap(f, vb::arrayName(QStringLiteral("Label3"), 2 * k - 2)), QStringLiteral("D"));
+        EXPECT_EQ(cap(f, vb::arrayName(QStringLiteral("Label4"), k - 1)), QString::number(k));
+        EXPECT_EQ(cap(f, vb::arrayName(QStringLiteral("Label3"), 2 * k - 1)), QStringLiteral("="));
     }
     expectReadable(f);
 }

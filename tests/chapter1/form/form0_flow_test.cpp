@@ -29,6 +29,20 @@ TEST_F(Form0Test, LoadShowsTheCoverAndOnlyGenerate) {
   for (const auto& s : ch1::Form0::solutions()) EXPECT_FALSE(c(s.button)->isEnabled()) << s.button.toStdString();
 }
 
+// The clock stays clear of the centred title on every screen.
+TEST_F(Form0Test, TheClockNeverCoversTheTitle) {
+  const QSize screens[] = {{1024, 768}, {1280, 1024}, {1600, 1000}, {1920, 1080}, {2560, 1440}};
+  for (const QSize& screen : screens) {
+    vb::forms::unload(QStringLiteral("Form0"));
+    flush();
+    twips::setScreenSizePx(screen);
+    load();
+    const QRect clock = c("Label98")->geometry(), title = c("Label6")->geometry();
+    EXPECT_FALSE(clock.intersects(title)) << screen.width();
+    EXPECT_LE(clock.right(), c("Picture1")->width()) << screen.width();
+  }
+}
+
 TEST_F(Form0Test, GenerateOpensAPaperAndStartsTheClock) {
   generate(1);
   EXPECT_FALSE(c("Picture2")->isVisible());

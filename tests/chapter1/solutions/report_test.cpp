@@ -65,6 +65,22 @@ TEST_F(Report, SumsListsAndBandBoundaries) {
   ch1test::expectReadableLayout(f);
 }
 
+// Laid out for 1024 x 768: on a larger screen the page keeps its place
+// around the middle of the full-screen window instead of its top left.
+TEST_F(Report, OnALargerScreenThePageStandsWhereItStoodOnTheDesignScreen) {
+  const QSize screens[] = {{1024, 768}, {1366, 768}, {1920, 1080}};
+  for (const QSize& screen : screens) {
+    twips::setScreenSizePx(screen);
+    setPoints({0, 3, 3, 0, 3, 3, 5, 5, 5, 5, 5, 9, 9, 0, 0, 0, 5, 5, 2});
+    vb::Form* f = openReport("59");
+    const QPoint greeting = f->ctl("Label1(0)")->mapTo(f, QPoint(0, 0));
+    EXPECT_NEAR(greeting.x(), twips::toPx(720) + (screen.width() - 1024) / 2, 1) << screen.width();
+    EXPECT_NEAR(greeting.y(), twips::toPx(600) + (screen.height() - 768) / 2, 1) << screen.height();
+    EXPECT_EQ(f->size(), screen);
+  }
+  twips::setScreenSizePx(QSize(1024, 768));
+}
+
 TEST_F(Report, ComputationAbilityAndOverallVerdictAtTheirBoundaries) {
   struct Case {
     std::array<int, 5> computation;  // problems 11..15

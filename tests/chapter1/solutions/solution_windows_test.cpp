@@ -90,6 +90,9 @@ void expectAgreesWithPaper(const ch1::Paper& p) {
       }
     EXPECT_EQ(cap(f, "Label1(4)"), "= " + num(det(m4)) + ",");
     EXPECT_EQ(cap(f, "Label1(5)"), p.Ch1Key[4] == 1 ? "所以方程组有非零解。" : "所以方程组没有非零解，只有零解。");
+    // The determinant follows its sentence without an empty band.
+    QWidget* lead = f->ctl("Label1(2)");
+    EXPECT_LE(f->ctl("Label2(0)")->y() - (lead->y() + lead->height()), twips::toPx(480));
 
     f = open("Form5");
     EXPECT_EQ(cap(f, "Label1(3)"), "D = " + num(p.t5D));
@@ -114,6 +117,9 @@ void expectAgreesWithPaper(const ch1::Paper& p) {
     EXPECT_EQ(cap(f, vb::arrayName("Label3", 6 * p.t6N)), "故该排列的逆序数为");
     EXPECT_TRUE(cap(f, vb::arrayName("Label3", 6 * p.t6N + 1)).endsWith(" =" + led(p.Ch1Key[6])));
     EXPECT_EQ(f->ctl(vb::arrayName("Label3", 6 * p.t6N + 2)), nullptr);
+    // The window ends below its last line, however short the permutation.
+    QWidget* last = f->ctl(vb::arrayName("Label3", 6 * p.t6N + 1));
+    EXPECT_NEAR(f->height(), last->y() + last->height() + twips::toPx(480), 2);
 
     f = open("Form7");
     EXPECT_EQ(cap(f, "Label1(3)"), "n = " + num(p.t7N));
@@ -280,7 +286,7 @@ TEST_F(SolutionWindows, FixedTextsAsWritten) {
   EXPECT_EQ(cap(f6, "Label3(4)"), "个元素比它大，所以它的逆序数为");
   vb::Form* f9 = open("Form9");
   EXPECT_EQ(cap(f9, "Label4"), "A");
-  EXPECT_EQ(cap(f9, "Label5").trimmed(), "=");
+  EXPECT_EQ(cap(f9, "Label5"), "=");
 }
 
 TEST_F(SolutionWindows, OpeningAgainShowsTheWindowUnchanged) {
