@@ -14,6 +14,7 @@
 #include "clock.h"
 #include "controls.h"
 #include "form.h"
+#include "formula_view.h"
 #include "msgbox.h"
 #include "rng.h"
 #include "twips.h"
@@ -82,6 +83,7 @@ QJsonObject Driver::describe(const QWidget* w, const QString& form) {
                 {"width", twips::width(w)},
                 {"height", twips::height(w)}};
   if (!w->toolTip().isEmpty()) o.insert("tooltip", w->toolTip());
+  if (auto* v = qobject_cast<const fx::FormulaView*>(w)) o.insert("text", v->markup());
   if (auto* s = qobject_cast<const QAbstractSlider*>(w)) {
     o.insert("value", s->value());
     o.insert("min", s->minimum());
@@ -338,8 +340,19 @@ void Driver::onDump(const QJsonObject& s) {
   if (!f) return error(QStringLiteral("form not loaded: ") + name);
   emitObj(describe(f, name));
   for (QWidget* w : f->findChildren<QWidget*>()) {
-    if (w->objectName().isEmpty() || w->objectName().startsWith("qt_")) continue;
-    emitObj(describe(w, name));
+    if (w->objectName().startsWith("qt_")) continue;
+    if (!w->objectName().isEmpty()) {
+      emitObj(describe(w, name));
+      continue;
+    }
+    // Unnamed pieces that show text still belong to what a student reads;
+    // they are listed under their nearest named container.
+    QJsonObject o = describe(w, name);
+    if (o.value("text").toString().isEmpty()) continue;
+    QWidget* named = w->parentWidget();
+    while (named && named != f && named->objectName().isEmpty()) named = named->parentWidget();
+    o.insert("parent", named ? named->objectName() : name);
+    emitObj(o);
   }
   emitObj({{"ok", "dump"}, {"form", name}});
 }

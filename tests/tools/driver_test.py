@@ -28,6 +28,19 @@ class DriverTest(unittest.TestCase):
         self.assertEqual(ctl["Command1(0)"]["width"], 3615)
         self.assertEqual(ctl["Label1"]["tooltip"], "Varnholt简介")
 
+    def test_dump_lists_every_text_a_student_sees(self):
+        self.d.step({"show": "Form0"})
+        self.d.step({"seed": 1})
+        self.d.step({"click": "Form0.Command1"})
+        rows = self.d.rows("Form0")
+        unnamed = [r for r in rows if r["name"] == ""]
+        self.assertIn({"parent": "Frame1", "text": "1.  排列"},
+                      [{"parent": r["parent"], "text": r["text"]} for r in unnamed])
+        self.assertTrue(all(r["text"] for r in unnamed))
+        # A formula's markup is its text; named rows carry no parent.
+        self.assertIn("\\alpha", self.d.dump("Form0")["OLECh1T16"]["text"])
+        self.assertTrue(all("parent" not in r for r in rows if r["name"]))
+
     def test_clicks_open_windows_once(self):
         self.d.step({"show": "mainForm"})
         self.d.step({"click": "mainForm.Label1"})

@@ -32,6 +32,11 @@ class Driver:
         """Controls of a loaded form by name."""
         return {r["name"]: r for r in self.step({"dump": form}) if "name" in r}
 
+    def rows(self, form):
+        """Every row of a dump, unnamed pieces that show text included."""
+        return [r for r in self.step({"dump": form}) if "name" in r]
+
     def close(self):
         self.proc.stdin.close()
         self.proc.wait(timeout=30)
+        self.proc.stdout.close()
