@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 
 #include "form.h"
+#include "formula_fonts.h"
 #include "twips.h"
 
 namespace vb {
@@ -73,6 +74,9 @@ Label* makeLabel(QWidget* parent, const QString& name, const QString& caption, d
 
 TextBox* makeTextBox(QWidget* parent, const QString& name, double left, double top, double width, double height) {
   auto* t = named(new TextBox(parent), name);
+  // Room between the text and the border, which the answer boxes are too
+  // small to have by default.
+  t->setTextMargins(2, 0, 2, 0);
   twips::place(t, left, top, width, height);
   setBackColor(t, rgb(255, 255, 255));
   return t;
@@ -174,7 +178,9 @@ void autoSize(QLabel* l) {
 }
 
 QFont songti(double pointSize, bool bold) {
-  QFont f(QStringLiteral("宋体"));
+  // The face itself, not its SimSun name: a name that is only a substitute
+  // costs a failed match for every new size and weight.
+  QFont f(fx::serifFamily());
   f.setPointSizeF(pointSize);
   f.setBold(bold);
   return f;

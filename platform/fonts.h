@@ -1,6 +1,7 @@
 #pragma once
 namespace vb {
-// Program-wide fonts: SimSun maps to the CJK serif face, the rest of the
-// interface uses the CJK sans face, so no caption shows empty boxes.
+// Program-wide fonts: SimSun maps to the CJK serif face, which is also the
+// face of every control that asks for none; SimHei maps to the CJK sans face.
+// Both cover Chinese, so no caption shows empty boxes.
 void initFonts();
 }  // namespace vb

@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "test_state.h"
@@ -38,7 +39,7 @@ void PictureButton::paintEvent(QPaintEvent*) {
   else if (underMouse())
     state = FaceState::Hover;
   QImage img = buttonFace(faceIndex_, size() * dpr, state);
-  img.setDevicePixelRatio(dpr);
+  if (dpr != 1) img.setDevicePixelRatio(dpr);
   QPainter p(this);
   p.drawImage(0, 0, img);
   if (hasFocus()) {
@@ -80,7 +81,9 @@ void MainForm::Form_Load() {
   const double h = single(twips::height(b0));
   const int w = static_cast<int>(std::nearbyint(twips::width(b0)));
 
-  twips::setTop(b0, single(2000 + 2 * h));
+  // On a screen larger than the design the banner grows with the background;
+  // the first row moves down with it, keeping its designed distance below.
+  twips::setTop(b0, single((2000 + 2 * h) * std::max(1.0, backgroundScale(size()))));
   const double g = (sh - twips::top(b0) - 4 * h - 600) / 4;
   twips::setTop(Command1[1], single(twips::top(b0) + h + g));
   twips::setTop(Command1[2], twips::top(Command1[1]));
@@ -101,14 +104,18 @@ void MainForm::Form_Load() {
 
 void MainForm::Form_Resize() {
   const qreal dpr = devicePixelRatioF();
-  stretched_ = backgroundPicture(size() * dpr);
-  stretched_.setDevicePixelRatio(dpr);
+  background_ = backgroundPicture(size() * dpr);
+  if (dpr != 1) background_.setDevicePixelRatio(dpr);
+  // The click area goes where the background draws the link.
+  const QRectF link = backgroundLinkArea(size());
+  const double tw = twips::perPixel();
+  twips::place(Label1, link.x() * tw, link.y() * tw, link.width() * tw, link.height() * tw);
   update();
 }
 
 void MainForm::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  if (!stretched_.isNull()) p.drawImage(0, 0, stretched_);
+  if (!background_.isNull()) p.drawImage(0, 0, background_);
 }
 
 void MainForm::Command1_Click(int Index) {

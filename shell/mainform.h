@@ -1,6 +1,6 @@
 #pragma once
-// The start window: six picture buttons open the tests, a click area in the
-// background picture opens the about window.
+// The start window: six picture buttons open the tests, a click area over
+// the background picture's link opens the about window.
 #include <QImage>
 
 #include "controls.h"
@@ -32,8 +32,8 @@ class MainForm : public vb::Form {
   void Command1_Click(int Index);
   void Label1_Click();
 
-  // The window's picture as last stretched over the client area.
-  const QImage& picture() const { return stretched_; }
+  // The window's background as last drawn for the client area.
+  const QImage& picture() const { return background_; }
 
   vb::ControlArray<PictureButton> Command1;
   vb::Label* Label1 = nullptr;
@@ -42,7 +42,7 @@ class MainForm : public vb::Form {
   void paintEvent(QPaintEvent* e) override;
 
  private:
-  QImage stretched_;
+  QImage background_;
 };
 
 }  // namespace shell

@@ -1,10 +1,19 @@
 #include "pictures.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QSaveFile>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "controls.h"
 
 namespace shell {
 namespace {
@@ -50,8 +59,33 @@ void drawMatrix(QPainter& p, QRectF box, const QStringList& cells, int cols, boo
       p.drawText(QRectF(box.left() + 6 + c * cw, box.top() + r * ch, cw, ch), Qt::AlignCenter, cells[r * cols + c]);
 }
 
-void paintBackground(QPainter& p) {
-  const double W = kBackgroundDesign.width(), H = kBackgroundDesign.height();
+// The background's canvas at a size: the design scaled evenly, widened or
+// heightened (in design units) to the size's proportions.
+struct Canvas {
+  double scale = 1;
+  double width = kBackgroundDesign.width(), height = kBackgroundDesign.height();
+  // Left edge of the centred design column; whole, so lines stay sharp.
+  double column() const { return std::floor((width - kBackgroundDesign.width()) / 2); }
+  // How far the footer moves down to keep to the bottom.
+  double footer() const { return height - kBackgroundDesign.height(); }
+};
+
+Canvas canvasFor(QSize size) {
+  Canvas c;
+  if (size.isEmpty()) return c;
+  c.scale = std::min(double(size.width()) / kBackgroundDesign.width(),
+                     double(size.height()) / kBackgroundDesign.height());
+  c.width = size.width() / c.scale;
+  c.height = size.height() / c.scale;
+  return c;
+}
+
+// The about link's click area in design units (840, 9480 twips: 56, 632
+// pixels, 401 x 41), over the dot and the text.
+constexpr QRectF kLinkArea(56, 632, 401, 41);
+
+void paintBackground(QPainter& p, const Canvas& cv) {
+  const double W = cv.width, H = cv.height, X = cv.column();
   const double bandH = 196;
 
   QLinearGradient paper(0, 0, 0, H);
@@ -59,10 +93,10 @@ void paintBackground(QPainter& p) {
   paper.setColorAt(1, QColor(0xea, 0xe4, 0xd5));
   p.fillRect(QRectF(0, 0, W, H), paper);
 
-  // Graph paper below the band.
-  for (int x = 0; x <= W; x += 24) {
-    p.setPen(QPen(alpha(kNavy, x % 120 == 0 ? 26 : 12), 1));
-    p.drawLine(QPointF(x + 0.5, bandH), QPointF(x + 0.5, H));
+  // Graph paper below the band, in step with the column.
+  for (int k = -static_cast<int>(X / 24); X + 24 * k <= W; ++k) {
+    p.setPen(QPen(alpha(kNavy, k % 5 == 0 ? 26 : 12), 1));
+    p.drawLine(QPointF(X + 24 * k + 0.5, bandH), QPointF(X + 24 * k + 0.5, H));
   }
   for (int y = 216; y <= H; y += 24) {
     p.setPen(QPen(alpha(kNavy, (y - 216) % 120 == 0 ? 26 : 12), 1));
@@ -77,7 +111,12 @@ void paintBackground(QPainter& p) {
   glow.setColorAt(0, QColor(255, 255, 255, 34));
   glow.setColorAt(1, QColor(255, 255, 255, 0));
   p.fillRect(QRectF(0, 0, W, bandH), glow);
+  p.fillRect(QRectF(0, bandH, W, 3), kGold);
+  p.fillRect(QRectF(0, bandH + 6, W, 1), alpha(kGold, 120));
 
+  p.save();
+  p.translate(X, 0);
+  const double CW = kBackgroundDesign.width();
   // Quiet mathematics on both sides of the title.
   p.setPen(QPen(QColor(255, 255, 255, 46), 2));
   p.setFont(face(kSerif, 22, false, true));
@@ -90,27 +129,23 @@ void paintBackground(QPainter& p) {
 
   p.setPen(kIvory);
   p.setFont(face(kSerif, 64, true));
-  p.drawText(QRectF(0, 20, W, 100), Qt::AlignCenter, "Quilora");
+  p.drawText(QRectF(0, 20, CW, 100), Qt::AlignCenter, "Quilora");
 
   const QString subtitle = QStringLiteral("线性代数自测系统");
   QFont sub = face(kSerif, 26);
   sub.setLetterSpacing(QFont::AbsoluteSpacing, 8);
   p.setFont(sub);
   p.setPen(kPaleGold);
-  const QRectF subRect(0, 116, W, 46);
-  p.drawText(subRect, Qt::AlignCenter, subtitle);
+  p.drawText(QRectF(0, 116, CW, 46), Qt::AlignCenter, subtitle);
   const double half = QFontMetricsF(sub).horizontalAdvance(subtitle) / 2 + 20;
   p.setPen(QPen(alpha(kGold, 200), 1.5));
-  p.drawLine(QPointF(W / 2 - half - 70, 140), QPointF(W / 2 - half, 140));
-  p.drawLine(QPointF(W / 2 + half, 140), QPointF(W / 2 + half + 70, 140));
+  p.drawLine(QPointF(CW / 2 - half - 70, 140), QPointF(CW / 2 - half, 140));
+  p.drawLine(QPointF(CW / 2 + half, 140), QPointF(CW / 2 + half + 70, 140));
 
-  p.fillRect(QRectF(0, bandH, W, 3), kGold);
-  p.fillRect(QRectF(0, bandH + 6, W, 1), alpha(kGold, 120));
-
-  // Footer; the about link sits where the start window's click area lies
-  // (840, 9480 twips: 56, 632 pixels, 401 x 41).
+  // Footer; the about link lies in kLinkArea.
+  p.translate(0, cv.footer());
   p.setPen(QPen(alpha(kNavy, 70), 1));
-  p.drawLine(QPointF(40, 612.5), QPointF(W - 40, 612.5));
+  p.drawLine(QPointF(40, 612.5), QPointF(CW - 40, 612.5));
   const QPointF dot(78, 652.5);
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(QPen(kNavy, 2));
@@ -120,12 +155,27 @@ void paintBackground(QPainter& p) {
   p.setFont(face(kSerif, 18, true));
   p.drawText(QRectF(dot.x() - 13, dot.y() - 13, 26, 26), Qt::AlignCenter, "i");
   p.setFont(face(kSans, 20, true));
-  p.drawText(QRectF(102, 632, 350, 41), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Varnholt简介"));
+  p.drawText(QRectF(102, kLinkArea.top(), 350, kLinkArea.height()), Qt::AlignLeft | Qt::AlignVCenter,
+             QStringLiteral("Varnholt简介"));
 
   p.setPen(alpha(kNavy, 150));
   p.setFont(face(kSans, 14));
   p.drawText(QRectF(480, 632, 504, 41), Qt::AlignRight | Qt::AlignVCenter,
              QStringLiteral("行列式 · 矩阵 · 线性方程组 · 向量组 · 二次型"));
+  p.restore();
+}
+
+QImage drawBackground(QSize size) {
+  QImage img(size, QImage::Format_RGB32);
+  img.fill(Qt::white);
+  if (size.isEmpty()) return img;
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  const Canvas cv = canvasFor(size);
+  p.scale(cv.scale, cv.scale);
+  paintBackground(p, cv);
+  return img;
 }
 
 struct FaceText {
@@ -142,21 +192,7 @@ const FaceText kFaces[6] = {
     {"∑", "综合测试题", "五章综合 · 题库抽题"},
 };
 
-}  // namespace
-
-QImage backgroundPicture(QSize size) {
-  QImage img(size, QImage::Format_RGB32);
-  img.fill(Qt::white);
-  if (size.isEmpty()) return img;
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setRenderHint(QPainter::TextAntialiasing);
-  p.scale(double(size.width()) / kBackgroundDesign.width(), double(size.height()) / kBackgroundDesign.height());
-  paintBackground(p);
-  return img;
-}
-
-QImage buttonFace(int index, QSize size, FaceState state) {
+QImage drawButtonFace(int index, QSize size, FaceState state) {
   QImage img(size, QImage::Format_ARGB32_Premultiplied);
   img.fill(Qt::transparent);
   if (size.isEmpty() || index < 0 || index > 5) return img;
@@ -218,25 +254,252 @@ QImage buttonFace(int index, QSize size, FaceState state) {
   return img;
 }
 
+QImage drawIcon(int n) {
+  QImage img(n, n, QImage::Format_ARGB32_Premultiplied);
+  img.fill(Qt::transparent);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient g(0, 0, 0, n);
+  g.setColorAt(0, kNavyLight);
+  g.setColorAt(1, kNavy);
+  p.setPen(Qt::NoPen);
+  p.setBrush(g);
+  p.drawRoundedRect(QRectF(0, 0, n, n), n * 0.18, n * 0.18);
+  p.setPen(kGold);
+  p.setFont(face(kSerif, n * 0.72, true));
+  p.drawText(QRectF(0, -n * 0.04, n, n), Qt::AlignCenter, "Q");
+  return img;
+}
+
+QImage drawHeader(QSize size) {
+  QImage img(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient g(0, 0, 0, img.height());
+  g.setColorAt(0, QColor(226, 236, 250));
+  g.setColorAt(1, QColor(184, 204, 236));
+  p.fillRect(img.rect(), g);
+  p.setPen(QPen(QColor(120, 150, 200), 1));
+  p.drawLine(0, img.height() - 1, img.width(), img.height() - 1);
+  return img;
+}
+
+QImage drawCoverPaper(QSize size) {
+  QImage img(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  // The light runs over a length set by the width alone, so covers of
+  // different heights share their pixels.
+  QLinearGradient g(0, 0, img.width(), img.width() * 0.6);
+  g.setColorAt(0, QColor(242, 246, 252));
+  g.setColorAt(1, QColor(214, 226, 244));
+  p.fillRect(img.rect(), g);
+  // Faint grid of a coordinate plane.
+  p.setPen(QPen(QColor(200, 214, 236), 1));
+  for (int x = 0; x < img.width(); x += 40) p.drawLine(x, 0, x, img.height());
+  for (int y = 0; y < img.height(); y += 40) p.drawLine(0, y, img.width(), y);
+  return img;
+}
+
+// The title above the cover's centre point and the hint below it, cropped to
+// their ink; the image's offset places it from the centre point.
+QImage drawCoverWords(const QString& title) {
+  const QString hint = QStringLiteral("点击上方“生成试题”开始答题");
+  const QFont big = vb::songti(30, true), small = vb::songti(14);
+  const double wide =
+      std::max(QFontMetricsF(big).horizontalAdvance(title), QFontMetricsF(small).horizontalAdvance(hint));
+  const QPoint centre(static_cast<int>(std::ceil(wide / 2)) + 8, 60);
+  QImage img(2 * centre.x(), 110, QImage::Format_ARGB32_Premultiplied);
+  img.fill(Qt::transparent);
+  {
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setFont(big);
+    p.setPen(QColor(40, 70, 130));
+    p.drawText(QRectF(0, 0, img.width(), 60), Qt::AlignCenter, title);
+    p.setFont(small);
+    p.setPen(QColor(80, 100, 140));
+    p.drawText(QRectF(0, 70, img.width(), 40), Qt::AlignCenter, hint);
+  }
+  QRect ink;
+  for (int y = 0; y < img.height(); ++y) {
+    const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+    for (int x = 0; x < img.width(); ++x)
+      if (qAlpha(line[x])) ink |= QRect(x, y, 1, 1);
+  }
+  if (ink.isEmpty()) ink = QRect(0, 0, 1, 1);
+  QImage words = img.copy(ink);
+  words.setOffset(ink.topLeft() - centre);
+  return words;
+}
+
+QPoint coverCentre(QSize size) { return QPoint(size.width() / 2, qRound(size.height() * 0.42)); }
+
+// What the design screen needs. The icon comes in the sizes appIcon() gives.
+// A test window's header band is the screen less 40 twips wide (15320: 1021
+// pixels) and as high as its header (1800 twips for chapter 1, 1575 for the
+// others: 120 and 105 pixels); its cover is the screen's width and reaches
+// the window's bottom (1024 x 615, 1024 x 630): one paper, the taller, serves
+// both.
+constexpr QSize kFaceDesign(241, 51);  // 3615 x 765 twips
+constexpr int kIconSizes[] = {16, 32, 64};
+constexpr QSize kHeaderDesign[] = {{1021, 120}, {1021, 105}};
+constexpr QSize kCoverPaperDesign(1024, 630);
+const char* const kTestTitles[] = {
+    "线性代数第一章测试题", "线性代数第二章测试题", "线性代数第三章测试题",
+    "线性代数第四章测试题", "线性代数第五章测试题", "线性代数综合测试题",
+};
+
+QByteArray sized(const char* what, QSize s) {
+  return QByteArray(what) + ' ' + QByteArray::number(s.width()) + 'x' + QByteArray::number(s.height());
+}
+QByteArray faceName(int index, FaceState state, QSize s) {
+  const char* const states[] = {"normal", "hover", "pressed"};
+  return sized("face", s) + ' ' + QByteArray::number(index) + ' ' + states[static_cast<int>(state)];
+}
+QByteArray paperName(int width) { return "cover paper " + QByteArray::number(width); }
+QByteArray wordsName(const QString& title) { return "cover words " + title.toUtf8(); }
+
+// The store is one file of raw pixels beside the binaries, mapped at first
+// use. Raw, because decoding a window-sized PNG costs more than drawing it;
+// mapped, so a picture is painted straight from the page cache with no copy;
+// one file beside the binaries rather than data compiled in, so the many
+// executables linking the shell (program, driver, tests, benchmarks) do not
+// each carry megabytes, and nothing relinks when a picture changes. Without
+// the file, or for a size it lacks, the pictures are drawn as before.
+//
+// Layout: StoreHead, `count` StoreEntry, then the pixels: rows of
+// premultiplied ARGB32 (opaque pictures are read as RGB32, the same bytes),
+// each picture at a 64-byte boundary. Built and read on the same machine,
+// so in its byte order.
+const char* const kStoreFile = "quilora-pictures.dat";  // as resources/CMakeLists.txt names it
+constexpr char kMagic[8] = {'Q', 'L', 'P', 'I', 'C', 'S', '0', '1'};
+struct StoreHead {
+  char magic[8];
+  quint32 count;
+  quint32 entrySize;
+};
+struct StoreEntry {
+  char name[64];  // NUL-terminated UTF-8
+  qint32 width, height;
+  qint32 x, y;  // the image's offset()
+  quint32 opaque;
+  quint32 bytesPerLine;
+  quint64 offset;
+};
+static_assert(sizeof(StoreHead) == 16 && sizeof(StoreEntry) == 96);
+
+class Store {
+ public:
+  Store() {
+    file_.setFileName(QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(kStoreFile)));
+    if (!file_.open(QIODevice::ReadOnly)) return;
+    const qint64 size = file_.size();
+    if (size < qint64(sizeof(StoreHead))) return;
+    const uchar* data = file_.map(0, size);
+    if (!data) return;
+    StoreHead head;
+    std::memcpy(&head, data, sizeof head);
+    if (std::memcmp(head.magic, kMagic, sizeof kMagic) != 0 || head.entrySize != sizeof(StoreEntry) ||
+        head.count > quint64(size - qint64(sizeof head)) / sizeof(StoreEntry))
+      return;
+    for (quint32 i = 0; i < head.count; ++i) {
+      StoreEntry e;
+      std::memcpy(&e, data + sizeof head + i * sizeof e, sizeof e);
+      const bool sane = e.name[sizeof e.name - 1] == 0 && e.width > 0 && e.height > 0 && e.width <= 1 << 14 &&
+                        e.height <= 1 << 14 && e.bytesPerLine == quint32(e.width) * 4 && e.offset % 64 == 0 &&
+                        e.offset <= quint64(size) && quint64(e.bytesPerLine) * e.height <= quint64(size) - e.offset;
+      if (sane) entries_.push_back(e);
+    }
+    data_ = data;
+    size_ = size;
+  }
+
+  const StoreEntry* find(const QByteArray& name) const {
+    for (const StoreEntry& e : entries_)
+      if (name == e.name) return &e;
+    return nullptr;
+  }
+
+  // The entry's first `rows` rows, over the mapped bytes (read-only: a
+  // write would copy them first).
+  QImage image(const StoreEntry& e, int rows) const {
+    QImage img(data_ + e.offset, e.width, std::min<int>(rows, e.height), e.bytesPerLine,
+               e.opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    img.setOffset(QPoint(e.x, e.y));
+    return img;
+  }
+
+  bool holds(const uchar* p) const { return data_ && p >= data_ && p < data_ + size_; }
+
+ private:
+  QFile file_;
+  const uchar* data_ = nullptr;
+  qint64 size_ = 0;
+  std::vector<StoreEntry> entries_;
+};
+
+const Store& store() {
+  static const Store s;
+  return s;
+}
+
+// The stored picture of that name and size, else a null image.
+QImage stored(const QByteArray& name, QSize size) {
+  const StoreEntry* e = store().find(name);
+  if (!e || QSize(e->width, e->height) != size) return QImage();
+  return store().image(*e, e->height);
+}
+
+}  // namespace
+
+QImage backgroundPicture(QSize size) {
+  QImage img = stored(sized("background", size), size);
+  return img.isNull() ? drawBackground(size) : img;
+}
+
+double backgroundScale(QSize size) { return canvasFor(size).scale; }
+
+QRectF backgroundLinkArea(QSize size) {
+  const Canvas cv = canvasFor(size);
+  const QRectF r = kLinkArea.translated(cv.column(), cv.footer());
+  return QRectF(r.topLeft() * cv.scale, r.size() * cv.scale);
+}
+
+QImage buttonFace(int index, QSize size, FaceState state) {
+  QImage img = stored(faceName(index, state, size), size);
+  return img.isNull() ? drawButtonFace(index, size, state) : img;
+}
+
 QIcon appIcon() {
   QIcon icon;
-  for (int n : {16, 32, 64}) {
-    QPixmap pm(n, n);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(0, 0, 0, n);
-    g.setColorAt(0, kNavyLight);
-    g.setColorAt(1, kNavy);
-    p.setPen(Qt::NoPen);
-    p.setBrush(g);
-    p.drawRoundedRect(QRectF(0, 0, n, n), n * 0.18, n * 0.18);
-    p.setPen(kGold);
-    p.setFont(face(kSerif, n * 0.72, true));
-    p.drawText(QRectF(0, -n * 0.04, n, n), Qt::AlignCenter, "Q");
-    icon.addPixmap(pm);
+  for (int n : kIconSizes) {
+    QImage img = stored(sized("icon", QSize(n, n)), QSize(n, n));
+    icon.addPixmap(QPixmap::fromImage(img.isNull() ? drawIcon(n) : img));
   }
   return icon;
+}
+
+QImage headerPicture(QSize size) {
+  QImage img = stored(sized("header", size), size);
+  return img.isNull() ? drawHeader(size) : img;
+}
+
+CoverPicture coverPicture(const QString& title, QSize size) {
+  CoverPicture c;
+  const StoreEntry* paper = store().find(paperName(size.width()));
+  const StoreEntry* words = store().find(wordsName(title));
+  // The stored words belong with the stored paper: both are of the design
+  // screen's resolution.
+  if (paper && words && paper->height >= size.height() && size.height() > 0) {
+    c.paper = store().image(*paper, size.height());
+    c.words = store().image(*words, words->height);
+  } else {
+    c.paper = drawCoverPaper(size);
+    c.words = drawCoverWords(title);
+  }
+  c.at = coverCentre(size) + c.words.offset();
+  return c;
 }
 
 QPixmap loadResPicture(int id) {
@@ -259,5 +522,65 @@ QPixmap loadResPicture(int id) {
   p.end();
   return QPixmap::fromImage(img);
 }
+
+std::vector<StoredPicture> designPictures() {
+  std::vector<StoredPicture> v;
+  v.push_back({sized("background", kBackgroundDesign), drawBackground(kBackgroundDesign)});
+  for (int i = 0; i < 6; ++i)
+    for (FaceState s : {FaceState::Normal, FaceState::Hover, FaceState::Pressed})
+      v.push_back({faceName(i, s, kFaceDesign), drawButtonFace(i, kFaceDesign, s)});
+  for (int n : kIconSizes) v.push_back({sized("icon", QSize(n, n)), drawIcon(n)});
+  for (QSize s : kHeaderDesign) v.push_back({sized("header", s), drawHeader(s)});
+  v.push_back({paperName(kCoverPaperDesign.width()), drawCoverPaper(kCoverPaperDesign)});
+  for (const char* t : kTestTitles) {
+    const QString title = QString::fromUtf8(t);
+    v.push_back({wordsName(title), drawCoverWords(title)});
+  }
+  return v;
+}
+
+bool writePictureStore(const QString& path, const std::vector<StoredPicture>& pictures) {
+  StoreHead head{};
+  std::memcpy(head.magic, kMagic, sizeof kMagic);
+  head.count = static_cast<quint32>(pictures.size());
+  head.entrySize = sizeof(StoreEntry);
+  std::vector<StoreEntry> entries;
+  std::vector<QImage> images;
+  quint64 offset = sizeof head + pictures.size() * sizeof(StoreEntry);
+  for (const StoredPicture& sp : pictures) {
+    StoreEntry e{};
+    if (sp.name.size() >= qsizetype(sizeof e.name) || sp.image.isNull()) return false;
+    std::memcpy(e.name, sp.name.constData(), sp.name.size());
+    const bool opaque = !sp.image.hasAlphaChannel();
+    images.push_back(sp.image.convertToFormat(opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied));
+    e.width = sp.image.width();
+    e.height = sp.image.height();
+    e.x = sp.image.offset().x();
+    e.y = sp.image.offset().y();
+    e.opaque = opaque;
+    e.bytesPerLine = quint32(e.width) * 4;
+    offset = (offset + 63) / 64 * 64;
+    e.offset = offset;
+    offset += quint64(e.bytesPerLine) * e.height;
+    entries.push_back(e);
+  }
+  QSaveFile f(path);
+  if (!f.open(QIODevice::WriteOnly)) return false;
+  f.write(reinterpret_cast<const char*>(&head), sizeof head);
+  f.write(reinterpret_cast<const char*>(entries.data()), qint64(entries.size() * sizeof(StoreEntry)));
+  for (size_t i = 0; i < entries.size(); ++i) {
+    f.write(QByteArray(int(entries[i].offset - f.pos()), '\0'));
+    for (int y = 0; y < images[i].height(); ++y)
+      f.write(reinterpret_cast<const char*>(images[i].constScanLine(y)), entries[i].bytesPerLine);
+  }
+  return f.commit();
+}
+
+QImage storedPicture(const QByteArray& name) {
+  const StoreEntry* e = store().find(name);
+  return e ? store().image(*e, e->height) : QImage();
+}
+
+bool fromStore(const QImage& image) { return !image.isNull() && store().holds(image.constBits()); }
 
 }  // namespace shell

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "formula_markup.h"
 #include "formula_view.h"
@@ -24,38 +25,77 @@ QString literalMarkup(const QString& text) {
 
 MathLabel::MathLabel(const QString& caption, QWidget* parent) : vb::Label(caption, parent) {}
 
-const fx::Box& MathLabel::box() const {
-  if (!boxValid_ || boxText_ != shown() || boxFont_ != font()) {
-    boxText_ = shown();
-    boxFont_ = font();
-    box_ = fx::layoutFormula(fx::parseMarkup(literalMarkup(boxText_)), boxFont_, this);
-    boxValid_ = true;
-  }
-  return box_;
+namespace {
+
+// Characters that a formula sets upright as they are, each its own width:
+// Chinese characters and punctuation, full-width forms, digits and the ASCII
+// punctuation of numbering ("1.", "(2)"). Blanks split a formula's text into
+// runs but add only their own width, as in plain text.
+bool setAsIs(char16_t c) {
+  if (c < 0x80) return c == u' ' || (c >= u'0' && c <= u'9') || (c && std::strchr(".,:;()!?", char(c)));
+  return (c >= 0x3000 && c <= 0x303F) ||  // CJK symbols and punctuation
+         (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
+         (c >= 0xFF01 && c <= 0xFF5E) ||  // full-width forms
+         c == 0x2018 || c == 0x2019 || c == 0x201C || c == 0x201D;  // quotation marks
 }
 
-namespace {
+bool plain(const QString& text) {
+  return std::all_of(text.begin(), text.end(), [](QChar c) { return setAsIs(c.unicode()); });
+}
+
 // Room on the right for the slant of a final italic letter.
 int rightPad(const QFont& f) { return static_cast<int>(std::ceil(0.1 * QFontInfo(f).pixelSize())); }
+
 }  // namespace
+
+const MathLabel::Shape& MathLabel::shape() const {
+  Shape& s = shape_;
+  if (!s.valid || s.text != shown() || s.font != font()) {
+    s.text = shown();
+    s.font = font();
+    s.valid = true;
+    s.plain = plain(s.text);
+    if (s.plain) {
+      // Chinese, digits and punctuation stay within the font's line.
+      s.box = fx::Box();
+      s.width = QFontMetricsF(s.font, this).horizontalAdvance(s.text);
+      s.ascent = s.descent = 0;
+    } else {
+      s.box = fx::layoutFormula(fx::parseMarkup(literalMarkup(s.text)), s.font, this);
+      s.width = s.box.width;
+      s.ascent = s.box.ascent;
+      s.descent = s.box.descent;
+    }
+  }
+  return s;
+}
 
 int MathLabel::baseline() const {
   const QFontMetrics fm(font());
-  return std::max(fm.ascent(), static_cast<int>(std::ceil(box().ascent)));
+  return std::max(fm.ascent(), static_cast<int>(std::ceil(shape().ascent)));
 }
 
 QSize MathLabel::sizeHint() const {
   const QFontMetrics fm(font());
-  const int descent = std::max(fm.descent(), static_cast<int>(std::ceil(box().descent)));
-  return QSize(1 + static_cast<int>(std::ceil(box().width)) + rightPad(font()), baseline() + descent);
+  const Shape& s = shape();
+  const int descent = std::max(fm.descent(), static_cast<int>(std::ceil(s.descent)));
+  return QSize(1 + static_cast<int>(std::ceil(s.width)) + rightPad(font()), baseline() + descent);
 }
 
 void MathLabel::paintEvent(QPaintEvent*) {
-  if (shown().isEmpty()) return;
+  const Shape& s = shape();
+  if (s.text.isEmpty()) return;
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing, true);
   p.setRenderHint(QPainter::TextAntialiasing, true);
-  fx::paintBox(p, box(), QPointF(1, baseline()), palette().color(QPalette::WindowText));
+  const QColor color = palette().color(QPalette::WindowText);
+  const QPointF origin(1, baseline());
+  if (s.plain) {
+    p.setPen(color);
+    p.drawText(origin, s.text);
+  } else {
+    fx::paintBox(p, s.box, origin, color);
+  }
 }
 
 MathLabel* makeMath(QWidget* parent, const QString& name, const QString& caption, const QFont& font) {

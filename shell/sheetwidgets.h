@@ -17,7 +17,9 @@ namespace shell {
 
 // A label whose caption is typeset like a formula: Latin letters italic, "-"
 // as a minus sign, operators spaced. The caption itself stays the exact text
-// (what the windows read and write); only the drawing differs.
+// (what the windows read and write); only the drawing differs. A caption of
+// Chinese, digits and blanks only, which a formula sets as it is, is measured
+// and drawn as plain text: the same pixels for far less work.
 class MathLabel : public vb::Label {
   Q_OBJECT
  public:
@@ -29,18 +31,27 @@ class MathLabel : public vb::Label {
   // Draw the caption without its leading and trailing blanks (numbers that
   // the generators write blank-led; the line spaces them instead).
   void setTrimmedDisplay(bool on) { trimmed_ = on; }
+  // Whether the caption as shown is drawn as plain text rather than typeset.
+  bool plainText() const { return shape().plain; }
 
  protected:
   void paintEvent(QPaintEvent* e) override;
 
  private:
-  const fx::Box& box() const;
+  // The caption as shown, measured for the label's font: its width and its
+  // ink around the baseline (none beyond the font's own line when plain).
+  struct Shape {
+    QString text;
+    QFont font;
+    bool valid = false;
+    bool plain = false;
+    qreal width = 0, ascent = 0, descent = 0;
+    fx::Box box;  // when typeset
+  };
+  const Shape& shape() const;
   QString shown() const { return trimmed_ ? text().trimmed() : text(); }
   bool trimmed_ = false;
-  mutable QString boxText_;
-  mutable QFont boxFont_;
-  mutable bool boxValid_ = false;
-  mutable fx::Box box_;
+  mutable Shape shape_;
 };
 
 // The caption of a label as formula markup: the markup's special characters

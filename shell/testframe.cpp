@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "msgbox.h"
+#include "pictures.h"
 #include "rng.h"
 #include "twips.h"
 #include "wheel.h"
@@ -38,64 +39,33 @@ constexpr double kDesignScreenWidth = 15360;
 constexpr double kClockLeft = 12930;
 const QColor kClockBack(255, 192, 192);
 
-// A picture box whose picture is drawn to its size when painted.
+// The header band, or a cover when given a title, painted at the box's size:
+// on the design screen straight from the stored pictures, elsewhere drawn
+// once for each size.
 class PaintedBox : public vb::Frame {
  public:
-  using Painter = QPixmap (*)(const QString&, QSize);
-  PaintedBox(QWidget* parent, Painter p, QString title) : vb::Frame(parent), painter_(p), title_(std::move(title)) {}
+  explicit PaintedBox(QWidget* parent, QString coverTitle = QString())
+      : vb::Frame(parent), title_(std::move(coverTitle)) {}
 
  protected:
   void paintEvent(QPaintEvent*) override {
-    if (cache_.size() != size()) cache_ = painter_(title_, size());
-    QPainter(this).drawPixmap(0, 0, cache_);
+    if (picture_.paper.isNull() || size_ != size()) {
+      size_ = size();
+      picture_ = title_.isEmpty() ? CoverPicture{headerPicture(size_), QImage(), QPoint()}
+                                  : coverPicture(title_, size_);
+    }
+    QPainter p(this);
+    p.drawImage(0, 0, picture_.paper);
+    if (!picture_.words.isNull()) p.drawImage(picture_.at, picture_.words);
   }
 
  private:
-  Painter painter_;
   QString title_;
-  QPixmap cache_;
+  QSize size_;
+  CoverPicture picture_;
 };
 
 }  // namespace
-
-QPixmap headerPicture(const QString&, QSize size) {
-  QPixmap pm(size.expandedTo(QSize(1, 1)));
-  QPainter p(&pm);
-  p.setRenderHint(QPainter::Antialiasing);
-  QLinearGradient g(0, 0, 0, pm.height());
-  g.setColorAt(0, QColor(226, 236, 250));
-  g.setColorAt(1, QColor(184, 204, 236));
-  p.fillRect(pm.rect(), g);
-  p.setPen(QPen(QColor(120, 150, 200), 1));
-  p.drawLine(0, pm.height() - 1, pm.width(), pm.height() - 1);
-  return pm;
-}
-
-QPixmap coverPicture(const QString& title, QSize size) {
-  QPixmap pm(size.expandedTo(QSize(1, 1)));
-  QPainter p(&pm);
-  p.setRenderHint(QPainter::Antialiasing);
-  QLinearGradient g(0, 0, pm.width(), pm.height());
-  g.setColorAt(0, QColor(242, 246, 252));
-  g.setColorAt(1, QColor(214, 226, 244));
-  p.fillRect(pm.rect(), g);
-  // Faint grid of a coordinate plane.
-  p.setPen(QPen(QColor(200, 214, 236), 1));
-  for (int x = 0; x < pm.width(); x += 40) p.drawLine(x, 0, x, pm.height());
-  for (int y = 0; y < pm.height(); y += 40) p.drawLine(0, y, pm.width(), y);
-  const QPointF c(pm.width() / 2.0, pm.height() * 0.42);
-  QFont f = vb::songti(30, true);
-  p.setFont(f);
-  p.setPen(QColor(40, 70, 130));
-  QRectF tr(0, c.y() - 60, pm.width(), 60);
-  p.drawText(tr, Qt::AlignCenter, title);
-  QFont s = vb::songti(14);
-  p.setFont(s);
-  p.setPen(QColor(80, 100, 140));
-  p.drawText(QRectF(0, c.y() + 10, pm.width(), 40), Qt::AlignCenter,
-             QStringLiteral("点击上方“生成试题”开始答题"));
-  return pm;
-}
 
 TestFrame::TestFrame(const TestFrameConfig& config) : vb::Form(config.formName), config_(config) {
   setCaption(config.caption);
@@ -104,7 +74,7 @@ TestFrame::TestFrame(const TestFrameConfig& config) : vb::Form(config.formName),
   Frame1 = vb::makeFrame(this, QStringLiteral("Frame1"), 20, hh + 40, 15000, 100000);
   vb::setBackColor(Frame1, QColor(255, 255, 255));
 
-  auto* header = new PaintedBox(this, &headerPicture, config.caption);
+  auto* header = new PaintedBox(this);
   header->setObjectName(QStringLiteral("Picture1"));
   Picture1 = header;
   twips::place(Picture1, 20, 0, 15000, hh);
@@ -141,7 +111,7 @@ TestFrame::TestFrame(const TestFrameConfig& config) : vb::Form(config.formName),
   Label98->setFont(vb::songti(12, true));
   vb::setBackColor(Label98, kClockBack);
 
-  auto* cover = new PaintedBox(this, &coverPicture, config.caption);
+  auto* cover = new PaintedBox(this, config.caption);
   cover->setObjectName(QStringLiteral("Picture2"));
   Picture2 = cover;
 

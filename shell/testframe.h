@@ -168,8 +168,4 @@ class TestFrame : public vb::Form {
   bool scored_ = false;
 };
 
-// The pictures of the frame, drawn: the header band and the cover.
-QPixmap headerPicture(const QString& title, QSize size);
-QPixmap coverPicture(const QString& title, QSize size);
-
 }  // namespace shell

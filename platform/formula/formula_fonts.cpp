@@ -5,8 +5,10 @@
 
 namespace fx {
 
+QString serifFamily() { return QStringLiteral("Noto Serif CJK SC"); }
+
 void installFontSubstitutions() {
-  const QString serif = QStringLiteral("Noto Serif CJK SC");
+  const QString serif = serifFamily();
   for (const QString& name : {QStringLiteral("宋体"), QStringLiteral("SimSun")})
     if (!QFont::substitutes(name).contains(serif, Qt::CaseInsensitive))
       QFont::insertSubstitution(name, serif);

@@ -2,9 +2,14 @@
 // The design names SimSun for its formulas and captions; the program draws
 // them with the CJK serif face that Debian ships (fonts-noto-cjk).
 
+#include <QString>
+
 namespace fx {
 
-// Maps "宋体" and "SimSun" to "Noto Serif CJK SC". Safe to call more than once.
+// The CJK serif face: "Noto Serif CJK SC".
+QString serifFamily();
+
+// Maps "宋体" and "SimSun" to the serif face. Safe to call more than once.
 void installFontSubstitutions();
 
 }  // namespace fx

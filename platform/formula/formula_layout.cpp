@@ -1,9 +1,14 @@
 #include "formula_layout.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
 
 #include "formula_brackets.h"
 
@@ -58,22 +63,98 @@ bool endsInOpener(const Node& n) {
   return openers.contains(n.text.back());
 }
 
+// A font with its metrics, kept for the whole run and shared by every layout
+// in that font on a device of that resolution: opening a font and measuring
+// text are what a layout costs, and a sheet sets a hundred labels in one font.
+class Face {
+ public:
+  struct Run {
+    qreal advance;
+    QRectF ink;
+  };
+
+  Face(const QFont& font, const QPaintDevice* device)
+      : font_(font), fm_(device ? QFontMetricsF(font, device) : QFontMetricsF(font)), em_(emOf(font, device)) {
+    // Drawn as measured, whatever font the painter has: nothing is left to
+    // be filled in from it.
+    font_.setResolveMask(QFont::AllPropertiesResolved);
+  }
+
+  const QFont& font() const { return font_; }
+  qreal em() const { return em_; }
+
+  Run measure(const QString& text) {
+    auto it = runs_.constFind(text);
+    if (it == runs_.constEnd()) {
+      // Generated numbers differ from paper to paper; a long session must not
+      // keep them all.
+      if (runs_.size() >= 4096) runs_.clear();
+      it = runs_.insert(text, Run{fm_.horizontalAdvance(text), fm_.tightBoundingRect(text)});
+    }
+    return *it;
+  }
+
+  qreal blank() {
+    if (blank_ < 0) blank_ = fm_.horizontalAdvance(QLatin1Char(' '));
+    return blank_;
+  }
+
+  // Height of the maths axis, where fraction bars and the middle of "+" sit.
+  qreal axis() {
+    if (!axis_) {
+      const QRectF plus = fm_.tightBoundingRect(QStringLiteral("+"));
+      axis_ = plus.isEmpty() ? 0.25 * em_ : -plus.center().y();
+    }
+    return *axis_;
+  }
+
+  // Ink of a line of plain text, so that a formula of letters and digits
+  // stands as high as a label of the same font.
+  const QRectF& strut() {
+    if (!strut_) strut_ = fm_.tightBoundingRect(QStringLiteral("(国"));
+    return *strut_;
+  }
+
+ private:
+  QFont font_;
+  QFontMetricsF fm_;
+  qreal em_;
+  qreal blank_ = -1;
+  std::optional<qreal> axis_;
+  std::optional<QRectF> strut_;
+  QHash<QString, Run> runs_;
+};
+
+struct FaceKey {
+  QFont font;
+  int dpi;
+  bool operator==(const FaceKey& o) const { return dpi == o.dpi && font == o.font; }
+};
+size_t qHash(const FaceKey& k, size_t seed = 0) { return qHashMulti(seed, k.font, k.dpi); }
+
+QHash<FaceKey, Face*>& faces() {
+  static auto* all = new QHash<FaceKey, Face*>;
+  return *all;
+}
+
+// Fonts must be let go of while the font database still exists.
+void dropFaces() {
+  qDeleteAll(faces());
+  faces().clear();
+}
+
+// Metrics follow the device's resolution, or the font's own without one.
+Face& faceOf(const QFont& font, const QPaintDevice* device) {
+  const FaceKey key{font, device ? device->logicalDpiY() : int(std::lround(QFontMetricsF(font).fontDpi()))};
+  if (faces().isEmpty()) qAddPostRoutine(dropFaces);
+  Face*& face = faces()[key];
+  if (!face) face = new Face(font, device);
+  return *face;
+}
+
 class Layouter {
  public:
-  Layouter(const QFont& font, const QPaintDevice* device) {
-    for (int level = 0; level <= kDeepestLevel; ++level) {
-      QFont upright = scaledFont(font, kLevelScale[level]);
-      upright.setItalic(false);
-      QFont italic = upright;
-      italic.setItalic(true);
-      const qreal em = emOf(upright, device);
-      Level l{Face(upright, device), Face(italic, device), Face(scaledFont(upright, 1.4), device), em, 0,
-              ruleThickness(em)};
-      const QRectF plus = l.upright.fm.tightBoundingRect(QStringLiteral("+"));
-      l.axis = plus.isEmpty() ? 0.25 * em : -plus.center().y();
-      levels_.push_back(std::move(l));
-    }
-  }
+  Layouter(const QFont& font, const QPaintDevice* device) : font_(font), device_(device) {}
 
   Box layout(const Node& n, int level) {
     switch (n.kind) {
@@ -89,32 +170,54 @@ class Layouter {
     return {};
   }
 
-  // Height of a line of plain text, so that a formula of letters and digits
-  // stands as high as a label of the same font.
-  void applyStrut(Box& box) const {
-    const QRectF r = levels_[0].upright.fm.tightBoundingRect(QStringLiteral("(国"));
+  void applyStrut(Box& box) {
+    const QRectF& r = upright(0).strut();
     box.ascent = std::max(box.ascent, -r.top());
     box.descent = std::max(box.descent, r.bottom());
   }
 
  private:
-  // A font with its metrics, built once per layout: making metrics is costly.
-  struct Face {
-    Face(const QFont& f, const QPaintDevice* device)
-        : font(f), fm(device ? QFontMetricsF(f, device) : QFontMetricsF(f)) {}
-    QFont font;
-    QFontMetricsF fm;
-  };
+  // Faces of a script level, looked up when a formula first needs them: most
+  // formulas have no scripts, no sums and often no italic letter.
   struct Level {
-    Face upright, italic, large;
-    qreal em, axis, rule;
+    Face* upright = nullptr;
+    Face* italic = nullptr;
+    Face* large = nullptr;
   };
+
+  QFont uprightFont(int level) const {
+    QFont f = scaledFont(font_, kLevelScale[level]);
+    f.setItalic(false);
+    return f;
+  }
+  Face& upright(int level) {
+    Face*& f = levels_[size_t(level)].upright;
+    if (!f) f = &faceOf(uprightFont(level), device_);
+    return *f;
+  }
+  Face& italic(int level) {
+    Face*& f = levels_[size_t(level)].italic;
+    if (!f) {
+      QFont font = uprightFont(level);
+      font.setItalic(true);
+      f = &faceOf(font, device_);
+    }
+    return *f;
+  }
+  Face& large(int level) {
+    Face*& f = levels_[size_t(level)].large;
+    if (!f) f = &faceOf(scaledFont(uprightFont(level), 1.4), device_);
+    return *f;
+  }
+  qreal em(int level) { return upright(level).em(); }
+  qreal axis(int level) { return upright(level).axis(); }
+  qreal thickness(int level) { return ruleThickness(em(level)); }
 
   static int deeper(int level) { return std::min(level + 1, kDeepestLevel); }
 
   Box row(const Node& n, int level) {
     Box out;
-    const qreal em = levels_[level].em;
+    const qreal em = this->em(level);
     const auto& c = n.children;
     qreal x = 0;
     for (size_t i = 0; i < c.size(); ++i) {
@@ -153,30 +256,29 @@ class Layouter {
   }
 
   Box text(const Node& n, int level) {
-    const Level& l = levels_[level];
-    const Face& face = n.style == TextStyle::Italic    ? l.italic
-                       : n.style == TextStyle::LargeOp ? l.large
-                                                       : l.upright;
-    const QRectF ink = face.fm.tightBoundingRect(n.text);
+    Face& face = n.style == TextStyle::Italic    ? italic(level)
+                 : n.style == TextStyle::LargeOp ? large(level)
+                                                 : upright(level);
+    const Face::Run run = face.measure(n.text);
+    const QRectF& ink = run.ink;
     qreal shift = 0;
-    if (n.style == TextStyle::LargeOp) shift = -l.axis - ink.center().y();  // centred on the axis
+    if (n.style == TextStyle::LargeOp) shift = -axis(level) - ink.center().y();  // centred on the axis
     Box b;
-    b.width = face.fm.horizontalAdvance(n.text);
+    b.width = run.advance;
     b.ascent = std::max<qreal>(0, -(ink.top() + shift));
     b.descent = std::max<qreal>(0, ink.bottom() + shift);
     DrawItem it;
     it.type = DrawItem::Type::Text;
     it.pos = QPointF(0, shift);
     it.text = n.text;
-    it.font = face.font;
+    it.font = face.font();
     b.items.push_back(std::move(it));
     return b;
   }
 
   Box space(const Node& n, int level) {
     Box b;
-    b.width = n.blank ? levels_[level].upright.fm.horizontalAdvance(QLatin1Char(' '))
-                      : n.em * levels_[level].em;
+    b.width = n.blank ? upright(level).blank() : n.em * em(level);
     return b;
   }
 
@@ -188,7 +290,7 @@ class Layouter {
   }
 
   Box dots(const Node& n, int level) {
-    const qreal em = levels_[level].em;
+    const qreal em = this->em(level);
     const qreal r = std::max(0.055 * em, 0.7);
     Box b;
     b.width = n.dots == DotsKind::Vertical ? 0.5 * em : 1.0 * em;
@@ -196,7 +298,7 @@ class Layouter {
       QPointF c;
       switch (n.dots) {
         case DotsKind::Low: c = QPointF(0.18 * em + k * 0.32 * em, -r); break;
-        case DotsKind::Centre: c = QPointF(0.18 * em + k * 0.32 * em, -levels_[level].axis); break;
+        case DotsKind::Centre: c = QPointF(0.18 * em + k * 0.32 * em, -axis(level)); break;
         case DotsKind::Vertical: c = QPointF(0.25 * em, -0.08 * em - k * 0.3 * em); break;
         case DotsKind::Diagonal: c = QPointF(0.18 * em + k * 0.32 * em, -0.68 * em + k * 0.3 * em); break;
       }
@@ -212,7 +314,7 @@ class Layouter {
     const int sl = deeper(level);
     const Box sub = n.hasSub ? layout(n.children[1], sl) : Box{};
     const Box sup = n.hasSup ? layout(n.children[2], sl) : Box{};
-    const qreal em = levels_[level].em;
+    const qreal em = this->em(level);
     Box b;
     if (isLargeOp(baseNode)) {
       // Limits above and below, as in a displayed sum.
@@ -240,7 +342,7 @@ class Layouter {
     if (n.hasSub && n.hasSup) {
       down = std::max(down, 0.22 * em);
       const qreal clearance = (up - sup.descent) - (sub.ascent - down);
-      const qreal need = 4 * levels_[level].rule;
+      const qreal need = 4 * thickness(level);
       if (clearance < need) down += need - clearance;
     }
     b.append(base, 0, 0);
@@ -272,16 +374,16 @@ class Layouter {
     const int pl = level == 0 ? 0 : deeper(level);
     const Box num = layout(n.children[0], pl);
     const Box den = layout(n.children[1], pl);
-    const Level& l = levels_[level];
-    const qreal em = l.em, t = l.rule, margin = 0.08 * em, overhang = 0.1 * em;
+    const qreal em = this->em(level), t = thickness(level), ax = axis(level), margin = 0.08 * em,
+                overhang = 0.1 * em;
     const qreal gap = level == 0 ? 0.15 * em : 0.1 * em;
     const qreal w = std::max(num.width, den.width) + 2 * overhang;
     // Denominators sit at one depth whatever their letters, so fractions side by side line up.
-    const qreal denAscent = std::max(den.ascent, 0.6 * levels_[pl].em);
-    const qreal numY = -(l.axis + t / 2 + gap + num.descent);
-    const qreal denY = -l.axis + t / 2 + gap + denAscent;
+    const qreal denAscent = std::max(den.ascent, 0.6 * this->em(pl));
+    const qreal numY = -(ax + t / 2 + gap + num.descent);
+    const qreal denY = -ax + t / 2 + gap + denAscent;
     Box b;
-    b.items.push_back(rule(QRectF(margin, -l.axis - t / 2, w, t)));
+    b.items.push_back(rule(QRectF(margin, -ax - t / 2, w, t)));
     b.append(num, margin + (w - num.width) / 2, numY);
     b.append(den, margin + (w - den.width) / 2, denY);
     b.width = w + 2 * margin;
@@ -292,8 +394,7 @@ class Layouter {
 
   Box sqrt(const Node& n, int level) {
     const Box body = layout(n.children[0], level);
-    const Level& l = levels_[level];
-    const qreal em = l.em, t = l.rule;
+    const qreal em = this->em(level), t = thickness(level);
     const qreal gap = 0.12 * em;
     const qreal top = -(std::max(body.ascent, 0.6 * em) + gap + t / 2);
     const qreal bottom = std::max(body.descent, 0.05 * em) + 0.05 * em;
@@ -332,8 +433,7 @@ class Layouter {
   }
 
   Box matrix(const Node& n, int level) {
-    const Level& l = levels_[level];
-    const qreal em = l.em;
+    const qreal em = this->em(level);
     const bool cases = n.bracket == BracketKind::Brace;
     const int rows = std::max(n.rows, 0), cols = std::max(n.cols, 0);
     std::vector<Box> cells;
@@ -358,7 +458,7 @@ class Layouter {
     width += std::max(cols - 1, 0) * colGap;
 
     const qreal extra = 0.12 * em, side = 0.05 * em;
-    const qreal top = -l.axis - height / 2;
+    const qreal top = -axis(level) - height / 2;
     const QRectF span(0, top - extra, 0, height + 2 * extra);
     const qreal bw = bracketWidth(n.bracket, span.height(), em);
     const qreal gap = bracketGap(n.bracket, em);
@@ -397,7 +497,9 @@ class Layouter {
     return b;
   }
 
-  std::vector<Level> levels_;
+  QFont font_;
+  const QPaintDevice* device_;
+  std::array<Level, kDeepestLevel + 1> levels_;
 };
 
 }  // namespace

@@ -14,7 +14,6 @@ FormulaView::FormulaView(QWidget* parent) : FormulaView(QString(), parent) {}
 FormulaView::FormulaView(const QString& markup, QWidget* parent)
     : QWidget(parent), markup_(markup), box_(std::make_unique<Box>()) {
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-  relayout();
 }
 
 FormulaView::~FormulaView() = default;
@@ -22,7 +21,7 @@ FormulaView::~FormulaView() = default;
 void FormulaView::setMarkup(const QString& markup) {
   if (markup == markup_) return;
   markup_ = markup;
-  relayout();
+  contentChanged();
 }
 
 QString FormulaView::markup() const { return markup_; }
@@ -39,7 +38,7 @@ QColor FormulaView::textColor() const {
 void FormulaView::setFontSize(qreal pointSize) {
   QFont f = font();
   f.setPointSizeF(pointSize);
-  setFont(f);  // relayout follows through the FontChange event
+  setFont(f);  // the FontChange event lays it out anew
 }
 
 void FormulaView::setAutoSize(bool on) {
@@ -54,24 +53,31 @@ qreal FormulaView::padding() const { return std::ceil(0.12 * emOf(font(), this))
 
 QSize FormulaView::sizeHint() const {
   const qreal pad = padding();
+  const Box& b = box();
   // Negative spaces (\!) can pull the content below zero width.
-  return QSize(int(std::ceil(std::max<qreal>(box_->width, 0) + 2 * pad)),
-               int(std::ceil(box_->ascent + box_->descent + 2)));
+  return QSize(int(std::ceil(std::max<qreal>(b.width, 0) + 2 * pad)), int(std::ceil(b.ascent + b.descent + 2)));
 }
 
 QSize FormulaView::minimumSizeHint() const { return sizeHint(); }
 
-const Box& FormulaView::box() const { return *box_; }
+const Box& FormulaView::box() const {
+  if (stale_) {
+    *box_ = layoutFormula(parseMarkup(markup_), font(), this);
+    stale_ = false;
+  }
+  return *box_;
+}
 
 QPointF FormulaView::origin() const {
-  const qreal content = box_->ascent + box_->descent;
-  return QPointF(padding(), std::max<qreal>(1, (height() - content) / 2) + box_->ascent);
+  const Box& b = box();
+  const qreal content = b.ascent + b.descent;
+  return QPointF(padding(), std::max<qreal>(1, (height() - content) / 2) + b.ascent);
 }
 
 qreal FormulaView::baseline() const { return origin().y(); }
 
-void FormulaView::relayout() {
-  *box_ = layoutFormula(parseMarkup(markup_), font(), this);
+void FormulaView::contentChanged() {
+  stale_ = true;
   updateGeometry();
   if (autoSize_) resize(sizeHint());
   update();
@@ -79,11 +85,11 @@ void FormulaView::relayout() {
 
 void FormulaView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  paintBox(painter, *box_, origin(), textColor());
+  paintBox(painter, box(), origin(), textColor());
 }
 
 void FormulaView::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::FontChange) relayout();
+  if (event->type() == QEvent::FontChange) contentChanged();
   if (event->type() == QEvent::PaletteChange) update();
   QWidget::changeEvent(event);
 }

@@ -74,7 +74,8 @@ class FormulaView : public QWidget {
   void setFontSize(qreal pointSize);
 
   // On by default: the widget keeps itself at sizeHint(), like an auto-sizing
-  // label placed by coordinates. In a layout the layout decides.
+  // label placed by coordinates (one left as made takes it when first shown).
+  // In a layout the layout decides.
   void setAutoSize(bool on);
   bool autoSize() const;
 
@@ -93,13 +94,16 @@ class FormulaView : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
-  void relayout();
+  void contentChanged();
   QPointF origin() const;
   qreal padding() const;
 
   QString markup_;
   QColor color_;
   bool autoSize_ = true;
+  // Laid out when first asked for after a change: a view is usually made and
+  // then given its font, and only the layout in that font is ever seen.
+  mutable bool stale_ = true;
   std::unique_ptr<Box> box_;
 };
 

@@ -172,6 +172,16 @@ TEST(FormulaView, AutoSizeFollowsTheMarkupAndTheFont) {
   view->resize(400, 200);
   view->setMarkup(QStringLiteral("y"));
   EXPECT_EQ(view->size(), QSize(400, 200));
+
+  // Left as made, it is laid out in the font it has when it is shown.
+  QWidget other;
+  other.setFont(programFont(20));
+  auto* unchanged = new fx::FormulaView(QStringLiteral("x + \\pmat{1&2\\\\3&4}"), &other);
+  other.show();
+  EXPECT_EQ(unchanged->size(), unchanged->sizeHint());
+  fx::FormulaView set(unchanged->markup());
+  set.setFont(programFont(20));
+  EXPECT_EQ(unchanged->size(), set.size());
 }
 
 TEST(FormulaView, TextColourIsUsedForTextAndLines) {
@@ -189,6 +199,61 @@ TEST(FormulaView, TextColourIsUsedForTextAndLines) {
     }
   EXPECT_GT(red, 50);
   EXPECT_EQ(dark, 0);
+}
+
+// The layout keeps fonts and measurements from call to call; a box must still
+// depend on nothing but the formula, the font and the device.
+void expectSameBox(const fx::Box& a, const fx::Box& b) {
+  EXPECT_EQ(a.width, b.width);
+  EXPECT_EQ(a.ascent, b.ascent);
+  EXPECT_EQ(a.descent, b.descent);
+  ASSERT_EQ(a.items.size(), b.items.size());
+  for (size_t i = 0; i < a.items.size(); ++i) {
+    EXPECT_EQ(a.items[i].pos, b.items[i].pos) << i;
+    EXPECT_EQ(a.items[i].text, b.items[i].text) << i;
+    EXPECT_EQ(a.items[i].font, b.items[i].font) << i;
+    EXPECT_EQ(a.items[i].shape, b.items[i].shape) << i;
+  }
+}
+
+const char* const kBusyFormula = "A^{-1} = \\frac{1}{|A|} \\sum_{k=1}^{n} a_{ik}A_{jk} \\cdots x_1^2 \\vmat{a&b\\\\c&d}";
+
+TEST(FormulaLayout, LaidOutAgainInTheSameFontAFormulaGetsTheSameBox) {
+  const fx::Node n = fx::parseMarkup(QString::fromUtf8(kBusyFormula));
+  const fx::Box first = fx::layoutFormula(n, programFont(12));
+  QFont bold = programFont(12);
+  bold.setBold(true);
+  fx::layoutFormula(n, programFont(20));
+  fx::layoutFormula(n, bold);
+  expectSameBox(first, fx::layoutFormula(n, programFont(12)));
+}
+
+TEST(FormulaLayout, OtherSizesWeightsAndResolutionsKeepTheirOwnMetrics) {
+  const fx::Node n = fx::parseMarkup(QString::fromUtf8(kBusyFormula));
+  const fx::Box base = fx::layoutFormula(n, programFont(12));
+  QImage dense(1, 1, QImage::Format_RGB32);  // 192 dpi
+  dense.setDotsPerMeterX(7559);
+  dense.setDotsPerMeterY(7559);
+  QFont bold = programFont(12);
+  bold.setBold(true);
+  const struct {
+    const char* name;
+    fx::Box box;
+    double scale;  // of the base layout
+    qreal points;  // of the main line's text
+    bool bold;
+  } cases[] = {
+      {"24 pt", fx::layoutFormula(n, programFont(24)), 2, 24, false},
+      {"12 pt at 192 dpi", fx::layoutFormula(n, programFont(12), &dense), 2, 12, false},
+      {"12 pt bold", fx::layoutFormula(n, bold), 1, 12, true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_NEAR(c.box.width / base.width, c.scale, 0.05 * c.scale) << c.name;
+    EXPECT_NEAR(c.box.ascent / base.ascent, c.scale, 0.08 * c.scale) << c.name;
+    for (const auto& it : texts(c.box)) EXPECT_EQ(it.font.bold(), c.bold) << c.name << " " << it.text.toStdString();
+    EXPECT_EQ(textItem(c.box, QStringLiteral("=")).font.pointSizeF(), c.points) << c.name;
+    EXPECT_LT(textItem(c.box, QStringLiteral("n")).font.pointSizeF(), c.points) << c.name;  // a script
+  }
 }
 
 TEST(FormulaView, MalformedMarkupStillDraws) {

@@ -61,11 +61,6 @@ TEST_P(MainFormLayout, ButtonsFormThePyramid) {
     EXPECT_DOUBLE_EQ(twips::width(b), 3615);
     EXPECT_DOUBLE_EQ(twips::height(b), 765);
   }
-  // The click area stays where it was designed.
-  EXPECT_DOUBLE_EQ(twips::left(f->Label1), 840);
-  EXPECT_DOUBLE_EQ(twips::top(f->Label1), 9480);
-  EXPECT_DOUBLE_EQ(twips::width(f->Label1), 6015);
-  EXPECT_DOUBLE_EQ(twips::height(f->Label1), 615);
 }
 
 TEST_F(ShellTest, ButtonsCarryTheirTooltipsAndNoCaption) {
@@ -148,14 +143,14 @@ TEST_F(ShellTest, ClickAreaOpensTheAboutWindow) {
   EXPECT_EQ(vb::forms::find(QStringLiteral("Frmzhongxjj")), about);
 }
 
-TEST_F(ShellTest, ResizingStretchesTheBackgroundOverTheClientArea) {
+TEST_F(ShellTest, ResizingRedrawsTheBackgroundForTheClientArea) {
   MainForm* f = qobject_cast<MainForm*>(vb::forms::show(QStringLiteral("mainForm")));
   ASSERT_TRUE(f);
   EXPECT_EQ(f->picture().size(), f->size() * f->devicePixelRatioF());
   f->resize(700, 450);
   QCoreApplication::processEvents();
   EXPECT_EQ(f->picture().size(), QSize(700, 450) * f->devicePixelRatioF());
-  // The whole design is there, squeezed: the title band on top, paper below.
+  // The whole design is there, smaller: the title band on top, paper below.
   const QImage& pic = f->picture();
   EXPECT_LT(qGray(pic.pixel(350, 10)), 90);
   EXPECT_GT(qGray(pic.pixel(350, 440)), 180);
