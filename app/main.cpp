@@ -2,7 +2,7 @@
 #include <QStyleFactory>
 #include <cstdio>
 
-#include "fonts.h"
+#include "appsetup.h"
 #include "form.h"
 #include "forms.h"
 #include "twips.h"
@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QApplication::setApplicationName(QStringLiteral("Quilora"));
-  vb::initFonts();
+  vb::initApplication();
   app::registerAllForms();
   QApplication::setQuitOnLastWindowClosed(false);
   vb::forms::setQuitWhenNoneVisible(true);

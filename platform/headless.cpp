@@ -5,7 +5,7 @@
 #include <QString>
 #include <cstdio>
 
-#include "fonts.h"
+#include "appsetup.h"
 #include "msgbox.h"
 #include "twips.h"
 
@@ -37,7 +37,7 @@ void preferOffscreen() {
 }
 
 void setUpHeadless() {
-  initFonts();
+  initApplication();
   twips::setLogicalDpi(96);
   twips::setScreenSizePx(QSize(1024, 768));
   msg::setScripted(true);
