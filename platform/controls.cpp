@@ -4,6 +4,9 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QTextDocument>
 
 #include "form.h"
 #include "formula_fonts.h"
@@ -12,6 +15,44 @@
 namespace vb {
 
 QString arrayName(const QString& base, int index) { return QStringLiteral("%1(%2)").arg(base).arg(index); }
+
+void Label::setMinusSign(bool on) {
+  minusSign_ = on;
+  updateGeometry();
+  update();
+  if (property("_autoSize").toBool()) adjustSize();
+}
+
+QString Label::shown() const {
+  QString t = text();
+  return t.replace(QLatin1Char('-'), QChar(0x2212));
+}
+
+// Plain one-line captions only; anything richer keeps QLabel's own drawing.
+static bool plainCaption(const QLabel* l) {
+  return l->textFormat() != Qt::RichText && !Qt::mightBeRichText(l->text()) && l->pixmap().isNull() && !l->wordWrap();
+}
+
+QSize Label::sizeHint() const {
+  QSize s = QLabel::sizeHint();
+  if (minusSign_ && plainCaption(this) && text().contains(QLatin1Char('-'))) {
+    const QFontMetrics fm(font());
+    s.rwidth() += fm.horizontalAdvance(shown()) - fm.horizontalAdvance(text());
+  }
+  return s;
+}
+
+QSize Label::minimumSizeHint() const { return minusSign_ ? sizeHint() : QLabel::minimumSizeHint(); }
+
+void Label::paintEvent(QPaintEvent* e) {
+  if (!minusSign_ || !plainCaption(this) || !text().contains(QLatin1Char('-'))) return QLabel::paintEvent(e);
+  QPainter p(this);
+  drawFrame(&p);
+  const int m = margin();
+  const QRect r = contentsRect().adjusted(m, m, -m, -m);
+  style()->drawItemText(&p, r, QStyle::visualAlignment(layoutDirection(), alignment()), palette(), isEnabled(),
+                        shown(), foregroundRole());
+}
 
 void Label::mouseReleaseEvent(QMouseEvent* e) {
   QLabel::mouseReleaseEvent(e);

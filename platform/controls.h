@@ -39,15 +39,25 @@ class ControlArray {
 };
 
 // A label that reports clicks (click areas, headings that hand the focus on).
+// It can show each "-" of its caption as a minus sign "−", as typeset
+// mathematics does; the caption itself (text()) keeps the "-".
 class Label : public QLabel {
   Q_OBJECT
  public:
   using QLabel::QLabel;
+  void setMinusSign(bool on);
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
  signals:
   void Click();
 
  protected:
   void mouseReleaseEvent(QMouseEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  QString shown() const;
+  bool minusSign_ = false;
 };
 
 // Frames and picture boxes: containers that report clicks on their background.

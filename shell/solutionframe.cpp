@@ -114,6 +114,7 @@ vb::Label* SolutionFrame::text(const QString& name, const QString& caption, doub
   auto* l = new vb::Label(caption, canvas_);
   l->setObjectName(name);
   l->setFont(textFont(pointSize));
+  l->setMinusSign(true);
   twips::move(l, left, top);
   vb::autoSize(l);
   return l;
@@ -128,6 +129,7 @@ vb::Label* SolutionFrame::cell(const QString& name, const QString& caption, doub
   auto* l = new vb::Label(caption, canvas_);
   l->setObjectName(name);
   l->setFont(textFont(pointSize));
+  l->setMinusSign(true);
   l->setAlignment(Qt::AlignCenter);
   const QSize need = l->sizeHint();
   const double w = std::max(width, twips::fromPx(need.width()));
@@ -172,11 +174,17 @@ fx::FormulaView* SolutionFrame::formula(const QString& markup, double left, doub
 
 fx::MatrixBox* SolutionFrame::matrix(const QStringList& cellNames, int rows, int cols, fx::BracketKind kind,
                                      const QStringList& values, double left, double top, double pointSize) {
-  auto* m = new fx::MatrixBox(rows, cols, kind, cellNames, canvas_);
+  auto* m = new fx::MatrixBox(rows, cols, kind, canvas_);
   m->setFont(textFont(pointSize));
   for (int r = 0; r < rows; ++r)
-    for (int c = 0; c < cols; ++c)
-      if (QLabel* l = m->cell(r, c)) l->setText(r * cols + c < values.size() ? values[r * cols + c] : QString());
+    for (int c = 0; c < cols; ++c) {
+      const int k = r * cols + c;
+      auto* l = new vb::Label(k < values.size() ? values[k] : QString());
+      if (k < cellNames.size()) l->setObjectName(cellNames[k]);
+      l->setAlignment(kind == fx::BracketKind::Brace ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+      l->setMinusSign(true);
+      m->setCellWidget(r, c, l);
+    }
   m->layout()->activate();
   m->adjustSize();
   twips::move(m, left, top);

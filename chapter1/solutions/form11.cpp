@@ -24,7 +24,8 @@ QWidget* fraction(const QString& upper, const QString& rule, const QString& lowe
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(1);
     auto label = [&](const QString& name, long long v) {
-        auto* l = new QLabel(shell::plainNumber(v));
+        auto* l = new vb::Label(shell::plainNumber(v));
+        l->setMinusSign(true);
         l->setObjectName(name);
         l->setAlignment(Qt::AlignCenter);
         box->addWidget(l);
@@ -135,7 +136,8 @@ void Form11::Form_Load() {
             QStringLiteral("%1=\\frac{D_%2}{D}=").arg(QChar::fromLatin1(letters[row])).arg(k)));
         h->addWidget(fraction(vb::arrayName(L1, 7 + 2 * k), vb::arrayName(QStringLiteral("Line2"), row),
                               vb::arrayName(L1, 8 + 2 * k), sol_.Dk[k], sol_.D));
-        auto* value = new QLabel(QStringLiteral("= ") + QString::fromStdString(sol_.answer[k]).trimmed());
+        auto* value = new vb::Label(QStringLiteral("= ") + QString::fromStdString(sol_.answer[k]).trimmed());
+        value->setMinusSign(true);
         value->setObjectName(vb::arrayName(L1, 14 + k));
         h->addWidget(value);
         brace->setCellWidget(row, 0, cell);

@@ -134,6 +134,29 @@ TEST(Controls, ArrayNamesAndKinds) {
   EXPECT_EQ(vb::caption(boxes[1]), "3/4");
 }
 
+// A minus sign is drawn where the caption has "-"; the caption itself, which
+// other windows and the tests read, keeps the "-".
+TEST(Controls, LabelsCanShowMinusSigns) {
+  QWidget host;
+  auto make = [&](const QString& text, bool minus) {
+    auto* l = new vb::Label(text, &host);
+    l->setFont(vb::songti(12, true));
+    l->setMinusSign(minus);
+    vb::autoSize(l);
+    return l;
+  };
+  vb::Label* typeset = make(QStringLiteral("= -3,"), true);
+  vb::Label* reference = make(QStringLiteral("= \u22123,"), false);
+  vb::Label* plain = make(QStringLiteral("= -3,"), false);
+  EXPECT_EQ(typeset->text(), QStringLiteral("= -3,"));
+  EXPECT_EQ(vb::caption(typeset), QStringLiteral("= -3,"));
+  EXPECT_EQ(typeset->size(), reference->size());
+  EXPECT_EQ(typeset->grab().toImage(), reference->grab().toImage());
+  EXPECT_NE(typeset->grab().toImage(), plain->grab().toImage());
+  // A caption without "-" is untouched.
+  EXPECT_EQ(make(QStringLiteral("12"), true)->grab().toImage(), make(QStringLiteral("12"), false)->grab().toImage());
+}
+
 TEST(MsgBox, ScriptedAnswersAndRecord) {
   msg::clearShown();
   msg::queueAnswer(msg::Result::No);
