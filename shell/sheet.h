@@ -32,11 +32,8 @@
 #include "answer.h"
 #include "controls.h"
 #include "sheetwidgets.h"
+#include "formula_fwd.h"
 
-namespace fx {
-class FormulaView;
-class MatrixBox;
-}  // namespace fx
 
 namespace shell {
 

@@ -8,10 +8,8 @@
 
 #include "controls.h"
 #include "formula_layout.h"
+#include "formula_fwd.h"
 
-namespace fx {
-class MatrixBox;
-}
 
 namespace shell {
 

@@ -49,11 +49,8 @@
 #include "form.h"
 #include "formula_markup.h"
 #include "test_state.h"
+#include "formula_fwd.h"
 
-namespace fx {
-class FormulaView;
-class MatrixBox;
-}  // namespace fx
 
 namespace shell {
 

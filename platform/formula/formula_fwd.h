@@ -1,0 +1,6 @@
+#pragma once
+// The formula widgets by name, for headers that only pass them around.
+namespace fx {
+class FormulaView;
+class MatrixBox;
+}  // namespace fx
