@@ -1,11 +1,8 @@
 #include "testframe.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
-#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPointer>
 #include <cmath>
 
@@ -247,15 +244,13 @@ void TestFrame::submit() {
 
 ans::Answers TestFrame::answers() const {
   ans::Answers a;
-  for (const vb::TextBox* t : Frame1->findChildren<vb::TextBox*>())
-    if (!t->objectName().isEmpty()) a[t->objectName().toStdString()] = t->text().toStdString();
+  for (const vb::TextBox* t : sheet_->boxes()) a[t->objectName().toStdString()] = t->text().toStdString();
   return a;
 }
 
 void TestFrame::applyScore(const ans::Score& s) {
   for (const auto& [name, right] : s.boxes)
-    if (auto* t = Frame1->findChild<vb::TextBox*>(QString::fromStdString(name)))
-      vb::setBackColor(t, right ? kBoxRight : kBoxWrong);
+    if (vb::TextBox* t = sheet_->box(QString::fromStdString(name))) vb::setBackColor(t, right ? kBoxRight : kBoxWrong);
   alg::TestRecord& r = record();
   r.TScore = s.TScore;
   r.ZsdScore = s.ZsdScore;
@@ -266,7 +261,7 @@ void TestFrame::applyScore(const ans::Score& s) {
 
 bool TestFrame::unsubmittedAnswers() const {
   if (!generated_ || scored_) return false;
-  for (const vb::TextBox* t : Frame1->findChildren<vb::TextBox*>())
+  for (const vb::TextBox* t : sheet_->boxes())
     if (!t->text().isEmpty()) return true;
   return false;
 }

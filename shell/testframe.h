@@ -7,7 +7,6 @@
 // supplies the hooks; the names and numbers that differ between the tests
 // come in a TestFrameConfig.
 #include <QColor>
-#include <QPixmap>
 #include <QString>
 #include <QStringList>
 #include <memory>
