@@ -73,6 +73,24 @@ struct Ch1Shared {
 };
 Ch1Shared& ch1Shared(Source source);
 
+// What the seven chapter-2 solution windows that also explain bank problems
+// 3, 4, 20, 21, 31, 32 and 33 read, as the labels of their source show it.
+// The chapter-2 generators fill the Chapter record, the comprehensive test's
+// the Comprehensive one.
+struct Ch2Shared {
+    std::string T3Key;                   // "1" when the right side is B^s A^s, else "0"
+    std::array<std::string, 2> T4Shape;  // shapes of A and B, "3*4"
+    std::string T4Key;                   // "1" when both are the same square shape
+    // n, |A|, k as written before "A" ("" for 1, "-" for -1), superscript "-1" or "*".
+    std::array<std::string, 4> T7;
+    std::array<std::string, 8> T9;       // A then B of AX = B, by rows, plain
+    std::array<std::string, 9> T12;      // A by rows, blank-led (" 3", "-2")
+    std::array<std::string, 10> T13;     // B by rows at 1..9, blank-led; 0 unused
+    std::string T14Relation;             // what follows "A²" in the identity: "-2A-3E = O"
+    std::string T14Params;               // "p1#p2#p3"
+};
+Ch2Shared& ch2Shared(Source source);
+
 // Process-wide comprehensive-test flags and entry modes.
 inline std::array<bool, 47> zhJdFlag{};  // 1..46: bank problem k's solution
                                          // window was opened from the

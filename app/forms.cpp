@@ -5,6 +5,7 @@
 
 #include "form.h"
 #include "chapter1.h"
+#include "chapter2.h"
 #include "shell.h"
 
 namespace app {
@@ -32,6 +33,7 @@ void placeholder(const QString& name, const QString& caption) {
 void registerAllForms() {
   shell::registerForms();
   ch1::registerForms();
+  ch2::registerForms();
   placeholder(QStringLiteral("Form0"), QStringLiteral("线性代数第一章测试题"));
   placeholder(QStringLiteral("Form20"), QStringLiteral("线性代数第二章测试题"));
   placeholder(QStringLiteral("Form30"), QStringLiteral("线性代数第三章测试题"));

@@ -100,7 +100,31 @@ fx::FormulaView* Sheet::formula(const QString& markup, const QString& name, int 
 }
 
 fx::MatrixBox* Sheet::grid(const QString& name, int rows, int cols, bool bars, const QStringList& cellNames) {
-  fx::MatrixBox* g = makeGrid(parent_, name, rows, cols, bars, cellNames, text_);
+  return grid(name, rows, cols, bars ? fx::BracketKind::Bars : fx::BracketKind::Brace, cellNames);
+}
+
+fx::MatrixBox* Sheet::boxGrid(const QString& name, int rows, int cols, fx::BracketKind kind,
+                              const QStringList& boxNames, double boxWidth) {
+  auto* g = new fx::MatrixBox(rows, cols, kind, parent_);
+  if (!name.isEmpty()) g->setObjectName(name);
+  g->setFont(text_);
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < cols; ++c) {
+      const int k = r * cols + c;
+      if (k >= boxNames.size() || boxNames[k].isEmpty()) continue;
+      vb::TextBox* t = vb::makeTextBox(nullptr, boxNames[k], 0, 0, boxWidth, style_.boxHeight);
+      t->setFont(text_);
+      boxes_.insert(boxNames[k], t);
+      boxOrder_.push_back(t);
+      g->setCellWidget(r, c, t);
+    }
+  put(g, Align::Centre);
+  return g;
+}
+
+fx::MatrixBox* Sheet::grid(const QString& name, int rows, int cols, fx::BracketKind kind,
+                           const QStringList& cellNames) {
+  fx::MatrixBox* g = makeGrid(parent_, name, rows, cols, kind, cellNames, text_);
   for (const QString& c : cellNames) {
     auto* l = g->findChild<MathLabel*>(c);
     l->setTrimmedDisplay(true);

@@ -86,6 +86,12 @@ class Sheet {
   fx::FormulaView* formula(const QString& markup, const QString& name = QString(), int gapPx = kAuto);
   // A determinant (bars) or a system (brace) whose cells are parameter labels.
   fx::MatrixBox* grid(const QString& name, int rows, int cols, bool bars, const QStringList& cellNames);
+  // The same with any bracket: Round or Square for a matrix.
+  fx::MatrixBox* grid(const QString& name, int rows, int cols, fx::BracketKind kind, const QStringList& cellNames);
+  // A matrix of answer boxes between brackets, named row by row; they join
+  // the Enter order row by row. Names may be empty for a cell left blank.
+  fx::MatrixBox* boxGrid(const QString& name, int rows, int cols, fx::BracketKind kind,
+                         const QStringList& boxNames, double boxWidth);
   vb::TextBox* answer(const QString& name, double width, double at = -1);
   // "解　答" in the solution column; opens `window` for this test's paper.
   vb::CommandButton* solution(const QString& name, const QString& window);

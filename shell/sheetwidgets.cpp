@@ -106,9 +106,9 @@ MathLabel* makeMath(QWidget* parent, const QString& name, const QString& caption
   return l;
 }
 
-fx::MatrixBox* makeGrid(QWidget* parent, const QString& name, int rows, int cols, bool bars,
+fx::MatrixBox* makeGrid(QWidget* parent, const QString& name, int rows, int cols, fx::BracketKind kind,
                         const QStringList& cellNames, const QFont& font) {
-  auto* g = new fx::MatrixBox(rows, cols, bars ? fx::BracketKind::Bars : fx::BracketKind::Brace, parent);
+  auto* g = new fx::MatrixBox(rows, cols, kind, parent);
   if (!name.isEmpty()) g->setObjectName(name);
   g->setFont(font);
   for (int r = 0; r < rows; ++r)

@@ -59,8 +59,9 @@ QString literalMarkup(const QString& text);
 // Makes a named MathLabel (an empty name leaves it unnamed).
 MathLabel* makeMath(QWidget* parent, const QString& name, const QString& caption, const QFont& font);
 
-// A determinant or a system of equations whose cells are named MathLabels.
-fx::MatrixBox* makeGrid(QWidget* parent, const QString& name, int rows, int cols, bool bars,
+// A matrix, a determinant or a system of equations whose cells are named
+// MathLabels.
+fx::MatrixBox* makeGrid(QWidget* parent, const QString& name, int rows, int cols, fx::BracketKind kind,
                         const QStringList& cellNames, const QFont& font);
 
 // One line of a statement. Pieces are placed left to right; text sits on the

@@ -3,4 +3,5 @@
 namespace fx {
 class FormulaView;
 class MatrixBox;
+enum class BracketKind;
 }  // namespace fx

@@ -1,0 +1,77 @@
+#include "form20.h"
+
+#include "chapter2.h"
+#include "form.h"
+#include "twips.h"
+
+namespace ch2 {
+
+shell::TestFrameConfig Form20::frameConfig() {
+  shell::TestFrameConfig s;
+  s.formName = QStringLiteral("Form20");
+  s.caption = QStringLiteral("线性代数第二章测试题");
+  s.titleName = QStringLiteral("Label35");
+  s.headerHeight = 1575;
+  s.confirmTitle = QStringLiteral("线性代数第2章自测题");
+  s.scrollName = QStringLiteral("VScroll1");
+  s.scrollMin = 100;
+  s.scrollSmall = 100;
+  s.scrollLarge = 300;
+  s.scrollInitial = 100;
+  s.reportForm = QStringLiteral("ch2report");
+  s.tokenAfterSeed = false;  // the token is the last number before the reseed
+  s.test = alg::TestId::Ch2;
+  return s;
+}
+
+QString Form20::solutionWindow(int problem) {
+  if (problem < 1 || problem > 15) return QString();
+  // Problem 5's window is spelled with a small t.
+  return problem == 5 ? QStringLiteral("Frm2t5") : QStringLiteral("Frm2T%1").arg(problem);
+}
+
+Form20::Form20() : shell::TestFrame(frameConfig()) {
+  buildProblems1to8();
+  buildProblems9to11();
+  buildProblems12to15();
+  buildProblems16to18();
+  // Enter runs through TxtT2(1..60) and stops there; the geometry and proof
+  // boxes form a chain of their own.
+  std::vector<vb::TextBox*> main, geometry;
+  for (int i = 1; i <= 60; ++i) main.push_back(box(vb::arrayName(QStringLiteral("TxtT2"), i)));
+  for (int i = 0; i <= 7; ++i) geometry.push_back(box(vb::arrayName(QStringLiteral("TxtCh2T16"), i)));
+  for (int i = 0; i <= 4; ++i) geometry.push_back(box(vb::arrayName(QStringLiteral("TxtCh2T17"), i)));
+  for (int i = 0; i <= 1; ++i) geometry.push_back(box(vb::arrayName(QStringLiteral("TxtCh2T18"), i)));
+  std::erase(main, nullptr);
+  std::erase(geometry, nullptr);
+  setEnterChain(main);
+  setEnterChain(geometry);
+}
+
+Form20::~Form20() = default;
+
+void Form20::solution(int problem) {
+  sheet().solution(vb::arrayName(QStringLiteral("CmdT2"), problem), solutionWindow(problem));
+}
+
+void Form20::loadSheet() {
+  loadProblems16to18();
+  // Out of reach under the cover until a paper is generated.
+  setSolutionButtons(true, false);
+}
+
+void Form20::drawPaper() {
+  paper_ = std::make_unique<Paper>(ch2::generate());
+  sheet().fill(*paper_);
+  drawProblems16to18();
+}
+
+ans::Score Form20::scorePaper(const ans::Answers& answers) { return score(*paper_, answers); }
+
+QStringList Form20::windowsToUnload() const { return {QStringLiteral("Frmch2t18")}; }
+
+void registerTestWindow() {
+  vb::forms::registerForm(QStringLiteral("Form20"), [] { return new Form20; });
+}
+
+}  // namespace ch2

@@ -1,0 +1,88 @@
+// The chapter-2 paper as a whole: the order of the generators, the slots of
+// the points and the knowledge-point sums.
+#include "algebra.h"
+#include "ch2paper.h"
+
+namespace ch2 {
+
+std::map<std::string, std::string> Paper::keyAnswers() const {
+    std::map<std::string, std::string> out;
+    keyAnswers1to8(*this, out);
+    keyAnswers9to11(*this, out);
+    keyAnswers12to15(*this, out);
+    keyAnswers16to18(*this, out);
+    return out;
+}
+
+Paper generate() {
+    Paper p;
+    // The order decides which numbers of the sequence each problem receives.
+    for (void (*set)(Paper&) : {setT1, SetT2, SetT3, SetT4, SetT5, setT6, setT7, setT8, setT9, setT10, setT11,
+                                setT12, setT13, setT14, setT15, setT18, setT16_17})
+        set(p);
+    return p;
+}
+
+int maxPoints(int problem) {
+    if (problem <= 5) return 3;
+    if (problem <= 10) return 5;
+    if (problem <= 15) return 9;
+    return 5;
+}
+
+Score score(const Paper& p, const Answers& a) {
+    using Scorer = int (*)(const Paper&, const Answers&, Score&);
+    static constexpr Scorer kScorers[] = {scoreT1,  scoreT2,  scoreT3,  scoreT4,  scoreT5,
+                                          scoreT6,  scoreT7,  scoreT8,  scoreT9,  scoreT10,
+                                          scoreT11, scoreT12, scoreT13, scoreT14, scoreT15};
+    Score s;
+    for (int k = 1; k <= 15; ++k) {
+        s.TScore[k] = kScorers[k - 1](p, a, s);
+        s.total += s.TScore[k];
+    }
+    // Problems 16 to 18 reach only the total and the last knowledge point.
+    const int geometry = ch2T16_17score(p, a, s);
+    const int proof = ch2T18score(p, a, s);
+    s.total += geometry + proof;
+    const auto& t = s.TScore;
+    s.ZsdScore[1] = t[1] + t[2] + t[6] + t[8] + t[11];
+    s.ZsdScore[2] = t[4] + t[5];
+    s.ZsdScore[3] = t[3] + t[7] + t[12] + t[14];
+    s.ZsdScore[4] = t[10];
+    s.ZsdScore[5] = t[9] + t[13];
+    s.ZsdScore[6] = t[15];
+    s.ZsdScore[7] = geometry + proof;
+    return s;
+}
+
+namespace {
+std::vector<std::string> range(const char* base, int first, int last) {
+    std::vector<std::string> out;
+    for (int i = first; i <= last; ++i) out.push_back(arrayName(base, i));
+    return out;
+}
+}  // namespace
+
+const std::array<std::vector<std::string>, 19>& answerBoxes() {
+    static const std::array<std::vector<std::string>, 19> boxes = [] {
+        std::array<std::vector<std::string>, 19> b;
+        for (int k = 1; k <= 5; ++k) b[k] = range("TxtT2", k, k);
+        b[6] = range("TxtT2", 6, 7);
+        b[7] = range("TxtT2", 8, 8);
+        b[8] = range("TxtT2", 9, 12);
+        b[9] = range("TxtT2", 13, 16);
+        b[10] = range("TxtT2", 17, 22);
+        b[11] = range("TxtT2", 23, 39);
+        b[12] = range("TxtT2", 40, 48);
+        b[13] = range("TxtT2", 49, 57);
+        b[14] = range("TxtT2", 58, 59);
+        b[15] = range("TxtT2", 60, 60);
+        b[16] = range("TxtCh2T16", 0, 7);
+        b[17] = range("TxtCh2T17", 0, 4);
+        b[18] = range("TxtCh2T18", 0, 1);
+        return b;
+    }();
+    return boxes;
+}
+
+}  // namespace ch2

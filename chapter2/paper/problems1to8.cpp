@@ -1,0 +1,23 @@
+#include "ch2paper.h"
+
+namespace ch2 {
+
+void setT1(Paper&) {}
+void SetT2(Paper&) {}
+void SetT3(Paper&) {}
+void SetT4(Paper&) {}
+void SetT5(Paper&) {}
+void setT6(Paper&) {}
+void setT7(Paper&) {}
+void setT8(Paper&) {}
+int scoreT1(const Paper&, const ans::Answers&, ans::Score&) { return 0; }
+int scoreT2(const Paper&, const ans::Answers&, ans::Score&) { return 0; }
+int scoreT3(const Paper&, const ans::Answers&, ans::Score&) { return 0; }
+int scoreT4(const Paper&, const ans::Answers&, ans::Score&) { return 0; }
+int scoreT5(const Paper&, const ans::Answers&, ans::Score&) { return 0; }
+int scoreT6(const Paper&, const ans::Answers&, ans::Score&) { return 0; }
+int scoreT7(const Paper&, const ans::Answers&, ans::Score&) { return 0; }
+int scoreT8(const Paper&, const ans::Answers&, ans::Score&) { return 0; }
+void keyAnswers1to8(const Paper&, std::map<std::string, std::string>&) {}
+
+}  // namespace ch2

@@ -1,0 +1,81 @@
+// ch2report: the analysis report of the last submitted chapter-2 paper.
+#include "chapter2.h"
+#include "form.h"
+#include "reportframe.h"
+
+namespace ch2 {
+namespace {
+
+const shell::ReportConfig& ch2Config() {
+  static const shell::ReportConfig c{
+      .test = alg::TestId::Ch2,
+      .name = QStringLiteral("ch2report"),
+      .caption = QStringLiteral("成绩分析报告"),
+      .width = 11430,
+      .height = 8925,
+      .fullScreen = false,
+      .totalSum = {.tscore = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, .zsd = {7}},
+      .labels =
+          {
+              {0, 600, 240, QStringLiteral("亲爱的")},
+              {1, 600, 720,
+               QStringLiteral("本次测试的内容有：矩阵的加法、数与矩阵的乘法、矩阵与矩阵的乘法、矩阵的行列式、逆")},
+              {2, 0, 1200,
+               QStringLiteral("矩阵的定义及计算、线性变换的定义及线性变换的矩阵、矩阵方程、分块矩阵的运算等。各知识点")},
+              {34, 0, 1680, QStringLiteral("的分数分布如下：")},
+              {3, 600, 3240, QStringLiteral("在本次测试中您的成绩为")},
+              {4, 3600, 3240, QString()},
+              {5, 3960, 3240, QStringLiteral("分。各知识点的得分情况如下：")},
+              {18, 600, 4800, QStringLiteral("从测试结果来看，您")},
+              {19, 1080, 5280, QStringLiteral("对")},
+              {20, 1440, 5280, QString()},
+              {21, 6600, 5280, QStringLiteral("等知识点掌握较好；")},
+              {22, 1080, 5760, QStringLiteral("对")},
+              {23, 1440, 5760, QString()},
+              {24, 6600, 5760, QStringLiteral("等知识点掌握一般；")},
+              {25, 1080, 6240, QStringLiteral("对")},
+              {26, 1440, 6240, QString()},
+              {27, 6600, 6240, QStringLiteral("等知识点掌握较差，需要加强。")},
+              {28, 1080, 6720, QStringLiteral("计算能力")},
+              {29, 2160, 6720, QString()},
+              {30, 600, 7200, QStringLiteral("从总体上看，您第二章学得")},
+              {31, 3720, 7200, QString()},
+              {32, 4440, 7200, QStringLiteral("希望您")},
+              {33, 5280, 7200, QString()},
+          },
+      // List name, header of the score table, name in the table of maxima,
+      // header and points labels, ZsdScore summed, maximum.
+      .points =
+          {
+              {"矩阵的基本运算", "矩阵的基本运算", "矩阵的基本运算", 6, 12, {.zsd = {1}}, 25},
+              {"矩阵的行列式", "矩阵的行列式", "矩阵的行列式", 7, 13, {.zsd = {2}}, 6},
+              {"逆矩阵", "逆矩阵", "逆矩阵", 8, 14, {.zsd = {3}}, 26},
+              {"线性变换", "线性变换", "线性变换", 9, 15, {.zsd = {4}}, 5},
+              {"矩阵方程", "矩阵方程", "矩阵方程", 10, 16, {.zsd = {5}}, 14},
+              {"分块矩阵", "分块矩阵", "分块矩阵", 11, 17, {.zsd = {6}}, 9},
+              {"应用", "应用", "应用", 35, 36, {.zsd = {7}}, 15},
+          },
+      .scores = {{360, 2280, 3960, 5400, 6720, 8040, 9360, 10440}, 3720, 4080, 4440},
+      .maximaObject = {360, 2340, 10185, 615},
+      // Above 0.8 good; from 0.6 to 0.8, both ends included, fair.
+      .good = {0.8, false},
+      .fair = {0.6, true},
+      .computation = {.tscore = {11, 12, 13, 14, 15}},
+      .computationMaximum = 45,
+      .computationVerdicts = {{{0.8, false}, QStringLiteral("较好。")},
+                              {{0.6, true}, QStringLiteral("一般。")},
+                              {shell::kAnyValue, QStringLiteral("非常差，有待提高。")}},
+      .overallVerdicts = {{{80, false}, QStringLiteral("较好，"), QStringLiteral("再接再励。")},
+                          {{60, true}, QStringLiteral("一般，"), QStringLiteral("再接再励。")},
+                          {shell::kAnyValue, QStringLiteral("很糟糕，"), QStringLiteral("迎头赶上！！")}},
+  };
+  return c;
+}
+
+}  // namespace
+
+void registerReport() {
+  vb::forms::registerForm(QStringLiteral("ch2report"), [] { return new shell::ReportFrame(ch2Config()); });
+}
+
+}  // namespace ch2
