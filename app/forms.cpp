@@ -40,6 +40,7 @@ void registerAllForms() {
   placeholder(QStringLiteral("Form40"), QStringLiteral("线性代数第四章测试题"));
   placeholder(QStringLiteral("Form50"), QStringLiteral("线性代数第五章测试题"));
   placeholder(QStringLiteral("Frmzonghe"), QStringLiteral("线性代数综合测试题"));
+  placeholder(QStringLiteral("Frmch2t18"), QStringLiteral("证明题操作区"));
 }
 
 }  // namespace app

@@ -1,0 +1,107 @@
+// Form20 against Form0, offscreen, in one process and alternating, so that a
+// shared, noisy machine slows both alike. Target: neither loading plus the
+// first paper nor a submission with scoring more than 20 % slower than
+// Form0's.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "chapter1.h"
+#include "chapter2.h"
+#include "form.h"
+#include "form0.h"
+#include "form20.h"
+#include "headless.h"
+#include "msgbox.h"
+#include "rng.h"
+
+namespace {
+
+void settle() {
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+struct Window {
+  QString name;
+  std::function<std::map<std::string, std::string>(vb::Form*)> keys;
+};
+
+vb::Form* loadAndGenerate(const Window& w, std::uint64_t seed) {
+  vb::Form* f = vb::forms::show(w.name);
+  rnd::setNextSeed(seed);
+  f->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+  settle();
+  return f;
+}
+
+double msSince(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e6; }
+
+double loadMs(const Window& w, std::uint64_t seed) {
+  QElapsedTimer t;
+  t.start();
+  loadAndGenerate(w, seed);
+  const double ms = msSince(t);
+  vb::forms::unload(w.name);
+  settle();
+  return ms;
+}
+
+double submitMs(const Window& w, std::uint64_t seed) {
+  vb::Form* f = loadAndGenerate(w, seed);
+  for (const auto& [box, key] : w.keys(f))
+    if (auto* b = f->findChild<QLineEdit*>(QString::fromStdString(box))) b->setText(QString::fromStdString(key));
+  settle();
+  msg::queueAnswer(msg::Result::Yes);
+  QElapsedTimer t;
+  t.start();
+  f->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+  const double ms = msSince(t);
+  vb::forms::unload(w.name);
+  settle();
+  return ms;
+}
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  vb::preferOffscreen();
+  QApplication app(argc, argv);
+  vb::setUpHeadless();
+  ch1::registerTestWindow();
+  ch2::registerTestWindow();
+  const Window form0{QStringLiteral("Form0"),
+                     [](vb::Form* f) { return dynamic_cast<ch1::Form0*>(f)->paper()->keyAnswers(); }};
+  const Window form20{QStringLiteral("Form20"),
+                      [](vb::Form* f) { return dynamic_cast<ch2::Form20*>(f)->paper()->keyAnswers(); }};
+
+  // Warm both once: the first window of a process pays for fonts and caches.
+  loadMs(form0, 1);
+  loadMs(form20, 1);
+
+  const int runs = argc > 1 ? std::max(3, std::atoi(argv[1])) : 15;
+  std::vector<double> load0, load20, submit0, submit20;
+  for (int i = 0; i < runs; ++i) {
+    const std::uint64_t seed = 100 + static_cast<std::uint64_t>(i);
+    load0.push_back(loadMs(form0, seed));
+    load20.push_back(loadMs(form20, seed));
+    submit0.push_back(submitMs(form0, seed));
+    submit20.push_back(submitMs(form20, seed));
+  }
+  const double l0 = median(load0), l20 = median(load20), s0 = median(submit0), s20 = median(submit20);
+  std::printf("load + generate: Form0 %.1f ms, Form20 %.1f ms, ratio %.2f (target <= 1.20)\n", l0, l20, l20 / l0);
+  std::printf("submit + scoring: Form0 %.2f ms, Form20 %.2f ms, ratio %.2f (target <= 1.20)\n", s0, s20, s20 / s0);
+  return 0;
+}
