@@ -91,6 +91,29 @@ struct Ch2Shared {
 };
 Ch2Shared& ch2Shared(Source source);
 
+// What the ten chapter-3 solution windows that also explain bank problems 5,
+// 6, 7, 22, 23, 24, 34, 35, 36 and 37 read, as the labels of their source
+// show it. The chapter-3 generators fill the Chapter record, the
+// comprehensive test's the Comprehensive one.
+struct Ch3Shared {
+    std::string T2Key;                   // "1" when the drawn statement is true
+    std::array<std::string, 3> T4;       // shape "m*n", the rank, the order k of the minors
+    std::string T4Key;                   // "1" when k = rank + 1
+    std::string T5Key;                   // "1" when the drawn relation is " < "
+    std::string T6Rank;                  // the rank shown in the solution
+    std::string T7Key;                   // the key text of the solvability condition
+    std::array<std::string, 3> T9;       // R(A), R(B), the bounded expression ("R(A , B) ≤ ")
+    std::string T9Key;                   // the bound
+    std::array<std::string, 12> T11;     // A (3x4) by rows
+    std::array<std::string, 12> T11Jd;   // its reduced row echelon form by rows
+    std::array<std::string, 20> T12;     // A (4x5) by rows
+    std::array<std::string, 21> T12Jd;   // its row echelon form by rows, then the rank
+    std::array<std::string, 15> T14;     // A (3x3) then B (3x2) by rows
+    std::array<std::string, 6> T14Jd;    // X = A^-1 B by rows
+    std::array<std::string, 27> T15Jd;   // two basis vectors, a particular solution, the augmented matrix
+};
+Ch3Shared& ch3Shared(Source source);
+
 // Process-wide comprehensive-test flags and entry modes.
 inline std::array<bool, 47> zhJdFlag{};  // 1..46: bank problem k's solution
                                          // window was opened from the

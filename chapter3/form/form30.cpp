@@ -1,0 +1,73 @@
+#include "form30.h"
+
+#include "chapter3.h"
+#include "form.h"
+#include "twips.h"
+
+namespace ch3 {
+
+shell::TestFrameConfig Form30::frameConfig() {
+  shell::TestFrameConfig s;
+  s.formName = QStringLiteral("Form30");
+  s.caption = QStringLiteral("线性代数第三章测试题");
+  s.titleName = QStringLiteral("Label35");
+  s.headerHeight = 1575;
+  s.confirmTitle = QStringLiteral("线性代数第3章自测题");
+  s.scrollName = QStringLiteral("VScroll1");
+  s.scrollMin = 0;
+  s.scrollSmall = 100;
+  s.scrollLarge = 300;
+  s.scrollInitial = 0;
+  s.reportForm = QStringLiteral("ch3report");
+  s.tokenAfterSeed = false;  // the token is the last number before the reseed
+  s.test = alg::TestId::Ch3;
+  return s;
+}
+
+QString Form30::solutionWindow(int problem) {
+  if (problem < 1 || problem > 15) return QString();
+  return QStringLiteral("Frm3T%1").arg(problem);
+}
+
+Form30::Form30() : shell::TestFrame(frameConfig()) {
+  buildProblems1to8();
+  buildProblems9to13();
+  buildProblems14to15();
+  buildProblems16to18();
+  // Enter runs through TxtT2(1..58) and stops there; the boxes of problems
+  // 16 to 18 are not in the chain.
+  std::vector<vb::TextBox*> chain;
+  for (int i = 1; i <= 58; ++i) chain.push_back(box(vb::arrayName(QStringLiteral("TxtT2"), i)));
+  std::erase(chain, nullptr);
+  setEnterChain(chain);
+}
+
+Form30::~Form30() = default;
+
+void Form30::solution(int problem) {
+  sheet().solution(vb::arrayName(QStringLiteral("CmdT2"), problem), solutionWindow(problem));
+}
+
+void Form30::loadSheet() {
+  loadProblems16to18();
+  // Out of reach under the cover until a paper is generated.
+  setSolutionButtons(true, false);
+}
+
+void Form30::drawPaper() {
+  paper_ = std::make_unique<Paper>(ch3::generate());
+  sheet().fill(*paper_);
+  drawProblems16to18();
+}
+
+ans::Score Form30::scorePaper(const ans::Answers& answers) { return score(*paper_, answers); }
+
+QStringList Form30::windowsToUnload() const {
+  return {QStringLiteral("Frmch3t18_1"), QStringLiteral("Frmch3t18_3"), QStringLiteral("Frmch3t182")};
+}
+
+void registerTestWindow() {
+  vb::forms::registerForm(QStringLiteral("Form30"), [] { return new Form30; });
+}
+
+}  // namespace ch3

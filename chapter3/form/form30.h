@@ -1,0 +1,61 @@
+#pragma once
+// Form30: the chapter-3 test window. The shared test frame gives the header,
+// cover, clock, scroll bar, the sheet kit and the generate/submit flow; this
+// window describes its sheet of 18 problems, fills it from a generated paper
+// and hands the answers to the paper's scorer.
+//
+// The sheet is described by groups of problems, each in a file of its own
+// (sheet1to8.cpp, ...): build at construction, load for the design texts,
+// draw after the paper's captions are on the sheet.
+#include <memory>
+
+#include "ch3paper.h"
+#include "controls.h"
+#include "testframe.h"
+
+namespace ch3 {
+
+class Form30 : public shell::TestFrame {
+  Q_OBJECT
+ public:
+  Form30();
+  ~Form30() override;
+
+  // The paper on the sheet; nullptr before the first generate.
+  const Paper* paper() const { return paper_.get(); }
+
+  // Names and numbers that set this window apart from the other tests.
+  static shell::TestFrameConfig frameConfig();
+
+  // The solution window of problem k (1..15).
+  static QString solutionWindow(int problem);
+
+ protected:
+  void loadSheet() override;
+  void drawPaper() override;
+  ans::Score scorePaper(const ans::Answers& answers) override;
+  QStringList windowsToUnload() const override;
+
+ private:
+  // The groups of the sheet.
+  void buildProblems1to8();
+  void buildProblems9to13();
+  void buildProblems14to15();
+  void buildProblems16to18();
+  void loadProblems16to18();
+  void drawProblems16to18();
+
+  // "解　答" of problem k: CmdT2(k), opening its solution window.
+  void solution(int problem);
+  QLabel* label(const QString& name) const { return sheet().label(name); }
+  vb::TextBox* box(const QString& name) const { return sheet().box(name); }
+
+  std::unique_ptr<Paper> paper_;
+};
+
+// Spacing of the sheet, in twips.
+inline constexpr double kProblemGap = 360;   // between problems
+inline constexpr double kSectionGap = 540;   // before a section heading
+inline constexpr double kAfterHeading = 240;
+
+}  // namespace ch3

@@ -1,0 +1,52 @@
+#pragma once
+// The chapter-3 paper without its window: the generators of the 18 problems,
+// their keys and their scoring. The window draws its token, seeds the random
+// source and calls generate(); it copies the paper's captions into its labels
+// and at submit hands the box texts to score(). The scorer reads the same
+// captions the window shows, so the sheet and the verdict never disagree.
+//
+// Each group of problems keeps its parameters, generators and scorers in a
+// header of its own; the paper is all of them together.
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "answer.h"
+#include "problems14to15.h"
+#include "problems16to18.h"
+#include "problems1to8.h"
+#include "problems9to13.h"
+
+namespace ch3 {
+
+using ans::Answers;
+using ans::Score;
+using ans::arrayName;
+using ans::blankLed;
+using ans::plain;
+
+struct Paper : ans::Captions, Problems1to8, Problems9to13, Problems14to15, Problems16to18 {
+    // What a student who knows every key types, by box name (problem 18: the
+    // first accepted list of the drawn variant, in display numbers).
+    std::map<std::string, std::string> keyAnswers() const;
+};
+
+// A fresh paper: set3T1 .. set3T15, set3T16, set3T17, set3T18 in this order.
+// Also fills the chapter-3 shared record of the chapter source
+// (alg::ch3Shared) and the chapter-3 test's StepOrder. The caller draws the
+// token and seeds the random source first.
+Paper generate();
+
+// Scores the whole paper: problems 1 to 15 in order, then ch3T16score,
+// ch3T17score and ch3T18score; TScore 1..18, ZsdScore 1..5 and the total.
+Score score(const Paper& p, const Answers& a);
+
+// Points of each problem at full marks.
+int maxPoints(int problem);
+
+// Every answer box of the sheet, problem by problem (index 1..18); problem
+// 18 lists the boxes of all three variants.
+const std::array<std::vector<std::string>, 19>& answerBoxes();
+
+}  // namespace ch3

@@ -1,0 +1,74 @@
+// The chapter-3 paper as a whole: the order of the generators, the slots of
+// the points and the knowledge-point sums.
+#include "algebra.h"
+#include "ch3paper.h"
+
+namespace ch3 {
+
+std::map<std::string, std::string> Paper::keyAnswers() const {
+    std::map<std::string, std::string> out;
+    keyAnswers1to8(*this, out);
+    keyAnswers9to13(*this, out);
+    keyAnswers14to15(*this, out);
+    keyAnswers16to18(*this, out);
+    return out;
+}
+
+Paper generate() {
+    Paper p;
+    // The order decides which numbers of the sequence each problem receives.
+    for (void (*set)(Paper&) : {set3T1, set3T2, set3T3, set3T4, set3T5, set3T6, set3T7, set3T8, set3T9, set3T10,
+                                set3T11, set3T12, set3T13, set3T14, set3T15, set3T16, set3T17, set3T18})
+        set(p);
+    return p;
+}
+
+int maxPoints(int problem) {
+    if (problem <= 5) return 3;
+    if (problem <= 10) return 5;
+    if (problem <= 15) return 9;
+    return 5;
+}
+
+Score score(const Paper& p, const Answers& a) {
+    using Scorer = int (*)(const Paper&, const Answers&, Score&);
+    static constexpr Scorer kScorers[] = {scoreT1,  scoreT2,  scoreT3,  scoreT4,     scoreT5,     scoreT6,
+                                          scoreT7,  scoreT8,  scoreT9,  scoreT10,    scoreT11,    scoreT12,
+                                          scoreT13, scoreT14, scoreT15, ch3T16score, ch3T17score, ch3T18score};
+    Score s;
+    for (int k = 1; k <= 18; ++k) {
+        s.TScore[k] = kScorers[k - 1](p, a, s);
+        s.total += s.TScore[k];
+    }
+    const auto& t = s.TScore;
+    s.ZsdScore[1] = t[1] + t[2] + t[3] + t[6] + t[8];
+    s.ZsdScore[2] = t[4] + t[9] + t[10];
+    s.ZsdScore[3] = t[5] + t[7];
+    s.ZsdScore[4] = t[11] + t[12] + t[13] + t[14] + t[15];
+    s.ZsdScore[5] = t[16] + t[17] + t[18];
+    return s;
+}
+
+namespace {
+std::vector<std::string> range(const char* base, int first, int last) {
+    std::vector<std::string> out;
+    for (int i = first; i <= last; ++i) out.push_back(arrayName(base, i));
+    return out;
+}
+}  // namespace
+
+const std::array<std::vector<std::string>, 19>& answerBoxes() {
+    static const std::array<std::vector<std::string>, 19> boxes = [] {
+        std::array<std::vector<std::string>, 19> b;
+        static constexpr int kFirst[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 17, 18, 19, 31, 32, 41, 47, 59};
+        for (int k = 1; k <= 15; ++k) b[k] = range("TxtT2", kFirst[k], kFirst[k + 1] - 1);
+        b[16] = range("Txtch3T16", 0, 1);
+        b[17] = range("Txtch3T17", 0, 3);
+        b[18] = {"TxtCh3T18_1", "TxtCh3T18_2"};
+        for (const std::string& n : range("TxtCh3T18_3", 0, 4)) b[18].push_back(n);
+        return b;
+    }();
+    return boxes;
+}
+
+}  // namespace ch3

@@ -1,0 +1,11 @@
+#include "chapter3.h"
+
+namespace ch3 {
+void registerForms() {
+  registerTestWindow();
+  registerSolutions1to8();
+  registerSolutions9to13();
+  registerSolutions14to15();
+  registerReport();
+}
+}  // namespace ch3
