@@ -114,6 +114,8 @@ fx::MatrixBox* Sheet::boxGrid(const QString& name, int rows, int cols, fx::Brack
       if (k >= boxNames.size() || boxNames[k].isEmpty()) continue;
       vb::TextBox* t = vb::makeTextBox(nullptr, boxNames[k], 0, 0, boxWidth, style_.boxHeight);
       t->setFont(text_);
+      // A grid cell sizes its widget to its hint; the box keeps its width.
+      t->setFixedSize(twips::toPx(boxWidth), twips::toPx(style_.boxHeight));
       boxes_.insert(boxNames[k], t);
       boxOrder_.push_back(t);
       g->setCellWidget(r, c, t);
