@@ -33,7 +33,8 @@ Form30::Form30() : shell::TestFrame(frameConfig()) {
   buildProblems1to8();
   buildProblems9to13();
   buildProblems14to15();
-  buildProblems16to18();
+  buildProblems16to17();
+  buildProblem18();
   // Enter runs through TxtT2(1..58) and stops there; the boxes of problems
   // 16 to 18 are not in the chain.
   std::vector<vb::TextBox*> chain;
@@ -49,7 +50,8 @@ void Form30::solution(int problem) {
 }
 
 void Form30::loadSheet() {
-  loadProblems16to18();
+  loadProblems16to17();
+  loadProblem18();
   // Out of reach under the cover until a paper is generated.
   setSolutionButtons(true, false);
 }
@@ -57,7 +59,8 @@ void Form30::loadSheet() {
 void Form30::drawPaper() {
   paper_ = std::make_unique<Paper>(ch3::generate());
   sheet().fill(*paper_);
-  drawProblems16to18();
+  drawProblems16to17();
+  drawProblem18();
 }
 
 ans::Score Form30::scorePaper(const ans::Answers& answers) { return score(*paper_, answers); }

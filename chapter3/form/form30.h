@@ -41,9 +41,12 @@ class Form30 : public shell::TestFrame {
   void buildProblems1to8();
   void buildProblems9to13();
   void buildProblems14to15();
-  void buildProblems16to18();
-  void loadProblems16to18();
-  void drawProblems16to18();
+  void buildProblems16to17();
+  void buildProblem18();
+  void loadProblems16to17();
+  void loadProblem18();
+  void drawProblems16to17();
+  void drawProblem18();
 
   // "解　答" of problem k: CmdT2(k), opening its solution window.
   void solution(int problem);

@@ -14,7 +14,8 @@
 
 #include "answer.h"
 #include "problems14to15.h"
-#include "problems16to18.h"
+#include "problem18.h"
+#include "problems16to17.h"
 #include "problems1to8.h"
 #include "problems9to13.h"
 
@@ -26,7 +27,7 @@ using ans::arrayName;
 using ans::blankLed;
 using ans::plain;
 
-struct Paper : ans::Captions, Problems1to8, Problems9to13, Problems14to15, Problems16to18 {
+struct Paper : ans::Captions, Problems1to8, Problems9to13, Problems14to15, Problems16to17, Problem18 {
     // What a student who knows every key types, by box name (problem 18: the
     // first accepted list of the drawn variant, in display numbers).
     std::map<std::string, std::string> keyAnswers() const;

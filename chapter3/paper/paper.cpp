@@ -10,7 +10,8 @@ std::map<std::string, std::string> Paper::keyAnswers() const {
     keyAnswers1to8(*this, out);
     keyAnswers9to13(*this, out);
     keyAnswers14to15(*this, out);
-    keyAnswers16to18(*this, out);
+    keyAnswers16to17(*this, out);
+    keyAnswers18(*this, out);
     return out;
 }
 

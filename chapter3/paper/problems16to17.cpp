@@ -4,10 +4,8 @@ namespace ch3 {
 
 void set3T16(Paper&) {}
 void set3T17(Paper&) {}
-void set3T18(Paper&) {}
 int ch3T16score(const Paper&, const ans::Answers&, ans::Score&) { return 0; }
 int ch3T17score(const Paper&, const ans::Answers&, ans::Score&) { return 0; }
-int ch3T18score(const Paper&, const ans::Answers&, ans::Score&) { return 0; }
-void keyAnswers16to18(const Paper&, std::map<std::string, std::string>&) {}
+void keyAnswers16to17(const Paper&, std::map<std::string, std::string>&) {}
 
 }  // namespace ch3
