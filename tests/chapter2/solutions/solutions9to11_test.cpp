@@ -45,6 +45,7 @@ class Solutions9to11 : public ::testing::Test {
   static void SetUpTestSuite() { ch2::registerSolutions9to11(); }
   void TearDown() override {
     rnd::clearScript();
+    alg::ch2Shared(Source::Comprehensive) = {};
     ch2test::unloadAll();
   }
   static vb::Form* open(const QString& name, Source s = Source::Chapter) { return shell::openSolution(name, s); }
