@@ -234,7 +234,9 @@ TEST(Scoring, KeysEarnEverythingAndSpareBoxesStayUnscored) {
         for (int i = 13; i <= 39; ++i) {
             const bool spare = i == 26 || (i >= 30 && i <= 38);
             EXPECT_EQ(s.scored(box(i)), !spare) << box(i);
-            if (!spare) EXPECT_TRUE(s.right(box(i))) << box(i);
+            if (!spare) {
+                EXPECT_TRUE(s.right(box(i))) << box(i);
+            }
         }
     }
 }
