@@ -1,0 +1,159 @@
+// Worked solution of problem 11: k1·AB + (k2·C)^T and |2C^T C|, recomputed
+// from the numbers on the test window.
+#include <algorithm>
+
+#include "algebra.h"
+#include "ch2solution.h"
+#include "matrix_box.h"
+#include "solutions9to11.h"
+#include "twips.h"
+
+namespace ch2 {
+namespace {
+
+using shell::plainNumber;
+using t9to11::labelNames;
+
+constexpr double kLeft = 360;
+constexpr double kGap = 100;  // between a matrix and its neighbours
+// A full-width bracket carries its blank on the right: an exponent after it
+// moves back into that blank.
+constexpr double kTuck = -105;
+
+QString label1(int i) { return vb::arrayName(QStringLiteral("Label1"), i); }
+QString label2(int i) { return vb::arrayName(QStringLiteral("Label2"), i); }
+
+QStringList numbers(const std::vector<long long>& v) {
+  QStringList out;
+  for (long long n : v) out << plainNumber(n);
+  return out;
+}
+
+class Frm2T11 : public Ch2Solution {
+ public:
+  Frm2T11() : Ch2Solution(QStringLiteral("Frm2T11"), QStringLiteral("第11题解答"), 9600, 5760) {}
+
+  void Form_Load() override {
+    SolutionFrame::Form_Load();
+    QStringList shown;
+    long long v[26];
+    for (int k = 0; k < 26; ++k) {
+      shown << form20(vb::arrayName(QStringLiteral("LabT21102"), k));
+      v[k] = alg::nearest(alg::val(shown.back().toStdString()).num);
+    }
+    const QString k1Text = form20(QStringLiteral("LabT21129")).trimmed();
+    const QString k2Text = form20(QStringLiteral("LabT21131")).trimmed();
+    const long long k1 = alg::nearest(alg::val(k1Text.toStdString()).num);
+    const long long k2 = alg::nearest(alg::val(k2Text.toStdString()).num);
+    auto A = [&](int i, int j) { return v[4 * i + j]; };
+    auto B = [&](int i, int j) { return v[8 + 3 * i + j]; };
+    auto C = [&](int i, int j) { return v[20 + 2 * i + j]; };
+
+    std::vector<long long> p, ct, m, e;
+    for (int i = 0; i < 2; ++i)
+      for (int j = 0; j < 3; ++j) {
+        long long ab = 0;
+        for (int t = 0; t < 4; ++t) ab += A(i, t) * B(t, j);
+        p.push_back(ab);
+        ct.push_back(C(j, i));
+        m.push_back(k1 * ab + k2 * C(j, i));
+      }
+    for (int i = 0; i < 2; ++i)
+      for (int j = 0; j < 2; ++j) {
+        long long s = 0;
+        for (int t = 0; t < 3; ++t) s += C(t, i) * C(t, j);
+        e.push_back(s);
+      }
+    const long long value = 4 * (e[0] * e[3] - e[1] * e[2]);
+    const QString k1Shown = plainNumber(k1);
+    const QString k2Shown = (k2 > 0 ? QStringLiteral(" + ") : QString()) + plainNumber(k2);
+
+    // k1·AB + (k2·C)^T = k1·A·B + k2·C^T
+    const double t1 = 1140;
+    auto l1 = line(kLeft, t1);
+    l1.text(label1(0), k1Shown);
+    l1.text(label1(1), QStringLiteral("AB"));
+    l1.text(label1(2), QStringLiteral("＋（"));
+    l1.text(label1(3), plainNumber(k2));
+    l1.text(label1(4), QStringLiteral("C）"));
+    l1.gap(kTuck);
+    l1.script(label2(0), QStringLiteral("T"), -120);
+    l1.gap(kGap);
+    l1.text(label1(5), QStringLiteral("＝"));
+    l1.text(label1(14), k1Shown);
+    l1.matrix(labelNames(QStringLiteral("Label1"), 6, 8), 2, 4, fx::BracketKind::Round, shown.mid(0, 8));
+    l1.gap(kGap / 2);
+    l1.matrix(labelNames(QStringLiteral("Label1"), 15, 12), 4, 3, fx::BracketKind::Round, shown.mid(8, 12));
+    l1.gap(kGap);
+    l1.text(label1(27), k2Shown);
+    transposed(l1, labelNames(QStringLiteral("Label1"), 28, 6), shown.mid(20, 6), label2(1), t1);
+
+    // = k1·AB + k2·C^T = M
+    const double t2 = 2520;
+    auto l2 = line(kLeft + 600, t2);
+    l2.text(label1(34), QStringLiteral("＝"));
+    l2.text(label1(35), k1Shown);
+    l2.matrix(labelNames(QStringLiteral("Label1"), 36, 6), 2, 3, fx::BracketKind::Round, numbers(p));
+    l2.gap(kGap);
+    l2.text(label1(42), k2Shown);
+    l2.matrix(labelNames(QStringLiteral("Label1"), 43, 6), 2, 3, fx::BracketKind::Round, numbers(ct));
+    l2.gap(kGap);
+    l2.text(label1(49), QStringLiteral("＝"));
+    l2.matrix(labelNames(QStringLiteral("Label1"), 50, 6), 2, 3, fx::BracketKind::Round, numbers(m));
+
+    // |2C^T C| = |2·C^T·C|
+    const double t3 = 3780;
+    auto l3 = line(kLeft, t3);
+    l3.text(label1(56), QStringLiteral("｜2C"));
+    l3.script(label2(2), QStringLiteral("T"), -120);
+    l3.text(label1(57), QStringLiteral("C｜＝"));
+    const double open3 = l3.cursor();
+    l3.gap(2 * kGap);
+    l3.text(label1(58), QStringLiteral("2"));
+    transposed(l3, labelNames(QStringLiteral("Label1"), 59, 6), shown.mid(20, 6), label2(3), t3);
+    fx::MatrixBox* c = l3.matrix(labelNames(QStringLiteral("Label1"), 65, 6), 3, 2, fx::BracketKind::Round,
+                                 shown.mid(20, 6));
+    bars(open3 + kGap, l3.cursor() + kGap, c);
+
+    // = |2·E| = 2^2·|E| = value
+    const double t4 = 4980;
+    auto l4 = line(kLeft + 600, t4);
+    l4.text(label1(71), QStringLiteral("＝"));
+    const double open4 = l4.cursor();
+    l4.gap(2 * kGap);
+    l4.text(label1(72), QStringLiteral("2"));
+    fx::MatrixBox* eBox =
+        l4.matrix(labelNames(QStringLiteral("Label1"), 73, 4), 2, 2, fx::BracketKind::Round, numbers(e));
+    bars(open4 + kGap, l4.cursor() + kGap, eBox);
+    l4.gap(3 * kGap);
+    l4.text(label1(77), QStringLiteral("＝（"));
+    l4.text(label1(78), QStringLiteral("2）"));
+    l4.gap(kTuck);
+    l4.script(label2(4), QStringLiteral("2"), -120);
+    l4.gap(kGap);
+    l4.matrix(labelNames(QStringLiteral("Label1"), 79, 4), 2, 2, fx::BracketKind::Bars, numbers(e));
+    l4.text(label1(83), QStringLiteral(" = ") + plainNumber(value));
+  }
+
+ private:
+  // C between round brackets with the transpose's "T" at its top right.
+  void transposed(shell::TextLine& l, const QStringList& names, const QStringList& values, const QString& t,
+                  double top) {
+    fx::MatrixBox* m = l.matrix(names, 3, 2, fx::BracketKind::Round, values);
+    l.script(t, QStringLiteral("T"), twips::top(m) - top - 60);
+    l.gap(kGap / 2);
+  }
+  // Determinant bars drawn around everything from `left` to `right`, as high
+  // as the tallest matrix between them.
+  void bars(double left, double right, const QWidget* tallest) {
+    const double top = twips::top(tallest) - 40, bottom = twips::top(tallest) + twips::height(tallest) + 40;
+    vline(left, top, bottom);
+    vline(right, top, bottom);
+  }
+};
+
+}  // namespace
+
+void registerFrm2T11() { vb::registerFormClass<Frm2T11>(QStringLiteral("Frm2T11")); }
+
+}  // namespace ch2

@@ -1,0 +1,92 @@
+// Worked solution of problem 9 (and bank problem 21): X = A^-1 B.
+#include "algebra.h"
+#include "answer.h"
+#include "ch2solution.h"
+#include "matrix_box.h"
+#include "solutions9to11.h"
+#include "twips.h"
+
+namespace ch2 {
+namespace {
+
+using t9to11::labelNames;
+
+constexpr double kLeft = 360;
+constexpr double kGap = 120;  // between a matrix and its neighbours
+
+QStringList texts(const std::string (&v)[4]) {
+  QStringList out;
+  for (const std::string& s : v) out << QString::fromStdString(s);
+  return out;
+}
+
+class Frm2T9 : public Ch2Solution {
+ public:
+  Frm2T9() : Ch2Solution(QStringLiteral("Frm2T9"), QStringLiteral("第9题解答"), 12000, 3840, 21) {}
+
+  void Form_Load() override {
+    SolutionFrame::Form_Load();
+    const auto& t9 = shared().T9;
+    QStringList a, b;
+    long long av[4], bv[4];
+    for (int i = 0; i < 4; ++i) {
+      a << QString::fromStdString(t9[i]);
+      b << QString::fromStdString(t9[4 + i]);
+      av[i] = alg::nearest(alg::val(t9[i]).num);
+      bv[i] = alg::nearest(alg::val(t9[4 + i]).num);
+    }
+    const long long det = av[0] * av[3] - av[1] * av[2];
+    const long long adj[4] = {av[3], -av[1], -av[2], av[0]};
+    const std::string f = det >= 1 ? "1/" + ans::plain(det) : "-1/" + ans::plain(-det);
+    std::string inv[4], x[4];
+    for (int k = 0; k < 4; ++k) inv[k] = alg::fracMul(ans::blankLed(adj[k]), f);
+    for (int i = 0; i < 2; ++i)
+      for (int j = 0; j < 2; ++j)
+        x[2 * i + j] = alg::fracReduce(alg::fracAddMul(alg::fracMul(inv[2 * i], ans::blankLed(bv[j])),
+                                                       alg::fracMul(inv[2 * i + 1], ans::blankLed(bv[2 + j])), "1"));
+
+    auto l1 = line(kLeft, 300);
+    l1.text(QStringLiteral("Label1(0)"),
+            QStringLiteral("设 A、B 为已知矩阵，称等式　AX＝B　为关于 X 的矩阵方程。若 A 为可逆方阵，则该矩阵方程有惟"));
+    auto l2 = line(kLeft, 780);
+    l2.text(QStringLiteral("Label1(1)"), QStringLiteral("一解："));
+    l2.formula(QStringLiteral("X=A^{-1}B。"));
+
+    const double t3 = 1620;
+    auto l3 = line(kLeft, t3);
+    l3.text(QStringLiteral("Label1(2)"), QStringLiteral("在本题中，"));
+    l3.text(QStringLiteral("Label1(3)"), QStringLiteral("A＝"));
+    l3.matrix(labelNames(QStringLiteral("Label1"), 6, 4), 2, 2, fx::BracketKind::Round, a);
+    l3.gap(2 * kGap);
+    l3.text(QStringLiteral("Label1(10)"), QStringLiteral("B＝"));
+    l3.matrix(labelNames(QStringLiteral("Label1"), 11, 4), 2, 2, fx::BracketKind::Round, b);
+    l3.gap(2 * kGap);
+    l3.text(QStringLiteral("Label1(15)"), QStringLiteral("且　|A|＝"));
+    l3.matrix(labelNames(QStringLiteral("Label1"), 16, 4), 2, 2, fx::BracketKind::Bars, a);
+    vb::Label* value = l3.text(QStringLiteral("Label1(20)"), QStringLiteral(" = ") + shell::plainNumber(det));
+    text(QStringLiteral("Label1(21)"), QStringLiteral("≠0，可逆，所以"), twips::left(value) + twips::width(value) + 40,
+         t3);
+
+    const double t4 = 2820;
+    auto l4 = line(kLeft, t4);
+    l4.formula(QStringLiteral("X=A^{-1}B="));
+    l4.gap(kGap);
+    fx::MatrixBox* m = l4.matrix(labelNames(QStringLiteral("Label1"), 24, 4), 2, 2, fx::BracketKind::Round, a);
+    // The exponent stands at the top right of the bracket.
+    l4.script(QStringLiteral("Label2(0)"), QStringLiteral("-1"), twips::top(m) - t4 - 60);
+    l4.gap(kGap / 2);
+    l4.matrix(labelNames(QStringLiteral("Label1"), 28, 4), 2, 2, fx::BracketKind::Round, b);
+    l4.text(QStringLiteral("Label1(32)"), QStringLiteral("＝"));
+    l4.matrix(labelNames(QStringLiteral("Label1"), 33, 4), 2, 2, fx::BracketKind::Round, texts(inv));
+    l4.gap(kGap / 2);
+    l4.matrix(labelNames(QStringLiteral("Label1"), 37, 4), 2, 2, fx::BracketKind::Round, b);
+    l4.text(QStringLiteral("Label1(41)"), QStringLiteral("＝"));
+    l4.matrix(labelNames(QStringLiteral("Label1"), 42, 4), 2, 2, fx::BracketKind::Round, texts(x));
+  }
+};
+
+}  // namespace
+
+void registerFrm2T9() { vb::registerFormClass<Frm2T9>(QStringLiteral("Frm2T9")); }
+
+}  // namespace ch2

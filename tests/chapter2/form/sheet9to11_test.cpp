@@ -1,0 +1,123 @@
+// Problems 9 to 11 on Form20's sheet: the fixed texts under their names,
+// a place for every caption the generators write, the answer grids in the
+// Enter order, and a generated paper's numbers on the sheet.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "ch2paper.h"
+#include "chapter2.h"
+#include "form.h"
+#include "form20.h"
+#include "rng.h"
+#include "twips.h"
+
+namespace {
+
+class Sheet9to11 : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    twips::setLogicalDpi(96);
+    twips::setScreenSizePx(QSize(1024, 768));
+    ch2::registerTestWindow();
+    f = dynamic_cast<ch2::Form20*>(vb::forms::show(QStringLiteral("Form20")));
+    ASSERT_NE(f, nullptr);
+  }
+  void TearDown() override {
+    vb::forms::unloadAll();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  QString text(const QString& name) const {
+    auto* l = f->findChild<QLabel*>(name);
+    return l ? l->text() : QStringLiteral("<missing %1>").arg(name);
+  }
+  QLineEdit* box(int i) const { return f->findChild<QLineEdit*>(vb::arrayName(QStringLiteral("TxtT2"), i)); }
+  ch2::Form20* f = nullptr;
+};
+
+TEST_F(Sheet9to11, FixedTextsUnderTheirNames) {
+  const std::pair<const char*, const char*> fixed[] = {
+      {"LabT2901", "9. 设 "},
+      {"LabT2906", "X＝"},
+      {"LabT2911", "，则"},
+      {"LabT2912", "X ＝"},
+      {"LabT21001", "10. 线性变换 "},
+      {"LabT21004", "的矩阵是"},
+      {"Label1", "三、计算题（每小题9分，共45分）"},
+      {"LabT21101", "11. 已知 A＝"},
+      {"Label2", "，B＝"},
+      {"Label3", "，C＝"},
+      {"LabT21128", "，则"},
+      {"LabT21130", "AB + ("},
+      {"LabT21132", "C）"},
+      {"LabT21133", "T"},
+      {"LabT21134", "＝"},
+      {"LabT21135", "（注意：把结果矩阵填写在左上角）"},
+      {"LabT21136", "｜2C"},
+      {"LabT21137", "T"},
+      {"Label4", "C｜＝"},
+  };
+  for (const auto& [name, caption] : fixed) EXPECT_EQ(text(QString::fromLatin1(name)), QString::fromUtf8(caption));
+  EXPECT_NE(f->findChild<QWidget*>(QStringLiteral("Frame4(2)")), nullptr);
+  for (int k : {9, 10, 11}) {
+    EXPECT_NE(f->findChild<QWidget*>(vb::arrayName(QStringLiteral("FrameT"), k)), nullptr) << k;
+    auto* b = f->findChild<QPushButton*>(vb::arrayName(QStringLiteral("CmdT2"), k));
+    ASSERT_NE(b, nullptr) << k;
+    EXPECT_EQ(b->text(), QStringLiteral("解　答"));
+  }
+}
+
+TEST_F(Sheet9to11, GeneratedPaperOnTheSheet) {
+  rnd::setNextSeed(31);
+  f->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+  const ch2::Paper* p = f->paper();
+  ASSERT_NE(p, nullptr);
+  QStringList mine = {QStringLiteral("LabT21002"), QStringLiteral("LabT21003"), QStringLiteral("LabT21129"),
+                      QStringLiteral("LabT21131")};
+  const std::pair<const char*, int> arrays[] = {
+      {"LabT2902", 8}, {"LabT9Jd", 4}, {"LabT10Jd", 6}, {"LabT21102", 26}, {"LabT11Jd", 7}};
+  for (const auto& [base, count] : arrays)
+    for (int i = 0; i < count; ++i) mine << vb::arrayName(QString::fromLatin1(base), i);
+  for (const QString& name : mine) {
+    const std::string caption = p->caption(name.toStdString());
+    EXPECT_FALSE(caption.empty()) << name.toStdString();
+    EXPECT_EQ(text(name), QString::fromStdString(caption)) << name.toStdString();
+  }
+  // Key labels stay out of sight.
+  for (int i = 0; i <= 6; ++i) {
+    auto* key = f->findChild<QLabel*>(vb::arrayName(QStringLiteral("LabT11Jd"), i));
+    ASSERT_NE(key, nullptr);
+    EXPECT_FALSE(key->isVisibleTo(f));
+  }
+}
+
+TEST_F(Sheet9to11, AnswerGridsRowByRowInTheEnterOrder) {
+  for (int i = 13; i <= 39; ++i) ASSERT_NE(box(i), nullptr) << i;
+  // Row by row: a box's right neighbour is the next one, the row below is a
+  // grid row further (2, 3 and 4 boxes a row).
+  const struct {
+    int first, rows, cols;
+  } grids[] = {{13, 2, 2}, {17, 2, 3}, {23, 4, 4}};
+  for (const auto& g : grids)
+    for (int r = 0; r < g.rows; ++r)
+      for (int c = 0; c < g.cols; ++c) {
+        const QRect at(box(g.first + r * g.cols + c)->mapTo(f, QPoint(0, 0)), box(g.first)->size());
+        const QPoint origin = box(g.first)->mapTo(f, QPoint(0, 0));
+        EXPECT_EQ(at.x() > origin.x(), c > 0);
+        EXPECT_EQ(at.y() > origin.y(), r > 0);
+      }
+  // Enter in the last box of problem 10 moves on to problem 11's first.
+  f->activateWindow();
+  box(22)->setFocus();
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  QApplication::sendEvent(box(22), &enter);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QApplication::focusWidget(), box(23));
+}
+
+}  // namespace
