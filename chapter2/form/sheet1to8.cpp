@@ -5,6 +5,7 @@
 
 #include "form20.h"
 #include "matrix_box.h"
+#include "twips.h"
 
 namespace ch2 {
 namespace {
@@ -39,6 +40,11 @@ void superscript(shell::Sheet& s, const QString& name) {
   l->setText(QString());
   l->show();
   s.put(l, Align::Centre, 1);
+}
+
+// Fixed text set closer to the piece before it than words are.
+void tight(shell::Sheet& s, const QString& caption, const QString& name, int gapPx) {
+  s.put(shell::makeMath(s.parent(), name, caption, s.textFont()), Align::Baseline, gapPx);
 }
 
 }  // namespace
@@ -78,7 +84,7 @@ void Form20::buildProblems1to8() {
   s.text(QStringLiteral("3. 设 A、B 都是 n 阶可逆方阵，则"), QStringLiteral("LabT2301"));
   s.text(QStringLiteral("(AB)"), QStringLiteral("LabT2302"));
   superscript(s, QStringLiteral("LabT2303"));
-  s.text(QStringLiteral("＝"), QStringLiteral("LabT2304"));
+  tight(s, QStringLiteral("＝"), QStringLiteral("LabT2304"), 2);
   s.param(QStringLiteral("LabT2305"));
   superscript(s, QStringLiteral("LabT2306"));
   s.param(QStringLiteral("LabT2307"), Align::Baseline, 2);
@@ -130,9 +136,9 @@ void Form20::buildProblems1to8() {
   s.param(QStringLiteral("LabT2704"));
   s.text(QStringLiteral("，则｜"), QStringLiteral("LabT2705"));
   s.param(QStringLiteral("LabT2706"), Align::Baseline, 0);
-  s.text(QStringLiteral("A"), QStringLiteral("LabT2707"));
+  tight(s, QStringLiteral("A"), QStringLiteral("LabT2707"), -3);
   superscript(s, QStringLiteral("LabT2708"));
-  s.text(QStringLiteral("｜＝"), QStringLiteral("LabT2709"));
+  tight(s, QStringLiteral("｜＝"), QStringLiteral("LabT2709"), 2);
   s.answer(txt(8), 1215);
   solution(7);
   s.hidden(QStringLiteral("LabT7Jd"));
@@ -145,6 +151,8 @@ void Form20::buildProblems1to8() {
   s.text(QStringLiteral("，则"), QStringLiteral("LabT2811"));
   s.param(QStringLiteral("LabT2812"));
   s.boxGrid(QString(), 2, 2, fx::BracketKind::Round, {txt(9), txt(10), txt(11), txt(12)}, 735);
+  // The grid sizes its cells by their hints; entries have at most 3 characters.
+  for (int i = 9; i <= 12; ++i) box(txt(i))->setFixedWidth(twips::toPx(735));
   solution(8);
   for (int i = 0; i < 4; ++i) s.hidden(vb::arrayName(QStringLiteral("LabT8Jd"), i));
 }

@@ -14,7 +14,7 @@ QString verdict(bool right) { return right ? QStringLiteral("正确.") : QString
 // Whether A + B or AB is defined for the shapes shown.
 class Frm2T1 : public Ch2Solution {
  public:
-  Frm2T1() : Ch2Solution(QStringLiteral("Frm2T1"), QStringLiteral("第1题解答"), 11040, 2640) {}
+  Frm2T1() : Ch2Solution(QStringLiteral("Frm2T1"), QStringLiteral("第1题解答"), 11040, 2880) {}
   void Form_Load() override {
     SolutionFrame::Form_Load();
     text(QStringLiteral("两个矩阵 A 和 B 相加，要求它们是同型矩阵，即 A 的行数 ＝ B 的行数，A 的列数 ＝ B 的列"), kLeft,
@@ -27,9 +27,9 @@ class Frm2T1 : public Ch2Solution {
     const bool defined = form20(QStringLiteral("LabT1Jd")).trimmed() == QStringLiteral("1");
     auto row = line(kLeft, kTop + 4 * kStep);
     row.text(QStringLiteral("在本题中，A 是"));
-    row.text(form20(QStringLiteral("LabT2102")));
+    row.gap(60).text(form20(QStringLiteral("LabT2102")));
     row.text(QStringLiteral("，B 是"));
-    row.text(form20(QStringLiteral("LabT2105")));
+    row.gap(60).text(form20(QStringLiteral("LabT2105")));
     row.text(QStringLiteral("，故") + QStringLiteral(" ") + op + QStringLiteral(" ") +
              (defined ? QStringLiteral("有意义.") : QStringLiteral("无意义.")));
   }
@@ -90,7 +90,7 @@ class Frm2T3 : public Ch2Solution {
 // Only square matrices have determinants. Also bank problem 4.
 class Frm2T4 : public Ch2Solution {
  public:
-  Frm2T4() : Ch2Solution(QStringLiteral("Frm2T4"), QStringLiteral("第4题解答"), 10200, 3240, 4) {}
+  Frm2T4() : Ch2Solution(QStringLiteral("Frm2T4"), QStringLiteral("第4题解答"), 11400, 3240, 4) {}
   void Form_Load() override {
     SolutionFrame::Form_Load();
     text(QStringLiteral("只有方阵才有行列式。两个非方阵的乘积可能是方阵，例如"), kLeft, kTop);

@@ -130,7 +130,7 @@ class Frm2T7 : public Ch2Solution {
 // a A - b B or a A + b B entry by entry.
 class Frm2T8 : public Ch2Solution {
  public:
-  Frm2T8() : Ch2Solution(QStringLiteral("Frm2T8"), QStringLiteral("第8题解答"), 9360, 2880) {}
+  Frm2T8() : Ch2Solution(QStringLiteral("Frm2T8"), QStringLiteral("第8题解答"), 9360, 3240) {}
   void Form_Load() override {
     SolutionFrame::Form_Load();
     const QString c = form20(QStringLiteral("LabT2812"));
