@@ -102,9 +102,9 @@ class Frm2T4 : public Ch2Solution {
     const bool square = s.T4Key == "1";
     auto row = line(kLeft, kTop + 4 * kStep);
     row.text(QStringLiteral("在本题中，A 是"));
-    row.text(QString::fromStdString(s.T4Shape[0]) + QStringLiteral(" 矩阵，"));
+    row.gap(60).text(QString::fromStdString(s.T4Shape[0]) + QStringLiteral(" 矩阵，"));
     row.text(QStringLiteral("B 是"));
-    row.text(QString::fromStdString(s.T4Shape[1]) + QStringLiteral(" 矩阵，"));
+    row.gap(60).text(QString::fromStdString(s.T4Shape[1]) + QStringLiteral(" 矩阵，"));
     row.text(QStringLiteral("|AB| 有意义，"));
     auto last = line(kLeft, kTop + 5 * kStep);
     last.text(square ? QStringLiteral("且 |A|、|B| 也都有意义，故结论") : QStringLiteral("但 |A|、|B| 都没意义，故结论"));

@@ -92,7 +92,12 @@ class Frm2T7 : public Ch2Solution {
 
     auto row = line(kLeft + 1200, top);
     row.text(QStringLiteral("Label1(12)"), QStringLiteral("|"));
-    row.text(QStringLiteral("Label1(13)"), written);
+    vb::Label* before = row.text(QStringLiteral("Label1(13)"), written);
+    if (written.isEmpty()) {
+      // An empty label still has a width; a factor 1 takes no room.
+      row.gap(-twips::width(before));
+      before->resize(0, before->height());
+    }
     row.text(QStringLiteral("Label1(14)"), QStringLiteral("A"));
     row.script(QStringLiteral("Label2(4)"), sup, -kRaise);
     row.text(QStringLiteral("Label1(15)"), QStringLiteral("| = ("));
@@ -104,12 +109,16 @@ class Frm2T7 : public Ch2Solution {
 
     // 1/|A| = value
     const double left = twips::left(times) + twips::width(times) + 60;
-    vb::Label* one = text(QStringLiteral("Label1(20)"), QStringLiteral("1"), left, top - 150);
-    vb::Label* below = text(QStringLiteral("Label1(19)"), QString::fromStdString(t7[1]), left, top + 150);
+    vb::Label* one = text(QStringLiteral("Label1(20)"), QStringLiteral("1"), left, top);
+    vb::Label* below = text(QStringLiteral("Label1(19)"), QString::fromStdString(t7[1]), left, top);
+    // The bar on the middle of the line, the parts just above and below it.
+    const double barY = top + twips::height(times) / 2;
+    twips::setTop(one, barY - 30 - twips::height(one));
+    twips::setTop(below, barY + 30);
     const double width = std::max(twips::width(one), twips::width(below)) + 60;
     twips::setLeft(one, left + (width - twips::width(one)) / 2);
     twips::setLeft(below, left + (width - twips::width(below)) / 2);
-    shell::Line* bar = hline(top + 120, left, left + width, 1);
+    shell::Line* bar = hline(barY, left, left + width, 1);
     bar->setObjectName(QStringLiteral("Line2"));
     vb::Label* quotient = text(QStringLiteral("Label1(21)"), QStringLiteral(" = ") + value, left + width + 20, top);
 
@@ -171,13 +180,13 @@ class Frm2T8 : public Ch2Solution {
     setNextIndex(11);
     auto second = line(twips::left(lead) + twips::width(lead) - 360, kTop + 4 * kStep + 120);
     second.text(QStringLiteral("＝"));
-    second.matrix(names(QStringLiteral("Label1"), 12, 4), 2, 2, round, aa);
+    second.gap(40).matrix(names(QStringLiteral("Label1"), 12, 4), 2, 2, round, aa);
     setNextIndex(16);
     second.text(QStringLiteral(" + "));
     second.matrix(names(QStringLiteral("Label1"), 17, 4), 2, 2, round, bb);
     setNextIndex(21);
-    second.text(QStringLiteral("＝"));
-    second.matrix(names(QStringLiteral("Label1"), 22, 4), 2, 2, round, sum);
+    second.gap(40).text(QStringLiteral("＝"));
+    second.gap(40).matrix(names(QStringLiteral("Label1"), 22, 4), 2, 2, round, sum);
   }
 };
 
