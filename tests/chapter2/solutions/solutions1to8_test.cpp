@@ -1,0 +1,227 @@
+// The worked-solution windows of chapter-2 problems 1 to 8 against the papers
+// they explain, and the three that also explain bank problems 3, 4 and 20.
+#include <gtest/gtest.h>
+
+#include <QColor>
+
+#include "../../chapter1/solutions/layout_check.h"
+#include "chapter2.h"
+#include "solution_fixture.h"
+#include "solutionframe.h"
+#include "test_state.h"
+#include "twips.h"
+
+namespace {
+
+using alg::Source;
+using ch2test::cap;
+
+const QStringList kWindows = {"Frm2T1", "Frm2T2", "Frm2T3", "Frm2T4", "Frm2t5", "Frm2T6", "Frm2T7", "Frm2T8"};
+
+QString num(long long n) { return QString::number(n); }
+QString led(long long n) { return n >= 0 ? QStringLiteral(" ") + num(n) : num(n); }
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+class Solutions1to8 : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ch2::registerSolutions1to8(); }
+  void TearDown() override { ch2test::unloadAll(); }
+  static vb::Form* open(const QString& name, Source s = Source::Chapter) { return shell::openSolution(name, s); }
+};
+
+QColor back(vb::Form* f, const QString& name) { return vb::backColor(f->findChild<QWidget*>(name)); }
+
+// Every window against the paper the stand-in Form20 shows.
+void expectAgreesWithPaper(const ch2::Paper& p) {
+  auto label = [&](const std::string& n) { return q(p.caption(n)); };
+  auto open = [](const QString& name) { return shell::openSolution(name, Source::Chapter); };
+
+  vb::Form* f = open("Frm2T1");
+  EXPECT_EQ(f->windowTitle(), "第1题解答");
+  EXPECT_EQ(cap(f, "Label1(5)"), label("LabT2102"));
+  EXPECT_EQ(cap(f, "Label1(7)"), label("LabT2105"));
+  EXPECT_EQ(cap(f, "Label1(8)"),
+            "，故 " + label("LabT2107") + (label("LabT1Jd") == "1" ? " 有意义." : " 无意义."));
+
+  f = open("Frm2T2");
+  const auto& a = p.t2A;
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(cap(f, vb::arrayName("Label2", i)), num(a[static_cast<size_t>(i)]));
+    EXPECT_EQ(cap(f, vb::arrayName("Label2", i + 4)), num(a[static_cast<size_t>(i)]));
+  }
+  const long long det = a[0] * a[3] - a[1] * a[2];
+  EXPECT_EQ(cap(f, "Label1(4)"), " = " + led(det));
+  EXPECT_EQ(cap(f, "Label1(5)"), det != 0 ? "，故 A 可逆." : "，故 A 不可逆.");
+  EXPECT_EQ(cap(f, "Label1(7)"), det != 0 ? "正确." : "不正确.");
+
+  f = open("Frm2T3");
+  EXPECT_EQ(f->windowTitle(), "第3题解答");
+  EXPECT_EQ(cap(f, "Label1(10)"), p.t3BFirst ? "正确." : "不正确.");
+
+  f = open("Frm2T4");
+  EXPECT_EQ(cap(f, "Label1(5)"), label("LabT2402") + " 矩阵，");
+  EXPECT_EQ(cap(f, "Label1(7)"), label("LabT2405") + " 矩阵，");
+  const bool square = p.t4Shape[0] == p.t4Shape[2];
+  EXPECT_EQ(cap(f, "Label1(9)"), square ? "且 |A|、|B| 也都有意义，故结论" : "但 |A|、|B| 都没意义，故结论");
+  EXPECT_EQ(cap(f, "Label1(10)"), square ? "正确." : "不正确.");
+
+  f = open("Frm2t5");
+  EXPECT_EQ(cap(f, "Label1(21)"), led(p.t5Order));
+  EXPECT_EQ(cap(f, "Label1(22)"), p.t5Order % 2 ? "，是奇数，故结论" : "，是偶数，故结论");
+  EXPECT_EQ(cap(f, "Label1(23)"), p.t5Order % 2 ? "正确." : "不正确.");
+
+  f = open("Frm2T6");
+  for (int i = 0; i < 12; ++i) {
+    const QString name = vb::arrayName("Label6", i);
+    EXPECT_EQ(cap(f, name), label(ch2::arrayName("LabT2602", i)));
+    const bool x = i == p.t6X || i == p.t6X + 6, y = i == p.t6Y + 6 || i == p.t6Y;
+    EXPECT_EQ(back(f, name), x ? QColor(200, 200, 200) : y ? QColor(200, 200, 100) : QColor(255, 255, 255)) << i;
+  }
+  EXPECT_EQ(cap(f, "Label1(10)"), label("LabT6Jd(0)"));
+  EXPECT_EQ(cap(f, "Label1(12)"), label("LabT6Jd(1)"));
+
+  f = open("Frm2T7");
+  const bool inverse = p.t7Inverse;
+  EXPECT_EQ(cap(f, "Label1(13)"), label("LabT2706"));
+  EXPECT_EQ(cap(f, "Label2(4)"), label("LabT2708"));
+  EXPECT_EQ(cap(f, "Label1(16)"), num(p.t7K));
+  EXPECT_EQ(cap(f, "Label2(5)"), num(p.t7N));
+  const QString result = inverse ? "Label1(21)" : "Label1(23)";
+  EXPECT_EQ(cap(f, result), " = " + label("LabT7Jd"));
+  EXPECT_TRUE(f->findChild<QWidget*>(result)->isVisibleTo(f));
+  EXPECT_EQ(f->findChild<QWidget*>("Label1(19)")->isVisibleTo(f), inverse);
+  EXPECT_EQ(f->findChild<QWidget*>("Label1(22)")->isVisibleTo(f), !inverse);
+  if (inverse) {
+    EXPECT_EQ(cap(f, "Label1(19)"), label("LabT2704"));
+  } else {
+    EXPECT_EQ(cap(f, "Label2(6)"), num(p.t7N - 1));
+  }
+
+  f = open("Frm2T8");
+  EXPECT_EQ(cap(f, "Label1(0)"), label("LabT2812") + " ＝ ");
+  EXPECT_EQ(cap(f, "Label1(1)"), num(p.t8A));
+  EXPECT_EQ(cap(f, "Label1(6)"), (p.t8Minus ? "- " : "+ ") + num(p.t8B));
+  EXPECT_EQ(cap(f, "Label1(16)"), " + ");
+  for (int i = 0; i < 4; ++i) {
+    const long long bb = (p.t8Minus ? -1LL : 1LL) * p.t8B * p.t8E[static_cast<size_t>(i + 4)];
+    EXPECT_EQ(cap(f, vb::arrayName("Label1", 12 + i)), num(static_cast<long long>(p.t8A) * p.t8E[static_cast<size_t>(i)]));
+    EXPECT_EQ(cap(f, vb::arrayName("Label1", 17 + i)), num(bb));
+    EXPECT_EQ(cap(f, vb::arrayName("Label1", 22 + i)), label(ch2::arrayName("LabT8Jd", i)));
+  }
+
+  for (const QString& w : kWindows) ch1test::expectReadableLayout(vb::forms::find(w));
+}
+
+TEST_F(Solutions1to8, EveryWindowExplainsItsPaper) {
+  for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+    SCOPED_TRACE(seed);
+    const ch2::Paper p = ch2test::drawPaper(seed);
+    ch2test::installForm20(p);
+    expectAgreesWithPaper(p);
+    ch2test::unloadAll();
+  }
+}
+
+// A paper with chosen parameters on the stand-in Form20 (and the chapter
+// record the shared windows read).
+ch2::Paper fixture(int k, bool inverse, const char* combination) {
+  ch2::Paper p = ch2test::drawPaper(5);
+  const std::string factor = ch2::t7FactorText(k);
+  p.setCaption("LabT2706", factor);
+  p.setCaption("LabT2708", inverse ? "-1" : "*");
+  p.setCaption("LabT2702", "3");
+  p.setCaption("LabT2704", "4");
+  p.setCaption("LabT2202", "2");
+  p.setCaption("LabT2203", "-1");
+  p.setCaption("LabT2204", "4");
+  p.setCaption("LabT2205", "-2");
+  p.setCaption("LabT2812", combination);
+  alg::ch2Shared(Source::Chapter).T7 = {"3", "4", factor, inverse ? "-1" : "*"};
+  ch2test::installForm20(p);
+  return p;
+}
+
+TEST_F(Solutions1to8, FactorOneAndMinusOneAreWrittenOutInTheWorking) {
+  struct Case {
+    int k;
+    bool inverse;
+    const char* written;
+    const char* factor;
+    const char* result;
+  };
+  for (const Case& c : {Case{1, true, "", "1", " = 1/4"}, Case{-1, true, "-", "-1", " = -1/4"},
+                        Case{2, true, "2", "2", " = 2"}, Case{-2, false, "-2", "-2", " = -128"}}) {
+    fixture(c.k, c.inverse, "3A - 2B");
+    vb::Form* f = open("Frm2T7");
+    EXPECT_EQ(cap(f, "Label1(13)"), c.written);
+    EXPECT_EQ(cap(f, "Label1(16)"), c.factor);
+    EXPECT_EQ(cap(f, c.inverse ? "Label1(21)" : "Label1(23)"), c.result);
+    if (!c.inverse) {
+      // |A|, its exponent and the value follow each other 20 twips apart.
+      QWidget* bars = f->findChild<QWidget*>("Label1(22)");
+      QWidget* exponent = f->findChild<QWidget*>("Label2(6)");
+      EXPECT_NEAR(exponent->x() - (bars->x() + bars->width()), twips::toPx(20), 1);
+    }
+    ch2test::unloadAll();
+  }
+}
+
+TEST_F(Solutions1to8, SingularMatrixAndCombinationSigns) {
+  fixture(2, true, "3A - 2B");
+  vb::Form* f = open("Frm2T2");
+  EXPECT_EQ(cap(f, "Label1(4)"), " =  0");
+  EXPECT_EQ(cap(f, "Label1(5)"), "，故 A 不可逆.");
+  EXPECT_EQ(cap(f, "Label1(7)"), "不正确.");
+  f = open("Frm2T8");
+  EXPECT_EQ(cap(f, "Label1(1)"), "3");
+  EXPECT_EQ(cap(f, "Label1(6)"), "- 2");
+  ch2test::unloadAll();
+  const ch2::Paper p = fixture(2, true, "4A + 5B");
+  f = open("Frm2T8");
+  EXPECT_EQ(cap(f, "Label1(6)"), "+ 5");
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(cap(f, vb::arrayName("Label1", 22 + i)),
+              num(4LL * p.t8E[static_cast<size_t>(i)] + 5LL * p.t8E[static_cast<size_t>(i + 4)]));
+}
+
+// The bank side: the comprehensive record and caption; the chapter side is
+// untouched by it.
+TEST_F(Solutions1to8, SharedWindowsExplainTheBankProblem) {
+  const ch2::Paper p = ch2test::drawPaper(11);
+  ch2test::installForm20(p);
+  auto& bank = alg::ch2Shared(Source::Comprehensive);
+  bank.T3Key = p.t3BFirst ? "0" : "1";
+  bank.T4Shape = {"2*3", "3*2"};
+  bank.T4Key = "0";
+  bank.T7 = {"4", "9", "3", "*"};
+
+  ch2test::installFrmzonghe(3, 7);
+  vb::Form* f = open("Frm2T3", Source::Comprehensive);
+  EXPECT_EQ(f->windowTitle(), "综合测试题第7题解答");
+  EXPECT_EQ(cap(f, "Label1(10)"), bank.T3Key == "1" ? "正确." : "不正确.");
+  // Opened again from the chapter test it explains the chapter paper.
+  f = open("Frm2T3", Source::Chapter);
+  EXPECT_EQ(f->windowTitle(), "第3题解答");
+  EXPECT_EQ(cap(f, "Label1(10)"), p.t3BFirst ? "正确." : "不正确.");
+
+  ch2test::installFrmzonghe(4, 2);
+  f = open("Frm2T4", Source::Comprehensive);
+  EXPECT_EQ(f->windowTitle(), "综合测试题第2题解答");
+  EXPECT_EQ(cap(f, "Label1(5)"), "2*3 矩阵，");
+  EXPECT_EQ(cap(f, "Label1(7)"), "3*2 矩阵，");
+  EXPECT_EQ(cap(f, "Label1(9)"), "但 |A|、|B| 都没意义，故结论");
+  EXPECT_EQ(cap(f, "Label1(10)"), "不正确.");
+  ch1test::expectReadableLayout(f);
+
+  ch2test::installFrmzonghe(20, 12);
+  f = open("Frm2T7", Source::Comprehensive);
+  EXPECT_EQ(f->windowTitle(), "综合测试题第12题解答");
+  EXPECT_EQ(cap(f, "Label1(13)"), "3");
+  EXPECT_EQ(cap(f, "Label2(4)"), "*");
+  EXPECT_EQ(cap(f, "Label2(5)"), "4");
+  EXPECT_EQ(cap(f, "Label2(6)"), "3");
+  EXPECT_EQ(cap(f, "Label1(23)"), " = 59049");
+  ch1test::expectReadableLayout(f);
+}
+
+}  // namespace
