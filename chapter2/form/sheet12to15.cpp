@@ -38,7 +38,7 @@ void exponent(shell::Sheet& s, QLabel* l, const QString& widest, int gapPx = 0) 
 }
 
 void fixedExponent(shell::Sheet& s, const QString& name, const QString& caption) {
-  exponent(s, shell::makeMath(nullptr, name, caption, s.textFont()), caption);
+  exponent(s, shell::makeMath(nullptr, name, caption, s.textFont()), caption, -3);
 }
 
 // A 3 x 3 grid of answer boxes. The grid lays its cells out at their size
