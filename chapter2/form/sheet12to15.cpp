@@ -5,7 +5,6 @@
 #include "form20.h"
 #include "formula_view.h"
 #include "sheetwidgets.h"
-#include "twips.h"
 
 namespace ch2 {
 namespace {
@@ -41,12 +40,8 @@ void fixedExponent(shell::Sheet& s, const QString& name, const QString& caption)
   exponent(s, shell::makeMath(nullptr, name, caption, s.textFont()), caption, -3);
 }
 
-// A 3 x 3 grid of answer boxes. The grid lays its cells out at their size
-// hints, so the boxes keep their width by being fixed to it.
 void answerGrid(shell::Sheet& s, int first) {
-  const QStringList boxes = names(QStringLiteral("TxtT2"), first, 9);
-  s.boxGrid(QString(), 3, 3, fx::BracketKind::Round, boxes, kFractionBox);
-  for (const QString& b : boxes) s.box(b)->setFixedSize(twips::toPx(kFractionBox), twips::toPx(s.style().boxHeight));
+  s.boxGrid(QString(), 3, 3, fx::BracketKind::Round, names(QStringLiteral("TxtT2"), first, 9), kFractionBox);
 }
 
 }  // namespace
