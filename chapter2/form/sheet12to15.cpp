@@ -1,7 +1,111 @@
+// Problems 12 to 15 of the chapter-2 sheet: the rest of section 三 (its
+// heading stands before problem 11).
+#include <QFontMetrics>
+
 #include "form20.h"
+#include "formula_view.h"
+#include "sheetwidgets.h"
 
 namespace ch2 {
+namespace {
 
-void Form20::buildProblems12to15() {}
+constexpr double kFractionBox = 975;   // "-12/35" and the like
+constexpr double kExpressionBox = 2415;
+
+QStringList names(const QString& base, int first, int count) {
+  QStringList out;
+  for (int i = 0; i < count; ++i) out << vb::arrayName(base, first + i);
+  return out;
+}
+
+// An exponent: `l` small and raised. The line puts a plain widget with its
+// bottom on the baseline, so the box is as tall as the raised label's ascent.
+void exponent(shell::Sheet& s, QLabel* l, const QString& widest, int gapPx = 0) {
+  QFont small = s.textFont();
+  small.setPointSizeF(s.style().subPt);
+  auto* box = new QWidget(s.parent());
+  l->setParent(box);
+  l->setFont(small);
+  l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  l->setContentsMargins(0, 0, 0, 0);
+  const QFontMetrics fm(small);
+  const int raise = QFontMetrics(s.textFont()).ascent() * 2 / 5;
+  l->setGeometry(0, 0, fm.horizontalAdvance(widest) + 2, fm.height());
+  l->show();
+  box->resize(l->width(), fm.ascent() + raise);
+  s.put(box, shell::Sheet::Align::Baseline, gapPx);
+}
+
+void fixedExponent(shell::Sheet& s, const QString& name, const QString& caption) {
+  exponent(s, shell::makeMath(nullptr, name, caption, s.textFont()), caption, -3);
+}
+
+void answerGrid(shell::Sheet& s, int first) {
+  s.boxGrid(QString(), 3, 3, fx::BracketKind::Round, names(QStringLiteral("TxtT2"), first, 9), kFractionBox);
+}
+
+}  // namespace
+
+void Form20::buildProblems12to15() {
+  shell::Sheet& s = sheet();
+  using Kind = fx::BracketKind;
+
+  s.problem(QStringLiteral("FrameT(12)"), kProblemGap);
+  s.text(QStringLiteral("12. 已知 A＝"), QStringLiteral("LabT21201"));
+  s.grid(QString(), 3, 3, Kind::Round, names(QStringLiteral("LabT21202"), 0, 9));
+  s.text(QStringLiteral(",则　A"), QStringLiteral("LabT21203"));
+  fixedExponent(s, QStringLiteral("LabT21204"), QStringLiteral("－1"));
+  s.text(QStringLiteral("＝"), QStringLiteral("LabT21205(0)"));
+  answerGrid(s, 40);
+  solution(12);
+  for (int k = 0; k < 9; ++k) s.hidden(vb::arrayName(QStringLiteral("LabT12Jd"), k));
+
+  s.problem(QStringLiteral("FrameT(13)"), kProblemGap);
+  s.text(QStringLiteral("13. 已知方阵 A、B 满足"), QStringLiteral("LabT21301"));
+  s.text(QStringLiteral("AB－B＝A"), QStringLiteral("LabT21302"));
+  s.text(QStringLiteral("，其中"), QStringLiteral("LabT21303"));
+  s.text(QStringLiteral("B＝"), QStringLiteral("LabT21304"));
+  s.grid(QString(), 3, 3, Kind::Round, names(QStringLiteral("LabT21205"), 1, 9));
+  s.text(QStringLiteral(",则　　 A"), QStringLiteral("LabT21206"));
+  s.text(QStringLiteral("＝"), QStringLiteral("Label9"));
+  answerGrid(s, 49);
+  solution(13);
+  for (int k = 0; k < 9; ++k) s.hidden(vb::arrayName(QStringLiteral("LabT13Jd"), k));
+
+  s.problem(QStringLiteral("FrameT(14)"), kProblemGap);
+  s.text(QStringLiteral("14. 设方阵 A 满足　A"), QStringLiteral("LabT21401"));
+  fixedExponent(s, QStringLiteral("LabT21402"), QStringLiteral("2"));
+  s.param(QStringLiteral("LabT21403"));
+  s.text(QStringLiteral("，其中 E 为单位矩阵。问矩阵"), QStringLiteral("LabT21404"));
+  s.param(QStringLiteral("LabT21405"));
+  s.text(QStringLiteral("是否可逆"), QStringLiteral("LabT21406"));
+  s.answer(QStringLiteral("TxtT2(58)"), 615);
+  solution(14);
+  s.line();
+  s.text(QStringLiteral("若可逆，其逆阵是"), QStringLiteral("LabT21407"));
+  s.answer(QStringLiteral("TxtT2(59)"), kExpressionBox);
+  s.line();
+  s.text(QStringLiteral("注意：表达式"), QStringLiteral("Label6"));
+  s.formula(QStringLiteral("-\\frac{3A-E}{5}"), QStringLiteral("OLE2"));
+  s.text(QStringLiteral("的输入格式是：-(3A-E)/5"), QStringLiteral("Label7"));
+  s.hidden(QStringLiteral("LabT21408"));
+  s.hidden(QStringLiteral("LabT14Jd(0)"));
+  s.hidden(QStringLiteral("LabT14Jd(1)"));
+
+  s.problem(QStringLiteral("FrameT(15)"), kProblemGap);
+  s.text(QStringLiteral("15. 设　A ＝"), QStringLiteral("LabT21501"));
+  const QStringList cells = names(QStringLiteral("LabT21502"), 0, 16);
+  s.grid(QString(), 4, 4, Kind::Round, cells);
+  // The off-diagonal blocks are fixed zeros; the paper writes C and D.
+  for (int k = 0; k < 16; ++k)
+    if ((k / 4 < 2) != (k % 4 < 2)) label(cells[k])->setText(QStringLiteral("0"));
+  s.text(QStringLiteral("，则　｜A "), QStringLiteral("LabT21503"));
+  // Over the blank that ends "｜A ".
+  exponent(s, s.hidden(QStringLiteral("LabT21504")), QStringLiteral("4"), -QFontMetrics(s.textFont()).horizontalAdvance(QLatin1Char(' ')));
+  s.text(QStringLiteral("｜＝ "), QStringLiteral("Label5"));
+  s.answer(QStringLiteral("TxtT2(60)"), 2415);
+  solution(15);
+  s.hidden(QStringLiteral("LabT15Jd"));
+}
 
 }  // namespace ch2

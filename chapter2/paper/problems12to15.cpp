@@ -1,15 +1,303 @@
+// Problems 12 to 15 of the chapter-2 paper: two inverses through the
+// adjugate, an inverse read from a matrix identity and the determinant of a
+// power of a block-diagonal matrix.
+#include <cstdlib>
+
+#include "algebra.h"
 #include "ch2paper.h"
+#include "linear_expression.h"
+#include "rng.h"
 
 namespace ch2 {
+namespace {
 
-void setT12(Paper&) {}
-void setT13(Paper&) {}
-void setT14(Paper&) {}
-void setT15(Paper&) {}
-int scoreT12(const Paper&, const ans::Answers&, ans::Score&) { return 0; }
-int scoreT13(const Paper&, const ans::Answers&, ans::Score&) { return 0; }
-int scoreT14(const Paper&, const ans::Answers&, ans::Score&) { return 0; }
-int scoreT15(const Paper&, const ans::Answers&, ans::Score&) { return 0; }
-void keyAnswers12to15(const Paper&, std::map<std::string, std::string>&) {}
+constexpr int kBoxes12 = 40;  // TxtT2(40..48)
+constexpr int kBoxes13 = 49;  // TxtT2(49..57)
+
+std::string frac(long long n, long long d) {
+    if (n == 0) return "0";
+    return alg::fracReduce(plain(n) + "/" + plain(d));
+}
+
+// adj(i, j) = (-1)^(i+j) times the minor of m without row j and column i.
+Matrix3 adjugate(const Matrix3& m) {
+    Matrix3 adj{};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            const int r0 = j == 0 ? 1 : 0, r1 = j == 2 ? 1 : 2;
+            const int c0 = i == 0 ? 1 : 0, c1 = i == 2 ? 1 : 2;
+            const long long minor = m[3 * r0 + c0] * m[3 * r1 + c1] - m[3 * r0 + c1] * m[3 * r1 + c0];
+            adj[3 * i + j] = (i + j) % 2 == 0 ? minor : -minor;
+        }
+    return adj;
+}
+
+Matrix3 minusE(Matrix3 b) {
+    for (int i = 0; i < 3; ++i) b[4 * i] -= 1;
+    return b;
+}
+
+// Entries 2..9 in turn become 1 (or -1 where they are 1) while `singular`
+// holds; true when that made the matrix regular.
+template <class Singular>
+bool repair(Matrix3& m, Singular singular) {
+    for (int k = 1; k < 9 && singular(m); ++k) m[k] = m[k] == 1 ? -1 : 1;
+    return !singular(m);
+}
+
+Matrix3 captionMatrix(const Paper& p, const char* base, int first) {
+    std::array<std::string, 9> c;
+    for (int k = 0; k < 9; ++k) c[k] = p.caption(arrayName(base, first + k));
+    return matrixOf(c);
+}
+
+long long captionInt(const std::string& c) { return alg::nearest(alg::val(c).num); }
+
+// The nine boxes from `first` against the nine keys (none: all wrong).
+int scoreGrid(const std::optional<std::array<std::string, 9>>& key, int first, const Answers& a, Score& s) {
+    int wrong = 0;
+    for (int k = 0; k < 9; ++k) {
+        const std::string box = arrayName("TxtT2", first + k);
+        const bool right = key && fractionBoxRight(ans::answer(a, box), (*key)[k]);
+        s.mark(box, right);
+        if (!right) ++wrong;
+    }
+    return gridPoints(wrong);
+}
+
+std::array<long long, 4> blockOf(const Paper& p, std::initializer_list<int> at) {
+    std::array<long long, 4> b{};
+    int i = 0;
+    for (int k : at) b[i++] = captionInt(p.caption(arrayName("LabT21502", k)));
+    return b;
+}
+
+long long t15KeyOfCaptions(const Paper& p) {
+    return t15Key(blockOf(p, {0, 1, 4, 5}), blockOf(p, {10, 11, 14, 15}),
+                  static_cast<int>(captionInt(p.caption("LabT21504"))));
+}
+
+}  // namespace
+
+// ------------------------------------------------------------ keys
+
+long long det3(const Matrix3& m) {
+    return m[0] * (m[4] * m[8] - m[5] * m[7]) - m[1] * (m[3] * m[8] - m[5] * m[6]) +
+           m[2] * (m[3] * m[7] - m[4] * m[6]);
+}
+
+std::optional<std::array<std::string, 9>> inverseKey(const Matrix3& a) {
+    long long d = det3(a);
+    if (d == 0) return std::nullopt;
+    Matrix3 adj = adjugate(a);
+    if (d < 0) {
+        for (long long& x : adj) x = -x;
+        d = -d;
+    }
+    std::array<std::string, 9> key;
+    for (int k = 0; k < 9; ++k) key[k] = frac(adj[k], d);
+    return key;
+}
+
+std::optional<std::array<std::string, 9>> t13Key(const Matrix3& b) {
+    auto key = inverseKey(minusE(b));
+    if (!key) return std::nullopt;
+    for (int i = 0; i < 3; ++i) (*key)[4 * i] = alg::fracAddMul((*key)[4 * i], "1", "1");
+    return key;
+}
+
+Matrix3 matrixOf(const std::array<std::string, 9>& captions) {
+    Matrix3 m{};
+    for (int k = 0; k < 9; ++k) m[k] = captionInt(captions[k]);
+    return m;
+}
+
+std::string coefficientText(long long c) {
+    if (c == 1) return "+";
+    if (c == -1) return "-";
+    return c > 0 ? "+" + plain(c) : plain(c);
+}
+
+std::string t14Relation(long long s, long long t) {
+    // A zero constant term is left out rather than shown as "0E".
+    return coefficientText(s) + "A" + (t == 0 ? "" : coefficientText(t) + "E") + " = O";
+}
+
+std::string t14Matrix(long long p1) { return "A" + coefficientText(p1) + "E"; }
+
+std::string t14Params(long long p1, long long p2, long long p3) {
+    return plain(p1) + "#" + plain(p2) + "#" + plain(p3);
+}
+
+std::string t14Inverse(long long p2, long long p3) {
+    auto withSign = [](long long v) { return v >= 0 ? "+" + plain(v) : plain(v); };
+    if (p3 == 1) return "A" + withSign(p2) + "E";
+    if (p3 == -1) return "-A" + withSign(-p2) + "E";
+    return (p3 < 0 ? "-(A" : "(A") + withSign(p2) + "E)/" + plain(std::llabs(p3));
+}
+
+T14Params readT14Params(const std::string& list) {
+    const std::vector<std::string> parts = ans::items(list, '#');
+    T14Params t;
+    if (parts.size() > 0) t.p1 = captionInt(parts[0]);
+    if (parts.size() > 1) t.p2 = captionInt(parts[1]);
+    if (parts.size() > 2) t.p3 = captionInt(parts[2]);
+    return t;
+}
+
+long long t15Key(const std::array<long long, 4>& c, const std::array<long long, 4>& d, int k) {
+    const long long base = (c[0] * c[3] - c[1] * c[2]) * (d[0] * d[3] - d[1] * d[2]);
+    long long v = 1;
+    for (int i = 0; i < k; ++i) v *= base;
+    return v;
+}
+
+// ------------------------------------------------------------ box rules
+
+bool fractionBoxRight(const std::string& t, const std::string& key) {
+    if (t.empty()) return false;
+    // Without "/" the integer must be written as the key writes it ("+3",
+    // "3.0", "03" are not); a fraction may be any equivalent one.
+    if (t.find('/') == std::string::npos) return t == key;
+    const auto r = ans::rational(t);
+    if (!r) return false;
+    return (r->den == 1 ? plain(r->num) : plain(r->num) + "/" + plain(r->den)) == key;
+}
+
+int gridPoints(int wrong) { return wrong >= 9 ? 0 : 9 - wrong; }
+
+bool t14InvertibleRight(const std::string& t) { return t == "是" || t == "1"; }
+
+bool t14InverseRight(const std::string& t, long long p2, long long p3) {
+    if (p3 == 0) return false;
+    const auto c = ans::linearExpression(t, "AE");
+    if (!c) return false;
+    const auto a = ans::rational("1/" + plain(p3)), e = ans::rational(plain(p2) + "/" + plain(p3));
+    return a && e && (*c)[0] == *a && (*c)[1] == *e;
+}
+
+bool t15Right(const std::string& t, long long key) { return !t.empty() && t == plain(key); }
+
+// ------------------------------------------------------------ generators
+
+void setT12(Paper& p) {
+    Matrix3& a = p.t12A;
+    // A first entry of 1 or -1 can leave the repaired matrix singular
+    // (rows (1,2,2), (2,2,2), (3,3,3)); such a draw is drawn again whole.
+    do {
+        for (long long& x : a) {
+            long long v = 0;
+            while (v == 0) v = rnd::rndInt(13, -6);
+            x = v;
+        }
+    } while (!repair(a, [](const Matrix3& m) { return det3(m) == 0; }));
+    alg::Ch2Shared& shared = alg::ch2Shared(alg::Source::Chapter);
+    for (int k = 0; k < 9; ++k) {
+        p.setCaption(arrayName("LabT21202", k), blankLed(a[k]));
+        shared.T12[k] = blankLed(a[k]);
+    }
+    const auto key = inverseKey(a);
+    for (int k = 0; k < 9; ++k) p.setCaption(arrayName("LabT12Jd", k), (*key)[k]);
+}
+
+void setT13(Paper& p) {
+    Matrix3& b = p.t13B;
+    // The repair cannot fail (entry 9's cofactor in B - E is odd by then);
+    // a fresh draw keeps the key sound all the same.
+    do {
+        for (long long& x : b) x = rnd::rndInt(13, -6);
+    } while (!repair(b, [](const Matrix3& m) { return det3(minusE(m)) == 0; }));
+    alg::Ch2Shared& shared = alg::ch2Shared(alg::Source::Chapter);
+    for (int k = 0; k < 9; ++k) {
+        p.setCaption(arrayName("LabT21205", k + 1), blankLed(b[k]));
+        shared.T13[k + 1] = blankLed(b[k]);
+    }
+    const auto key = t13Key(b);
+    for (int k = 0; k < 9; ++k) p.setCaption(arrayName("LabT13Jd", k), (*key)[k]);
+}
+
+void setT14(Paper& p) {
+    long long q[4] = {0, rnd::rndInt(12, 1), 0, 0};
+    q[2] = rnd::rndInt(12, 1);
+    q[3] = rnd::rndInt(12, 1);
+    if (q[2] == 1) q[2] = 3;
+    q[rnd::rndInt(3, 1)] *= -1;
+    if (q[1] + q[2] == 0) q[2] = -q[2];
+    const long long s = q[1] + q[2], t = q[1] * q[2] - q[3];
+    p.t14P1 = static_cast<int>(q[1]);
+    p.t14P2 = static_cast<int>(q[2]);
+    p.t14P3 = static_cast<int>(q[3]);
+    p.setCaption("LabT21403", t14Relation(s, t));
+    p.setCaption("LabT21408", t14Params(q[1], q[2], q[3]));
+    p.setCaption("LabT21405", t14Matrix(q[1]));
+    p.setCaption("LabT14Jd(1)", t14Inverse(q[2], q[3]));
+    p.setCaption("LabT14Jd(0)", "1");
+    alg::Ch2Shared& shared = alg::ch2Shared(alg::Source::Chapter);
+    shared.T14Relation = p.caption("LabT21403");
+    shared.T14Params = p.caption("LabT21408");
+}
+
+void setT15(Paper& p) {
+    auto draw = [](std::array<long long, 4>& m) {
+        for (long long& x : m) x = rnd::rndInt(13, -6);
+    };
+    auto det = [](const std::array<long long, 4>& m) { return m[0] * m[3] - m[1] * m[2]; };
+    // Entries 2, 3, 4 in turn become 1 (or -1) while the block is singular;
+    // that always succeeds, the loop only guards the key.
+    auto regular = [&](std::array<long long, 4>& m) {
+        for (int k = 1; k < 4 && det(m) == 0; ++k) m[k] = m[k] == 1 ? -1 : 1;
+        return det(m) != 0;
+    };
+    auto& c = p.t15C;
+    auto& d = p.t15D;
+    draw(c);
+    draw(d);
+    while (!regular(c)) draw(c);
+    while (!regular(d)) draw(d);
+    const int cAt[] = {0, 1, 4, 5}, dAt[] = {10, 11, 14, 15};
+    for (int i = 0; i < 4; ++i) p.setCaption(arrayName("LabT21502", cAt[i]), plain(c[i]));
+    for (int i = 0; i < 4; ++i) p.setCaption(arrayName("LabT21502", dAt[i]), plain(d[i]));
+    p.t15K = static_cast<int>(rnd::rndInt(3, 2));
+    p.setCaption("LabT21504", plain(p.t15K));
+    p.setCaption("LabT15Jd", plain(t15Key(c, d, p.t15K)));
+}
+
+// ------------------------------------------------------------ scoring
+
+int scoreT12(const Paper& p, const Answers& a, Score& s) {
+    return scoreGrid(inverseKey(captionMatrix(p, "LabT21202", 0)), kBoxes12, a, s);
+}
+
+int scoreT13(const Paper& p, const Answers& a, Score& s) {
+    return scoreGrid(t13Key(captionMatrix(p, "LabT21205", 1)), kBoxes13, a, s);
+}
+
+int scoreT14(const Paper& p, const Answers& a, Score& s) {
+    int points = 0;
+    const bool invertible = t14InvertibleRight(ans::answer(a, "TxtT2(58)"));
+    s.mark("TxtT2(58)", invertible);
+    if (invertible) points += 2;
+    const T14Params t = readT14Params(p.caption("LabT21408"));
+    const bool inverse = t14InverseRight(ans::answer(a, "TxtT2(59)"), t.p2, t.p3);
+    s.mark("TxtT2(59)", inverse);
+    if (inverse) points += 7;
+    return points;
+}
+
+int scoreT15(const Paper& p, const Answers& a, Score& s) {
+    const bool right = t15Right(ans::answer(a, "TxtT2(60)"), t15KeyOfCaptions(p));
+    s.mark("TxtT2(60)", right);
+    return right ? 9 : 0;
+}
+
+void keyAnswers12to15(const Paper& p, std::map<std::string, std::string>& out) {
+    for (int k = 0; k < 9; ++k) {
+        out[arrayName("TxtT2", kBoxes12 + k)] = p.caption(arrayName("LabT12Jd", k));
+        out[arrayName("TxtT2", kBoxes13 + k)] = p.caption(arrayName("LabT13Jd", k));
+    }
+    out["TxtT2(58)"] = "是";
+    out["TxtT2(59)"] = p.caption("LabT14Jd(1)");
+    out["TxtT2(60)"] = p.caption("LabT15Jd");
+}
 
 }  // namespace ch2

@@ -1,0 +1,104 @@
+// Frm2T14: from A² + sA + tE = O, factored as (A + p1E)(A + p2E) = p3E, the
+// matrix A + p1E is invertible with inverse (A + p2E)/p3. Also bank
+// problem 33, where p2 may be 1 or -1.
+#include "ch2paper.h"
+#include "solutions12to15.h"
+#include "twips.h"
+
+namespace ch2::sol12 {
+namespace {
+
+QString label1(int i) { return vb::arrayName(QStringLiteral("Label1"), i); }
+QString label2(int i) { return vb::arrayName(QStringLiteral("Label2"), i); }
+QString num(long long v) { return shell::plainNumber(v); }
+
+// What follows "A" in the factor text of A + pE: " + E", " - E", " + 3E", "-3E".
+QString ending(long long p) {
+  if (p == 1) return QStringLiteral(" + E");
+  if (p == -1) return QStringLiteral(" - E");
+  return p >= 2 ? QStringLiteral(" + ") + num(p) + QStringLiteral("E") : num(p) + QStringLiteral("E");
+}
+QString factor(long long p) { return QStringLiteral("A") + ending(p); }
+
+class Frm2T14 : public Ch2Solution {
+ public:
+  Frm2T14() : Ch2Solution(QStringLiteral("Frm2T14"), QStringLiteral("第14题解答"), 9840, 5640, 33) {}
+
+  void Form_Load() override {
+    SolutionFrame::Form_Load();
+    const T14Params t = readT14Params(ans::trim(shared().T14Params));
+    const QString x1 = factor(t.p1), x2 = factor(t.p2);
+    const QString z = t.p3 == 1 ? QStringLiteral("E") : t.p3 == -1 ? QStringLiteral("-E") : num(t.p3) + QStringLiteral("E");
+    const QString p3 = num(t.p3);
+    const QString pair = QStringLiteral("(") + x1 + QStringLiteral(")(") + x2 + QStringLiteral(")");
+
+    auto l0 = line(kLeft, 360);
+    l0.text(label1(0), QStringLiteral("将已知等式"));
+    l0.gap(60);
+    l0.text(label1(1), QStringLiteral("A"));
+    l0.script(label2(0), QStringLiteral("2"), -60);
+    l0.text(label1(2), QString::fromStdString(shared().T14Relation));
+    l0.gap(60);
+    l0.text(label1(3), QStringLiteral("变形得"));
+
+    auto l1 = line(1800, 900);
+    l1.text(label1(4), pair + QStringLiteral("=") + z);
+    text(QStringLiteral("Label3"), QStringLiteral("（1）"), 7200, 900);
+
+    auto l2 = line(kLeft, 1440);
+    l2.text(label1(5), QStringLiteral("等式两边取行列式，得"));
+    vb::Label* six = l2.text(label1(6), QStringLiteral("|") + pair + QStringLiteral("|=|") + z +
+                                            QStringLiteral("|=(") + (t.p3 > 0 ? QStringLiteral(" ") : QString()) +
+                                            p3 + QStringLiteral(")"));
+    vb::Label* n = l2.script(label2(1), QStringLiteral("n"), -60);
+    twips::setLeft(n, twips::left(six) + twips::width(six) + 20);
+    vb::Label* seven = text(label1(7), QStringLiteral("≠ 0"), twips::left(n) + twips::width(n) + 40, 1440);
+    (void)seven;
+
+    auto l3 = line(kLeft, 1980);
+    l3.text(label1(8), QStringLiteral("而"));
+    l3.text(label1(9), QStringLiteral("|") + pair + QStringLiteral("| = |") + x1 + QStringLiteral("||") + x2 +
+                           QStringLiteral("|"));
+    l3.text(label1(10), QStringLiteral("，于是"));
+    vb::Label* eleven = l3.text(label1(11), QStringLiteral("|") + x1 + QStringLiteral("||") + x2 + QStringLiteral("|"));
+    text(label1(12), QStringLiteral("≠ 0"), twips::left(eleven) + twips::width(eleven) + 40, 1980);
+
+    auto l4 = line(kLeft, 2520);
+    l4.text(label1(13), QStringLiteral("所以"));
+    vb::Label* fourteen = l4.text(label1(14), QStringLiteral("|") + x1 + QStringLiteral("|"));
+    vb::Label* fifteen = text(label1(15), QStringLiteral("≠ 0"), twips::left(fourteen) + twips::width(fourteen) + 40, 2520);
+    l4.gap(40 + twips::width(fifteen));
+    l4.text(label1(16), QStringLiteral("，即"));
+    l4.text(label1(17), x1);
+    l4.text(label1(18), QStringLiteral("可逆。"));
+
+    auto l5 = line(kLeft, 3480);
+    l5.text(label1(19), QStringLiteral("（1）式两边除以"));
+    l5.text(label1(20), p3);
+    l5.text(label1(21), QStringLiteral("，得"));
+    l5.text(label1(22), QStringLiteral("(") + x1 + QStringLiteral(")"));
+    fraction(this, l5, label1(24), x2, label1(23), p3, QStringLiteral("Line1"));
+    l5.text(label1(25), QStringLiteral("= E"));
+
+    // The inverse; for p3 < 0 the sign goes into the numerator.
+    auto l6 = line(kLeft, 4680);
+    l6.text(label1(26), QStringLiteral("由此可得"));
+    l6.text(label1(27), QStringLiteral("(") + x1 + QStringLiteral(")"));
+    l6.script(label2(2), QStringLiteral("－1"), -60);
+    l6.text(label1(28), QStringLiteral("="));
+    const QString numerator = t.p3 < 0 ? QStringLiteral("-A") + ending(-t.p2) : x2;
+    if (t.p3 == 1 || t.p3 == -1) {
+      l6.gap(60);
+      l6.text(label1(30), numerator);
+    } else {
+      fraction(this, l6, label1(30), numerator, label1(29), num(t.p3 < 0 ? -t.p3 : t.p3), QStringLiteral("Line2"));
+    }
+    setNextIndex(31);
+  }
+};
+
+}  // namespace
+
+void registerFrm2T14() { vb::registerFormClass<Frm2T14>(QStringLiteral("Frm2T14")); }
+
+}  // namespace ch2::sol12

@@ -1,0 +1,89 @@
+// Frm2T15: |A^k| of the block-diagonal matrix A = diag(C, D) as
+// (|C||D|)^k.
+#include "algebra.h"
+#include "ch2paper.h"
+#include "solutions12to15.h"
+#include "twips.h"
+
+namespace ch2::sol12 {
+namespace {
+
+QString label1(int i) { return vb::arrayName(QStringLiteral("Label1"), i); }
+QString num(long long v) { return shell::plainNumber(v); }
+
+QStringList labels1(int first, int count) {
+  QStringList out;
+  for (int i = 0; i < count; ++i) out << label1(first + i);
+  return out;
+}
+
+class Frm2T15 : public Ch2Solution {
+ public:
+  Frm2T15() : Ch2Solution(QStringLiteral("Frm2T15"), QStringLiteral("第15题解答"), 11520, 4440) {}
+
+  void Form_Load() override {
+    SolutionFrame::Form_Load();
+    auto entry = [](int k) { return alg::nearest(alg::val(form20(vb::arrayName(QStringLiteral("LabT21502"), k)).toStdString()).num); };
+    const std::array<long long, 4> c = {entry(0), entry(1), entry(4), entry(5)};
+    const std::array<long long, 4> d = {entry(10), entry(11), entry(14), entry(15)};
+    const QString k = form20(QStringLiteral("LabT21504")).trimmed();
+    const int power = static_cast<int>(alg::nearest(alg::val(k.toStdString()).num));
+    QStringList a;
+    for (int i = 0; i < 16; ++i) a << QStringLiteral("0");
+    const int cAt[] = {0, 1, 4, 5}, dAt[] = {10, 11, 14, 15};
+    QStringList cs, ds;
+    for (int i = 0; i < 4; ++i) {
+      a[cAt[i]] = num(c[i]);
+      a[dAt[i]] = num(d[i]);
+      cs << num(c[i]);
+      ds << num(d[i]);
+    }
+
+    auto l0 = line(kLeft, 600);
+    l0.text(label1(0), QStringLiteral("将矩阵分块："));
+    l0.text(label1(1), QStringLiteral("A＝"));
+    l0.matrix(labels1(2, 16), 4, 4, fx::BracketKind::Round, a);
+    l0.text(label1(18), QStringLiteral("＝"));
+    l0.matrix(labels1(19, 4), 2, 2, fx::BracketKind::Round,
+              {QStringLiteral("C"), QStringLiteral("O"), QStringLiteral("O"), QStringLiteral("D")});
+    l0.text(label1(23), QStringLiteral("，其中"));
+    l0.gap(120);
+    l0.text(label1(24), QStringLiteral("C＝"));
+    l0.matrix(labels1(25, 4), 2, 2, fx::BracketKind::Round, cs);
+    l0.text(label1(29), QStringLiteral("，"));
+    l0.text(label1(30), QStringLiteral("D＝"));
+    l0.matrix(labels1(31, 4), 2, 2, fx::BracketKind::Round, ds);
+    l0.text(label1(35), QStringLiteral("。"));
+
+    text(label1(36), QStringLiteral("由分块对角矩阵的行列式等于其对角块的行列式之积，得"), kLeft, 1680);
+    const long long detC = c[0] * c[3] - c[1] * c[2], detD = d[0] * d[3] - d[1] * d[2];
+    auto l1 = line(kLeft, 2520);
+    l1.text(label1(37), QStringLiteral("|A|＝"));
+    l1.matrix(labels1(38, 4), 2, 2, fx::BracketKind::Bars,
+              {QStringLiteral("C"), QStringLiteral("O"), QStringLiteral("O"), QStringLiteral("D")});
+    l1.text(label1(42), QStringLiteral("＝|C||D|＝"));
+    l1.matrix(labels1(43, 4), 2, 2, fx::BracketKind::Bars, cs);
+    l1.gap(60);
+    l1.matrix(labels1(47, 4), 2, 2, fx::BracketKind::Bars, ds);
+    l1.text(label1(51), QStringLiteral("＝"));
+    l1.text(label1(52), num(detC * detD));
+    l1.text(label1(53), QStringLiteral("，"));
+
+    auto l2 = line(kLeft, 3480);
+    l2.text(label1(54), QStringLiteral("所以　|A"));
+    l2.script(QStringLiteral("Label2(0)"), k, -60);
+    l2.text(label1(55), QStringLiteral("|＝|A|"));
+    l2.script(QStringLiteral("Label2(1)"), k, -60);
+    l2.text(label1(56), QStringLiteral("＝"));
+    l2.formula(QStringLiteral("(") + num(detC * detD) + QStringLiteral(")^{") + k + QStringLiteral("}"));
+    l2.text(label1(57), QStringLiteral("＝"));
+    l2.text(label1(58), num(t15Key(c, d, power)));
+    setNextIndex(59);
+  }
+};
+
+}  // namespace
+
+void registerFrm2T15() { vb::registerFormClass<Frm2T15>(QStringLiteral("Frm2T15")); }
+
+}  // namespace ch2::sol12
