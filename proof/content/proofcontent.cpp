@@ -133,16 +133,16 @@ class Reader {
         if (c_.window.empty()) return fail("the text starts with \"window NAME\"");
         if (word == "statement") {
             if (!rest.empty()) return fail("\"statement\" takes nothing after it");
+            open(Block::Statement);
             c_.statements.emplace_back();
             statementLines_.push_back(line_);
-            open(&c_.statements.back().text, true);
         } else if (word == "step") {
             const auto n = smallNumber(rest);
             if (!n || *n != static_cast<int>(c_.steps.size()) + 1)
                 return fail("steps are numbered 1, 2, ... in order; expected step " +
                             std::to_string(c_.steps.size() + 1));
+            open(Block::Step);
             c_.steps.emplace_back();
-            open(&c_.steps.back(), false);
         } else if (word == "accept") {
             accept(rest);
         } else {
@@ -157,27 +157,35 @@ class Reader {
         c_.window = name;
     }
 
-    // A new document; the one before must not be empty.
-    void open(Document* d, bool statement) {
+    enum class Block { None, Statement, Step };
+    // The document being read: the last statement or step.
+    Document* document() {
+        if (block_ == Block::Statement) return &c_.statements.back().text;
+        if (block_ == Block::Step) return &c_.steps.back();
+        return nullptr;
+    }
+    // A new document follows; the one before must not be empty.
+    void open(Block b) {
         closeDocument();
-        doc_ = d;
+        block_ = b;
         docLine_ = line_;
-        inStatement_ = statement;
     }
     void closeDocument() {
-        if (doc_ && doc_->empty()) fail("a statement or step holds at least one line", docLine_);
+        if (const Document* d = document(); d && d->empty())
+            fail("a statement or step holds at least one line", docLine_);
     }
 
     void markupLine(std::string_view m) {
-        if (!doc_) return fail("an indented line belongs to a statement or a step");
-        if (inStatement_ && !c_.statements.back().accepted.empty())
+        Document* doc = document();
+        if (!doc) return fail("an indented line belongs to a statement or a step");
+        if (block_ == Block::Statement && !c_.statements.back().accepted.empty())
             return fail("a statement's lines come before its accepted orders");
         if (const std::string fault = markupFault(m); !fault.empty()) return fail(fault);
-        doc_->emplace_back(m);
+        doc->emplace_back(m);
     }
 
     void accept(std::string_view list) {
-        if (!inStatement_) return fail("\"accept\" follows the statement it belongs to");
+        if (block_ != Block::Statement) return fail("\"accept\" follows the statement it belongs to");
         std::vector<int> order;
         std::size_t start = 0;
         for (;;) {
@@ -217,8 +225,7 @@ class Reader {
     }
 
     Content c_;
-    Document* doc_ = nullptr;
-    bool inStatement_ = false;
+    Block block_ = Block::None;
     int docLine_ = 0;
     int line_ = 0;
     int faultLine_ = 0;
