@@ -168,12 +168,69 @@ int gridPoints(int wrong) { return wrong >= 9 ? 0 : 9 - wrong; }
 
 bool t14InvertibleRight(const std::string& t) { return t == "是" || t == "1"; }
 
+namespace {
+
+// The sheet's older reading of box 59: a body of +-A and a multiple of E,
+// either term first, maybe inside "-(...)", and an optional "/d" that divides
+// the whole body ("A+3E/5" reads (A+3E)/5). Kept so that what students were
+// taught to type stays right; taken only where the body's A coefficient is
+// really written as 1 or -1, so a misread ("2A+3E" as -A+3E) earns nothing.
+bool t14BodyOverDenominator(const std::string& t, long long p2, long long p3) {
+    if (t.size() <= 1 || t.size() > 200) return false;
+    const auto slash = t.find('/');
+    std::string body = t.substr(0, slash);
+    const std::string d = slash == std::string::npos ? "1" : ans::trim(t.substr(slash + 1));
+    if (!ans::wholeNumber(d) || *ans::wholeNumber(d) == 0) return false;
+    bool negated = false;
+    if (const auto open = body.find('('); open != std::string::npos) {
+        negated = body[0] == '-';
+        if (body.back() != ')') return false;
+        body = body.substr(open + 1, body.size() - open - 2);
+    }
+    body = ans::trim(body);
+    const auto a = body.find('A'), e = body.find('E');
+    if (a == std::string::npos || e == std::string::npos || body.empty()) return false;
+    std::string kA, kE;
+    if (a < e) {
+        if (a == 0) kA = "1";
+        else if (a == 1 && body[0] == '-') kA = "-1";
+        else return false;
+        if (e != body.size() - 1) return false;
+        kE = ans::trim(body.substr(a + 1, e - a - 1));
+    } else {
+        if (a != body.size() - 1) return false;
+        const std::string sign = ans::trim(body.substr(e + 1, a - e - 1));
+        if (sign != "+" && sign != "-") return false;
+        kA = sign == "+" ? "1" : "-1";
+        kE = ans::trim(body.substr(0, e));
+    }
+    if (kE == "+" || kE == "-" || kE.empty()) kE += "1";
+    const auto coefficient = ans::rational(kE);
+    const auto den = ans::rational(d);
+    if (!coefficient || !den) return false;
+    ans::Rational ra{kA == "1" ? 1 : -1, 1};
+    ans::Rational re = *coefficient;
+    const auto expectA = ans::rational("1/" + plain(p3)), expectE = ans::rational(plain(p2) + "/" + plain(p3));
+    if (!expectA || !expectE) return false;
+    // kA / d == 1/p3 and kE / d == p2/p3, compared crosswise in exact terms.
+    constexpr long long kLimit = 1000000000;  // keeps the products below in range
+    if (den->num > kLimit || den->num < -kLimit || re.den > kLimit || re.num > kLimit || re.num < -kLimit)
+        return false;
+    const auto sameOver = [&](const ans::Rational& k, const ans::Rational& expect) {
+        const ans::Rational shown = negated ? ans::Rational{-k.num, k.den} : k;
+        return ans::rational(plain(shown.num) + "/" + plain(shown.den * den->num)) == expect;
+    };
+    return sameOver(ra, *expectA) && sameOver(re, *expectE);
+}
+
+}  // namespace
+
 bool t14InverseRight(const std::string& t, long long p2, long long p3) {
     if (p3 == 0) return false;
-    const auto c = ans::linearExpression(t, "AE");
-    if (!c) return false;
     const auto a = ans::rational("1/" + plain(p3)), e = ans::rational(plain(p2) + "/" + plain(p3));
-    return a && e && (*c)[0] == *a && (*c)[1] == *e;
+    if (!a || !e) return false;
+    if (const auto c = ans::linearExpression(t, "AE"); c && (*c)[0] == *a && (*c)[1] == *e) return true;
+    return t14BodyOverDenominator(t, p2, p3);
 }
 
 bool t15Right(const std::string& t, long long key) { return !t.empty() && t == plain(key); }

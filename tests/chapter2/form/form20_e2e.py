@@ -174,6 +174,7 @@ def main():
                         ("TxtT2(60)", "TxtT2(60)"), ("TxtCh2T16(7)", "TxtCh2T17(0)"),
                         ("TxtCh2T17(4)", "TxtCh2T18(0)"), ("TxtCh2T18(0)", "TxtCh2T18(1)"),
                         ("TxtCh2T18(1)", "TxtCh2T18(1)")]:
+            last(d.step({"focus": "Form20." + box}))
             last(d.step({"press": "Form20." + box, "key": "Enter"}))
             assert last(d.step({"get": "Form20." + to})).get("focus"), (box, to)
     finally:

@@ -26,7 +26,7 @@ std::vector<double> entries13(std::initializer_list<int> values) {
     return u;
 }
 
-class Scripted : public ::testing::Test {
+class Scripted12to15 : public ::testing::Test {
  protected:
     void TearDown() override { rnd::clearScript(); }
 };
@@ -39,7 +39,7 @@ std::vector<std::string> captions(const Paper& p, const char* base, int first, i
 
 // ------------------------------------------------------------ generators
 
-TEST_F(Scripted, Problem12DiscardsZerosAndRepairsASingularDraw) {
+TEST_F(Scripted12to15, Problem12DiscardsZerosAndRepairsASingularDraw) {
     // A zero is drawn again; rows (2,1,1), (2,1,1), (1,1,1) are singular and
     // the second entry's repair (1 -> -1) makes them regular.
     std::vector<double> u = entries13({2, 0, 1, 1, 2, 1, 1, 1, 1, 1});
@@ -56,7 +56,7 @@ TEST_F(Scripted, Problem12DiscardsZerosAndRepairsASingularDraw) {
     EXPECT_EQ(shared.T12[0], " 2");
 }
 
-TEST_F(Scripted, Problem12RedrawsWhenTheRepairCannotHelp) {
+TEST_F(Scripted12to15, Problem12RedrawsWhenTheRepairCannotHelp) {
     // Rows (1,2,2), (2,2,2), (3,3,3) stay singular through entries 2..9;
     // the whole matrix is then drawn again.
     std::vector<double> u = entries13({1, 2, 2, 2, 2, 2, 3, 3, 3});
@@ -71,7 +71,7 @@ TEST_F(Scripted, Problem12RedrawsWhenTheRepairCannotHelp) {
     EXPECT_EQ(p.caption("LabT12Jd(0)"), "11/17");
 }
 
-TEST_F(Scripted, Problem13KeyOfTheWorkedExample) {
+TEST_F(Scripted12to15, Problem13KeyOfTheWorkedExample) {
     rnd::script(entries13({3, 1, 0, 0, 0, 1, 1, 0, 2}));
     Paper p;
     ch2::setT13(p);
@@ -82,7 +82,7 @@ TEST_F(Scripted, Problem13KeyOfTheWorkedExample) {
     EXPECT_EQ(alg::ch2Shared(alg::Source::Chapter).T13[9], " 2");
 }
 
-TEST_F(Scripted, Problem13RepairsASingularBMinusE) {
+TEST_F(Scripted12to15, Problem13RepairsASingularBMinusE) {
     // B = E: B - E is zero; entries 2..7 change in turn (the fifth, a 1,
     // to -1) until B - E = [[0,1,1],[1,-2,1],[1,0,0]] is regular.
     rnd::script(entries13({1, 0, 0, 0, 1, 0, 0, 0, 1}));
@@ -93,7 +93,7 @@ TEST_F(Scripted, Problem13RepairsASingularBMinusE) {
     EXPECT_EQ(captions(p, "LabT13Jd", 0, 3), (std::vector<std::string>{"1", "0", "1"}));
 }
 
-TEST_F(Scripted, Problem14Draws) {
+TEST_F(Scripted12to15, Problem14Draws) {
     struct Case {
         int p1, p2, p3, j;
         std::string relation, matrix, params, inverse;
@@ -120,7 +120,7 @@ TEST_F(Scripted, Problem14Draws) {
     }
 }
 
-TEST_F(Scripted, Problem15RepairsTheBlocksAndKeepsTheLargestKeyExact) {
+TEST_F(Scripted12to15, Problem15RepairsTheBlocksAndKeepsTheLargestKeyExact) {
     // C = [[2, 4], [1, 2]]: c2 -> 1 gives det 3; D = [[1, 1], [1, 1]]: d2 -> -1 gives det 2.
     std::vector<double> u = entries13({2, 4, 1, 2, 1, 1, 1, 1});
     u.push_back(u3(4, 2));
@@ -252,7 +252,11 @@ TEST(Problem14Scoring, InverseExpressions) {
         {3, 5, "-(-A-3E)/5", true},
         {3, 5, "\xEF\xBC\x88\xEF\xBC\xA1\xEF\xBC\x8B\xEF\xBC\x93\xEF\xBC\xA5\xEF\xBC\x89\xEF\xBC\x8F\xEF\xBC\x95",
          true},  // full-width (Ａ＋３Ｅ)／５
-        {3, 5, "A+3E/5", false},
+        {3, 5, "A+3E/5", true},   // the whole body over 5, as the sheet always read it
+        {3, 5, "3E+A/5", true},
+        {3, 5, "A+2E/5", false},
+        {-3, -1, "2A+3E", false},  // not the sheet's older misreading (-A+3E)
+        {-3, -1, "-A+3E", true},
         {3, 5, "(a+3e)/5", false},
         {3, 5, "(A+3E)/5.0", false},
         {3, 5, "(A+3E)/0", false},

@@ -129,7 +129,7 @@ def main():
     # The keys as typed earn the problems' full points; so does problem 9
     # typed unreduced, and nothing else on the paper earns from these boxes.
     for p in papers[:20]:
-        mine = {k: v for k, v in p["keys"].items() if 13 <= int(k[6:-1]) <= 39}
+        mine = {k: v for k, v in p["keys"].items() if k.startswith("TxtT2(") and 13 <= int(k[6:-1]) <= 39}
         for answers in (mine, {**mine, **{box(13 + i): unreduced(mine[box(13 + i)]) for i in range(4)}}):
             s = score(cli, p["seed"], answers)
             if s["TScore"][8:11] != [5, 5, 9]:

@@ -25,7 +25,7 @@ double entry(int v) { return u(v, 19, -9); }
 // A marker after the scripted draws: the generator must not have used it.
 constexpr double kSentinel = 0.123456;
 
-struct Scripted : ::testing::Test {
+struct Scripted9to11 : ::testing::Test {
     void SetUp() override { rnd::seed(11); }
     void TearDown() override { rnd::clearScript(); }
     static void script(std::vector<double> values) {
@@ -45,7 +45,7 @@ std::string box(int i) { return arrayName("TxtT2", i); }
 
 // ------------------------------------------------------------ problem 9
 
-TEST_F(Scripted, Problem9NegativeDeterminantMovesTheSign) {
+TEST_F(Scripted9to11, Problem9NegativeDeterminantMovesTheSign) {
     std::vector<double> s;
     for (int v : {0, 1, 1, 0, 1, 2, 3, 4}) s.push_back(entry(v));
     script(s);
@@ -58,7 +58,7 @@ TEST_F(Scripted, Problem9NegativeDeterminantMovesTheSign) {
     EXPECT_EQ(std::vector<std::string>(shared.begin(), shared.end()), captions(p, "LabT2902", 8));
 }
 
-TEST_F(Scripted, Problem9RedrawsASingularAAndKeepsB) {
+TEST_F(Scripted9to11, Problem9RedrawsASingularAAndKeepsB) {
     std::vector<double> s;
     for (int v : {1, 2, 2, 4, 3, -4, 0, 6}) s.push_back(entry(v));  // det A = 0
     for (int v : {0, 0, 0, 0}) s.push_back(entry(v));                // det A = 0 again
@@ -72,7 +72,7 @@ TEST_F(Scripted, Problem9RedrawsASingularAAndKeepsB) {
     EXPECT_EQ(captions(p, "LabT9Jd", 4), (std::vector<std::string>{"3/2", "-2", "0", "-3/2"}));
 }
 
-TEST_F(Scripted, Problem9MinusNineOnlyForZero) {
+TEST_F(Scripted9to11, Problem9MinusNineOnlyForZero) {
     std::vector<double> s = {0.0};
     for (int v : {0, 0, 1, 9, 9, 9, 9}) s.push_back(entry(v));
     script(s);
@@ -140,7 +140,7 @@ TEST(Problem10Text, TermForms) {
         EXPECT_EQ(ch2::t10Equation('x', c.row), c.text);
 }
 
-TEST_F(Scripted, Problem10EmptyRowBecomesTwoA) {
+TEST_F(Scripted9to11, Problem10EmptyRowBecomesTwoA) {
     std::vector<double> s;
     for (int v : {1, -1, 0, 0, 0, 0}) s.push_back(entry(v));
     script(s);
@@ -166,7 +166,7 @@ std::vector<double> problem11Draws(double sign) {
     return s;
 }
 
-TEST_F(Scripted, Problem11CaptionsAndKeys) {
+TEST_F(Scripted9to11, Problem11CaptionsAndKeys) {
     for (const double sign : {0.75, 0.25}) {
         script(problem11Draws(sign));
         Paper p;
@@ -224,7 +224,7 @@ int total(const Paper& p, const Answers& a, ans::Score& s) {
 // Any text that differs from `key` as a box text.
 std::string other(const std::string& key) { return key == "7" ? "8" : "7"; }
 
-TEST(Scoring, KeysEarnEverythingAndSpareBoxesStayUnscored) {
+TEST(Scoring9to11, KeysEarnEverythingAndSpareBoxesStayUnscored) {
     for (unsigned long long seed = 1; seed <= 50; ++seed) {
         const Paper p = drawn(seed);
         Answers a = keysOf(p);
@@ -241,7 +241,7 @@ TEST(Scoring, KeysEarnEverythingAndSpareBoxesStayUnscored) {
     }
 }
 
-TEST(Scoring, PartialCreditRows) {
+TEST(Scoring9to11, PartialCreditRows) {
     const Paper p = drawn(3);
     const Answers keys = keysOf(p);
     struct Row {
@@ -272,7 +272,7 @@ TEST(Scoring, PartialCreditRows) {
     }
 }
 
-TEST_F(Scripted, Problem11MatrixOneRowLowerOrOneColumnRightEarnsOnlyTheDeterminant) {
+TEST_F(Scripted9to11, Problem11MatrixOneRowLowerOrOneColumnRightEarnsOnlyTheDeterminant) {
     script(problem11Draws(0.75));
     Paper p;
     ch2::setT11(p);
@@ -287,7 +287,7 @@ TEST_F(Scripted, Problem11MatrixOneRowLowerOrOneColumnRightEarnsOnlyTheDetermina
     }
 }
 
-TEST(Scoring, CanonicalTextsOnlyInProblems10And11BlanksAround) {
+TEST(Scoring9to11, CanonicalTextsOnlyInProblems10And11BlanksAround) {
     const Paper p = drawn(21);
     const Answers keys = keysOf(p);
     for (int i : {17, 20, 23, 29, 39}) {
@@ -317,7 +317,7 @@ TEST(Scoring, CanonicalTextsOnlyInProblems10And11BlanksAround) {
     }
 }
 
-TEST(Scoring, HostileTextsInEveryBoxEarnNothing) {
+TEST(Scoring9to11, HostileTextsInEveryBoxEarnNothing) {
     const std::vector<std::string> never = {"",      "   ",   "abc",   "5/0",   "1e400",  std::string(10000, '9'),
                                             "2.5",   "0.3/5", "1abc",  "1/2/3", "0x10",   "\t\n",
                                             "\xE3\x80\x80", "-" + std::string(400, '9'), "&H10"};
@@ -332,7 +332,7 @@ TEST(Scoring, HostileTextsInEveryBoxEarnNothing) {
     }
 }
 
-TEST(Scoring, FullWidthKeysEarnFullMarks) {
+TEST(Scoring9to11, FullWidthKeysEarnFullMarks) {
     for (unsigned long long seed = 1; seed <= 30; ++seed) {
         const Paper p = drawn(seed);
         Answers a;
@@ -351,7 +351,7 @@ TEST(Scoring, FullWidthKeysEarnFullMarks) {
     }
 }
 
-TEST(Draws, GeneratedPapersKeepThePromises) {
+TEST(Draws9to11, GeneratedPapersKeepThePromises) {
     for (unsigned long long seed = 1; seed <= 300; ++seed) {
         const Paper p = drawn(seed);
         EXPECT_NE(p.t9[0] * p.t9[3] - p.t9[1] * p.t9[2], 0);
