@@ -176,7 +176,7 @@ def main():
         wrong = dict(right)
         wrong["TxtT2(40)"] = "abc"
         wrong["TxtT2(58)"] = "否"
-        wrong["TxtT2(59)"] = f"A+{p2}E/{p3}" if abs(p3) != 1 else f"{-p3}A+{p2}E"
+        wrong["TxtT2(59)"] = f"(A+{p2 + 1}E)/{p3}" if abs(p3) != 1 else f"{-p3}A+{p2}E"
         wrong["TxtT2(60)"] = "+" + keys["TxtT2(60)"]
         r = score(cli, seed, wrong)
         if r["TScore"][11:15] != [8, 9, 0, 0]:
