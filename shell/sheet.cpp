@@ -77,7 +77,7 @@ MathLabel* Sheet::text(const QString& caption, const QString& name) {
 }
 
 MathLabel* Sheet::param(const QString& name, Align align, int gapPx) {
-  MathLabel* l = makeMath(parent_, name, QString(), align == Align::Sub ? sub_ : text_);
+  MathLabel* l = makeMath(parent_, name, QString(), align == Align::Sub || align == Align::Super ? sub_ : text_);
   // Generators write numbers blank-led; the line spaces them instead.
   l->setTrimmedDisplay(true);
   labels_.insert(name, l);
@@ -88,6 +88,14 @@ MathLabel* Sheet::param(const QString& name, Align align, int gapPx) {
 MathLabel* Sheet::sub(const QString& caption) {
   MathLabel* l = makeMath(parent_, QString(), caption, sub_);
   put(l, Align::Sub);
+  return l;
+}
+
+MathLabel* Sheet::sup(const QString& caption, const QString& name, int gapPx) {
+  MathLabel* l = makeMath(parent_, name, caption, sub_);
+  if (!name.isEmpty()) labels_.insert(name, l);
+  frame_->focusOnClick(l);
+  put(l, Align::Super, gapPx);
   return l;
 }
 

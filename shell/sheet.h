@@ -83,6 +83,9 @@ class Sheet {
   // A parameter label, empty until fill() writes it; kept by name.
   MathLabel* param(const QString& name, Align align = Align::Baseline, int gapPx = kAuto);
   MathLabel* sub(const QString& caption);
+  // A superscript in the small size ("T", "-1", "2"), raised above the line's
+  // baseline; with a name it is kept like a parameter, so fill() writes it.
+  MathLabel* sup(const QString& caption, const QString& name = QString(), int gapPx = kAuto);
   fx::FormulaView* formula(const QString& markup, const QString& name = QString(), int gapPx = kAuto);
   // A determinant (bars) or a system (brace) whose cells are parameter labels.
   fx::MatrixBox* grid(const QString& name, int rows, int cols, bool bars, const QStringList& cellNames);

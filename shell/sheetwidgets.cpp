@@ -127,6 +127,7 @@ SheetLine& SheetLine::add(QWidget* w, Align a, int gapPx, int atPx) {
   if (gapPx == kAuto) {
     const Align prev = pieces_.empty() ? Align::Baseline : pieces_.back().align;
     gapPx = a == Align::Sub                                  ? -std::lround(0.15 * em_)
+            : a == Align::Super                              ? -std::lround(0.05 * em_)
             : a == Align::Centre || prev == Align::Centre ? std::lround(0.35 * em_)
                                                             : std::lround(0.12 * em_);
   }
@@ -149,6 +150,7 @@ int SheetLine::above(const Piece& p) const {
   switch (p.align) {
     case Align::Baseline: return baselineOf(w);
     case Align::Sub: return baselineOf(w) - std::lround(0.25 * em_);
+    case Align::Super: return baselineOf(w) + std::lround(0.42 * em_);
     case Align::Centre: break;
   }
   // A grid of an odd number of rows sits on its middle row's baseline.

@@ -69,7 +69,7 @@ fx::MatrixBox* makeGrid(QWidget* parent, const QString& name, int rows, int cols
 // middle of the Chinese characters, grids on their middle row.
 class SheetLine {
  public:
-  enum class Align { Baseline, Sub, Centre };
+  enum class Align { Baseline, Sub, Centre, Super };
   SheetLine(int leftPx, const QFont& font);
   // Gap chosen from the neighbours: a subscript tucks under its letter, boxes
   // and grids keep a wider distance than words.

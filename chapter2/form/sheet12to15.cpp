@@ -18,28 +18,6 @@ QStringList names(const QString& base, int first, int count) {
   return out;
 }
 
-// An exponent: `l` small and raised. The line puts a plain widget with its
-// bottom on the baseline, so the box is as tall as the raised label's ascent.
-void exponent(shell::Sheet& s, QLabel* l, const QString& widest, int gapPx = 0) {
-  QFont small = s.textFont();
-  small.setPointSizeF(s.style().subPt);
-  auto* box = new QWidget(s.parent());
-  l->setParent(box);
-  l->setFont(small);
-  l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  l->setContentsMargins(0, 0, 0, 0);
-  const QFontMetrics fm(small);
-  const int raise = QFontMetrics(s.textFont()).ascent() * 2 / 5;
-  l->setGeometry(0, 0, fm.horizontalAdvance(widest) + 2, fm.height());
-  l->show();
-  box->resize(l->width(), fm.ascent() + raise);
-  s.put(box, shell::Sheet::Align::Baseline, gapPx);
-}
-
-void fixedExponent(shell::Sheet& s, const QString& name, const QString& caption) {
-  exponent(s, shell::makeMath(nullptr, name, caption, s.textFont()), caption, -3);
-}
-
 void answerGrid(shell::Sheet& s, int first) {
   s.boxGrid(QString(), 3, 3, fx::BracketKind::Round, names(QStringLiteral("TxtT2"), first, 9), kFractionBox);
 }
@@ -54,7 +32,7 @@ void Form20::buildProblems12to15() {
   s.text(QStringLiteral("12. 已知 A＝"), QStringLiteral("LabT21201"));
   s.grid(QString(), 3, 3, Kind::Round, names(QStringLiteral("LabT21202"), 0, 9));
   s.text(QStringLiteral(",则　A"), QStringLiteral("LabT21203"));
-  fixedExponent(s, QStringLiteral("LabT21204"), QStringLiteral("－1"));
+  s.sup(QStringLiteral("－1"), QStringLiteral("LabT21204"), -3);
   s.text(QStringLiteral("＝"), QStringLiteral("LabT21205(0)"));
   answerGrid(s, 40);
   solution(12);
@@ -74,7 +52,7 @@ void Form20::buildProblems12to15() {
 
   s.problem(QStringLiteral("FrameT(14)"), kProblemGap);
   s.text(QStringLiteral("14. 设方阵 A 满足　A"), QStringLiteral("LabT21401"));
-  fixedExponent(s, QStringLiteral("LabT21402"), QStringLiteral("2"));
+  s.sup(QStringLiteral("2"), QStringLiteral("LabT21402"), -3);
   s.param(QStringLiteral("LabT21403"));
   s.text(QStringLiteral("，其中 E 为单位矩阵。问矩阵"), QStringLiteral("LabT21404"));
   s.param(QStringLiteral("LabT21405"));
@@ -101,7 +79,8 @@ void Form20::buildProblems12to15() {
     if ((k / 4 < 2) != (k % 4 < 2)) label(cells[k])->setText(QStringLiteral("0"));
   s.text(QStringLiteral("，则　｜A "), QStringLiteral("LabT21503"));
   // Over the blank that ends "｜A ".
-  exponent(s, s.hidden(QStringLiteral("LabT21504")), QStringLiteral("4"), -QFontMetrics(s.textFont()).horizontalAdvance(QLatin1Char(' ')));
+  s.param(QStringLiteral("LabT21504"), shell::Sheet::Align::Super,
+          -QFontMetrics(s.textFont()).horizontalAdvance(QLatin1Char(' ')));
   s.text(QStringLiteral("｜＝ "), QStringLiteral("Label5"));
   s.answer(QStringLiteral("TxtT2(60)"), 2415);
   solution(15);

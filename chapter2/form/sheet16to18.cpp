@@ -32,11 +32,8 @@ bool legalKey(int keyAscii) {
   return c.size() == 1 && ((c[0] >= '0' && c[0] <= '9') || c[0] == ',');
 }
 
-// A matrix of answer boxes of one width: the grid would otherwise widen
-// each box to a line edit's preferred width.
 void boxMatrix(shell::Sheet& s, int rows, int cols, const QStringList& boxes) {
   s.boxGrid(QString(), rows, cols, fx::BracketKind::Square, boxes, kMatrixBox);
-  for (const QString& b : boxes) s.box(b)->setFixedWidth(twips::toPx(kMatrixBox));
 }
 
 }  // namespace

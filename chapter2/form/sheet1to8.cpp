@@ -20,28 +20,6 @@ QStringList names(const QString& base, int first, int count) {
 
 QString txt(int i) { return vb::arrayName(QStringLiteral("TxtT2"), i); }
 
-// A superscript that the paper fills ("-1", "T", "*"), raised above the
-// baseline. The line centres a piece on the middle of the characters; the
-// label's empty lower margin lifts its text to superscript height. It is
-// sized once for the widest caption, "-1".
-void superscript(shell::Sheet& s, const QString& name) {
-  vb::Label* l = s.hidden(name);
-  l->setFont(vb::songti(s.style().subPt));
-  l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  const int em = QFontInfo(s.textFont()).pixelSize();
-  const QFontMetrics fm(l->font());
-  const int raise = std::lround(0.42 * em);      // the text's baseline above the line's
-  const int axis = std::lround(0.36 * em);       // where the line centres a piece
-  const int lift = std::max(0, 2 * (raise - axis + fm.ascent()) - fm.height() - 1);
-  l->setContentsMargins(0, 0, 0, lift);
-  l->setText(QStringLiteral("-1"));
-  l->setMinusSign(true);
-  l->setFixedSize(l->sizeHint());
-  l->setText(QString());
-  l->show();
-  s.put(l, Align::Centre, 1);
-}
-
 // Fixed text set closer to the piece before it than words are.
 void tight(shell::Sheet& s, const QString& caption, const QString& name, int gapPx) {
   s.put(shell::makeMath(s.parent(), name, caption, s.textFont()), Align::Baseline, gapPx);
@@ -83,12 +61,12 @@ void Form20::buildProblems1to8() {
   s.problem(frame(3), kProblemGap);
   s.text(QStringLiteral("3. 设 A、B 都是 n 阶可逆方阵，则"), QStringLiteral("LabT2301"));
   s.text(QStringLiteral("(AB)"), QStringLiteral("LabT2302"));
-  superscript(s, QStringLiteral("LabT2303"));
+  s.param(QStringLiteral("LabT2303"), Align::Super);
   tight(s, QStringLiteral("＝"), QStringLiteral("LabT2304"), 2);
   s.param(QStringLiteral("LabT2305"));
-  superscript(s, QStringLiteral("LabT2306"));
+  s.param(QStringLiteral("LabT2306"), Align::Super);
   s.param(QStringLiteral("LabT2307"), Align::Baseline, 2);
-  superscript(s, QStringLiteral("LabT2308"));
+  s.param(QStringLiteral("LabT2308"), Align::Super);
   s.answer(txt(3), 615);
   solution(3);
   s.hidden(QStringLiteral("LabT3Jd"));
@@ -137,7 +115,7 @@ void Form20::buildProblems1to8() {
   s.text(QStringLiteral("，则｜"), QStringLiteral("LabT2705"));
   s.param(QStringLiteral("LabT2706"), Align::Baseline, 0);
   tight(s, QStringLiteral("A"), QStringLiteral("LabT2707"), -3);
-  superscript(s, QStringLiteral("LabT2708"));
+  s.param(QStringLiteral("LabT2708"), Align::Super);
   tight(s, QStringLiteral("｜＝"), QStringLiteral("LabT2709"), 2);
   s.answer(txt(8), 1215);
   solution(7);
@@ -151,8 +129,6 @@ void Form20::buildProblems1to8() {
   s.text(QStringLiteral("，则"), QStringLiteral("LabT2811"));
   s.param(QStringLiteral("LabT2812"));
   s.boxGrid(QString(), 2, 2, fx::BracketKind::Round, {txt(9), txt(10), txt(11), txt(12)}, 735);
-  // The grid sizes its cells by their hints; entries have at most 3 characters.
-  for (int i = 9; i <= 12; ++i) box(txt(i))->setFixedWidth(twips::toPx(735));
   solution(8);
   for (int i = 0; i < 4; ++i) s.hidden(vb::arrayName(QStringLiteral("LabT8Jd"), i));
 }

@@ -20,27 +20,6 @@ QStringList names(const QString& base, int first, int count) {
   return out;
 }
 
-// A small label raised above the line's baseline, as the "T" of a transpose.
-// The line sets a plain widget with its bottom on the baseline, so a holder
-// of the label's height plus the rise lifts the label by that rise.
-void superscript(shell::Sheet& s, const QString& name, const QString& caption, int gapPx) {
-  QFont font = s.textFont();
-  font.setPointSizeF(s.style().subPt);
-  auto* holder = new QWidget(s.parent());
-  shell::MathLabel* l = shell::makeMath(holder, name, caption, font);
-  l->resize(l->sizeHint());
-  const int rise = QFontMetrics(s.textFont()).ascent() * 2 / 5;
-  holder->resize(l->width(), l->baseline() + rise);
-  s.put(holder, Align::Baseline, gapPx);
-}
-
-// A grid of answer boxes of the given width: a box in a grid cell would
-// otherwise take a text box's natural width, far wider than a number needs.
-void boxGrid(shell::Sheet& s, const QString& name, int rows, int cols, const QStringList& boxes, double width) {
-  s.boxGrid(name, rows, cols, fx::BracketKind::Round, boxes, width);
-  for (const QString& b : boxes) s.box(b)->setFixedWidth(twips::toPx(width));
-}
-
 }  // namespace
 
 void Form20::buildProblems9to11() {
@@ -55,7 +34,7 @@ void Form20::buildProblems9to11() {
   s.grid(QStringLiteral("OLET2903"), 2, 2, fx::BracketKind::Round, names(plate, 4, 4));
   s.text(QStringLiteral("，则"), QStringLiteral("LabT2911"));
   s.text(QStringLiteral("X ＝"), QStringLiteral("LabT2912"));
-  boxGrid(s, QStringLiteral("OLET2905"), 2, 2, names(QStringLiteral("TxtT2"), 13, 4), kFractionBox);
+  s.boxGrid(QStringLiteral("OLET2905"), 2, 2, fx::BracketKind::Round, names(QStringLiteral("TxtT2"), 13, 4), kFractionBox);
   solution(9);
   for (int i = 0; i < 4; ++i) s.hidden(vb::arrayName(QStringLiteral("LabT9Jd"), i));
 
@@ -64,7 +43,7 @@ void Form20::buildProblems9to11() {
   s.text(QStringLiteral("10. 线性变换 "), QStringLiteral("LabT21001"));
   s.grid(QStringLiteral("OLE1"), 2, 1, false, {QStringLiteral("LabT21002"), QStringLiteral("LabT21003")});
   s.text(QStringLiteral("的矩阵是"), QStringLiteral("LabT21004"));
-  boxGrid(s, QStringLiteral("OLET21001"), 2, 3, names(QStringLiteral("TxtT2"), 17, 6), kCoefficientBox);
+  s.boxGrid(QStringLiteral("OLET21001"), 2, 3, fx::BracketKind::Round, names(QStringLiteral("TxtT2"), 17, 6), kCoefficientBox);
   solution(10);
   for (int i = 0; i < 6; ++i) s.hidden(vb::arrayName(QStringLiteral("LabT10Jd"), i));
 
@@ -88,14 +67,14 @@ void Form20::buildProblems9to11() {
   s.param(QStringLiteral("LabT21131"), Align::Baseline, 0);
   s.text(QStringLiteral("C）"), QStringLiteral("LabT21132"));
   // A full-width bracket carries its blank on the right: the T tucks into it.
-  superscript(s, QStringLiteral("LabT21133"), QStringLiteral("T"), -QFontMetrics(s.textFont()).height() * 2 / 5);
+  s.sup(QStringLiteral("T"), QStringLiteral("LabT21133"), -QFontMetrics(s.textFont()).height() * 2 / 5);
   s.text(QStringLiteral("＝"), QStringLiteral("LabT21134"));
-  boxGrid(s, QStringLiteral("OLET21104"), 4, 4, names(QStringLiteral("TxtT2"), 23, 16), kEntryBox);
+  s.boxGrid(QStringLiteral("OLET21104"), 4, 4, fx::BracketKind::Round, names(QStringLiteral("TxtT2"), 23, 16), kEntryBox);
   s.text(QStringLiteral("（注意：把结果矩阵填写在左上角）"), QStringLiteral("LabT21135"));
 
   s.line();
   s.text(QStringLiteral("｜2C"), QStringLiteral("LabT21136"));
-  superscript(s, QStringLiteral("LabT21137"), QStringLiteral("T"), 0);
+  s.sup(QStringLiteral("T"), QStringLiteral("LabT21137"), 0);
   s.text(QStringLiteral("C｜＝"), QStringLiteral("Label4"));
   s.answer(vb::arrayName(QStringLiteral("TxtT2"), 39), kDeterminantBox);
   solution(11);
