@@ -1,7 +1,9 @@
 // Section 一 (true/false problems 1 to 5) and the head of section 二 with
 // problems 6 to 8.
+#include <QFontInfo>
+#include <cmath>
+
 #include "form30.h"
-#include "twips.h"
 
 namespace ch3 {
 namespace {
@@ -14,6 +16,17 @@ constexpr double kEntryBox = 615;     // "-1"
 
 QString frame(int k) { return vb::arrayName(QStringLiteral("FrameT"), k); }
 QString txt(int k) { return vb::arrayName(QStringLiteral("TxtT2"), k); }
+
+// A piece of a sentence that runs on from the piece before without a gap:
+// the drawn words of a statement read as one sentence.
+// A label keeps a little room right of its text; the gap takes it back.
+int joinGap(const shell::Sheet& s) {
+  return -1 - static_cast<int>(std::ceil(0.1 * QFontInfo(s.textFont()).pixelSize()));
+}
+void joined(shell::Sheet& s, const QString& caption, const QString& name) {
+  s.put(shell::makeMath(s.parent(), name, caption, s.textFont()), Align::Baseline, joinGap(s));
+}
+void joinedParam(shell::Sheet& s, const QString& name) { s.param(name, Align::Baseline, joinGap(s)); }
 
 QStringList names(const QString& base, int first, int count) {
   QStringList out;
@@ -31,7 +44,7 @@ void Form30::buildProblems1to8() {
   // 1. What the elementary transformations are.
   s.problem(frame(1), kAfterHeading);
   s.text(QStringLiteral("1. 矩阵初等变换"), QStringLiteral("LabT3101"));
-  s.param(QStringLiteral("LabT3102"));
+  joinedParam(s, QStringLiteral("LabT3102"));
   s.answer(txt(1), kDigitBox);
   solution(1);
   s.hidden(QStringLiteral("LabT1Jd"));
@@ -39,11 +52,11 @@ void Form30::buildProblems1to8() {
   // 2. Which forms row operations or all elementary operations reach.
   s.problem(frame(2), kProblemGap);
   s.text(QStringLiteral("2. "), QStringLiteral("LabT3201"));
-  s.param(QStringLiteral("LabT3202"));
-  s.text(QStringLiteral("可经过"), QStringLiteral("LabT3203"));
-  s.param(QStringLiteral("LabT3204"));
-  s.text(QStringLiteral("化为"), QStringLiteral("LabT3205"));
-  s.param(QStringLiteral("LabT3206"));
+  joinedParam(s, QStringLiteral("LabT3202"));
+  joined(s, QStringLiteral("可经过"), QStringLiteral("LabT3203"));
+  joinedParam(s, QStringLiteral("LabT3204"));
+  joined(s, QStringLiteral("化为"), QStringLiteral("LabT3205"));
+  joinedParam(s, QStringLiteral("LabT3206"));
   s.answer(txt(2), kDigitBox);
   solution(2);
   s.hidden(QStringLiteral("LabT2Jd(3)"));
@@ -51,8 +64,8 @@ void Form30::buildProblems1to8() {
   // 3. Products of elementary matrices.
   s.problem(frame(3), kProblemGap);
   s.text(QStringLiteral("3. "), QStringLiteral("LabT3301"));
-  s.param(QStringLiteral("LabT3302"));
-  s.text(QStringLiteral("一定可分解成有限个初等矩阵的乘积"), QStringLiteral("LabT3303"));
+  joinedParam(s, QStringLiteral("LabT3302"));
+  joined(s, QStringLiteral("一定可分解成有限个初等矩阵的乘积"), QStringLiteral("LabT3303"));
   s.answer(txt(3), kDigitBox);
   solution(3);
   s.hidden(QStringLiteral("LabT3Jd"));
@@ -62,7 +75,7 @@ void Form30::buildProblems1to8() {
   s.text(QStringLiteral("4. 设矩阵 A 是"), QStringLiteral("LabT3401"));
   s.param(QStringLiteral("LabT3402"));
   s.text(QStringLiteral("矩阵，"), QStringLiteral("LabT3403"));
-  s.text(QStringLiteral("且 A 的秩 R(A)＝"), QStringLiteral("LabT3404"));
+  joined(s, QStringLiteral("且 A 的秩 R(A)＝"), QStringLiteral("LabT3404"));
   s.param(QStringLiteral("LabT3405"));
   s.text(QStringLiteral("，则 A 的所有"), QStringLiteral("LabT3406"));
   s.param(QStringLiteral("LabT3407"));
@@ -95,7 +108,7 @@ void Form30::buildProblems1to8() {
   s.text(QStringLiteral("倍加到第"), QStringLiteral("LabT3605"));
   s.param(QStringLiteral("LabT3606"));
   s.text(QStringLiteral("行上去得到矩阵 B，"), QStringLiteral("LabT3607"));
-  s.text(QStringLiteral("再将 B 的"), QStringLiteral("LabT3608"));
+  joined(s, QStringLiteral("再将 B 的"), QStringLiteral("LabT3608"));
   s.line();
   s.param(QStringLiteral("LabT3609"));
   s.text(QStringLiteral("得到矩阵 C ，则 R(C) = "), QStringLiteral("LabT3610"));
@@ -109,7 +122,7 @@ void Form30::buildProblems1to8() {
   s.sub(QStringLiteral("m*n"))->setObjectName(QStringLiteral("LabT3702"));
   s.param(QStringLiteral("LabT3703"));
   s.param(QStringLiteral("LabT3704"));
-  s.text(QStringLiteral("的充分必要条件是"), QStringLiteral("LabT3705"));
+  joined(s, QStringLiteral("的充分必要条件是"), QStringLiteral("LabT3705"));
   s.answer(txt(7), kFormulaBox);
   solution(7);
   s.hidden(QStringLiteral("LabT7Jd"));

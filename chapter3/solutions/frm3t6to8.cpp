@@ -89,6 +89,7 @@ class Frm3T8 : public Ch3Solution {
     l0.matrix(labelNames(1, 9), 3, 3, fx::BracketKind::Round, a);
     l0.text(QStringLiteral("Label1(10)"), QStringLiteral("，B = "));
     l0.matrix(labelNames(11, 9), 3, 3, fx::BracketKind::Round, b);
+    l0.gap(60);
     l0.text(QStringLiteral("Label1(20)"), QStringLiteral(",") + relation + QStringLiteral(","));
 
     auto l1 = line(kLeft, 1680);

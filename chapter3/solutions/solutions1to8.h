@@ -16,7 +16,7 @@ inline constexpr double kLeft = 360;
 inline constexpr double kFirstTop = 300;
 inline constexpr double kLineStep = 480;
 // Distance of a subscript below the line's top.
-inline constexpr double kSubShift = 150;
+inline constexpr double kSubShift = 120;
 
 // Widens and heightens the window to hold everything placed on it, with
 // `margin` to the right and below: the texts are fixed but their widths
