@@ -1,7 +1,145 @@
+// Section 一 (true/false problems 1 to 5) and the head of section 二 with
+// problems 6 to 8.
+#include <QFontInfo>
+#include <cmath>
+
 #include "form30.h"
 
 namespace ch3 {
+namespace {
 
-void Form30::buildProblems1to8() {}
+using Align = shell::Sheet::Align;
+
+constexpr double kDigitBox = 615;     // "0" or "1", a rank
+constexpr double kFormulaBox = 2895;  // "R(A)=R(A,b)" with room for blanks
+constexpr double kEntryBox = 615;     // "-1"
+
+QString frame(int k) { return vb::arrayName(QStringLiteral("FrameT"), k); }
+QString txt(int k) { return vb::arrayName(QStringLiteral("TxtT2"), k); }
+
+// A piece of a sentence that runs on from the piece before without a gap:
+// the drawn words of a statement read as one sentence.
+// A label keeps a little room right of its text; the gap takes it back.
+int joinGap(const shell::Sheet& s) {
+  return -1 - static_cast<int>(std::ceil(0.1 * QFontInfo(s.textFont()).pixelSize()));
+}
+void joined(shell::Sheet& s, const QString& caption, const QString& name) {
+  s.put(shell::makeMath(s.parent(), name, caption, s.textFont()), Align::Baseline, joinGap(s));
+}
+void joinedParam(shell::Sheet& s, const QString& name) { s.param(name, Align::Baseline, joinGap(s)); }
+
+QStringList names(const QString& base, int first, int count) {
+  QStringList out;
+  for (int i = 0; i < count; ++i) out << vb::arrayName(base, first + i);
+  return out;
+}
+
+}  // namespace
+
+void Form30::buildProblems1to8() {
+  shell::Sheet& s = sheet();
+  s.heading(QStringLiteral("Label36"), QStringLiteral("一、判断题（用“0”表示错，“1”表示对。每小题3分，共15分）"), 0,
+            vb::arrayName(QStringLiteral("Frame4"), 0));
+
+  // 1. What the elementary transformations are.
+  s.problem(frame(1), kAfterHeading);
+  s.text(QStringLiteral("1. 矩阵初等变换"), QStringLiteral("LabT3101"));
+  joinedParam(s, QStringLiteral("LabT3102"));
+  s.answer(txt(1), kDigitBox);
+  solution(1);
+  s.hidden(QStringLiteral("LabT1Jd"));
+
+  // 2. Which forms row operations or all elementary operations reach.
+  s.problem(frame(2), kProblemGap);
+  s.text(QStringLiteral("2. "), QStringLiteral("LabT3201"));
+  joinedParam(s, QStringLiteral("LabT3202"));
+  joined(s, QStringLiteral("可经过"), QStringLiteral("LabT3203"));
+  joinedParam(s, QStringLiteral("LabT3204"));
+  joined(s, QStringLiteral("化为"), QStringLiteral("LabT3205"));
+  joinedParam(s, QStringLiteral("LabT3206"));
+  s.answer(txt(2), kDigitBox);
+  solution(2);
+  s.hidden(QStringLiteral("LabT2Jd(3)"));
+
+  // 3. Products of elementary matrices.
+  s.problem(frame(3), kProblemGap);
+  s.text(QStringLiteral("3. "), QStringLiteral("LabT3301"));
+  joinedParam(s, QStringLiteral("LabT3302"));
+  joined(s, QStringLiteral("一定可分解成有限个初等矩阵的乘积"), QStringLiteral("LabT3303"));
+  s.answer(txt(3), kDigitBox);
+  solution(3);
+  s.hidden(QStringLiteral("LabT3Jd"));
+
+  // 4. Minors of a matrix of given rank.
+  s.problem(frame(4), kProblemGap);
+  s.text(QStringLiteral("4. 设矩阵 A 是"), QStringLiteral("LabT3401"));
+  s.param(QStringLiteral("LabT3402"));
+  s.text(QStringLiteral("矩阵，"), QStringLiteral("LabT3403"));
+  joined(s, QStringLiteral("且 A 的秩 R(A)＝"), QStringLiteral("LabT3404"));
+  s.param(QStringLiteral("LabT3405"));
+  s.text(QStringLiteral("，则 A 的所有"), QStringLiteral("LabT3406"));
+  s.param(QStringLiteral("LabT3407"));
+  s.text(QStringLiteral("阶子式均为零"), QStringLiteral("LabT3408"));
+  s.answer(txt(4), kDigitBox);
+  solution(4);
+  s.hidden(QStringLiteral("LabT4Jd"));
+
+  // 5. The rank of a homogeneous system with non-zero solutions.
+  s.problem(frame(5), kProblemGap);
+  s.text(QStringLiteral("5. 设线性方程组 A"), QStringLiteral("LabT3501"));
+  s.param(QStringLiteral("LabT3502"), Align::Sub);
+  s.text(QStringLiteral("x = 0 有非零解，"), QStringLiteral("LabT3503"));
+  s.text(QStringLiteral("，则 R(A)"), QStringLiteral("LabT3504"));
+  s.param(QStringLiteral("LabT3505"));
+  s.answer(txt(5), kDigitBox);
+  solution(5);
+  s.hidden(QStringLiteral("LabT5Jd"));
+
+  s.heading(QStringLiteral("Label37"), QStringLiteral("二、填空题（每小题5分，共25分）"), kSectionGap);
+
+  // 6. The rank after a row and a column operation.
+  s.problem(frame(6), kAfterHeading);
+  s.text(QStringLiteral("6. 设矩阵 A 的秩 R(A) = "), QStringLiteral("LabT3601"));
+  s.param(QStringLiteral("LabT3611"));
+  s.text(QStringLiteral("，将 A 的第"), QStringLiteral("LabT3612"));
+  s.param(QStringLiteral("LabT3602"));
+  s.text(QStringLiteral("行的"), QStringLiteral("LabT3603"));
+  s.param(QStringLiteral("LabT3604"));
+  s.text(QStringLiteral("倍加到第"), QStringLiteral("LabT3605"));
+  s.param(QStringLiteral("LabT3606"));
+  s.text(QStringLiteral("行上去得到矩阵 B，"), QStringLiteral("LabT3607"));
+  joined(s, QStringLiteral("再将 B 的"), QStringLiteral("LabT3608"));
+  s.line();
+  s.param(QStringLiteral("LabT3609"));
+  s.text(QStringLiteral("得到矩阵 C ，则 R(C) = "), QStringLiteral("LabT3610"));
+  s.answer(txt(6), kDigitBox);
+  solution(6);
+  s.hidden(QStringLiteral("LabT6Jd(0)"));
+
+  // 7. The condition for a solution, typed as a formula.
+  s.problem(frame(7), kProblemGap);
+  s.text(QStringLiteral("7. 线性方程组 A"), QStringLiteral("LabT3701"));
+  s.sub(QStringLiteral("m*n"))->setObjectName(QStringLiteral("LabT3702"));
+  s.param(QStringLiteral("LabT3703"));
+  s.param(QStringLiteral("LabT3704"));
+  joined(s, QStringLiteral("的充分必要条件是"), QStringLiteral("LabT3705"));
+  s.answer(txt(7), kFormulaBox);
+  solution(7);
+  s.hidden(QStringLiteral("LabT7Jd"));
+
+  // 8. The elementary matrix P of PA = B or AP = B.
+  const QString ab = QStringLiteral("LabT2802");
+  s.problem(frame(8), kProblemGap);
+  s.text(QStringLiteral("8. 设 A＝"), QStringLiteral("LabT2801(0)"));
+  s.grid(QStringLiteral("OLET2801"), 3, 3, fx::BracketKind::Round, names(ab, 0, 9));
+  s.text(QStringLiteral("，B＝"), QStringLiteral("LabT2806"));
+  s.grid(QStringLiteral("OLET2802"), 3, 3, fx::BracketKind::Round, names(ab, 9, 9));
+  s.text(QStringLiteral("，且"), QStringLiteral("LabT2811"));
+  s.param(QStringLiteral("LabT2812"));
+  s.text(QStringLiteral("，则 P = "), QStringLiteral("Label6"));
+  s.boxGrid(QStringLiteral("OLET2803"), 3, 3, fx::BracketKind::Round, names(QStringLiteral("TxtT2"), 8, 9), kEntryBox);
+  solution(8);
+  for (int i = 0; i <= 9; ++i) s.hidden(vb::arrayName(QStringLiteral("LabT8Jd"), i));
+}
 
 }  // namespace ch3

@@ -1,5 +1,24 @@
+#include <QWidget>
+#include <algorithm>
+
 #include "chapter3.h"
+#include "solutions1to8.h"
+#include "twips.h"
 
 namespace ch3 {
-void registerSolutions1to8() {}
+
+void t1to8::fitClient(shell::SolutionFrame* f, double margin) {
+  double right = twips::width(f), bottom = twips::height(f);
+  for (QWidget* w : f->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    right = std::max(right, twips::left(w) + twips::width(w) + margin);
+    bottom = std::max(bottom, twips::top(w) + twips::height(w) + margin);
+  }
+  twips::resize(f, right, bottom);
+}
+
+void registerSolutions1to8() {
+  registerTrueFalseSolutions();
+  registerFillInSolutions();
+}
+
 }  // namespace ch3
