@@ -12,8 +12,8 @@ namespace {
 
 using t14to15::labelNames;
 
-constexpr double kWidth = 13200;
-constexpr double kContent = 11400;
+constexpr double kWidth = 11400;
+constexpr double kContent = 10300;
 constexpr double kLeft = 360;
 constexpr double kStep = 480;  // from one text line to the next
 

@@ -12,8 +12,8 @@ namespace {
 
 using t14to15::labelNames;
 
-constexpr double kWidth = 12000;
-constexpr double kContent = 11200;
+constexpr double kWidth = 12300;
+constexpr double kContent = 10400;
 constexpr double kLeft = 360;
 constexpr double kStep = 480;
 

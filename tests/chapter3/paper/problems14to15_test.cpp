@@ -185,7 +185,7 @@ struct Drawn15 {
     Texts equations, key;
 };
 
-const std::vector<Drawn15>& partExamples() {
+const std::vector<Drawn15>& workedSystems() {
     static const std::vector<Drawn15> cases = {
         // (1, 1, -3, -1 | 1), (3, -1, -3, 4 | 4).
         {draws15({1, 1, 3, 1, 1, 3, 1, 3, 4, 4}, 3, 4, 2, 3),
@@ -204,7 +204,7 @@ const std::vector<Drawn15>& partExamples() {
 }
 
 TEST_F(Scripted, Problem15EquationsKeysAndSharedRecord) {
-    for (const Drawn15& c : partExamples()) {
+    for (const Drawn15& c : workedSystems()) {
         script(c.draws);
         Paper p;
         ch3::set3T15(p);
@@ -226,7 +226,7 @@ TEST_F(Scripted, Problem15DrawsProportionalRowsAgain) {
     // (-1, -2, 3, 3 | 5) and (-2, -4, 6, 6 | 1): one equation's worth of
     // coefficients; all draws of both rows are taken again.
     std::vector<double> s = draws15({1, 2, 3, 3, 5, 2, 4, 6, 6, 1}, 1, 2, 1, 2);
-    const auto& second = partExamples()[0];
+    const auto& second = workedSystems()[0];
     s.insert(s.end(), second.draws.begin(), second.draws.end());
     script(s);
     Paper p;
@@ -244,7 +244,7 @@ TEST(Problem15Rows, Proportional) {
 
 // ------------------------------------------------------------ problem 15: scoring
 
-// The first Part example: (1, 1, -3, -1 | 1), (3, -1, -3, 4 | 4), row 3 =
+// The first worked system: (1, 1, -3, -1 | 1), (3, -1, -3, 4 | 4), row 3 =
 // 3 row 2 - 2 row 1.
 const ch3::Augmented kSystem = {{{1, 1, -3, -1, 1}, {3, -1, -3, 4, 4}, {7, -5, -3, 14, 10}}};
 const Texts kV1 = {"3/2", "3/2", "1", "0"};

@@ -23,10 +23,12 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 QString label1(int i) { return vb::arrayName(QStringLiteral("Label1"), i); }
 
 // Nothing shown sticks out to the right of the window (under the scroll bar
-// when there is one), and no two matrices or formulas overlap.
+// when there is one) or, without a scroll bar, below it; no two matrices or
+// formulas overlap.
 void expectLaidOut(vb::Form* f) {
   auto* bar = f->findChild<QScrollBar*>(QStringLiteral("VScroll1"));
-  const int right = bar && bar->isVisibleTo(f) ? bar->x() : f->width();
+  const bool scrolls = bar && bar->isVisibleTo(f);
+  const int right = scrolls ? bar->x() : f->width();
   std::vector<QRect> blocks;
   for (QWidget* w : f->findChildren<QWidget*>()) {
     if (!w->isVisibleTo(f) || w == bar || qobject_cast<fx::MatrixBox*>(w->parentWidget())) continue;
@@ -34,6 +36,7 @@ void expectLaidOut(vb::Form* f) {
     const QRect r(w->mapTo(f, QPoint(0, 0)), w->size());
     EXPECT_LE(r.right(), right) << f->objectName().toStdString() << ": " << w->objectName().toStdString();
     EXPECT_GE(r.left(), 0) << w->objectName().toStdString();
+    if (!scrolls) EXPECT_LE(r.bottom(), f->height()) << w->objectName().toStdString();
     if (qobject_cast<fx::MatrixBox*>(w) || qobject_cast<fx::FormulaView*>(w)) blocks.push_back(r);
   }
   for (size_t i = 0; i < blocks.size(); ++i)
