@@ -1,0 +1,26 @@
+#pragma once
+// The worked-solution windows of problems 14 and 15, one file each; both
+// also explain a bank problem of the comprehensive test (36 and 37).
+#include <QString>
+#include <QStringList>
+
+#include "ch3solution.h"
+
+namespace ch3 {
+
+void registerFrm3T14();  // AX = B by row reduction
+void registerFrm3T15();  // the general solution of a system of rank 2
+
+namespace t14to15 {
+// Names base(first), base(first + 1), ... of count labels.
+QStringList labelNames(const QString& base, int first, int count);
+// The arrow of a row reduction on the line, after the matrix just placed:
+// the arrowhead Label1(arrowLabel) ">" on a rule, under the caption
+// Label1(captionLabel) "初等行变换". Returns the cursor after it.
+double reductionArrow(Ch3Solution* w, shell::TextLine& l, int arrowLabel, int captionLabel);
+// Client height of a window whose content is `content` twips tall: at most
+// what the screen holds; scrolling() takes the rest.
+double clientHeight(double content);
+}  // namespace t14to15
+
+}  // namespace ch3
