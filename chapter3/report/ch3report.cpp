@@ -4,7 +4,76 @@
 #include "reportframe.h"
 
 namespace ch3 {
+namespace {
 
-void registerReport() {}
+const shell::ReportConfig& ch3Config() {
+  static const shell::ReportConfig c{
+      .test = alg::TestId::Ch3,
+      .name = QStringLiteral("ch3report"),
+      .caption = QStringLiteral("成绩分析报告"),
+      .width = 11520,
+      .height = 7680,
+      .totalLabel = QStringLiteral("Label34"),
+      .labels =
+          {
+              {0, 720, 360, QStringLiteral("亲爱的")},
+              {1, 720, 840,
+               QStringLiteral("本次测试的内容有：初等变换的定义与性质、矩阵的秩的定义与计算、线性方程组有解的条")},
+              {2, 240, 1320, QStringLiteral("条、初等行变换的应用等。各知识点的分数分布如下：")},
+              {3, 720, 2760, QStringLiteral("在本次测试中您的成绩为")},
+              {4, 3720, 2760, QString()},
+              {5, 4080, 2760, QStringLiteral("分。各知识点的得分情况如下：")},
+              {18, 720, 4200, QStringLiteral("从测试结果来看，您")},
+              {19, 1440, 4680, QStringLiteral("对")},
+              {20, 1800, 4680, QString()},
+              {21, 6960, 4680, QStringLiteral("等知识点掌握较好；")},
+              {22, 1440, 5160, QStringLiteral("对")},
+              {23, 1800, 5160, QString()},
+              {24, 6960, 5160, QStringLiteral("等知识点掌握一般；")},
+              {25, 1440, 5640, QStringLiteral("对")},
+              {26, 1800, 5640, QString()},
+              {27, 6960, 5640, QStringLiteral("等知识点掌握较差，需要加强。")},
+              {28, 1440, 6120, QStringLiteral("计算能力")},
+              {29, 2520, 6120, QString()},
+              {30, 720, 6600, QStringLiteral("从总体上看，您第三章学得")},
+              {31, 3840, 6600, QString()},
+              {32, 4560, 6600, QStringLiteral("希望您")},
+              {33, 5400, 6600, QString()},
+          },
+      // List name, header of the score table, name in the table of maxima,
+      // header and points labels (the fifth point's points stand in
+      // Label1(11)), ZsdScore summed, maximum.
+      .points =
+          {
+              {"初等变换", "初等变换", "初等变换", 6, 12, {.zsd = {1}}, 19},
+              {"矩阵的秩", "矩阵的秩", "矩阵的秩", 7, 13, {.zsd = {2}}, 13},
+              {"方程组有解的条件", "方程组有解的条件", "方程组有解的条件", 8, 14, {.zsd = {3}}, 8},
+              {"初等变换的应用", "初等变换的应用", "初等变换的应用", 9, 15, {.zsd = {4}}, 45},
+              {"几何题和证明题", "几何题和证明题", "几何题和证明题", 10, 11, {.zsd = {5}}, 15},
+          },
+      .scores = {{600, 2400, 4200, 6600, 8760, 10920}, 3120, 3480, 3840},
+      .maximaObject = {570, 1800, 10380, 720},
+      // Above 0.8 good; from 0.5 to 0.8, both ends included, fair.
+      .good = {0.8, false},
+      .fair = {0.5, true},
+      .computation = {.zsd = {4}},
+      .computationMaximum = 45,
+      .computationVerdicts = {{{0.9, true}, QStringLiteral("很棒！！")},
+                              {{0.8, true}, QStringLiteral("很好。")},
+                              {{0.6, true}, QStringLiteral("一般。")},
+                              {shell::kAnyValue, QStringLiteral("有待提高！！")}},
+      .overallVerdicts = {{{85, true}, QStringLiteral("很棒，"), QStringLiteral("再接再励。")},
+                          {{75, true}, QStringLiteral("较好，"), QStringLiteral("更加努力。")},
+                          {{60, true}, QStringLiteral("一般，"), QStringLiteral("更加努力。")},
+                          {shell::kAnyValue, QStringLiteral("很糟糕！！"), QStringLiteral("迎头赶上。")}},
+  };
+  return c;
+}
+
+}  // namespace
+
+void registerReport() {
+  vb::forms::registerForm(QStringLiteral("ch3report"), [] { return new shell::ReportFrame(ch3Config()); });
+}
 
 }  // namespace ch3
