@@ -1,1 +1,305 @@
 #include "proofcontent.h"
+
+#include <algorithm>
+#include <charconv>
+#include <set>
+
+#include "embedded.h"
+
+namespace proof {
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+// Length of the UTF-8 sequence at s[i], 0 when it is not a valid one.
+std::size_t utf8Length(std::string_view s, std::size_t i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    std::size_t n = 0;
+    unsigned min = 0;
+    if (c < 0x80) return 1;
+    if (c >= 0xC2 && c <= 0xDF) n = 2, min = 0x80;
+    else if (c >= 0xE0 && c <= 0xEF) n = 3, min = 0x800;
+    else if (c >= 0xF0 && c <= 0xF4) n = 4, min = 0x10000;
+    else return 0;
+    if (i + n > s.size()) return 0;
+    unsigned cp = c & (0x7F >> n);
+    for (std::size_t k = 1; k < n; ++k) {
+        const auto d = static_cast<unsigned char>(s[i + k]);
+        if ((d & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (d & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+    return n;
+}
+
+bool validUtf8(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t n = utf8Length(s, i);
+        if (n == 0) return false;
+        i += n;
+    }
+    return true;
+}
+
+bool isNameStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+bool isNameChar(char c) { return isNameStart(c) || (c >= '0' && c <= '9'); }
+
+// A placeholder at markup[i] ("${name}"): the name's length, or no value when
+// "${" does not open a well-formed one.
+std::optional<std::size_t> placeholderAt(std::string_view m, std::size_t i) {
+    if (m.compare(i, 2, "${") != 0) return std::nullopt;
+    std::size_t k = i + 2;
+    if (k >= m.size() || !isNameStart(m[k])) return std::nullopt;
+    while (k < m.size() && isNameChar(m[k])) ++k;
+    if (k >= m.size() || m[k] != '}') return std::nullopt;
+    return k - (i + 2);
+}
+
+// What is wrong with a markup line; empty when nothing is.
+std::string markupFault(std::string_view m) {
+    int depth = 0;
+    for (std::size_t i = 0; i < m.size(); ++i) {
+        if (m[i] == '\\') {
+            ++i;  // an escaped character, "\\" included
+        } else if (m[i] == '$' && i + 1 < m.size() && m[i + 1] == '{') {
+            const auto n = placeholderAt(m, i);
+            if (!n) return "a placeholder is written ${name}";
+            i += *n + 2;
+        } else if (m[i] == '{') {
+            ++depth;
+        } else if (m[i] == '}' && --depth < 0) {
+            return "a } closes no {";
+        }
+    }
+    return depth == 0 ? std::string() : "a { is not closed";
+}
+
+std::optional<int> smallNumber(std::string_view t) {
+    int n = 0;
+    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), n);
+    if (ec != std::errc() || end != t.data() + t.size() || t.empty() || t.front() == '-' || t.front() == '+')
+        return std::nullopt;
+    return n;
+}
+
+class Reader {
+ public:
+    Parsed read(std::string_view text) {
+        if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+        std::size_t start = 0;
+        // A final line feed ends the last line; it opens no line of its own.
+        if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
+        while (start <= text.size() && !failed()) {
+            const std::size_t end = std::min(text.find('\n', start), text.size());
+            std::string_view l = text.substr(start, end - start);
+            if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
+            ++line_;
+            readLine(l);
+            start = end + 1;
+        }
+        if (!failed()) finish();
+        Parsed p;
+        if (failed()) {
+            p.line = faultLine_;
+            p.error = error_;
+        } else {
+            p.content = std::move(c_);
+        }
+        return p;
+    }
+
+ private:
+    bool failed() const { return !error_.empty(); }
+    void fail(std::string message, int at = 0) {
+        if (failed()) return;
+        error_ = std::move(message);
+        faultLine_ = at ? at : line_;
+    }
+
+    void readLine(std::string_view l) {
+        if (!validUtf8(l)) return fail("the line is not UTF-8");
+        if (trim(l).empty() || l.front() == '#') return;
+        if (isBlank(l.front())) return markupLine(trim(l));
+        const std::size_t gap = std::min(l.find_first_of(" \t"), l.size());
+        const std::string_view word = l.substr(0, gap);
+        const std::string_view rest = trim(l.substr(gap));
+        if (word == "window") return window(rest);
+        if (c_.window.empty()) return fail("the text starts with \"window NAME\"");
+        if (word == "statement") {
+            if (!rest.empty()) return fail("\"statement\" takes nothing after it");
+            c_.statements.emplace_back();
+            statementLines_.push_back(line_);
+            open(&c_.statements.back().text, true);
+        } else if (word == "step") {
+            const auto n = smallNumber(rest);
+            if (!n || *n != static_cast<int>(c_.steps.size()) + 1)
+                return fail("steps are numbered 1, 2, ... in order; expected step " +
+                            std::to_string(c_.steps.size() + 1));
+            c_.steps.emplace_back();
+            open(&c_.steps.back(), false);
+        } else if (word == "accept") {
+            accept(rest);
+        } else {
+            fail("unknown line \"" + std::string(word) + "\"");
+        }
+    }
+
+    void window(std::string_view name) {
+        if (!c_.window.empty()) return fail("\"window\" stands once");
+        if (name.empty() || !std::all_of(name.begin(), name.end(), isNameChar))
+            return fail("a window name is letters, digits and _");
+        c_.window = name;
+    }
+
+    // A new document; the one before must not be empty.
+    void open(Document* d, bool statement) {
+        closeDocument();
+        doc_ = d;
+        docLine_ = line_;
+        inStatement_ = statement;
+    }
+    void closeDocument() {
+        if (doc_ && doc_->empty()) fail("a statement or step holds at least one line", docLine_);
+    }
+
+    void markupLine(std::string_view m) {
+        if (!doc_) return fail("an indented line belongs to a statement or a step");
+        if (inStatement_ && !c_.statements.back().accepted.empty())
+            return fail("a statement's lines come before its accepted orders");
+        if (const std::string fault = markupFault(m); !fault.empty()) return fail(fault);
+        doc_->emplace_back(m);
+    }
+
+    void accept(std::string_view list) {
+        if (!inStatement_) return fail("\"accept\" follows the statement it belongs to");
+        std::vector<int> order;
+        std::size_t start = 0;
+        for (;;) {
+            const std::size_t comma = std::min(list.find(',', start), list.size());
+            const auto n = smallNumber(trim(list.substr(start, comma - start)));
+            if (!n) return fail("an accepted order is step numbers separated by \",\"");
+            order.push_back(*n);
+            if (comma == list.size()) break;
+            start = comma + 1;
+        }
+        c_.statements.back().accepted.push_back(order);
+        acceptLines_.push_back(line_);
+    }
+
+    void finish() {
+        closeDocument();
+        if (failed()) return;
+        if (c_.window.empty()) return fail("the text has no \"window NAME\"", 1);
+        if (c_.statements.empty()) return fail("the window has no statement", line_);
+        if (c_.steps.empty()) return fail("the window has no step", line_);
+        const int n = static_cast<int>(c_.steps.size());
+        std::size_t k = 0;
+        for (std::size_t i = 0; i < c_.statements.size(); ++i) {
+            const Statement& s = c_.statements[i];
+            if (s.accepted.empty()) return fail("every statement has an accepted order", statementLines_[i]);
+            for (const std::vector<int>& order : s.accepted) {
+                const int at = acceptLines_[k++];
+                std::set<int> seen;
+                for (int step : order) {
+                    if (step < 1 || step > n)
+                        return fail("step " + std::to_string(step) + " does not exist", at);
+                    if (!seen.insert(step).second)
+                        return fail("step " + std::to_string(step) + " stands twice", at);
+                }
+            }
+        }
+    }
+
+    Content c_;
+    Document* doc_ = nullptr;
+    bool inStatement_ = false;
+    int docLine_ = 0;
+    int line_ = 0;
+    int faultLine_ = 0;
+    std::string error_;
+    std::vector<int> statementLines_;
+    std::vector<int> acceptLines_;
+};
+
+struct Library {
+    std::vector<std::string> names;
+    std::map<std::string, Content, std::less<>> contents;
+};
+
+const Library& library() {
+    static const Library lib = [] {
+        Library l;
+        for (std::size_t i = 0; i < detail::kEmbeddedCount; ++i) {
+            const detail::EmbeddedText& e = detail::kEmbedded[i];
+            l.names.emplace_back(e.window);
+            Parsed p = parse(std::string_view(reinterpret_cast<const char*>(e.text), e.size));
+            // A text that does not read, or names another window, is left
+            // out; the tests read every text.
+            if (p.content && p.content->window == e.window) l.contents.emplace(e.window, std::move(*p.content));
+        }
+        return l;
+    }();
+    return lib;
+}
+
+}  // namespace
+
+Parsed parse(std::string_view utf8) { return Reader().read(utf8); }
+
+const Content* content(std::string_view window) {
+    const auto& c = library().contents;
+    const auto it = c.find(window);
+    return it == c.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> windows() { return library().names; }
+
+std::string keyList(const Statement& s) {
+    std::string out;
+    for (const std::vector<int>& order : s.accepted) {
+        if (!out.empty()) out += '#';
+        for (std::size_t i = 0; i < order.size(); ++i) out += (i ? "," : "") + std::to_string(order[i]);
+    }
+    return out;
+}
+
+std::vector<std::string> placeholders(std::string_view markup) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < markup.size(); ++i) {
+        if (markup[i] == '\\') {
+            ++i;
+        } else if (const auto n = placeholderAt(markup, i)) {
+            out.emplace_back(markup.substr(i + 2, *n));
+            i += *n + 2;
+        }
+    }
+    return out;
+}
+
+std::string fill(std::string_view markup, const std::map<std::string, std::string, std::less<>>& values) {
+    std::string out;
+    for (std::size_t i = 0; i < markup.size(); ++i) {
+        if (markup[i] == '\\' && i + 1 < markup.size()) {
+            out += markup.substr(i, 2);
+            ++i;
+            continue;
+        }
+        const auto n = placeholderAt(markup, i);
+        const auto v = n ? values.find(markup.substr(i + 2, *n)) : values.end();
+        if (v == values.end()) {
+            out += markup[i];
+            continue;
+        }
+        out += v->second;
+        i += *n + 2;
+    }
+    return out;
+}
+
+}  // namespace proof
