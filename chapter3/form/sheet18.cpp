@@ -1,9 +1,262 @@
+// 五、证明题: problem 18 of Form30 in three variants, each in a frame of its
+// own. The paper draws one; only its frame is shown, right under the heading.
+// The step list may be picked in the proof window or typed; typing is
+// watched (a stray character, a step number out of range) but never changed.
+#include <QColor>
+#include <cmath>
+#include <QEvent>
+#include <algorithm>
+
+#include "form.h"
 #include "form30.h"
+#include "matrix_box.h"
+#include "msgbox.h"
+#include "picturebox.h"
+#include "twips.h"
 
 namespace ch3 {
+namespace {
 
-void Form30::buildProblem18() {}
-void Form30::loadProblem18() {}
-void Form30::drawProblem18() {}
+using Align = shell::Sheet::Align;
+
+constexpr double kListBox = 4335;
+constexpr double kProofButton = 1815;
+constexpr double kMatrixBox = 975;
+// The figure: a square picture of the parallelogram on its unit grid, with
+// room around it for the corners' texts (in grid units).
+constexpr double kPicture = 3600;
+constexpr double kMargin = 2.2;
+constexpr double kLabelPt = 10.5;
+
+const QColor kTargetBlue(0, 0, 255);
+const QColor kFigureBlue(0, 0, 200);
+const QColor kGrid(228, 228, 228);
+
+QString element(const char* base, int i) { return vb::arrayName(QString::fromLatin1(base), i); }
+QString frameName(int variant) { return QStringLiteral("FrameCh3T18_%1").arg(variant); }
+QString buttonName(int variant) { return QStringLiteral("CmdCh3ZMT%1").arg(variant); }
+QString listBoxName(int variant) { return QString::fromLatin1(t18::listBox(variant)); }
+
+void warn(const QString& text, QWidget* parent) {
+  msg::msgBox(text, msg::Buttons::OK, msg::Icon::None, QString(), parent);
+}
+
+// Digits, commas, Backspace and Enter; the full-width forms of an input
+// method count as their ASCII characters.
+bool listKey(int keyAscii) {
+  if (keyAscii == 8 || keyAscii == 13) return true;
+  const std::string c = ans::normalise(QString(QChar(keyAscii)).toStdString());
+  return c.size() == 1 && ((c[0] >= '0' && c[0] <= '9') || c[0] == ',');
+}
+
+// The typing checks of a step-list box.
+void watchList(vb::TextBox* box, int steps, QWidget* parent) {
+  QObject::connect(box, &vb::TextBox::KeyPress, parent, [parent](int keyAscii) {
+    if (!listKey(keyAscii)) warn(QStringLiteral("你输入了非法字符，请更正！！"), parent);
+  });
+  QObject::connect(box, &QLineEdit::textChanged, parent, [steps, parent](const QString& text) {
+    if (t18::rangeWarning(text.toStdString(), steps)) warn(QStringLiteral("您输入的语句序号超出范围，请更正！！"), parent);
+  });
+}
+
+// The square of the plane the picture shows, y up.
+struct World {
+  double left, top, side;
+  QPointF toPixel(const QWidget* picture, QPointF p) const {
+    return {(p.x() - left) / side * picture->width(), (top - p.y()) / side * picture->height()};
+  }
+};
+
+QLabel* figureLabel(QWidget* picture, const QString& name, const QString& caption) {
+  QLabel* l = vb::makeLabel(picture, name, caption, 0, 0);
+  l->setFont(vb::songti(kLabelPt));
+  vb::autoSize(l);
+  return l;
+}
+
+// A label without a click handler: its clicks end on it instead of passing
+// on to the sheet under it (whose click hands the focus to the scroll bar).
+class NoClick : public QObject {
+ public:
+  explicit NoClick(QWidget* w) : QObject(w) { w->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    const QEvent::Type t = e->type();
+    return t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease || t == QEvent::MouseButtonDblClick;
+  }
+};
+
+}  // namespace
+
+void Form30::buildProblem18() {
+  shell::Sheet& s = sheet();
+  // The heading of this section takes no click, unlike the others: it is laid
+  // on a line of its own instead of through heading(). The empty first line
+  // of the block stands for the gap above it.
+  s.problem(kSectionGap - s.style().lineGap);
+  s.line(s.style().headLeft);
+  auto* head = vb::makeLabel(s.parent(), QStringLiteral("Label13"), QStringLiteral("五、证明题（5分）"), 0, 0);
+  head->setFont(vb::songti(s.style().textPt, true));
+  vb::autoSize(head);
+  new NoClick(head);
+  s.put(head);
+
+  // How a list is given, and the list box with its proof button.
+  const auto answerLines = [this, &s](int variant) {
+    s.line();
+    s.formula(QStringLiteral("请单击“证明题操作区”按钮，在操作区中选出证明所需的语句并排好顺序后提交，"
+                             "所选语句的序号将依次填入下面的"));
+    s.line();
+    s.formula(QStringLiteral("答题框；也可以直接在答题框中输入序号，序号之间用逗号分隔，"
+                             "例如 5,1,3,12,4（只能输入半角字符）。"));
+    s.line();
+    s.formula(QStringLiteral("证明语句的序号依次为："));
+    vb::TextBox* list = s.answer(listBoxName(variant), kListBox);
+    auto* button = vb::makeButton(s.parent(), buttonName(variant), QStringLiteral("证明题操作区"), 0, 0, kProofButton,
+                                  s.style().boxHeight);
+    s.put(button, Align::Centre);
+    const QString window = QString::fromLatin1(t18::window(variant));
+    connect(button, &QPushButton::clicked, this, [window] { vb::forms::show(window); });
+    s.hidden(QString::fromLatin1(t18::keyLabel(variant)));
+    return list;
+  };
+
+  s.problem(frameName(1), kAfterHeading);
+  s.formula(QStringLiteral("18. 设 A 为 m \\times n 矩阵，B，C 为 n \\times s 矩阵。试证矩阵乘法的消去律："
+                           "若 AB = AC，且 A 为列满秩矩阵，则 B = C。"),
+            QStringLiteral("OLECh3T18_1"));
+  watchList(answerLines(1), t18::steps(1), this);
+
+  s.problem(frameName(2), kAfterHeading);
+  s.formula(QStringLiteral("18. 设 A 为 m \\times n 矩阵，B 为 n \\times s 矩阵。已知初等行变换不改变矩阵的秩，"
+                           "即当 A 为可逆矩阵时，R(AB) = R(B)。"),
+            QStringLiteral("OLECh3T18_2"));
+  s.line();
+  s.formula(QStringLiteral("试证：当 A 为列满秩矩阵时，R(AB) = R(B) 仍然成立。"));
+  answerLines(2);  // this box is not watched
+
+  s.problem(frameName(3), kAfterHeading);
+  s.formula(QStringLiteral("18. 试证：对平面上的任一平行四边形，总存在可逆线性变换 y = Ax，把它变成矩形。"),
+            QStringLiteral("OLECh3T18_3"));
+  s.line();
+  s.formula(QStringLiteral("对下图中的平行四边形 ABCD，求一个线性变换 y = Ax，把它变成"));
+  vb::setForeColor(s.param(element("Labch3T18_3", 9)), kTargetBlue);
+  s.param(element("Labch3T18_3", 0), Align::Baseline, 0);
+  s.line();
+  auto* picture = new vb::PictureBox(s.parent());
+  twips::resize(picture, kPicture, kPicture);
+  picture->setBackColor(QColor(255, 255, 255));
+  s.put(picture);
+  // The corners, each "A(x,y)": the coordinates are the labels the paper
+  // fills, placed at their corner when the figure is drawn.
+  for (int k = 0; k < 4; ++k) {
+    const QString letter = QString(QChar('A' + k));
+    QLabel* pieces[5] = {figureLabel(picture, QString(), letter + QStringLiteral("(")), nullptr,
+                         figureLabel(picture, element("Label10", k), QStringLiteral(",")), nullptr,
+                         figureLabel(picture, QString(), QStringLiteral(")"))};
+    for (int i : {1, 3}) {
+      vb::Label* coordinate = s.hidden(element("Labch3T18_3", 2 * k + (i + 1) / 2));
+      coordinate->setParent(picture);
+      coordinate->setFont(vb::songti(kLabelPt));
+      coordinate->show();
+      pieces[i] = coordinate;
+    }
+    for (int i = 0; i < 5; ++i) {
+      pieces[i]->setProperty("corner", k);
+      pieces[i]->setProperty("piece", i);
+    }
+  }
+
+  vb::TextBox* list = answerLines(3);
+  watchList(list, t18::steps(3), this);
+  s.line();
+  s.formula(QStringLiteral("所求线性变换的矩阵 A ="));
+  // Boxes 1 and 2 are the first column, 3 and 4 the second.
+  const QStringList matrix = {element("TxtCh3T18_3", 1), element("TxtCh3T18_3", 3), element("TxtCh3T18_3", 2),
+                              element("TxtCh3T18_3", 4)};
+  s.boxGrid(QString(), 2, 2, fx::BracketKind::Square, matrix, kMatrixBox);
+  s.formula(QStringLiteral("（矩阵的元素须为有理数，可写成分数，如 -1/2，不要写成小数）"));
+  // Enter moves on through the five boxes of the variant; the last keeps it.
+  for (int i = 0; i < 4; ++i) {
+    vb::TextBox* next = s.box(element("TxtCh3T18_3", i + 1));
+    connect(s.box(element("TxtCh3T18_3", i)), &vb::TextBox::KeyPress, this, [next](int keyAscii) {
+      if (keyAscii == 13) next->setFocus();
+    });
+  }
+}
+
+void Form30::loadProblem18() {
+  // The design shows the first variant under the heading.
+  for (int v = 1; v <= 3; ++v) findChild<vb::Frame*>(frameName(v))->setVisible(v == 1);
+}
+
+void Form30::drawProblem18() {
+  const int variant = paper_->T18Variant;
+  QStringList order = {frameName(variant)};
+  for (int v = 1; v <= 3; ++v) {
+    findChild<vb::Frame*>(frameName(v))->setVisible(v == variant);
+    if (v != variant) order << frameName(v);
+  }
+  sheet().reorder(order);
+  if (variant != 3) return;
+
+  auto* picture = findChild<vb::Frame*>(frameName(3))->findChild<vb::PictureBox*>();
+  const t18::Vec a = paper_->T18Corner, u = paper_->T18U, v = paper_->T18V;
+  const QPointF corners[4] = {{double(a.x), double(a.y)},
+                              {double(a.x + u.x), double(a.y + u.y)},
+                              {double(a.x + u.x + v.x), double(a.y + u.y + v.y)},
+                              {double(a.x + v.x), double(a.y + v.y)}};
+  // Zoomed onto the figure: the coordinates stand at its corners.
+  double minX = corners[0].x(), maxX = minX, minY = corners[0].y(), maxY = minY;
+  for (const QPointF& c : corners) {
+    minX = std::min(minX, c.x()), maxX = std::max(maxX, c.x());
+    minY = std::min(minY, c.y()), maxY = std::max(maxY, c.y());
+  }
+  const double side = std::max(maxX - minX, maxY - minY) + 2 * kMargin;
+  const World world{(minX + maxX - side) / 2, (minY + maxY + side) / 2, side};
+  picture->Cls();
+  picture->Scale(world.left, world.top, world.left + side, world.top - side);
+  for (int i = static_cast<int>(std::ceil(world.left)); i <= world.left + side; ++i)
+    picture->Line(i, world.top, i, world.top - side, kGrid);
+  for (int i = static_cast<int>(std::ceil(world.top - side)); i <= world.top; ++i)
+    picture->Line(world.left, i, world.left + side, i, kGrid);
+  picture->setDrawWidth(2);
+  for (int k = 0; k < 4; ++k) {
+    const QPointF &p = corners[k], &q = corners[(k + 1) % 4];
+    picture->Line(p.x(), p.y(), q.x(), q.y(), kFigureBlue);
+  }
+  picture->setDrawWidth(1);
+
+  // Each corner's text stands outside the figure, away from its centre.
+  const QPointF centre = (corners[0] + corners[2]) / 2;
+  QLabel* pieces[4][5] = {};
+  for (QLabel* l : picture->findChildren<QLabel*>())
+    if (l->property("corner").isValid()) pieces[l->property("corner").toInt()][l->property("piece").toInt()] = l;
+  for (int k = 0; k < 4; ++k) {
+    // Letter, x, comma, y, bracket.
+    int width = 0, height = 0;
+    for (QLabel* l : pieces[k]) {
+      vb::autoSize(l);
+      width += l->width();
+      height = std::max(height, l->height());
+    }
+    // The text's centre lies on the ray from the figure's centre through the
+    // corner, the text just clear of the corner.
+    const QPointF at = world.toPixel(picture, corners[k]);
+    QPointF away = at - world.toPixel(picture, centre);
+    away /= std::max(1.0, std::hypot(away.x(), away.y()));
+    constexpr double kGap = 4;
+    const QPointF mid = at + QPointF(away.x() * (width / 2.0 + kGap), away.y() * (height / 2.0 + kGap));
+    int left = static_cast<int>(std::lround(mid.x() - width / 2.0));
+    int top = static_cast<int>(std::lround(mid.y() - height / 2.0));
+    left = std::clamp(left, 0, std::max(0, picture->width() - width));
+    top = std::clamp(top, 0, std::max(0, picture->height() - height));
+    for (QLabel* l : pieces[k]) {
+      l->move(left, top);
+      left += l->width();
+    }
+  }
+}
 
 }  // namespace ch3
