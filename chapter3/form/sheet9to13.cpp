@@ -1,7 +1,100 @@
+// Problems 9 and 10 (the end of section 二) and the head of section 三 with
+// problems 11 to 13.
+#include <QFontMetrics>
+
 #include "form30.h"
+#include "sheetwidgets.h"
 
 namespace ch3 {
+namespace {
 
-void Form30::buildProblems9to13() {}
+constexpr double kRankBox = 615;
+constexpr double kCountBox = 735;
+constexpr double kEntryBox = 975;  // "-11/14"
+
+QString element(const char* base, int i) { return vb::arrayName(QString::fromLatin1(base), i); }
+
+QStringList names(const char* base, int first, int count) {
+  QStringList out;
+  for (int i = 0; i < count; ++i) out << element(base, first + i);
+  return out;
+}
+
+// The exponent "-1" of A^-1: a small label lifted by part of the text's
+// height. The line sets a widget's bottom on its baseline, so a holder as
+// tall as the label plus the lift raises the label by the lift.
+void exponent(shell::Sheet& s, const QString& labelName, const QString& caption) {
+  QFont font = s.textFont();
+  font.setPointSizeF(s.style().subPt);
+  auto* holder = new QWidget(s.parent());
+  shell::MathLabel* l = shell::makeMath(holder, labelName, caption, font);
+  l->resize(l->sizeHint());
+  const QFontMetrics text(s.textFont());
+  holder->resize(l->width(), l->baseline() + text.ascent() / 2);
+  s.put(holder, shell::Sheet::Align::Baseline, 1);
+}
+
+}  // namespace
+
+void Form30::buildProblems9to13() {
+  shell::Sheet& s = sheet();
+
+  // 9. The bound of a rank.
+  s.problem(element("FrameT", 9), kProblemGap);
+  s.text(QStringLiteral("9. 设 R(A) = "), QStringLiteral("LabT3901"));
+  s.param(QStringLiteral("LabT3902"));
+  s.text(QStringLiteral("， R(B) = "), QStringLiteral("LabT3903"));
+  s.param(QStringLiteral("LabT3904"));
+  s.text(QStringLiteral("， 则"), QStringLiteral("LabT3905"));
+  s.param(QStringLiteral("LabT3906"));
+  s.answer(element("TxtT2", 17), kRankBox);
+  solution(9);
+  s.hidden(QStringLiteral("LabT9Jd(0)"));
+
+  // 10. The number of k-th order minors.
+  s.problem(element("FrameT", 10), kProblemGap);
+  s.text(QStringLiteral("10. 设 A 是"), QStringLiteral("LabT31001"));
+  s.param(QStringLiteral("LabT31002"));
+  s.text(QStringLiteral("矩阵，则 A 的"), QStringLiteral("LabT31003"));
+  s.param(QStringLiteral("LabT31004"));
+  s.text(QStringLiteral("阶子式共有"), QStringLiteral("LabT31005"));
+  s.answer(element("TxtT2", 18), kCountBox);
+  s.text(QStringLiteral("个"), QStringLiteral("LabT31006"));
+  solution(10);
+  s.hidden(QStringLiteral("LabT10Jd(0)"));
+
+  s.heading(QStringLiteral("Label1"), QStringLiteral("三、计算题（每小题9分，共45分）"), kSectionGap, element("Frame4", 2));
+
+  // 11. The reduced row echelon form.
+  s.problem(element("FrameT", 11), kAfterHeading);
+  s.text(QStringLiteral("11. 已知 A＝"), QStringLiteral("LabT21101"));
+  s.grid(QStringLiteral("OLET21101"), 3, 4, fx::BracketKind::Round, names("LabT21102", 0, 12));
+  s.text(QStringLiteral("，则 A 的行最简形矩阵是"), element("Label2", 1));
+  s.boxGrid(QStringLiteral("OLET21107"), 3, 4, fx::BracketKind::Round, names("TxtT2", 19, 12), kEntryBox);
+  solution(11);
+  for (int i = 0; i < 12; ++i) s.hidden(element("LabT11Jd", i));
+
+  // 12. The rank.
+  s.problem(element("FrameT", 12), kProblemGap);
+  s.text(QStringLiteral("12. 已知 A＝"), QStringLiteral("LabT21201"));
+  s.grid(QStringLiteral("OLET21201"), 4, 5, fx::BracketKind::Round, names("LabT21202", 0, 20));
+  s.text(QStringLiteral(",则　R(A) = "), QStringLiteral("LabT21203"));
+  s.answer(element("TxtT2", 31), kRankBox);
+  solution(12);
+  for (int i = 0; i <= 20; ++i) s.hidden(element("LabTJd", i));
+
+  // 13. The inverse by row reduction of (A, E).
+  s.problem(element("FrameT", 13), kProblemGap);
+  s.text(QStringLiteral("13. 用矩阵的初等行变换求矩阵的逆矩阵"), QStringLiteral("LabT21301"));
+  solution(13);
+  s.line();
+  s.text(QStringLiteral("设　A＝"), QStringLiteral("LabT21304"));
+  s.grid(QStringLiteral("OLET21301"), 3, 3, fx::BracketKind::Round, names("LabT21205", 1, 9));
+  s.text(QStringLiteral(",则 　A"), QStringLiteral("LabT21206"));
+  exponent(s, QStringLiteral("Label3"), QStringLiteral("-1"));
+  s.text(QStringLiteral("＝"), QStringLiteral("Label9"));
+  s.boxGrid(QStringLiteral("OLET21303"), 3, 3, fx::BracketKind::Round, names("TxtT2", 32, 9), kEntryBox);
+  for (int i = 0; i < 9; ++i) s.hidden(element("LabT13Jd", i));
+}
 
 }  // namespace ch3

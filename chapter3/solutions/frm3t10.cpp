@@ -1,0 +1,76 @@
+// Worked solution of problem 10: the k-th order minors of an m x n matrix and
+// how many there are.
+#include <algorithm>
+
+#include "ch3solution.h"
+#include "solutions9to13.h"
+#include "twips.h"
+
+namespace ch3 {
+namespace {
+
+constexpr double kLeft = 480;
+constexpr double kUp = -120;   // the upper index of C above the line's top
+constexpr double kDown = 180;  // the lower one below it
+
+QString label1(int i) { return vb::arrayName(QStringLiteral("Label1"), i); }
+
+class Frm3T10 : public Ch3Solution {
+ public:
+  Frm3T10() : Ch3Solution(QStringLiteral("Frm3T10"), QStringLiteral("第10题解答"), 11400, 3360) {}
+
+  void Form_Load() override {
+    SolutionFrame::Form_Load();
+    auto l1 = line(kLeft, 300);
+    l1.text(label1(0), QStringLiteral("在 m*n 矩阵 A 中，任取 k 行与 k 列(k≤m，k≤n)，位于这些行列交叉处的 k"));
+    l1.script(label1(1), QStringLiteral("2"), -60);
+    l1.text(label1(2), QStringLiteral("个元素，"));
+    text(label1(3), QStringLiteral("不改变它们在 A 中所处的位置次序而得到的 k 阶行列式，称为矩阵 A 的 k 阶子式。"), kLeft,
+         780);
+
+    auto l3 = line(kLeft, 1320);
+    l3.text(label1(4), QStringLiteral("m*n 矩阵 A 的 k 阶子式共有  C"));
+    indices(l3, label1(5), QStringLiteral("k"), label1(6), QStringLiteral("m"));
+    l3.text(label1(7), QStringLiteral("C"));
+    indices(l3, label1(8), QStringLiteral("k"), label1(9), QStringLiteral("n"));
+    l3.text(label1(10), QStringLiteral("个。"));
+
+    const QString shape = form30(QStringLiteral("LabT31002"));
+    const QString order = form30(QStringLiteral("LabT31004"));
+    auto l4 = line(kLeft, 1920);
+    l4.text(label1(11), QStringLiteral("在本题中 A 是"));
+    l4.text(label1(12), shape);
+    l4.text(label1(13), QStringLiteral("矩阵，所以它的"));
+    l4.text(label1(14), order);
+    l4.text(label1(15), QStringLiteral("阶子式的个数是"));
+
+    // The shape's first and last characters are the digits m and n.
+    const QString m = shape.isEmpty() ? QString() : shape.left(1);
+    const QString n = shape.isEmpty() ? QString() : shape.right(1);
+    auto l5 = line(kLeft + 240, 2520);
+    l5.text(vb::arrayName(QStringLiteral("Label2"), 0), QStringLiteral("C"));
+    indices(l5, label1(16), order.trimmed(), label1(17), m);
+    l5.text(label1(18), QStringLiteral("C"));
+    indices(l5, label1(19), order.trimmed(), label1(20), n);
+    l5.gap(60);
+    l5.text(label1(21), QStringLiteral("="));
+    l5.gap(60);
+    l5.text(label1(23), form30(QStringLiteral("LabT10Jd(0)")));
+  }
+
+ private:
+  // The two small indices of C, one above the other.
+  void indices(shell::TextLine& l, const QString& upName, const QString& up, const QString& downName,
+               const QString& down) {
+    const double left = l.cursor();
+    vb::Label* u = text(upName, up, left, l.top() + kUp, 9);
+    vb::Label* d = text(downName, down, left, l.top() + kDown, 9);
+    l.gap(std::max(twips::width(u), twips::width(d)) + 30);
+  }
+};
+
+}  // namespace
+
+void registerFrm3T10() { vb::registerFormClass<Frm3T10>(QStringLiteral("Frm3T10")); }
+
+}  // namespace ch3

@@ -1,0 +1,60 @@
+// Worked solution of problem 12 (and bank problem 35): the rank as the number
+// of non-zero rows of an echelon form.
+#include "ch3solution.h"
+#include "matrix_box.h"
+#include "solutions9to13.h"
+#include "twips.h"
+
+namespace ch3 {
+namespace {
+
+using t9to13::labelNames;
+using t9to13::texts;
+
+constexpr double kLeft = 480;
+constexpr double kRow = 480;
+
+QString label1(int i) { return vb::arrayName(QStringLiteral("Label1"), i); }
+
+class Frm3T12 : public Ch3Solution {
+ public:
+  Frm3T12() : Ch3Solution(QStringLiteral("Frm3T12"), QStringLiteral("第12题解答"), 11400, 5400, 35) {}
+
+  void Form_Load() override {
+    SolutionFrame::Form_Load();
+    const alg::Ch3Shared& s = shared();
+    const QString lines[] = {
+        QStringLiteral("求矩阵的秩有以下两种常用的方法："),
+        QStringLiteral("方法一：求出矩阵的最高阶非零子式，最高阶非零子式的阶数即为矩阵的秩；"),
+        QStringLiteral("方法二：利用矩阵的初等行变换把矩阵化成行阶梯形，行阶梯形矩阵中非零行的个数即为矩阵"),
+        QStringLiteral("的秩。"),
+        QStringLiteral("当矩阵的阶数较高时，方法一的计算量较大，此时一般用方法二。本题用方法二计算。")};
+    for (int i = 0; i < 5; ++i) text(label1(i), lines[i], i == 0 ? kLeft : kLeft + (i == 3 ? 0 : 240), 300 + i * kRow);
+
+    auto l = line(kLeft + 240, 300 + 5 * kRow + 780);
+    l.text(label1(47), QStringLiteral("A ="));
+    l.gap(60);
+    fx::MatrixBox* a = l.matrix(labelNames(QStringLiteral("Label1"), 5, 20), 4, 5, fx::BracketKind::Round,
+                                texts(s.T12.data(), 20));
+    const double middle = twips::top(a) + twips::height(a) / 2;
+    const double right =
+        t9to13::reductionArrow(this, label1(25), QStringLiteral(">"), label1(26), l.cursor() + 240, middle);
+    fx::MatrixBox* e = matrix(labelNames(QStringLiteral("Label1"), 27, 20), 4, 5, fx::BracketKind::Round,
+                              texts(s.T12Jd.data(), 20), right + 240, 0);
+    twips::setTop(e, middle - twips::height(e) / 2);
+
+    const QString rank = QString::fromStdString(s.T12Jd[20]).trimmed();
+    auto last = line(kLeft, std::max(t9to13::bottom(a), t9to13::bottom(e)) + 300);
+    last.text(label1(48), QStringLiteral("行最简形矩阵中有"));
+    last.text(label1(49), rank);
+    last.text(label1(50), QStringLiteral("个非零行，所以"));
+    last.text(label1(51), QStringLiteral("R(A) = "));
+    last.text(label1(52), rank);
+  }
+};
+
+}  // namespace
+
+void registerFrm3T12() { vb::registerFormClass<Frm3T12>(QStringLiteral("Frm3T12")); }
+
+}  // namespace ch3
