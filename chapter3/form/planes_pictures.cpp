@@ -53,7 +53,7 @@ std::array<PlanesScene, 9> makeScenes() {
   // 5: two sloping parallel planes cut by an upright one.
   s[5].planes = {piece(V(0, 0, 0.85f), V(2.1f, 0, 0), V(0, 1.2f, 1.05f), {-0.9, -0.65}),
                  piece(V(0, 0, -0.85f), V(2.1f, 0, 0), V(0, 1.2f, 1.05f), {-0.9, -0.65}),
-                 piece(V(0.2f, 0, 0), V(0.6f, 1.6f, 0), V(0, 0, 1.9f), {-0.78, -0.88})};
+                 piece(V(0.2f, 0, 0), V(0.6f, 1.6f, 0), V(0, 0, 1.9f), {-0.72, 0.8})};
   // 6: three slanting planes through one point.
   s[6].planes = {piece(V(0, 0, 0), V(2.0f, 0, 0.6f), V(0, 1.8f, 0), {-0.88, -0.72}),
                  piece(V(0, 0, 0), V(1.7f, -0.9f, 0), V(0, 0, 1.45f), {-0.85, 0.82}),
