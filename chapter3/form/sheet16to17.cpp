@@ -1,9 +1,100 @@
+// 四、几何题: problems 16 and 17 of Form30. Problem 16 shows one of eight
+// pictures of three planes and asks for two ranks; problem 17 draws a face
+// before and after a map of the plane and asks for the map's matrix.
+#include "face_pictures.h"
 #include "form30.h"
+#include "planes_pictures.h"
+#include "twips.h"
 
 namespace ch3 {
+namespace {
 
-void Form30::buildProblems16to17() {}
-void Form30::loadProblems16to17() {}
-void Form30::drawProblems16to17() {}
+using Align = shell::Sheet::Align;
+
+constexpr double kRankBox = 615;
+constexpr double kEntryBox = 735;
+constexpr double kPlanesWidth = 6000;
+constexpr double kPlanesHeight = 3900;
+constexpr double kFaceSide = 4200;  // the drawing boxes are square, as their worlds
+constexpr double kFaceGap = 1200;
+
+QString element(const char* base, int i) { return vb::arrayName(QString::fromLatin1(base), i); }
+
+}  // namespace
+
+void Form30::buildProblems16to17() {
+  shell::Sheet& s = sheet();
+  s.heading(QStringLiteral("Label5"), QStringLiteral("四、几何题（每小题5分，共10分）"), kSectionGap);
+
+  s.problem(QStringLiteral("FrameCh3T16"), kAfterHeading);
+  s.formula(QStringLiteral("16. 在空间直角坐标系中，三元一次方程 ax + by + cz = d 表示一个平面。三元线性方程组"),
+            QStringLiteral("OLECh3T16"));
+  s.line();
+  s.formula(QStringLiteral("\\cases{a_1x + b_1y + c_1z = d_1\\\\a_2x + b_2y + c_2z = d_2\\\\a_3x + b_3y + c_3z = d_3}"));
+  s.formula(QStringLiteral("的三个方程所表示的三个平面的位置关系如下图所示。"));
+  s.line();
+  s.formula(QStringLiteral("记 A 为方程组的系数矩阵，B = (A, d) 为增广矩阵，其中 d = (d_1, d_2, d_3)^T，则"));
+  s.formula(QStringLiteral("R(A) ="));
+  s.answer(element("Txtch3T16", 0), kRankBox);
+  s.formula(QStringLiteral("，R(B) ="));
+  s.answer(element("Txtch3T16", 1), kRankBox);
+  s.formula(QStringLiteral("。"));
+  s.line();
+  for (int k = 0; k <= t16::kPictures; ++k) {
+    auto* p = new PlanesPicture(k, s.parent());
+    p->setObjectName(element("PictureJHT", k));
+    p->setFont(s.textFont());
+    twips::resize(p, kPlanesWidth, kPlanesHeight);
+    p->hide();
+    focusOnClick(p);
+    if (k == 0)
+      s.put(p, Align::Baseline, shell::Sheet::kAuto, s.style().indent);
+    else
+      s.stack(p);
+  }
+  s.hidden(QStringLiteral("T16Picture"));
+
+  s.problem(QStringLiteral("FrameCh3T17"), kProblemGap);
+  s.formula(QStringLiteral("17. 线性变换 y = Ax 把左下图中的图形变为右下图中的图形，求矩阵 A（所得结果可在实验四的实验区中验证）。"),
+            QStringLiteral("OLECh3T17"));
+  s.line();
+  const double left = s.style().indent, right = left + kFaceSide + kFaceGap;
+  for (const auto& [name, at] : {std::pair{"PictureCh3T171", left}, std::pair{"PictureCh3T172", right}}) {
+    vb::PictureBox* b = vb::makePictureBox(s.parent(), QString::fromLatin1(name), 0, 0, kFaceSide, kFaceSide);
+    b->setFrameShape(QFrame::Box);
+    focusOnClick(b);
+    s.put(b, Align::Baseline, shell::Sheet::kAuto, at);
+  }
+  s.line();
+  for (const auto& [name, caption, at] :
+       {std::tuple{"Label2(0)", "变换前的图形", left}, std::tuple{"Label2(2)", "变换后的图形", right}}) {
+    shell::MathLabel* l = shell::makeMath(s.parent(), QString::fromLatin1(name), QString::fromUtf8(caption), s.textFont());
+    // Centred under its drawing.
+    l->adjustSize();
+    s.put(l, Align::Baseline, shell::Sheet::kAuto, at + (kFaceSide - twips::fromPx(l->width())) / 2);
+  }
+  s.line();
+  s.formula(QStringLiteral("A ="));
+  // Box k holds the entry in row k mod 2 + 1, column k div 2 + 1.
+  s.boxGrid(QString(), 2, 2, fx::BracketKind::Square,
+            {element("Txtch3T17", 0), element("Txtch3T17", 2), element("Txtch3T17", 1), element("Txtch3T17", 3)},
+            kEntryBox);
+  for (int i = 0; i < 4; ++i) s.hidden(element("T17Matrix", i));
+  for (int i = 0; i < 18; ++i) {
+    s.hidden(element("T17Figure", i));
+    s.hidden(element("T17Image", i));
+  }
+}
+
+void Form30::loadProblems16to17() {
+  for (int k = 0; k <= t16::kPictures; ++k) findChild<PlanesPicture*>(element("PictureJHT", k))->hide();
+}
+
+void Form30::drawProblems16to17() {
+  for (int k = 0; k <= t16::kPictures; ++k)
+    findChild<PlanesPicture*>(element("PictureJHT", k))->setVisible(k == paper_->T16Picture);
+  SetPictureCh3T171(*findChild<vb::PictureBox*>(QStringLiteral("PictureCh3T171")));
+  SetPictureCh3T172(*findChild<vb::PictureBox*>(QStringLiteral("PictureCh3T172")), paper_->T17Matrix);
+}
 
 }  // namespace ch3
