@@ -19,6 +19,15 @@ namespace alg {
 
 using FracMatrix = std::vector<std::vector<std::string>>;
 
+// Determinant of a 3x3 integer matrix by rows ((i, j) at 3i + j), in 64 bits:
+// exact for entries up to about 10^6 in size.
+template <class Int>
+long long det3(const std::array<Int, 9>& m) {
+    auto e = [&](int k) -> long long { return m[k]; };
+    return e(0) * (e(4) * e(8) - e(5) * e(7)) - e(1) * (e(3) * e(8) - e(5) * e(6)) +
+           e(2) * (e(3) * e(7) - e(4) * e(6));
+}
+
 // Rows 0..rows and columns 0..cols (so 1..rows x 1..cols are usable), every
 // entry `fill`.
 FracMatrix makeFracMatrix(int rows, int cols, const std::string& fill = "0");

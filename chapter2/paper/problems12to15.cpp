@@ -81,10 +81,6 @@ long long t15KeyOfCaptions(const Paper& p) {
 
 // ------------------------------------------------------------ keys
 
-long long det3(const Matrix3& m) {
-    return m[0] * (m[4] * m[8] - m[5] * m[7]) - m[1] * (m[3] * m[8] - m[5] * m[6]) +
-           m[2] * (m[3] * m[7] - m[4] * m[6]);
-}
 
 std::optional<std::array<std::string, 9>> inverseKey(const Matrix3& a) {
     long long d = det3(a);

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "answer.h"
+#include "matrix.h"
 
 namespace ch2 {
 
@@ -51,7 +52,7 @@ void keyAnswers12to15(const Paper& p, std::map<std::string, std::string>& out);
 
 // ------------------------------------------------------------ keys
 
-long long det3(const Matrix3& m);
+using alg::det3;
 // The keys of problem 12: A^-1 by rows as canonical FracStr texts; none for
 // a singular A.
 std::optional<std::array<std::string, 9>> inverseKey(const Matrix3& a);

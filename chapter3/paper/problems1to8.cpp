@@ -24,11 +24,7 @@ constexpr std::array<std::string_view, 4> kT7Forms = {"R(A)=R(A,b)", "r(A)=r(A,b
 constexpr std::string_view kT7Homogeneous = "R(A)<n";
 
 
-long long det3(const std::array<int, 9>& a) {
-    auto e = [&](int i, int j) -> long long { return a[3 * i + j]; };
-    return e(0, 0) * (e(1, 1) * e(2, 2) - e(1, 2) * e(2, 1)) - e(0, 1) * (e(1, 0) * e(2, 2) - e(1, 2) * e(2, 0)) +
-           e(0, 2) * (e(1, 0) * e(2, 1) - e(1, 1) * e(2, 0));
-}
+using alg::det3;
 
 }  // namespace
 

@@ -171,11 +171,6 @@ int scoreT12(const Paper& p, const Answers& a, Score& s) {
 
 // ------------------------------------------------------------ problem 13
 
-long long det3(const std::array<int, 9>& a) {
-    auto e = [&](int k) -> long long { return a[k - 1]; };
-    return e(1) * (e(5) * e(9) - e(6) * e(8)) - e(2) * (e(4) * e(9) - e(6) * e(7)) +
-           e(3) * (e(4) * e(8) - e(5) * e(7));
-}
 
 std::array<std::string, 9> t13Key(const std::array<int, 9>& a) {
     alg::FracMatrix T = alg::makeFracMatrix(3, 6);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "answer.h"
+#include "matrix.h"
 
 namespace ch3 {
 
@@ -84,7 +85,7 @@ struct T12Key {
 T12Key t12Key(const std::array<int, 20>& a);
 
 // ------------------------------------------------------------ problem 13
-long long det3(const std::array<int, 9>& a);
+using alg::det3;
 // A^-1 of an invertible A (by rows), canonical fraction texts by rows.
 std::array<std::string, 9> t13Key(const std::array<int, 9>& a);
 

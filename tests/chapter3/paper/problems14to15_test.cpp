@@ -26,7 +26,7 @@ double pq15(int v) { return u(v, 5, 1); }
 
 constexpr double kSentinel = 0.123456;
 
-struct Scripted : ::testing::Test {
+struct Scripted14to15 : ::testing::Test {
     void SetUp() override { rnd::seed(5); }
     void TearDown() override { rnd::clearScript(); }
     static void script(std::vector<double> values) {
@@ -53,7 +53,7 @@ std::vector<double> draws14(const std::vector<int>& a, const std::vector<int>& b
     return s;
 }
 
-TEST_F(Scripted, Problem14CaptionsKeysAndSharedRecord) {
+TEST_F(Scripted14to15, Problem14CaptionsKeysAndSharedRecord) {
     script(draws14({1, 2, 0, 0, 1, -1, 2, 0, 1}, {1, -2, 3, 0, -1, 4}));
     Paper p;
     ch3::set3T14(p);
@@ -66,7 +66,7 @@ TEST_F(Scripted, Problem14CaptionsKeysAndSharedRecord) {
     EXPECT_EQ(Texts(shared.T14Jd.begin(), shared.T14Jd.end()), captions(p, "LabT14Jd", 0, 6));
 }
 
-TEST_F(Scripted, Problem14RepairsASingularAThenDrawsB) {
+TEST_F(Scripted14to15, Problem14RepairsASingularAThenDrawsB) {
     // Rows (1, 1, 2), (2, 2, 4), (0, 3, 1): entry 2 turns from 1 to -1.
     script(draws14({1, 1, 2, 2, 2, 4, 0, 3, 1}, {5, 6, -5, 0, 0, 1}));
     Paper p;
@@ -76,7 +76,7 @@ TEST_F(Scripted, Problem14RepairsASingularAThenDrawsB) {
     EXPECT_EQ(captions(p, "LabT1401", 9, 6), (Texts{"5", "6", "-5", "0", "0", "1"}));
 }
 
-TEST_F(Scripted, Problem14DrawsAgainWhatTheRepairCannotMend) {
+TEST_F(Scripted14to15, Problem14DrawsAgainWhatTheRepairCannotMend) {
     // a1 = 1 and zeros: the repair makes every entry 1, still singular, so
     // all nine are drawn again; B follows the second A.
     script(draws14({1, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, -3, 0, 0, 0, 5}, {1, 2, 3, 4, 5, 6}));
@@ -106,7 +106,7 @@ struct GridCase {
     bool right;
 };
 
-class Problem14Box : public Scripted, public ::testing::WithParamInterface<GridCase> {};
+class Problem14Box : public Scripted14to15, public ::testing::WithParamInterface<GridCase> {};
 
 // The grid entry is compared as text with the key: no fraction arithmetic.
 TEST_P(Problem14Box, Verdict) {
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GridCase{std::string(10000, '1'), "1", false},
                       GridCase{"1" + std::string(39, '0'), "0", false}));
 
-TEST_F(Scripted, Problem14PointsThroughTheScorer) {
+TEST_F(Scripted14to15, Problem14PointsThroughTheScorer) {
     script(draws14({1, 2, 0, 0, 1, -1, 2, 0, 1}, {1, -2, 3, 0, -1, 4}));
     Paper p;
     ch3::set3T14(p);
@@ -203,7 +203,7 @@ const std::vector<Drawn15>& workedSystems() {
     return cases;
 }
 
-TEST_F(Scripted, Problem15EquationsKeysAndSharedRecord) {
+TEST_F(Scripted14to15, Problem15EquationsKeysAndSharedRecord) {
     for (const Drawn15& c : workedSystems()) {
         script(c.draws);
         Paper p;
@@ -222,7 +222,7 @@ TEST_F(Scripted, Problem15EquationsKeysAndSharedRecord) {
     }
 }
 
-TEST_F(Scripted, Problem15DrawsProportionalRowsAgain) {
+TEST_F(Scripted14to15, Problem15DrawsProportionalRowsAgain) {
     // (-1, -2, 3, 3 | 5) and (-2, -4, 6, 6 | 1): one equation's worth of
     // coefficients; all draws of both rows are taken again.
     std::vector<double> s = draws15({1, 2, 3, 3, 5, 2, 4, 6, 6, 1}, 1, 2, 1, 2);

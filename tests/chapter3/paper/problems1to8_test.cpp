@@ -23,7 +23,7 @@ constexpr double kBelowHalf = 0.25, kAboveHalf = 0.75;
 // A marker after the scripted draws: the generator must not have used it.
 constexpr double kSentinel = 0.123456;
 
-struct Scripted : ::testing::Test {
+struct Scripted1to8 : ::testing::Test {
     void SetUp() override { rnd::seed(11); }
     void TearDown() override { rnd::clearScript(); }
     static void script(std::vector<double> values) {
@@ -43,7 +43,7 @@ std::vector<std::string> captions(const Paper& p, const char* base, int first, i
 
 // ------------------------------------------------------------ problems 1-5
 
-TEST_F(Scripted, Problem1ClaimsAndKeys) {
+TEST_F(Scripted1to8, Problem1ClaimsAndKeys) {
     const char* claims[] = {"包括初等行变换和初等列变换", "是指初等行变换", "是指初等列变换"};
     for (int c = 1; c <= 3; ++c) {
         script({u(c, 3, 1)});
@@ -55,7 +55,7 @@ TEST_F(Scripted, Problem1ClaimsAndKeys) {
     }
 }
 
-TEST_F(Scripted, Problem2KeyIsFalseOnlyForAnyMatrixByRowsToStandardForm) {
+TEST_F(Scripted1to8, Problem2KeyIsFalseOnlyForAnyMatrixByRowsToStandardForm) {
     const char* kinds[] = {"任意矩阵", "满秩矩阵"};
     const char* ops[] = {"单纯的初等行变换", "初等变换"};
     const char* forms[] = {"行阶梯形矩阵", "行最简形矩阵", "标准形矩阵"};
@@ -76,7 +76,7 @@ TEST_F(Scripted, Problem2KeyIsFalseOnlyForAnyMatrixByRowsToStandardForm) {
             }
 }
 
-TEST_F(Scripted, Problem3OnlyInvertibleMatricesAreProducts) {
+TEST_F(Scripted1to8, Problem3OnlyInvertibleMatricesAreProducts) {
     for (int a = 1; a <= 2; ++a) {
         script({u(a, 2, 1)});
         Paper p;
@@ -87,7 +87,7 @@ TEST_F(Scripted, Problem3OnlyInvertibleMatricesAreProducts) {
     }
 }
 
-TEST_F(Scripted, Problem4OrderThresholdsAndKey) {
+TEST_F(Scripted1to8, Problem4OrderThresholdsAndKey) {
     struct Case {
         int m, n, rank;
         double r;
@@ -113,7 +113,7 @@ TEST_F(Scripted, Problem4OrderThresholdsAndKey) {
     }
 }
 
-TEST_F(Scripted, Problem4RankOfASquareFourIsTwoOrThree) {
+TEST_F(Scripted1to8, Problem4RankOfASquareFourIsTwoOrThree) {
     for (double r : {0.0, 0.4999, 0.5, 0.9999}) {
         script({u(4, 6, 4), u(4, 6, 4), r, 0.5});
         Paper p;
@@ -123,7 +123,7 @@ TEST_F(Scripted, Problem4RankOfASquareFourIsTwoOrThree) {
     }
 }
 
-TEST_F(Scripted, Problem5Relations) {
+TEST_F(Scripted1to8, Problem5Relations) {
     const char* shown[] = {" = 7", " < 7", " > 7"};
     for (int v = 1; v <= 3; ++v) {
         script({u(3, 8, 2), u(7, 8, 2), u(v, 3, 1)});
@@ -139,7 +139,7 @@ TEST_F(Scripted, Problem5Relations) {
 
 // ------------------------------------------------------------ problem 6
 
-TEST_F(Scripted, Problem6RedrawsTheTargetRowUntilItDiffers) {
+TEST_F(Scripted1to8, Problem6RedrawsTheTargetRowUntilItDiffers) {
     // q2 = 4, q3 = 1, q4 = 4 (again 4) then 7, q5 = 3, q6 = 5, q1 = 6, negative, columns multiplied.
     script({u(4, 9, 1), u(1, 9, 1), u(4, 9, 1), u(4, 9, 1), u(7, 9, 1), u(3, 9, 1), u(5, 9, 1), u(6, 5, 2), kAboveHalf,
             kBelowHalf});
@@ -155,7 +155,7 @@ TEST_F(Scripted, Problem6RedrawsTheTargetRowUntilItDiffers) {
     EXPECT_EQ(alg::ch3Shared(alg::Source::Chapter).T6Rank, "6");
 }
 
-TEST_F(Scripted, Problem6ExchangingAColumnWithItselfStays) {
+TEST_F(Scripted1to8, Problem6ExchangingAColumnWithItselfStays) {
     script({u(1, 9, 1), u(9, 9, 1), u(2, 9, 1), u(5, 9, 1), u(5, 9, 1), u(2, 5, 2), kBelowHalf, kAboveHalf});
     Paper p;
     ch3::set3T6(p);
@@ -167,7 +167,7 @@ TEST_F(Scripted, Problem6ExchangingAColumnWithItselfStays) {
 
 // ------------------------------------------------------------ problem 7
 
-TEST_F(Scripted, Problem7Variants) {
+TEST_F(Scripted1to8, Problem7Variants) {
     script({kBelowHalf});
     Paper h;
     ch3::set3T7(h);
@@ -222,7 +222,7 @@ std::vector<double> entries(const std::vector<int>& a) {
     return out;
 }
 
-TEST_F(Scripted, Problem8RedrawsASingularAWhole) {
+TEST_F(Scripted1to8, Problem8RedrawsASingularAWhole) {
     std::vector<double> s = entries({1, 2, 3, 4, 5, 6, 7, 8, 9});  // singular
     for (double v : entries({2, 2, 2, 1, 1, 1, 3, 3, 3})) s.push_back(v);  // singular again
     for (double v : entries({2, 1, 1, 1, 3, 2, 1, 1, 4})) s.push_back(v);  // det 16
@@ -250,7 +250,7 @@ TEST(Problem8Key, ColumnOperations) {
     EXPECT_EQ(ch3::t8B(a, 2, true), (std::array<long long, 9>{1, 1, 4, 1, 3, 2, 2, 1, 1}));
 }
 
-TEST_F(Scripted, Problem8ColumnCaseDrawsTheSideFirst) {
+TEST_F(Scripted1to8, Problem8ColumnCaseDrawsTheSideFirst) {
     std::vector<double> s = entries({2, 1, 1, 1, 3, 2, 1, 1, 4});
     s.push_back(kAboveHalf);
     s.push_back(u(1, 3, 1));

@@ -131,7 +131,7 @@ def main():
     # The keys as typed earn full points; one box of problem 11 and two of
     # problem 13 typed in an equivalent but other form cost 1 and 3 points.
     for p in papers[:20]:
-        mine = {k: v for k, v in p["keys"].items() if 17 <= int(k[6:-1]) <= 40}
+        mine = {k: v for k, v in p["keys"].items() if k.startswith("TxtT2(") and 17 <= int(k[6:-1]) <= 40}
         s = score(cli, p["seed"], mine)
         if s["TScore"][8:13] != [5, 5, 9, 9, 9]:
             faults.append((p["seed"], "score", "keys", s["TScore"][8:13], [5, 5, 9, 9, 9]))

@@ -23,7 +23,7 @@ double u(int v, double w, double lo) { return ((v >= 0 ? v + 0.5 : v - 0.5) - lo
 // A marker after the scripted draws: the generator must not have used it.
 constexpr double kSentinel = 0.123456;
 
-struct Scripted : ::testing::Test {
+struct Scripted9to13 : ::testing::Test {
     void SetUp() override { rnd::seed(11); }
     void TearDown() override { rnd::clearScript(); }
     static void script(std::vector<double> values) {
@@ -48,7 +48,7 @@ Paper drawn(std::uint64_t seed) {
 
 // ------------------------------------------------------------ problem 9
 
-TEST_F(Scripted, Problem9DrawsTheRanksAndTheRelation) {
+TEST_F(Scripted9to13, Problem9DrawsTheRanksAndTheRelation) {
     script({u(9, 8, 2), u(9, 8, 2), u(2, 3, 1)});
     Paper p;
     ch3::set3T9(p);
@@ -87,7 +87,7 @@ TEST(Problem10Key, MinorsCounted) {
     for (const Case& c : cases) EXPECT_EQ(ch3::t10Key(c.m, c.n, c.k), c.key) << c.m << "*" << c.n << " k=" << c.k;
 }
 
-TEST_F(Scripted, Problem10WithTwoRowsTheOrderIsTwo) {
+TEST_F(Scripted9to13, Problem10WithTwoRowsTheOrderIsTwo) {
     // m = 2: k = trunc(1·U + 2) is 2 whatever U is.
     for (double last : {0.0, 0.5, 0.999}) {
         script({u(2, 4, 2), u(5, 4, 2), last});
@@ -117,7 +117,7 @@ TEST(Problem11Key, ReducedRowEchelonForms) {
     for (const Case& c : cases) EXPECT_EQ(ch3::t11Key(c.a), c.key);
 }
 
-TEST_F(Scripted, Problem11CaptionsAndSharedRecord) {
+TEST_F(Scripted9to13, Problem11CaptionsAndSharedRecord) {
     const int a[12] = {2, -1, 0, 3, 1, 0, -2, 1, 0, 1, 3, -2};
     std::vector<double> s;
     for (int v : a) s.push_back(u(v, 7, -3));
@@ -135,7 +135,7 @@ TEST_F(Scripted, Problem11CaptionsAndSharedRecord) {
 
 // ------------------------------------------------------------ problem 12
 
-TEST_F(Scripted, Problem12ThirdRowDependent) {
+TEST_F(Scripted9to13, Problem12ThirdRowDependent) {
     // k = 3: entries trunc(8U - 4); row 4 = row 1 - row 2 + 2 row 3.
     std::vector<double> s = {u(3, 3, 2)};
     for (int v : {2, 2, 0, 1, 0, 0, 0, 0, 0, 0, 2, -1, 1, -2, 3}) s.push_back(u(v, 8, -4));
@@ -153,7 +153,7 @@ TEST_F(Scripted, Problem12ThirdRowDependent) {
     EXPECT_EQ(shared.T12[15], "6");
 }
 
-TEST_F(Scripted, Problem12TwoFreeRowsFillRowsThreeAndFour) {
+TEST_F(Scripted9to13, Problem12TwoFreeRowsFillRowsThreeAndFour) {
     // k = 2: entries trunc(9U - 5); row 3 = row 1 - row 2, row 4 = 3 (row 1 - row 2).
     std::vector<double> s = {u(2, 3, 2)};
     for (int v : {1, 0, 0, 0, 3, 0, 1, 0, -4, 0}) s.push_back(u(v, 9, -5));
@@ -178,7 +178,7 @@ TEST(Problem12Key, RankIsTheRankOfA) {
 
 // ------------------------------------------------------------ problem 13
 
-TEST_F(Scripted, Problem13RepairsASingularDraw) {
+TEST_F(Scripted9to13, Problem13RepairsASingularDraw) {
     std::vector<double> s;
     for (int v : {1, 2, 3, 2, 4, 6, 0, 0, 1}) s.push_back(u(v, 13, -6));
     script(s);
@@ -190,7 +190,7 @@ TEST_F(Scripted, Problem13RepairsASingularDraw) {
               (std::vector<std::string>{"2", "-1/2", "-3", "-1", "1/2", "0", "0", "0", "1"}));
 }
 
-TEST_F(Scripted, Problem13DrawsAgainWhenTheRepairCannotMendIt) {
+TEST_F(Scripted9to13, Problem13DrawsAgainWhenTheRepairCannotMendIt) {
     // A lone a1 = 1 stays singular through every flip of entries 2..9.
     std::vector<double> s;
     for (int v : {1, 0, 0, 0, 0, 0, 0, 0, 0}) s.push_back(u(v, 13, -6));
@@ -219,15 +219,15 @@ struct BoxCase {
     bool right;
 };
 
-class BoxRule : public ::testing::TestWithParam<BoxCase> {};
+class BoxRule9to13 : public ::testing::TestWithParam<BoxCase> {};
 
-TEST_P(BoxRule, Verdict) {
+TEST_P(BoxRule9to13, Verdict) {
     const BoxCase& c = GetParam();
     EXPECT_EQ(ch3::boxRight(c.typed, c.key), c.right) << "<" << c.typed.substr(0, 20) << "> key " << c.key;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    IntegerBoxesAndGridEntries, BoxRule,
+    IntegerBoxesAndGridEntries, BoxRule9to13,
     ::testing::Values(
         BoxCase{"18", "18", true}, BoxCase{" 18 ", "18", true}, BoxCase{"\t2\t", "2", true},
         BoxCase{"\xEF\xBC\x91", "1", true},                       // full-width 1
@@ -253,7 +253,7 @@ Answered keyed(std::uint64_t seed) {
     return r;
 }
 
-TEST(Scoring, KeysEarnFullMarks) {
+TEST(Scoring9to13, KeysEarnFullMarks) {
     for (std::uint64_t seed : {1u, 7u, 23u, 99u, 512u}) {
         const Answered k = keyed(seed);
         ans::Score s;
@@ -266,7 +266,7 @@ TEST(Scoring, KeysEarnFullMarks) {
     }
 }
 
-TEST(Scoring, EmptyBoxesEarnNothingAndTurnRed) {
+TEST(Scoring9to13, EmptyBoxesEarnNothingAndTurnRed) {
     const Paper p = drawn(3);
     const Answers none;
     ans::Score s;
@@ -278,7 +278,7 @@ TEST(Scoring, EmptyBoxesEarnNothingAndTurnRed) {
     }
 }
 
-TEST(Scoring, GridsLoseByTheNumberOfWrongBoxes) {
+TEST(Scoring9to13, GridsLoseByTheNumberOfWrongBoxes) {
     const int points[] = {9, 8, 6, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     for (int wrong = 0; wrong <= 12; ++wrong) {
         Answered k = keyed(41);
@@ -292,7 +292,7 @@ TEST(Scoring, GridsLoseByTheNumberOfWrongBoxes) {
     }
 }
 
-TEST(Scoring, HostileTextInEveryBoxNeverEarns) {
+TEST(Scoring9to13, HostileTextInEveryBoxNeverEarns) {
     const std::string hostile[] = {"",   "   ", "abc", "5/0", "0/0", "1e400", std::string(10000, '1'),
                                    "+1", "01",  "1.0", "-0",  "\t"};
     for (std::uint64_t seed : {5u, 6u}) {
@@ -309,7 +309,7 @@ TEST(Scoring, HostileTextInEveryBoxNeverEarns) {
     }
 }
 
-TEST(Scoring, TheWholePaperAddsProblems9To13IntoTheirSlots) {
+TEST(Scoring9to13, TheWholePaperAddsProblems9To13IntoTheirSlots) {
     const Answered k = keyed(77);
     const ans::Score s = ch3::score(k.p, k.a);
     EXPECT_EQ(s.TScore[9] + s.TScore[10], 10);
