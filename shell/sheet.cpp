@@ -113,7 +113,7 @@ fx::MatrixBox* Sheet::grid(const QString& name, int rows, int cols, bool bars, c
 
 fx::MatrixBox* Sheet::boxGrid(const QString& name, int rows, int cols, fx::BracketKind kind,
                               const QStringList& boxNames, double boxWidth) {
-  auto* g = new fx::MatrixBox(rows, cols, kind, parent_);
+  auto* g = new fx::MatrixBox(rows, cols, kind, fx::MatrixBox::NoCells::Tag, parent_);
   if (!name.isEmpty()) g->setObjectName(name);
   g->setFont(text_);
   for (int r = 0; r < rows; ++r)
@@ -168,7 +168,8 @@ vb::CommandButton* Sheet::solution(const QString& name, const QString& window) {
 }
 
 vb::Label* Sheet::hidden(const QString& name, const QString& caption) {
-  vb::Label* l = vb::makeLabel(parent_, name, caption, 0, 0);
+  // Never shown, so never measured: a key holder costs no font work.
+  vb::Label* l = vb::makeLabel(parent_, name, caption, 0, 0, 15, 15);
   l->hide();
   labels_.insert(name, l);
   return l;

@@ -108,7 +108,7 @@ MathLabel* makeMath(QWidget* parent, const QString& name, const QString& caption
 
 fx::MatrixBox* makeGrid(QWidget* parent, const QString& name, int rows, int cols, fx::BracketKind kind,
                         const QStringList& cellNames, const QFont& font) {
-  auto* g = new fx::MatrixBox(rows, cols, kind, parent);
+  auto* g = new fx::MatrixBox(rows, cols, kind, fx::MatrixBox::NoCells::Tag, parent);
   if (!name.isEmpty()) g->setObjectName(name);
   g->setFont(font);
   for (int r = 0; r < rows; ++r)

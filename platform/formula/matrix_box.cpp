@@ -34,6 +34,14 @@ MatrixBox::MatrixBox(int rows, int cols, BracketKind kind, const QStringList& na
   updateMargins();
 }
 
+MatrixBox::MatrixBox(int rows, int cols, BracketKind kind, NoCells, QWidget* parent)
+    : QWidget(parent), rows_(std::max(rows, 0)), cols_(std::max(cols, 0)), kind_(kind),
+      grid_(new QGridLayout(this)) {
+  grid_->setSizeConstraint(QLayout::SetFixedSize);
+  cells_.assign(size_t(rows_) * size_t(cols_), nullptr);
+  updateMargins();
+}
+
 int MatrixBox::index(int row, int col) const {
   if (row < 0 || col < 0 || row >= rows_ || col >= cols_) return -1;
   return row * cols_ + col;
@@ -53,9 +61,10 @@ void MatrixBox::setCellName(int row, int col, const QString& name) {
 void MatrixBox::setCellWidget(int row, int col, QWidget* widget) {
   const int k = index(row, col);
   if (k < 0 || !widget || widget == cells_[size_t(k)]) return;
-  QWidget* old = cells_[size_t(k)];
-  grid_->removeWidget(old);
-  delete old;
+  if (QWidget* old = cells_[size_t(k)]) {
+    grid_->removeWidget(old);
+    delete old;
+  }
   widget->setParent(this);
   cells_[size_t(k)] = widget;
   grid_->addWidget(widget, row, col,
@@ -65,7 +74,11 @@ void MatrixBox::setCellWidget(int row, int col, QWidget* widget) {
 }
 
 // The brackets are sized for the cells' font, which the cells normally inherit.
-QFont MatrixBox::cellFont() const { return cells_.empty() ? font() : cells_.front()->font(); }
+QFont MatrixBox::cellFont() const {
+  for (const QWidget* w : cells_)
+    if (w) return w->font();
+  return font();
+}
 
 void MatrixBox::updateMargins() {
   const QFont f = cellFont();
@@ -78,7 +91,7 @@ void MatrixBox::updateMargins() {
   grid_->setHorizontalSpacing(int(std::lround(em)));
   // A label's line box already leaves room between rows; answer boxes need a gap.
   const bool labelsOnly = std::all_of(cells_.begin(), cells_.end(),
-                                      [](QWidget* w) { return qobject_cast<QLabel*>(w) != nullptr; });
+                                      [](QWidget* w) { return !w || qobject_cast<QLabel*>(w) != nullptr; });
   grid_->setVerticalSpacing(labelsOnly ? 0 : int(std::lround(0.3 * em)));
 }
 

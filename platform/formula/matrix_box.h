@@ -21,12 +21,18 @@ class MatrixBox : public QWidget {
   MatrixBox(int rows, int cols, BracketKind kind, QWidget* parent = nullptr);
   // The cells take the object names of `names`, row by row; missing names stay empty.
   MatrixBox(int rows, int cols, BracketKind kind, const QStringList& names, QWidget* parent = nullptr);
+  // Without cells: each is a widget the caller puts with setCellWidget() (a
+  // sheet's own labels or answer boxes), so no label is made only to be
+  // thrown away.
+  enum class NoCells { Tag };
+  MatrixBox(int rows, int cols, BracketKind kind, NoCells, QWidget* parent = nullptr);
 
   int rows() const { return rows_; }
   int cols() const { return cols_; }
   BracketKind bracketKind() const { return kind_; }
 
-  // nullptr outside the grid, and where setCellWidget() put another widget.
+  // nullptr outside the grid, where setCellWidget() put another widget, and
+  // for a cell not yet given one.
   QLabel* cell(int row, int col) const;
   QWidget* cellWidget(int row, int col) const;
   void setCellName(int row, int col, const QString& name);

@@ -1,7 +1,7 @@
-// Form20 against Form0, offscreen, in one process and alternating, so that a
-// shared, noisy machine slows both alike. Target: neither loading plus the
-// first paper nor a submission with scoring more than 20 % slower than
-// Form0's.
+// The chapter test windows against Form0, offscreen, in one process and
+// alternating, so that a shared, noisy machine slows all alike. Target: for
+// each window, neither loading plus the first paper nor a submission with
+// scoring more than 20 % slower than Form0's.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -15,9 +15,11 @@
 
 #include "chapter1.h"
 #include "chapter2.h"
+#include "chapter3.h"
 #include "form.h"
 #include "form0.h"
 #include "form20.h"
+#include "form30.h"
 #include "headless.h"
 #include "msgbox.h"
 #include "rng.h"
@@ -82,26 +84,37 @@ int main(int argc, char** argv) {
   vb::setUpHeadless();
   ch1::registerTestWindow();
   ch2::registerTestWindow();
+  ch3::registerTestWindow();
   const Window form0{QStringLiteral("Form0"),
                      [](vb::Form* f) { return dynamic_cast<ch1::Form0*>(f)->paper()->keyAnswers(); }};
   const Window form20{QStringLiteral("Form20"),
                       [](vb::Form* f) { return dynamic_cast<ch2::Form20*>(f)->paper()->keyAnswers(); }};
+  const Window form30{QStringLiteral("Form30"),
+                      [](vb::Form* f) { return dynamic_cast<ch3::Form30*>(f)->paper()->keyAnswers(); }};
+  const std::vector<const Window*> chapters = {&form20, &form30};
 
-  // Warm both once: the first window of a process pays for fonts and caches.
+  // Warm each once: the first window of a process pays for fonts and caches.
   loadMs(form0, 1);
-  loadMs(form20, 1);
+  for (const Window* w : chapters) loadMs(*w, 1);
 
   const int runs = argc > 1 ? std::max(3, std::atoi(argv[1])) : 15;
-  std::vector<double> load0, load20, submit0, submit20;
+  std::vector<double> load0, submit0;
+  std::vector<std::vector<double>> load(chapters.size()), submit(chapters.size());
   for (int i = 0; i < runs; ++i) {
     const std::uint64_t seed = 100 + static_cast<std::uint64_t>(i);
     load0.push_back(loadMs(form0, seed));
-    load20.push_back(loadMs(form20, seed));
     submit0.push_back(submitMs(form0, seed));
-    submit20.push_back(submitMs(form20, seed));
+    for (size_t c = 0; c < chapters.size(); ++c) {
+      load[c].push_back(loadMs(*chapters[c], seed));
+      submit[c].push_back(submitMs(*chapters[c], seed));
+    }
   }
-  const double l0 = median(load0), l20 = median(load20), s0 = median(submit0), s20 = median(submit20);
-  std::printf("load + generate: Form0 %.1f ms, Form20 %.1f ms, ratio %.2f (target <= 1.20)\n", l0, l20, l20 / l0);
-  std::printf("submit + scoring: Form0 %.2f ms, Form20 %.2f ms, ratio %.2f (target <= 1.20)\n", s0, s20, s20 / s0);
+  const double l0 = median(load0), s0 = median(submit0);
+  std::printf("Form0: load + generate %.1f ms, submit + scoring %.2f ms\n", l0, s0);
+  for (size_t c = 0; c < chapters.size(); ++c) {
+    const double l = median(load[c]), s = median(submit[c]);
+    std::printf("%s: load + generate %.1f ms (ratio %.2f), submit + scoring %.2f ms (ratio %.2f); target <= 1.20\n",
+                qPrintable(chapters[c]->name), l, l / l0, s, s / s0);
+  }
   return 0;
 }
