@@ -15,6 +15,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -81,6 +82,19 @@ std::vector<std::string> items(std::string_view t, char sep = ',');
 std::optional<std::vector<long long>> numberList(std::string_view t, std::size_t maxItems, char sep = ',');
 // The list equals one of the accepted sequences, item by item.
 bool listMatches(std::string_view t, const std::vector<std::vector<long long>>& accepted, std::size_t maxItems);
+
+// Proof step lists, as a proof window writes them and a student types them.
+// The step number of one item: 1..steps, 0 for anything else (empty, not a
+// whole number, out of range).
+int stepNumber(std::string_view item, int steps);
+// The typing check of a step-list box: once the trimmed list is longer than
+// one character and ends with ",", whether an item before that comma is no
+// step number.
+bool stepRangeWarning(std::string_view typed, int steps);
+// The display numbers that show these step numbers, joined by ",": order[p]
+// (p = 1..steps) is the 0-based step shown at position p.
+std::string displayList(const std::vector<int>& stepNumbers, std::span<const int> order, int steps);
+
 
 // ------------------------------------------------------------ points
 

@@ -4,6 +4,7 @@
 
 #include "formula_view.h"
 #include "matrix_box.h"
+#include "msgbox.h"
 #include "solutionframe.h"
 #include "testframe.h"
 #include "twips.h"
@@ -165,6 +166,22 @@ vb::CommandButton* Sheet::solution(const QString& name, const QString& window) {
   windows_ << window;
   put(b, Align::Centre, kAuto, style_.buttonLeft);
   return b;
+}
+
+void Sheet::watchStepList(vb::TextBox* box, int steps) {
+  QWidget* window = frame_;
+  QObject::connect(box, &vb::TextBox::KeyPress, window, [window](int keyAscii) {
+    // A full-width digit or comma of an input method counts as its ASCII form.
+    const std::string c = ans::normalise(QString(QChar(keyAscii)).toStdString());
+    const bool legal = keyAscii == 8 || keyAscii == 13 ||
+                       (c.size() == 1 && ((c[0] >= '0' && c[0] <= '9') || c[0] == ','));
+    if (!legal)
+      msg::msgBox(QStringLiteral("你输入了非法字符，请更正！！"), msg::Buttons::OK, msg::Icon::None, QString(), window);
+  });
+  QObject::connect(box, &QLineEdit::textChanged, window, [window, steps](const QString& text) {
+    if (ans::stepRangeWarning(text.toStdString(), steps))
+      msg::msgBox(QStringLiteral("您输入的语句序号超出范围，请更正！！"), msg::Buttons::OK, msg::Icon::None, QString(), window);
+  });
 }
 
 vb::Label* Sheet::hidden(const QString& name, const QString& caption) {

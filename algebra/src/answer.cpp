@@ -213,6 +213,26 @@ bool listMatches(std::string_view t, const std::vector<std::vector<long long>>& 
     return list && std::find(accepted.begin(), accepted.end(), *list) != accepted.end();
 }
 
+int stepNumber(std::string_view item, int steps) {
+    const auto n = wholeNumber(item);
+    return n && *n >= 1 && *n <= steps ? static_cast<int>(*n) : 0;
+}
+
+bool stepRangeWarning(std::string_view typed, int steps) {
+    const std::string t = boxText(typed);
+    if (t.size() <= 1 || t.back() != ',') return false;
+    const std::vector<std::string> list = items(std::string_view(t).substr(0, t.size() - 1));
+    return std::any_of(list.begin(), list.end(), [steps](const std::string& i) { return stepNumber(i, steps) == 0; });
+}
+
+std::string displayList(const std::vector<int>& stepNumbers, std::span<const int> order, int steps) {
+    std::string out;
+    for (int step : stepNumbers)
+        for (int pos = 1; pos <= steps && pos < static_cast<int>(order.size()); ++pos)
+            if (order[pos] + 1 == step) out += (out.empty() ? "" : ",") + std::to_string(pos);
+    return out;
+}
+
 // ------------------------------------------------------------ points
 
 int pointsByWrong(int wrong, std::initializer_list<int> table) {

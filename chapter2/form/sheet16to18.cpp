@@ -25,13 +25,6 @@ QString element(const char* base, int i) { return vb::arrayName(QString::fromLat
 // row by row.
 QStringList byColumns(const char* base) { return {element(base, 0), element(base, 2), element(base, 1), element(base, 3)}; }
 
-bool legalKey(int keyAscii) {
-  if (keyAscii == 8 || keyAscii == 13) return true;
-  // A full-width digit or comma of an input method counts as its ASCII form.
-  const std::string c = ans::normalise(QString(QChar(keyAscii)).toStdString());
-  return c.size() == 1 && ((c[0] >= '0' && c[0] <= '9') || c[0] == ',');
-}
-
 void boxMatrix(shell::Sheet& s, int rows, int cols, const QStringList& boxes) {
   s.boxGrid(QString(), rows, cols, fx::BracketKind::Square, boxes, kMatrixBox);
 }
@@ -89,15 +82,7 @@ void Form20::buildProblems16to18() {
   s.hidden(QStringLiteral("ch2T18JD"));
 
   connect(proofButton, &QPushButton::clicked, this, [] { vb::forms::show(QStringLiteral("Frmch2t18")); });
-  // The list box warns while the list is typed; it never changes the text.
-  connect(list, &vb::TextBox::KeyPress, this, [this](int keyAscii) {
-    if (!legalKey(keyAscii)) msg::msgBox(QStringLiteral("你输入了非法字符，请更正！！"), msg::Buttons::OK, msg::Icon::None, QString(), this);
-  });
-  connect(list, &QLineEdit::textChanged, this, [this](const QString& text) {
-    const std::string t = ans::boxText(text.toStdString());
-    if (t.size() > 1 && t.back() == ',' && t18::anyOutOfRange(std::string_view(t).substr(0, t.size() - 1)))
-      msg::msgBox(QStringLiteral("您输入的语句序号超出范围，请更正！！"), msg::Buttons::OK, msg::Icon::None, QString(), this);
-  });
+  sheet().watchStepList(list, t18::kSteps);
 }
 
 // The three problems have no design texts to restore and nothing to draw

@@ -110,16 +110,7 @@ std::string key() {
     return proof::keyList(s);
 }
 
-bool outOfRange(std::string_view item, int steps) {
-    if (item.empty()) return false;
-    const auto n = ans::wholeNumber(item);
-    return !n || *n < 1 || *n > steps;
-}
-
-bool anyOutOfRange(std::string_view list, int steps) {
-    const std::vector<std::string> items = ans::items(list);
-    return std::any_of(items.begin(), items.end(), [steps](const std::string& i) { return outOfRange(i, steps); });
-}
+bool outOfRange(std::string_view item, int steps) { return !item.empty() && ans::stepNumber(item, steps) == 0; }
 
 StepList judgeSteps(std::string_view list, const std::array<int, 8>& order,
                     const std::vector<std::vector<int>>& acceptedOrders) {
@@ -139,14 +130,6 @@ StepList judgeSteps(std::string_view list, const std::array<int, 8>& order,
     if (emptyItem) return StepList::Wrong;
     return std::find(acceptedOrders.begin(), acceptedOrders.end(), steps) != acceptedOrders.end() ? StepList::Right
                                                                                                    : StepList::Wrong;
-}
-
-std::string displayList(const std::vector<int>& steps, const std::array<int, 8>& order) {
-    std::string out;
-    for (int step : steps)
-        for (int pos = 1; pos <= kSteps; ++pos)
-            if (order[pos] + 1 == step) out += (out.empty() ? "" : ",") + std::to_string(pos);
-    return out;
 }
 
 namespace {
@@ -351,7 +334,7 @@ void keyAnswers16to18(const Paper& p, std::map<std::string, std::string>& out) {
     for (int i = 0; i < 4; ++i) out[arrayName("TxtCh2T17", i)] = plain(b[i]);
     out[arrayName("TxtCh2T17", 4)] = plain(t16::imageArea(b, captionMatrix(p, "LabCh2T17")).value_or(0));
     if (!t18::accepted().empty())
-        out[arrayName("TxtCh2T18", 0)] = t18::displayList(t18::accepted().front(), p.StepOrder);
+        out[arrayName("TxtCh2T18", 0)] = ans::displayList(t18::accepted().front(), p.StepOrder, t18::kSteps);
     out[arrayName("TxtCh2T18", 1)] = t18::expectedLine(captionMatrix(p, "LabCh2T18"));
 }
 

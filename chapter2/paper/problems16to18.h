@@ -97,8 +97,6 @@ std::string key();
 // A typed item of the step list that is no step number 1..steps; an empty
 // item is none of these (it only makes the list wrong).
 bool outOfRange(std::string_view item, int steps = kSteps);
-// Some item of the list is out of range.
-bool anyOutOfRange(std::string_view list, int steps = kSteps);
 
 enum class StepList { Invalid, Wrong, Right };
 // Invalid: an item is out of range, which costs the whole problem. Right:
@@ -116,8 +114,6 @@ std::string expectedLine(const Mat2& a);
 // (integers, decimals, fractions): "y=2/3x", "2x-3y=0", "x=0".
 bool lineRight(std::string_view typed, const Mat2& a);
 
-// The display numbers of an accepted order under a step order.
-std::string displayList(const std::vector<int>& steps, const std::array<int, 8>& order);
 
 }  // namespace t18
 

@@ -37,28 +37,6 @@ QString frameName(int variant) { return QStringLiteral("FrameCh3T18_%1").arg(var
 QString buttonName(int variant) { return QStringLiteral("CmdCh3ZMT%1").arg(variant); }
 QString listBoxName(int variant) { return QString::fromLatin1(t18::listBox(variant)); }
 
-void warn(const QString& text, QWidget* parent) {
-  msg::msgBox(text, msg::Buttons::OK, msg::Icon::None, QString(), parent);
-}
-
-// Digits, commas, Backspace and Enter; the full-width forms of an input
-// method count as their ASCII characters.
-bool listKey(int keyAscii) {
-  if (keyAscii == 8 || keyAscii == 13) return true;
-  const std::string c = ans::normalise(QString(QChar(keyAscii)).toStdString());
-  return c.size() == 1 && ((c[0] >= '0' && c[0] <= '9') || c[0] == ',');
-}
-
-// The typing checks of a step-list box.
-void watchList(vb::TextBox* box, int steps, QWidget* parent) {
-  QObject::connect(box, &vb::TextBox::KeyPress, parent, [parent](int keyAscii) {
-    if (!listKey(keyAscii)) warn(QStringLiteral("你输入了非法字符，请更正！！"), parent);
-  });
-  QObject::connect(box, &QLineEdit::textChanged, parent, [steps, parent](const QString& text) {
-    if (t18::rangeWarning(text.toStdString(), steps)) warn(QStringLiteral("您输入的语句序号超出范围，请更正！！"), parent);
-  });
-}
-
 // The square of the plane the picture shows, y up.
 struct World {
   double left, top, side;
@@ -126,7 +104,7 @@ void Form30::buildProblem18() {
   s.formula(QStringLiteral("18. 设 A 为 m \\times n 矩阵，B，C 为 n \\times s 矩阵。试证矩阵乘法的消去律："
                            "若 AB = AC，且 A 为列满秩矩阵，则 B = C。"),
             QStringLiteral("OLECh3T18_1"));
-  watchList(answerLines(1), t18::steps(1), this);
+  s.watchStepList(answerLines(1), t18::steps(1));
 
   s.problem(frameName(2), kAfterHeading);
   s.formula(QStringLiteral("18. 设 A 为 m \\times n 矩阵，B 为 n \\times s 矩阵。已知初等行变换不改变矩阵的秩，"
@@ -169,7 +147,7 @@ void Form30::buildProblem18() {
   }
 
   vb::TextBox* list = answerLines(3);
-  watchList(list, t18::steps(3), this);
+  s.watchStepList(list, t18::steps(3));
   s.line();
   s.formula(QStringLiteral("所求线性变换的矩阵 A ="));
   // Boxes 1 and 2 are the first column, 3 and 4 the second.

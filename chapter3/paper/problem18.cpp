@@ -28,12 +28,6 @@ constexpr VariantInfo kVariants[] = {
 
 const VariantInfo& info(int variant) { return kVariants[std::clamp(variant, 1, 3) - 1]; }
 
-// The step number of a typed item, or 0 when the item is none.
-int stepNumber(std::string_view item, int steps) {
-    const auto n = ans::wholeNumber(item);
-    return n && *n >= 1 && *n <= steps ? static_cast<int>(*n) : 0;
-}
-
 std::string fracText(const ans::Rational& r) {
     return r.den == 1 ? ans::plain(r.num) : ans::plain(r.num) + "/" + ans::plain(r.den);
 }
@@ -73,28 +67,13 @@ StepList judgeSteps(std::string_view list, const Order& order, int steps,
     if (static_cast<std::size_t>(std::count(t.begin(), t.end(), ',')) >= kMaxItems) return StepList::Wrong;
     std::vector<int> mapped;
     for (const std::string& item : ans::items(t)) {
-        const int p = stepNumber(item, steps);
+        const int p = ans::stepNumber(item, steps);
         if (p == 0) return StepList::Invalid;
         mapped.push_back(order[p] + 1);
     }
     return std::find(acceptedOrders.begin(), acceptedOrders.end(), mapped) != acceptedOrders.end()
                ? StepList::Right
                : StepList::Wrong;
-}
-
-bool rangeWarning(std::string_view typed, int steps) {
-    const std::string t = ans::boxText(typed);
-    if (t.size() <= 1 || t.back() != ',') return false;
-    const std::vector<std::string> items = ans::items(std::string_view(t).substr(0, t.size() - 1));
-    return std::any_of(items.begin(), items.end(), [steps](const std::string& i) { return stepNumber(i, steps) == 0; });
-}
-
-std::string displayList(const std::vector<int>& stepNumbers, const Order& order, int steps) {
-    std::string out;
-    for (int step : stepNumbers)
-        for (int pos = 1; pos <= steps; ++pos)
-            if (order[pos] + 1 == step) out += (out.empty() ? "" : ",") + std::to_string(pos);
-    return out;
 }
 
 const char* targetText(int type) { return type == kUnitSquare ? "边长为 1 的正方形" : "矩形"; }
@@ -254,7 +233,7 @@ void keyAnswers18(const Paper& p, std::map<std::string, std::string>& out) {
     const int variant = p.T18Variant;
     if (variant < 1 || variant > 3 || t18::accepted(variant).empty()) return;
     out[t18::listBox(variant)] =
-        t18::displayList(t18::accepted(variant).front(), p.StepOrder, t18::steps(variant));
+        ans::displayList(t18::accepted(variant).front(), p.StepOrder, t18::steps(variant));
     if (variant != 3) return;
     const t18::MatrixTexts m = t18::keyMatrix(p.T18U, p.T18V, p.T18Type);
     for (int i = 0; i < 4; ++i) out[ans::arrayName("TxtCh3T18_3", i + 1)] = m[i];

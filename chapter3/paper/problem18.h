@@ -50,11 +50,6 @@ enum class StepList { Invalid, Wrong, Right };
 // items is wrong.
 StepList judgeSteps(std::string_view list, const Order& order, int steps,
                     const std::vector<std::vector<int>>& acceptedOrders);
-// The warning while typing: the list ends with "," and an item before that
-// comma is no step number 1..steps.
-bool rangeWarning(std::string_view typed, int steps);
-// The display numbers of a list of step numbers, joined by ",".
-std::string displayList(const std::vector<int>& stepNumbers, const Order& order, int steps);
 
 // ------------------------------------------------------------ variant 3
 

@@ -129,7 +129,7 @@ TEST_F(Sheet16to18, AnItemOutOfRangeIsReportedWhenItsCommaIsTyped) {
   const struct {
     const char* typed;
     int messages;
-  } cases[] = {{"9,", 1}, {"1,0,", 1}, {"7,", 0}, {"1,,", 0}, {"99999,", 1}, {"8", 0}};
+  } cases[] = {{"9,", 1}, {"1,0,", 1}, {"7,", 0}, {"1,,", 1}, {"99999,", 1}, {"8", 0}};
   for (const auto& c : cases) {
     list()->clear();
     msg::clearShown();

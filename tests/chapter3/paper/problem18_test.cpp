@@ -253,7 +253,7 @@ TEST_F(Problem18, DisplayNumbersAreMappedThroughTheDrawnOrder) {
         ans::Score s;
         EXPECT_EQ(score(p, {{"TxtCh3T18_2", c.list}}, s), c.points) << c.list;
     }
-    EXPECT_EQ(t18::displayList(t18::accepted(2).front(), p.StepOrder, 19), "19,18,17,16,15,14,13");
+    EXPECT_EQ(ans::displayList(t18::accepted(2).front(), p.StepOrder, 19), "19,18,17,16,15,14,13");
 }
 
 TEST_F(Problem18, OnlyTheDrawnVariantIsScored) {
@@ -397,7 +397,7 @@ TEST_F(Problem18, RangeWarningWhileTyping) {
         {repeated("1", 5000) + ",", 19, false},
         {std::string(10000, '9') + ",", 19, true},
     };
-    for (const auto& c : cases) EXPECT_EQ(t18::rangeWarning(c.typed, c.steps), c.warns) << c.typed.substr(0, 40);
+    for (const auto& c : cases) EXPECT_EQ(ans::stepRangeWarning(c.typed, c.steps), c.warns) << c.typed.substr(0, 40);
 }
 
 }  // namespace
