@@ -110,6 +110,8 @@ std::string plain(long long n);
 std::string blankLed(long long n);
 // "Label78(9)": element i of a control array.
 std::string arrayName(std::string_view name, int i);
+// The names of elements first..last of an array.
+std::vector<std::string> arrayNames(std::string_view name, int first, int last);
 // The general conversion: integers as digits, other values in the shortest
 // form of at most `digits` significant digits, a 0 before the point between
 // -1 and 1 ("0.5", "-0.25"), exponent form from 1E+15 and below 1E-4.

@@ -16,6 +16,12 @@ namespace vb {
 
 QString arrayName(const QString& base, int index) { return QStringLiteral("%1(%2)").arg(base).arg(index); }
 
+QStringList arrayNames(const QString& base, int first, int count) {
+  QStringList out;
+  for (int i = 0; i < count; ++i) out << arrayName(base, first + i);
+  return out;
+}
+
 void Label::setMinusSign(bool on) {
   minusSign_ = on;
   updateGeometry();

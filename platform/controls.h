@@ -17,6 +17,8 @@ inline QColor rgb(int r, int g, int b) { return QColor(r, g, b); }
 
 // "Name(i)": the object name of element i of a control array.
 QString arrayName(const QString& base, int index);
+// The names of `count` elements from `first`: "Name(first)", "Name(first+1)", ...
+QStringList arrayNames(const QString& base, int first, int count);
 
 // An indexed control array; indexes need not start at 0 or be contiguous.
 template <class T>

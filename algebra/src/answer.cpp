@@ -254,6 +254,12 @@ std::string numberText(double x, int digits) {
     return buf;
 }
 
+std::vector<std::string> arrayNames(std::string_view name, int first, int last) {
+    std::vector<std::string> out;
+    for (int i = first; i <= last; ++i) out.push_back(arrayName(name, i));
+    return out;
+}
+
 std::string paddedNumberText(double x, int digits) {
     std::string s = numberText(x, digits);
     if (s.rfind("0.", 0) == 0)

@@ -22,11 +22,6 @@ constexpr int kComma = -4;  // a comma hugs the number before it
 
 using Align = shell::Sheet::Align;
 
-QStringList names(const QString& base, int first, int count) {
-  QStringList out;
-  for (int i = 0; i < count; ++i) out << vb::arrayName(base, first + i);
-  return out;
-}
 
 }  // namespace
 
@@ -178,7 +173,7 @@ void Form0::buildFillIn() {
   s.text(QStringLiteral("D = det(a"));
   s.sub(QStringLiteral("ij"));
   s.text(QStringLiteral(") ="));
-  s.grid(QString(), 3, 3, true, names(QStringLiteral("Label78"), 0, 9));
+  s.grid(QString(), 3, 3, true, vb::arrayNames(QStringLiteral("Label78"), 0, 9));
   s.text(QStringLiteral("则元素"));
   s.text(QStringLiteral("a"));
   s.param(QStringLiteral("Label80"), Align::Sub);
@@ -191,7 +186,7 @@ void Form0::buildFillIn() {
 
   s.problem(QStringLiteral("Frame4"), kProblemGap);
   s.text(QStringLiteral("10.  行列式"));
-  s.grid(QString(), 3, 3, true, names(QStringLiteral("Label78"), 9, 9));
+  s.grid(QString(), 3, 3, true, vb::arrayNames(QStringLiteral("Label78"), 9, 9));
   s.text(QStringLiteral("="), vb::arrayName(QStringLiteral("Label78"), 18));
   s.answer(QStringLiteral("Text19"), 855);
   solution(QStringLiteral("Command16"));
@@ -205,7 +200,7 @@ void Form0::buildComputation() {
 
   s.problem(kAfterHeading);
   s.text(QStringLiteral("11.  行列式"), QStringLiteral("Label13"));
-  s.grid(QString(), 4, 4, true, names(QStringLiteral("Label7"), 0, 16));
+  s.grid(QString(), 4, 4, true, vb::arrayNames(QStringLiteral("Label7"), 0, 16));
   s.text(QStringLiteral("="));
   s.answer(QStringLiteral("Text1"), 1215);
   solution(QStringLiteral("Command3"));
@@ -226,7 +221,7 @@ void Form0::buildComputation() {
 
   s.problem(kProblemGap);
   s.text(QStringLiteral("13.  行列式"), vb::arrayName(QStringLiteral("Label92"), 0));
-  s.grid(QString(), 4, 4, true, names(QStringLiteral("Label7"), 16, 16));
+  s.grid(QString(), 4, 4, true, vb::arrayNames(QStringLiteral("Label7"), 16, 16));
   s.text(QStringLiteral("是 x 的"), vb::arrayName(QStringLiteral("Label96"), 0));
   s.answer(QStringLiteral("Text17"), 615);
   s.text(QStringLiteral("次多项式，最高次幂项的系数是"), QStringLiteral("Label97"));
@@ -235,7 +230,7 @@ void Form0::buildComputation() {
 
   s.problem(QStringLiteral("Frame5"), kProblemGap);
   s.text(QStringLiteral("14.  四阶行列式"), vb::arrayName(QStringLiteral("Label92"), 1));
-  s.grid(QString(), 4, 4, true, names(QStringLiteral("Label7"), 32, 16));
+  s.grid(QString(), 4, 4, true, vb::arrayNames(QStringLiteral("Label7"), 32, 16));
   s.text(QStringLiteral("的第"), vb::arrayName(QStringLiteral("Label92"), 2));
   s.param(vb::arrayName(QStringLiteral("Label92"), 3));
   s.text(QStringLiteral("行各元素余子式之和的值为"), vb::arrayName(QStringLiteral("Label92"), 4));

@@ -46,11 +46,6 @@ std::vector<QWidget*> widgetsFrom(QWidget* canvas, int first) {
 
 }  // namespace
 
-QStringList names(const QString& base, int first, int count) {
-    QStringList out;
-    for (int i = 0; i < count; ++i) out << vb::arrayName(base, first + i);
-    return out;
-}
 
 double textMiddle() { return twips::fromPx(QFontMetrics(vb::songti(12, true)).height()) / 2; }
 

@@ -15,7 +15,6 @@ class QWidget;
 namespace ch1::layout {
 
 // base(first), base(first + 1), ..., count names.
-QStringList names(const QString& base, int first, int count);
 
 // Plain number texts of a matrix, row by row.
 template <class M>

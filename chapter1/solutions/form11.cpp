@@ -93,7 +93,7 @@ void Form11::Form_Load() {
     int first = childCount(c);
     shell::TextLine d = line(840, 0);
     d.text(vb::arrayName(L1, 0), QStringLiteral("在本题中，系数行列式 D = "));
-    grid(this, d, names(QStringLiteral("Label2"), 0, 9), 3, 3, numbers(sol_.matrix[0]), 15);
+    grid(this, d, vb::arrayNames(QStringLiteral("Label2"), 0, 9), 3, 3, numbers(sol_.matrix[0]), 15);
     d.gap(120);
     d.text(vb::arrayName(L1, 1), QStringLiteral("= ") + num(sol_.D) + QStringLiteral(",") +
                                      QStringLiteral("所以方程组有唯一解。"));
@@ -111,7 +111,7 @@ void Form11::Form_Load() {
         e.gap(60);
         e.text(vb::arrayName(QStringLiteral("Label3"), 2 * k - 1), QStringLiteral("="));
         e.gap(60);
-        grid(this, e, names(QStringLiteral("Label2"), 9 * k, 9), 3, 3, numbers(sol_.matrix[k]), 15);
+        grid(this, e, vb::arrayNames(QStringLiteral("Label2"), 9 * k, 9), 3, 3, numbers(sol_.matrix[k]), 15);
         e.gap(120);
         e.text(vb::arrayName(L1, valueLabel[k]), QStringLiteral("= ") + num(sol_.Dk[k]) + QStringLiteral(","));
     }

@@ -55,7 +55,7 @@ void Form12::Form_Load() {
     shell::TextLine a = line(840, 0);
     a.text(vb::arrayName(L2, 0), QStringLiteral("在行列式"), kText);
     a.gap(120);
-    grid(this, a, names(QStringLiteral("Label1"), 0, 16), 4, 4, entries, kCell);
+    grid(this, a, vb::arrayNames(QStringLiteral("Label1"), 0, 16), 4, 4, entries, kCell);
     a.gap(120);
     a.text(vb::arrayName(L2, 1), QStringLiteral("中，每行每列都有两个元素含有 x，故由四"), kText);
     double bottom = placeGroup(c, first, 240);

@@ -12,14 +12,9 @@ namespace {
 constexpr double kFractionBox = 975;   // "-12/35" and the like
 constexpr double kExpressionBox = 2415;
 
-QStringList names(const QString& base, int first, int count) {
-  QStringList out;
-  for (int i = 0; i < count; ++i) out << vb::arrayName(base, first + i);
-  return out;
-}
 
 void answerGrid(shell::Sheet& s, int first) {
-  s.boxGrid(QString(), 3, 3, fx::BracketKind::Round, names(QStringLiteral("TxtT2"), first, 9), kFractionBox);
+  s.boxGrid(QString(), 3, 3, fx::BracketKind::Round, vb::arrayNames(QStringLiteral("TxtT2"), first, 9), kFractionBox);
 }
 
 }  // namespace
@@ -30,7 +25,7 @@ void Form20::buildProblems12to15() {
 
   s.problem(QStringLiteral("FrameT(12)"), kProblemGap);
   s.text(QStringLiteral("12. 已知 A＝"), QStringLiteral("LabT21201"));
-  s.grid(QString(), 3, 3, Kind::Round, names(QStringLiteral("LabT21202"), 0, 9));
+  s.grid(QString(), 3, 3, Kind::Round, vb::arrayNames(QStringLiteral("LabT21202"), 0, 9));
   s.text(QStringLiteral(",则　A"), QStringLiteral("LabT21203"));
   s.sup(QStringLiteral("－1"), QStringLiteral("LabT21204"), -3);
   s.text(QStringLiteral("＝"), QStringLiteral("LabT21205(0)"));
@@ -43,7 +38,7 @@ void Form20::buildProblems12to15() {
   s.text(QStringLiteral("AB－B＝A"), QStringLiteral("LabT21302"));
   s.text(QStringLiteral("，其中"), QStringLiteral("LabT21303"));
   s.text(QStringLiteral("B＝"), QStringLiteral("LabT21304"));
-  s.grid(QString(), 3, 3, Kind::Round, names(QStringLiteral("LabT21205"), 1, 9));
+  s.grid(QString(), 3, 3, Kind::Round, vb::arrayNames(QStringLiteral("LabT21205"), 1, 9));
   s.text(QStringLiteral(",则　　 A"), QStringLiteral("LabT21206"));
   s.text(QStringLiteral("＝"), QStringLiteral("Label9"));
   answerGrid(s, 49);
@@ -72,7 +67,7 @@ void Form20::buildProblems12to15() {
 
   s.problem(QStringLiteral("FrameT(15)"), kProblemGap);
   s.text(QStringLiteral("15. 设　A ＝"), QStringLiteral("LabT21501"));
-  const QStringList cells = names(QStringLiteral("LabT21502"), 0, 16);
+  const QStringList cells = vb::arrayNames(QStringLiteral("LabT21502"), 0, 16);
   s.grid(QString(), 4, 4, Kind::Round, cells);
   // The off-diagonal blocks are fixed zeros; the paper writes C and D.
   for (int k = 0; k < 16; ++k)

@@ -12,11 +12,6 @@ namespace {
 
 using Align = shell::Sheet::Align;
 
-QStringList names(const QString& base, int first, int count) {
-  QStringList out;
-  for (int i = 0; i < count; ++i) out << vb::arrayName(base, first + i);
-  return out;
-}
 
 QString txt(int i) { return vb::arrayName(QStringLiteral("TxtT2"), i); }
 
@@ -96,9 +91,9 @@ void Form20::buildProblems1to8() {
 
   s.problem(frame(6), kAfterHeading);
   s.text(QStringLiteral("6. 若"), QStringLiteral("LabT2601"));
-  s.grid(QString(), 2, 3, fx::BracketKind::Round, names(QStringLiteral("LabT2602"), 0, 6));
+  s.grid(QString(), 2, 3, fx::BracketKind::Round, vb::arrayNames(QStringLiteral("LabT2602"), 0, 6));
   s.text(QStringLiteral("＝"), QStringLiteral("LabT2608"));
-  s.grid(QString(), 2, 3, fx::BracketKind::Round, names(QStringLiteral("LabT2602"), 6, 6));
+  s.grid(QString(), 2, 3, fx::BracketKind::Round, vb::arrayNames(QStringLiteral("LabT2602"), 6, 6));
   s.text(QStringLiteral("，则　x ＝"), QStringLiteral("LabT2615"));
   s.answer(txt(6), 735);
   s.text(QStringLiteral("，y ＝"), QStringLiteral("LabT2616"));
@@ -123,9 +118,9 @@ void Form20::buildProblems1to8() {
 
   s.problem(frame(8), kProblemGap);
   s.text(QStringLiteral("8. 设 A＝"), vb::arrayName(QStringLiteral("LabT2801"), 0));
-  s.grid(QString(), 2, 2, fx::BracketKind::Round, names(QStringLiteral("LabT2802"), 0, 4));
+  s.grid(QString(), 2, 2, fx::BracketKind::Round, vb::arrayNames(QStringLiteral("LabT2802"), 0, 4));
   s.text(QStringLiteral("，B＝"), QStringLiteral("LabT2806"));
-  s.grid(QString(), 2, 2, fx::BracketKind::Round, names(QStringLiteral("LabT2802"), 4, 4));
+  s.grid(QString(), 2, 2, fx::BracketKind::Round, vb::arrayNames(QStringLiteral("LabT2802"), 4, 4));
   s.text(QStringLiteral("，则"), QStringLiteral("LabT2811"));
   s.param(QStringLiteral("LabT2812"));
   s.boxGrid(QString(), 2, 2, fx::BracketKind::Round, {txt(9), txt(10), txt(11), txt(12)}, 735);

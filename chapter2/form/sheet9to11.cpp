@@ -14,11 +14,6 @@ constexpr double kCoefficientBox = 615;
 constexpr double kEntryBox = 855;      // problem 11's entries reach four digits
 constexpr double kDeterminantBox = 1215;
 
-QStringList names(const QString& base, int first, int count) {
-  QStringList out;
-  for (int i = 0; i < count; ++i) out << vb::arrayName(base, first + i);
-  return out;
-}
 
 }  // namespace
 
@@ -29,12 +24,12 @@ void Form20::buildProblems9to11() {
   // 9. AX = B.
   s.problem(vb::arrayName(QStringLiteral("FrameT"), 9), kProblemGap);
   s.text(QStringLiteral("9. 设 "), QStringLiteral("LabT2901"));
-  s.grid(QStringLiteral("OLET2901"), 2, 2, fx::BracketKind::Round, names(plate, 0, 4));
+  s.grid(QStringLiteral("OLET2901"), 2, 2, fx::BracketKind::Round, vb::arrayNames(plate, 0, 4));
   s.text(QStringLiteral("X＝"), QStringLiteral("LabT2906"));
-  s.grid(QStringLiteral("OLET2903"), 2, 2, fx::BracketKind::Round, names(plate, 4, 4));
+  s.grid(QStringLiteral("OLET2903"), 2, 2, fx::BracketKind::Round, vb::arrayNames(plate, 4, 4));
   s.text(QStringLiteral("，则"), QStringLiteral("LabT2911"));
   s.text(QStringLiteral("X ＝"), QStringLiteral("LabT2912"));
-  s.boxGrid(QStringLiteral("OLET2905"), 2, 2, fx::BracketKind::Round, names(QStringLiteral("TxtT2"), 13, 4), kFractionBox);
+  s.boxGrid(QStringLiteral("OLET2905"), 2, 2, fx::BracketKind::Round, vb::arrayNames(QStringLiteral("TxtT2"), 13, 4), kFractionBox);
   solution(9);
   for (int i = 0; i < 4; ++i) s.hidden(vb::arrayName(QStringLiteral("LabT9Jd"), i));
 
@@ -43,7 +38,7 @@ void Form20::buildProblems9to11() {
   s.text(QStringLiteral("10. 线性变换 "), QStringLiteral("LabT21001"));
   s.grid(QStringLiteral("OLE1"), 2, 1, false, {QStringLiteral("LabT21002"), QStringLiteral("LabT21003")});
   s.text(QStringLiteral("的矩阵是"), QStringLiteral("LabT21004"));
-  s.boxGrid(QStringLiteral("OLET21001"), 2, 3, fx::BracketKind::Round, names(QStringLiteral("TxtT2"), 17, 6), kCoefficientBox);
+  s.boxGrid(QStringLiteral("OLET21001"), 2, 3, fx::BracketKind::Round, vb::arrayNames(QStringLiteral("TxtT2"), 17, 6), kCoefficientBox);
   solution(10);
   for (int i = 0; i < 6; ++i) s.hidden(vb::arrayName(QStringLiteral("LabT10Jd"), i));
 
@@ -54,11 +49,11 @@ void Form20::buildProblems9to11() {
   const QString abc = QStringLiteral("LabT21102");
   s.problem(vb::arrayName(QStringLiteral("FrameT"), 11), kAfterHeading);
   s.text(QStringLiteral("11. 已知 A＝"), QStringLiteral("LabT21101"));
-  s.grid(QStringLiteral("OLET21101"), 2, 4, fx::BracketKind::Round, names(abc, 0, 8));
+  s.grid(QStringLiteral("OLET21101"), 2, 4, fx::BracketKind::Round, vb::arrayNames(abc, 0, 8));
   s.text(QStringLiteral("，B＝"), QStringLiteral("Label2"));
-  s.grid(QStringLiteral("OLET21102"), 4, 3, fx::BracketKind::Round, names(abc, 8, 12));
+  s.grid(QStringLiteral("OLET21102"), 4, 3, fx::BracketKind::Round, vb::arrayNames(abc, 8, 12));
   s.text(QStringLiteral("，C＝"), QStringLiteral("Label3"));
-  s.grid(QStringLiteral("OLET21103"), 3, 2, fx::BracketKind::Round, names(abc, 20, 6));
+  s.grid(QStringLiteral("OLET21103"), 3, 2, fx::BracketKind::Round, vb::arrayNames(abc, 20, 6));
   s.text(QStringLiteral("，则"), QStringLiteral("LabT21128"));
 
   s.line();
@@ -69,7 +64,7 @@ void Form20::buildProblems9to11() {
   // A full-width bracket carries its blank on the right: the T tucks into it.
   s.sup(QStringLiteral("T"), QStringLiteral("LabT21133"), -QFontMetrics(s.textFont()).height() * 2 / 5);
   s.text(QStringLiteral("＝"), QStringLiteral("LabT21134"));
-  s.boxGrid(QStringLiteral("OLET21104"), 4, 4, fx::BracketKind::Round, names(QStringLiteral("TxtT2"), 23, 16), kEntryBox);
+  s.boxGrid(QStringLiteral("OLET21104"), 4, 4, fx::BracketKind::Round, vb::arrayNames(QStringLiteral("TxtT2"), 23, 16), kEntryBox);
   s.text(QStringLiteral("（注意：把结果矩阵填写在左上角）"), QStringLiteral("LabT21135"));
 
   s.line();

@@ -55,31 +55,23 @@ Score score(const Paper& p, const Answers& a) {
     return s;
 }
 
-namespace {
-std::vector<std::string> range(const char* base, int first, int last) {
-    std::vector<std::string> out;
-    for (int i = first; i <= last; ++i) out.push_back(arrayName(base, i));
-    return out;
-}
-}  // namespace
-
 const std::array<std::vector<std::string>, 19>& answerBoxes() {
     static const std::array<std::vector<std::string>, 19> boxes = [] {
         std::array<std::vector<std::string>, 19> b;
-        for (int k = 1; k <= 5; ++k) b[k] = range("TxtT2", k, k);
-        b[6] = range("TxtT2", 6, 7);
-        b[7] = range("TxtT2", 8, 8);
-        b[8] = range("TxtT2", 9, 12);
-        b[9] = range("TxtT2", 13, 16);
-        b[10] = range("TxtT2", 17, 22);
-        b[11] = range("TxtT2", 23, 39);
-        b[12] = range("TxtT2", 40, 48);
-        b[13] = range("TxtT2", 49, 57);
-        b[14] = range("TxtT2", 58, 59);
-        b[15] = range("TxtT2", 60, 60);
-        b[16] = range("TxtCh2T16", 0, 7);
-        b[17] = range("TxtCh2T17", 0, 4);
-        b[18] = range("TxtCh2T18", 0, 1);
+        for (int k = 1; k <= 5; ++k) b[k] = ans::arrayNames("TxtT2", k, k);
+        b[6] = ans::arrayNames("TxtT2", 6, 7);
+        b[7] = ans::arrayNames("TxtT2", 8, 8);
+        b[8] = ans::arrayNames("TxtT2", 9, 12);
+        b[9] = ans::arrayNames("TxtT2", 13, 16);
+        b[10] = ans::arrayNames("TxtT2", 17, 22);
+        b[11] = ans::arrayNames("TxtT2", 23, 39);
+        b[12] = ans::arrayNames("TxtT2", 40, 48);
+        b[13] = ans::arrayNames("TxtT2", 49, 57);
+        b[14] = ans::arrayNames("TxtT2", 58, 59);
+        b[15] = ans::arrayNames("TxtT2", 60, 60);
+        b[16] = ans::arrayNames("TxtCh2T16", 0, 7);
+        b[17] = ans::arrayNames("TxtCh2T17", 0, 4);
+        b[18] = ans::arrayNames("TxtCh2T18", 0, 1);
         return b;
     }();
     return boxes;

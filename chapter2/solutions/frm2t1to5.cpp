@@ -53,9 +53,9 @@ class Frm2T2 : public Ch2Solution {
     const double top = kTop + 2 * kStep + 240;
     auto row = line(kLeft, top);
     row.text(QStringLiteral("在本题中，A＝"));
-    row.matrix(names(QStringLiteral("Label2"), 0, 4), 2, 2, fx::BracketKind::Round, entries);
+    row.matrix(vb::arrayNames(QStringLiteral("Label2"), 0, 4), 2, 2, fx::BracketKind::Round, entries);
     row.text(QStringLiteral("，A 的行列式 ｜A｜＝"));
-    row.matrix(names(QStringLiteral("Label2"), 4, 4), 2, 2, fx::BracketKind::Bars, entries);
+    row.matrix(vb::arrayNames(QStringLiteral("Label2"), 4, 4), 2, 2, fx::BracketKind::Bars, entries);
     row.text(QStringLiteral(" = ") + blankLedNumber(det));
     row.text(det != 0 ? QStringLiteral("，故 A 可逆.") : QStringLiteral("，故 A 不可逆."));
     auto last = line(kLeft, top + 2 * kStep - 120);

@@ -18,11 +18,6 @@ inline constexpr double kTop = 300;
 inline constexpr double kStep = 480;
 
 // base(first), base(first + 1), ...: the cells of a matrix of labels.
-inline QStringList names(const QString& base, int first, int count) {
-  QStringList out;
-  for (int i = 0; i < count; ++i) out << vb::arrayName(base, first + i);
-  return out;
-}
 
 // The value of a caption's leading number, as a whole number.
 inline long long valueOf(const QString& caption) {

@@ -34,9 +34,9 @@ class Frm2T6 : public Ch2Solution {
     const int ix = static_cast<int>(entries.indexOf(QStringLiteral("x")));
     const int iy = static_cast<int>(entries.indexOf(QStringLiteral("y")));
     auto row = line(2400, kTop + 5 * kStep - 120);
-    row.matrix(names(QStringLiteral("Label6"), 0, 6), 2, 3, fx::BracketKind::Round, entries.mid(0, 6));
+    row.matrix(vb::arrayNames(QStringLiteral("Label6"), 0, 6), 2, 3, fx::BracketKind::Round, entries.mid(0, 6));
     row.text(QStringLiteral(" = "));
-    row.matrix(names(QStringLiteral("Label6"), 6, 6), 2, 3, fx::BracketKind::Round, entries.mid(6, 6));
+    row.matrix(vb::arrayNames(QStringLiteral("Label6"), 6, 6), 2, 3, fx::BracketKind::Round, entries.mid(6, 6));
     // Each letter and the number it equals are shaded alike.
     for (int i = 0; i < 12; ++i) shade(i, vb::rgb(255, 255, 255));
     if (ix >= 0 && ix < 6) {
@@ -172,21 +172,21 @@ class Frm2T8 : public Ch2Solution {
     auto first = line(kLeft, kTop + 2 * kStep);
     vb::Label* lead = first.text(c + QStringLiteral(" ＝ "));
     first.text(aText);
-    first.matrix(names(QStringLiteral("Label1"), 2, 4), 2, 2, round, a);
+    first.matrix(vb::arrayNames(QStringLiteral("Label1"), 2, 4), 2, 2, round, a);
     setNextIndex(6);
     first.gap(60);
     first.text(bText);
-    first.matrix(names(QStringLiteral("Label1"), 7, 4), 2, 2, round, b);
+    first.matrix(vb::arrayNames(QStringLiteral("Label1"), 7, 4), 2, 2, round, b);
     setNextIndex(11);
     auto second = line(twips::left(lead) + twips::width(lead) - 360, kTop + 4 * kStep + 120);
     second.text(QStringLiteral("＝"));
-    second.gap(40).matrix(names(QStringLiteral("Label1"), 12, 4), 2, 2, round, aa);
+    second.gap(40).matrix(vb::arrayNames(QStringLiteral("Label1"), 12, 4), 2, 2, round, aa);
     setNextIndex(16);
     second.text(QStringLiteral(" + "));
-    second.matrix(names(QStringLiteral("Label1"), 17, 4), 2, 2, round, bb);
+    second.matrix(vb::arrayNames(QStringLiteral("Label1"), 17, 4), 2, 2, round, bb);
     setNextIndex(21);
     second.gap(40).text(QStringLiteral("＝"));
-    second.gap(40).matrix(names(QStringLiteral("Label1"), 22, 4), 2, 2, round, sum);
+    second.gap(40).matrix(vb::arrayNames(QStringLiteral("Label1"), 22, 4), 2, 2, round, sum);
   }
 };
 

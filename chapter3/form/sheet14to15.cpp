@@ -8,11 +8,6 @@ namespace {
 constexpr double kMatrixBox = 1215;    // "-125/213"
 constexpr double kSolutionBox = 1095;  // "-23/17"
 
-QStringList names(const QString& base, int first, int count) {
-  QStringList out;
-  for (int i = 0; i < count; ++i) out << vb::arrayName(base, first + i);
-  return out;
-}
 
 QString t15(int i) { return vb::arrayName(QStringLiteral("LabT21501"), i); }
 
@@ -28,11 +23,11 @@ void Form30::buildProblems14to15() {
   s.text(QStringLiteral("14. 用矩阵的初等行变换解矩阵方程"), QStringLiteral("LabT21401"));
   s.line();
   s.text(QStringLiteral("设  AX = B，A ="), QStringLiteral("LabT21407"));
-  s.grid(QStringLiteral("OLE1"), 3, 3, fx::BracketKind::Round, names(ab, 0, 9));
+  s.grid(QStringLiteral("OLE1"), 3, 3, fx::BracketKind::Round, vb::arrayNames(ab, 0, 9));
   s.text(QStringLiteral("，B ="), QStringLiteral("Label4"));
-  s.grid(QStringLiteral("OLE3"), 3, 2, fx::BracketKind::Round, names(ab, 9, 6));
+  s.grid(QStringLiteral("OLE3"), 3, 2, fx::BracketKind::Round, vb::arrayNames(ab, 9, 6));
   s.text(QStringLiteral("，则　X ="), QStringLiteral("Label7"));
-  s.boxGrid(QStringLiteral("OLE5"), 3, 2, fx::BracketKind::Round, names(boxes, 41, 6), kMatrixBox);
+  s.boxGrid(QStringLiteral("OLE5"), 3, 2, fx::BracketKind::Round, vb::arrayNames(boxes, 41, 6), kMatrixBox);
   solution(14);
   for (int i = 0; i < 6; ++i) s.hidden(vb::arrayName(QStringLiteral("LabT14Jd"), i));
 
@@ -41,20 +36,20 @@ void Form30::buildProblems14to15() {
   s.text(QStringLiteral("15. 求解方程组"), t15(0));
   s.line();
   s.text(QStringLiteral("方程组"), t15(4));
-  s.grid(QStringLiteral("OLET21501"), 3, 1, fx::BracketKind::Brace, names(QStringLiteral("LabT21501"), 1, 3));
+  s.grid(QStringLiteral("OLET21501"), 3, 1, fx::BracketKind::Brace, vb::arrayNames(QStringLiteral("LabT21501"), 1, 3));
   s.text(QStringLiteral("的通解是"), t15(5));
   s.line();
-  s.grid(QStringLiteral("OLE7"), 4, 1, fx::BracketKind::Round, names(QStringLiteral("LabT21501"), 6, 4));
+  s.grid(QStringLiteral("OLE7"), 4, 1, fx::BracketKind::Round, vb::arrayNames(QStringLiteral("LabT21501"), 6, 4));
   const char* const variables[4] = {"x", "y", "z", "w"};
   for (int i = 0; i < 4; ++i) label(t15(6 + i))->setText(QString::fromLatin1(variables[i]));
   s.text(QStringLiteral("＝ C"), t15(10));
   s.sub(QStringLiteral("1"))->setObjectName(t15(11));
-  s.boxGrid(QStringLiteral("OLE9"), 4, 1, fx::BracketKind::Round, names(boxes, 47, 4), kSolutionBox);
+  s.boxGrid(QStringLiteral("OLE9"), 4, 1, fx::BracketKind::Round, vb::arrayNames(boxes, 47, 4), kSolutionBox);
   s.text(QStringLiteral("+ C"), t15(13));
   s.sub(QStringLiteral("2"))->setObjectName(t15(12));
-  s.boxGrid(QStringLiteral("OLE11"), 4, 1, fx::BracketKind::Round, names(boxes, 51, 4), kSolutionBox);
+  s.boxGrid(QStringLiteral("OLE11"), 4, 1, fx::BracketKind::Round, vb::arrayNames(boxes, 51, 4), kSolutionBox);
   s.text(QStringLiteral("+"), t15(15));
-  s.boxGrid(QStringLiteral("OLE13"), 4, 1, fx::BracketKind::Round, names(boxes, 55, 4), kSolutionBox);
+  s.boxGrid(QStringLiteral("OLE13"), 4, 1, fx::BracketKind::Round, vb::arrayNames(boxes, 55, 4), kSolutionBox);
   solution(15);
   for (int i = 16; i <= 30; ++i) s.hidden(t15(i));
   for (int i = 0; i < 12; ++i) s.hidden(vb::arrayName(QStringLiteral("LabT15Jd"), i));

@@ -28,11 +28,6 @@ void joined(shell::Sheet& s, const QString& caption, const QString& name) {
 }
 void joinedParam(shell::Sheet& s, const QString& name) { s.param(name, Align::Baseline, joinGap(s)); }
 
-QStringList names(const QString& base, int first, int count) {
-  QStringList out;
-  for (int i = 0; i < count; ++i) out << vb::arrayName(base, first + i);
-  return out;
-}
 
 }  // namespace
 
@@ -131,13 +126,13 @@ void Form30::buildProblems1to8() {
   const QString ab = QStringLiteral("LabT2802");
   s.problem(frame(8), kProblemGap);
   s.text(QStringLiteral("8. 设 A＝"), QStringLiteral("LabT2801(0)"));
-  s.grid(QStringLiteral("OLET2801"), 3, 3, fx::BracketKind::Round, names(ab, 0, 9));
+  s.grid(QStringLiteral("OLET2801"), 3, 3, fx::BracketKind::Round, vb::arrayNames(ab, 0, 9));
   s.text(QStringLiteral("，B＝"), QStringLiteral("LabT2806"));
-  s.grid(QStringLiteral("OLET2802"), 3, 3, fx::BracketKind::Round, names(ab, 9, 9));
+  s.grid(QStringLiteral("OLET2802"), 3, 3, fx::BracketKind::Round, vb::arrayNames(ab, 9, 9));
   s.text(QStringLiteral("，且"), QStringLiteral("LabT2811"));
   s.param(QStringLiteral("LabT2812"));
   s.text(QStringLiteral("，则 P = "), QStringLiteral("Label6"));
-  s.boxGrid(QStringLiteral("OLET2803"), 3, 3, fx::BracketKind::Round, names(QStringLiteral("TxtT2"), 8, 9), kEntryBox);
+  s.boxGrid(QStringLiteral("OLET2803"), 3, 3, fx::BracketKind::Round, vb::arrayNames(QStringLiteral("TxtT2"), 8, 9), kEntryBox);
   solution(8);
   for (int i = 0; i <= 9; ++i) s.hidden(vb::arrayName(QStringLiteral("LabT8Jd"), i));
 }

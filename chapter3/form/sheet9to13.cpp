@@ -14,11 +14,6 @@ constexpr double kEntryBox = 975;  // "-11/14"
 
 QString element(const char* base, int i) { return vb::arrayName(QString::fromLatin1(base), i); }
 
-QStringList names(const char* base, int first, int count) {
-  QStringList out;
-  for (int i = 0; i < count; ++i) out << element(base, first + i);
-  return out;
-}
 
 // The exponent "-1" of A^-1: a small label lifted by part of the text's
 // height. The line sets a widget's bottom on its baseline, so a holder as
@@ -68,16 +63,16 @@ void Form30::buildProblems9to13() {
   // 11. The reduced row echelon form.
   s.problem(element("FrameT", 11), kAfterHeading);
   s.text(QStringLiteral("11. 已知 A＝"), QStringLiteral("LabT21101"));
-  s.grid(QStringLiteral("OLET21101"), 3, 4, fx::BracketKind::Round, names("LabT21102", 0, 12));
+  s.grid(QStringLiteral("OLET21101"), 3, 4, fx::BracketKind::Round, vb::arrayNames("LabT21102", 0, 12));
   s.text(QStringLiteral("，则 A 的行最简形矩阵是"), element("Label2", 1));
-  s.boxGrid(QStringLiteral("OLET21107"), 3, 4, fx::BracketKind::Round, names("TxtT2", 19, 12), kEntryBox);
+  s.boxGrid(QStringLiteral("OLET21107"), 3, 4, fx::BracketKind::Round, vb::arrayNames("TxtT2", 19, 12), kEntryBox);
   solution(11);
   for (int i = 0; i < 12; ++i) s.hidden(element("LabT11Jd", i));
 
   // 12. The rank.
   s.problem(element("FrameT", 12), kProblemGap);
   s.text(QStringLiteral("12. 已知 A＝"), QStringLiteral("LabT21201"));
-  s.grid(QStringLiteral("OLET21201"), 4, 5, fx::BracketKind::Round, names("LabT21202", 0, 20));
+  s.grid(QStringLiteral("OLET21201"), 4, 5, fx::BracketKind::Round, vb::arrayNames("LabT21202", 0, 20));
   s.text(QStringLiteral(",则　R(A) = "), QStringLiteral("LabT21203"));
   s.answer(element("TxtT2", 31), kRankBox);
   solution(12);
@@ -89,11 +84,11 @@ void Form30::buildProblems9to13() {
   solution(13);
   s.line();
   s.text(QStringLiteral("设　A＝"), QStringLiteral("LabT21304"));
-  s.grid(QStringLiteral("OLET21301"), 3, 3, fx::BracketKind::Round, names("LabT21205", 1, 9));
+  s.grid(QStringLiteral("OLET21301"), 3, 3, fx::BracketKind::Round, vb::arrayNames("LabT21205", 1, 9));
   s.text(QStringLiteral(",则 　A"), QStringLiteral("LabT21206"));
   exponent(s, QStringLiteral("Label3"), QStringLiteral("-1"));
   s.text(QStringLiteral("＝"), QStringLiteral("Label9"));
-  s.boxGrid(QStringLiteral("OLET21303"), 3, 3, fx::BracketKind::Round, names("TxtT2", 32, 9), kEntryBox);
+  s.boxGrid(QStringLiteral("OLET21303"), 3, 3, fx::BracketKind::Round, vb::arrayNames("TxtT2", 32, 9), kEntryBox);
   for (int i = 0; i < 9; ++i) s.hidden(element("LabT13Jd", i));
 }
 

@@ -50,23 +50,15 @@ Score score(const Paper& p, const Answers& a) {
     return s;
 }
 
-namespace {
-std::vector<std::string> range(const char* base, int first, int last) {
-    std::vector<std::string> out;
-    for (int i = first; i <= last; ++i) out.push_back(arrayName(base, i));
-    return out;
-}
-}  // namespace
-
 const std::array<std::vector<std::string>, 19>& answerBoxes() {
     static const std::array<std::vector<std::string>, 19> boxes = [] {
         std::array<std::vector<std::string>, 19> b;
         static constexpr int kFirst[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 17, 18, 19, 31, 32, 41, 47, 59};
-        for (int k = 1; k <= 15; ++k) b[k] = range("TxtT2", kFirst[k], kFirst[k + 1] - 1);
-        b[16] = range("Txtch3T16", 0, 1);
-        b[17] = range("Txtch3T17", 0, 3);
+        for (int k = 1; k <= 15; ++k) b[k] = ans::arrayNames("TxtT2", kFirst[k], kFirst[k + 1] - 1);
+        b[16] = ans::arrayNames("Txtch3T16", 0, 1);
+        b[17] = ans::arrayNames("Txtch3T17", 0, 3);
         b[18] = {"TxtCh3T18_1", "TxtCh3T18_2"};
-        for (const std::string& n : range("TxtCh3T18_3", 0, 4)) b[18].push_back(n);
+        for (const std::string& n : ans::arrayNames("TxtCh3T18_3", 0, 4)) b[18].push_back(n);
         return b;
     }();
     return boxes;
