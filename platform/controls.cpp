@@ -29,9 +29,13 @@ void Label::setMinusSign(bool on) {
   if (property("_autoSize").toBool()) adjustSize();
 }
 
+// The similarity sign U+223D, which the CJK serif face draws like an
+// infinity sign, is drawn as the tilde operator U+223C instead.
+static constexpr char16_t kReversedTilde = 0x223D;
+
 QString Label::shown() const {
   QString t = text();
-  return t.replace(QLatin1Char('-'), QChar(0x2212));
+  return t.replace(QLatin1Char('-'), QChar(0x2212)).replace(QChar(kReversedTilde), QChar(0x223C));
 }
 
 // Plain one-line captions only; anything richer keeps QLabel's own drawing.
@@ -41,7 +45,7 @@ static bool plainCaption(const QLabel* l) {
 
 QSize Label::sizeHint() const {
   QSize s = QLabel::sizeHint();
-  if (minusSign_ && plainCaption(this) && text().contains(QLatin1Char('-'))) {
+  if (minusSign_ && plainCaption(this) && shown() != text()) {
     const QFontMetrics fm(font());
     s.rwidth() += fm.horizontalAdvance(shown()) - fm.horizontalAdvance(text());
   }
@@ -51,7 +55,7 @@ QSize Label::sizeHint() const {
 QSize Label::minimumSizeHint() const { return minusSign_ ? sizeHint() : QLabel::minimumSizeHint(); }
 
 void Label::paintEvent(QPaintEvent* e) {
-  if (!minusSign_ || !plainCaption(this) || !text().contains(QLatin1Char('-'))) return QLabel::paintEvent(e);
+  if (!minusSign_ || !plainCaption(this) || shown() == text()) return QLabel::paintEvent(e);
   QPainter p(this);
   drawFrame(&p);
   const int m = margin();

@@ -42,7 +42,8 @@ class ControlArray {
 
 // A label that reports clicks (click areas, headings that hand the focus on).
 // It can show each "-" of its caption as a minus sign "−", as typeset
-// mathematics does; the caption itself (text()) keeps the "-".
+// mathematics does, and the similarity sign "∽" in a face that draws it as
+// one; the caption itself (text()) keeps its characters.
 class Label : public QLabel {
   Q_OBJECT
  public:

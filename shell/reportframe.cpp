@@ -90,6 +90,7 @@ void ReportFrame::Form_Load() {
                  (t == 0 ? QStringLiteral("同学这不是您的真实水平吧！！希望您从头开始，迎头赶上，老师相信您的能力。")
                          : QStringLiteral("同学您这一章学得非常棒！！老师为您高兴，希望您再接再励。")));
     for (int i = 19; i <= kLastRowLabel; ++i) label(i)->hide();
+    fitWidth();
     return;
   }
 
@@ -100,6 +101,7 @@ void ReportFrame::Form_Load() {
   setLabel(33, overall.closing);
   twips::setLeft(label(32), right(label(31)) + 40);
   twips::setLeft(label(33), right(label(32)) + 40);
+  fitWidth();
 }
 
 int ReportFrame::maximumOf(const ReportPoint& p, const alg::TestRecord& record) const {
@@ -178,20 +180,45 @@ void ReportFrame::drawRules(const ReportTable& t) {
 void ReportFrame::buildMaximaObject(const std::vector<QString>& names, const std::vector<QString>& maxima) {
   const QRectF& r = c_.maximaObject;
   const int n = static_cast<int>(names.size());
-  const double w = r.width() / n, h = r.height() / 2;
-  auto* table = vb::makeFrame(canvas(), QStringLiteral("OLE1"), r.left(), r.top(), r.width(), r.height());
+  const QFont font = vb::songti(10.5, false);
+  const QFontMetrics fm(font);
+  // Each column as wide as its name needs; the room left over shared out
+  // evenly, so a long name never runs over its rules.
+  std::vector<double> widths;
+  double needed = 0;
+  for (const QString& name : names) {
+    widths.push_back(twips::fromPx(fm.horizontalAdvance(name)) + 240);
+    needed += widths.back();
+  }
+  for (double& w : widths) w += std::max(0.0, r.width() - needed) / n;
+  const double width = std::max(r.width(), needed), h = r.height() / 2;
+  auto* table = vb::makeFrame(canvas(), QStringLiteral("OLE1"), r.left(), r.top(), width, r.height());
   const QColor ink = palette().color(QPalette::WindowText);
-  for (int row = 0; row <= 2; ++row) (new Line(table, QString(), ink))->setCoords(0, row * h, r.width(), row * h);
-  for (int col = 0; col <= n; ++col) (new Line(table, QString(), ink))->setCoords(col * w, 0, col * w, r.height());
-  for (int k = 0; k < n; ++k) {
+  for (int row = 0; row <= 2; ++row) (new Line(table, QString(), ink))->setCoords(0, row * h, width, row * h);
+  double x = 0;
+  for (int k = 0; k <= n; ++k) {
+    (new Line(table, QString(), ink))->setCoords(x, 0, x, r.height());
+    if (k == n) break;
     const QString texts[2] = {names[static_cast<size_t>(k)], maxima[static_cast<size_t>(k)]};
     for (int row = 0; row < 2; ++row) {
       auto* l = new QLabel(texts[row], table);
-      l->setFont(vb::songti(10.5, false));
+      l->setFont(font);
       l->setAlignment(Qt::AlignCenter);
-      twips::place(l, k * w, row * h, w, h);
+      twips::place(l, x, row * h, widths[static_cast<size_t>(k)], h);
     }
+    x += widths[static_cast<size_t>(k)];
   }
+}
+
+void ReportFrame::fitWidth() {
+  if (c_.fullScreen) return;
+  // A window of its design size still shows its longest line whole (a list
+  // of every knowledge point, a long name in the greeting).
+  int right = 0;
+  for (QWidget* w : canvas()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (w->isVisibleTo(this)) right = std::max(right, w->geometry().right());
+  const int margin = twips::toPx(360);
+  if (right + margin > width()) resize(right + margin, height());
 }
 
 }  // namespace shell

@@ -167,6 +167,7 @@ class ReportFrame : public SolutionFrame {
   void buildMaximaObject(const std::vector<QString>& names, const std::vector<QString>& maxima);
   int maximumOf(const ReportPoint& p, const alg::TestRecord& record) const;
   void fillLists(const alg::TestRecord& record);
+  void fitWidth();
 
   ReportConfig c_;
   vb::ControlArray<vb::Label> labels_;

@@ -74,9 +74,9 @@ void Form20::buildProblems16to18() {
                                      kProofButton, s.style().boxHeight);
   s.put(proofButton, Align::Centre);
   s.line();
-  s.formula(QStringLiteral("又设 A ="));
+  s.formula(QStringLiteral("对于具体的奇异矩阵 B ="));
   s.grid(QString(), 2, 2, fx::BracketKind::Square, byColumns("LabCh2T18"));
-  s.formula(QStringLiteral("，则平面上的任一图形在线性变换 y = Ax 下的像都在直线"));
+  s.formula(QStringLiteral("，平面上的任一图形在线性变换 y = Bx 下的像都在直线"));
   s.answer(element("TxtCh2T18", 1), kLineBox);
   s.formula(QStringLiteral("上。"));
   s.hidden(QStringLiteral("ch2T18JD"));

@@ -85,13 +85,15 @@ void MatrixBox::updateMargins() {
   const qreal em = emOf(f, this);
   const qreal estimate = std::max(rows_, 1) * QFontMetricsF(f, this).height();
   bracketWidth_ = bracketWidth(kind_, estimate, em);
-  const int side = int(std::ceil(0.05 * em + bracketWidth_ + bracketGap(kind_, em)));
+  // A label's line box already leaves room between rows and beside the
+  // brackets; answer boxes, drawn to their edges, need a gap of their own.
+  const bool labelsOnly = std::all_of(cells_.begin(), cells_.end(),
+                                      [](QWidget* w) { return !w || qobject_cast<QLabel*>(w) != nullptr; });
+  const qreal boxGap = labelsOnly ? 0 : 0.2 * em;
+  const int side = int(std::ceil(0.05 * em + bracketWidth_ + bracketGap(kind_, em) + boxGap));
   const int end = kind_ == BracketKind::Brace ? int(std::ceil(0.05 * em)) : side;
   grid_->setContentsMargins(side, 0, end, 0);
   grid_->setHorizontalSpacing(int(std::lround(em)));
-  // A label's line box already leaves room between rows; answer boxes need a gap.
-  const bool labelsOnly = std::all_of(cells_.begin(), cells_.end(),
-                                      [](QWidget* w) { return !w || qobject_cast<QLabel*>(w) != nullptr; });
   grid_->setVerticalSpacing(labelsOnly ? 0 : int(std::lround(0.3 * em)));
 }
 
