@@ -5,6 +5,7 @@
 #include <QColor>
 #include <cmath>
 #include <QEvent>
+#include <QLineF>
 #include <algorithm>
 
 #include "form.h"
@@ -206,11 +207,27 @@ void Form30::drawProblem18() {
   }
   picture->setDrawWidth(1);
 
-  // Each corner's text stands outside the figure, away from its centre.
+  // Each corner's text stands outside the figure: away from its centre where
+  // that leaves it clear of the edges and the other texts, else in the next
+  // direction round that does.
   const QPointF centre = (corners[0] + corners[2]) / 2;
+  QPointF pixel[4];
+  for (int k = 0; k < 4; ++k) pixel[k] = world.toPixel(picture, corners[k]);
+  const auto crossesEdge = [&](const QRectF& r) {
+    for (int k = 0; k < 4; ++k) {
+      const QLineF edge(pixel[k], pixel[(k + 1) % 4]);
+      if (r.contains(edge.p1()) || r.contains(edge.p2())) return true;
+      const QLineF sides[4] = {{r.topLeft(), r.topRight()}, {r.topRight(), r.bottomRight()},
+                               {r.bottomRight(), r.bottomLeft()}, {r.bottomLeft(), r.topLeft()}};
+      for (const QLineF& side : sides)
+        if (edge.intersects(side, nullptr) == QLineF::BoundedIntersection) return true;
+    }
+    return false;
+  };
   QLabel* pieces[4][5] = {};
   for (QLabel* l : picture->findChildren<QLabel*>())
     if (l->property("corner").isValid()) pieces[l->property("corner").toInt()][l->property("piece").toInt()] = l;
+  std::vector<QRectF> placed;
   for (int k = 0; k < 4; ++k) {
     // Letter, x, comma, y, bracket.
     int width = 0, height = 0;
@@ -219,17 +236,31 @@ void Form30::drawProblem18() {
       width += l->width();
       height = std::max(height, l->height());
     }
-    // The text's centre lies on the ray from the figure's centre through the
-    // corner, the text just clear of the corner.
-    const QPointF at = world.toPixel(picture, corners[k]);
+    const QPointF at = pixel[k];
     QPointF away = at - world.toPixel(picture, centre);
-    away /= std::max(1.0, std::hypot(away.x(), away.y()));
+    const double awayAngle = std::atan2(away.y(), away.x());
     constexpr double kGap = 4;
-    const QPointF mid = at + QPointF(away.x() * (width / 2.0 + kGap), away.y() * (height / 2.0 + kGap));
-    int left = static_cast<int>(std::lround(mid.x() - width / 2.0));
-    int top = static_cast<int>(std::lround(mid.y() - height / 2.0));
-    left = std::clamp(left, 0, std::max(0, picture->width() - width));
-    top = std::clamp(top, 0, std::max(0, picture->height() - height));
+    const QRectF inside(0, 0, picture->width(), picture->height());
+    QRectF chosen;
+    // The ray from the centre first, then the eight compass directions by
+    // how close they turn to it.
+    std::vector<double> angles = {awayAngle};
+    for (int d = 0; d < 8; ++d) angles.push_back(d * M_PI / 4);
+    std::stable_sort(angles.begin() + 1, angles.end(), [awayAngle](double x, double y) {
+      return std::abs(std::remainder(x - awayAngle, 2 * M_PI)) < std::abs(std::remainder(y - awayAngle, 2 * M_PI));
+    });
+    for (double angle : angles) {
+      const QPointF dir(std::cos(angle), std::sin(angle));
+      const QPointF mid = at + QPointF(dir.x() * (width / 2.0 + kGap), dir.y() * (height / 2.0 + kGap));
+      const QRectF r(mid.x() - width / 2.0, mid.y() - height / 2.0, width, height);
+      const bool clear = inside.contains(r) && !crossesEdge(r.adjusted(1, 1, -1, -1)) &&
+                         std::none_of(placed.begin(), placed.end(), [&r](const QRectF& o) { return o.intersects(r); });
+      if (clear || chosen.isNull()) chosen = r;
+      if (clear) break;
+    }
+    placed.push_back(chosen);
+    int left = std::clamp(static_cast<int>(std::lround(chosen.left())), 0, std::max(0, picture->width() - width));
+    const int top = std::clamp(static_cast<int>(std::lround(chosen.top())), 0, std::max(0, picture->height() - height));
     for (QLabel* l : pieces[k]) {
       l->move(left, top);
       left += l->width();
