@@ -6,8 +6,7 @@ program's keys expect; also checks the properties the draws promise.
     ch1_oracle.py PATH_TO_ch1_paper_cli [SEEDS]
 """
 import functools
-import json
-import subprocess
+import os
 import sys
 
 import sympy as sp
@@ -15,6 +14,9 @@ from sympy.combinatorics import Permutation
 from sympy.polys.matrices import DomainMatrix
 from sympy.parsing.sympy_parser import (implicit_multiplication_application,
                                         parse_expr, standard_transformations)
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
+from paper_oracle import arguments, faults_of, label, read_papers, report  # noqa: E402
 
 x, y, z, a = sp.symbols("x y z a")
 NAMES = {"x": x, "y": y, "z": z, "a": a}
@@ -43,10 +45,6 @@ def coefficients(lhs, variables=(x, y, z)):
     poly = sp.Poly(lhs, *variables)
     assert poly.total_degree() <= 1, lhs
     return [poly.coeff_monomial(v) for v in variables]
-
-
-def label(p, name, i=None):
-    return p["labels"][name if i is None else f"{name}({i})"]
 
 
 def perm_of(text):
@@ -189,18 +187,10 @@ def check(p):
 
 
 def main():
-    cli = sys.argv[1]
-    seeds = int(sys.argv[2]) if len(sys.argv) > 2 else 500
-    out = subprocess.run([cli, "1", str(seeds)], check=True, capture_output=True, text=True).stdout
-    papers = [json.loads(line) for line in out.splitlines()]
-    assert len(papers) == seeds
-    failures = 0
-    for paper in papers:
-        for problem, what, program, oracle in check(paper):
-            failures += 1
-            print(f"seed {paper['seed']}: problem {problem} {what}: program {program!r}, oracle {oracle!r}")
-    print(f"{len(papers)} papers, {failures} disagreements")
-    return 1 if failures else 0
+    cli, seeds = arguments()
+    papers = read_papers(cli, seeds)
+    faults = faults_of(papers, check)
+    return report(faults, len(papers), "seed %s: problem %s %s: program %r, oracle %r", most=None)
 
 
 if __name__ == "__main__":

@@ -40,3 +40,71 @@ class Driver:
         self.proc.stdin.close()
         self.proc.wait(timeout=30)
         self.proc.stdout.close()
+
+
+def last(out):
+    """The closing line of a step's output; a driver error fails the script."""
+    assert not any("error" in r for r in out), out
+    return out[-1]
+
+
+def boxes(base, first, final):
+    """The element names base(first) .. base(final)."""
+    return ["%s(%d)" % (base, i) for i in range(first, final + 1)]
+
+
+def open_from_start(d, button, form):
+    """The start window shown and its test button Command1(button) pressed;
+    returns the caption of the test window `form` it opened."""
+    last(d.step({"show": "mainForm"}))
+    last(d.step({"click": "mainForm.Command1(%d)" % button}))
+    return last(d.step({"get": form}))["text"]
+
+
+class Paper:
+    """One paper on a test window through the driver: generated from a seed,
+    answered, submitted with Yes queued for the confirmation, and read back
+    (the total and the box colours)."""
+
+    def __init__(self, d, form, seed, total="Label34"):
+        self.d = d
+        self.form = form
+        self.seed = seed
+        self.total = total
+
+    def generate(self):
+        last(self.d.step({"seed": self.seed}))
+        last(self.d.step({"click": self.form + ".Command1"}))
+
+    def type_all(self, answers):
+        for box, text in answers.items():
+            last(self.d.step({"type": self.form + "." + box, "text": text}))
+
+    def submit(self):
+        """Submits, answering Yes; returns the total shown."""
+        last(self.d.step({"answer": ["Yes"]}))
+        out = self.d.step({"click": self.form + ".Command2"})
+        assert [r["msgbox"]["answer"] for r in out if "msgbox" in r] == ["Yes"], out
+        return int(last(self.d.step({"get": self.form + "." + self.total}))["text"])
+
+    def decline(self):
+        """Presses submit answering No; returns the message boxes shown."""
+        last(self.d.step({"answer": ["No"]}))
+        out = self.d.step({"click": self.form + ".Command2"})
+        return [r["msgbox"] for r in out if "msgbox" in r]
+
+    def colour(self, box):
+        return last(self.d.step({"get": self.form + "." + box}))["backcolor"]
+
+    def score(self, answers):
+        """A fresh paper of the seed answered with {box: text}: its total."""
+        self.generate()
+        self.type_all(answers)
+        return self.submit()
+
+
+def enter_moves_focus(d, form, box, to):
+    """Enter pressed in the focused `box` of `form` leaves the focus in `to`."""
+    last(d.step({"focus": form + "." + box}))
+    last(d.step({"press": form + "." + box, "key": "Enter"}))
+    return bool(last(d.step({"get": form + "." + to})).get("focus"))

@@ -8,21 +8,14 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
-from quilora_driver import Driver  # noqa: E402
-
-
-def last(out):
-    assert not any("error" in r for r in out), out
-    return out[-1]
+from quilora_driver import Driver, last, open_from_start  # noqa: E402
 
 
 def main():
     d = Driver(sys.argv[1])
     try:
-        last(d.step({"show": "mainForm"}))
-        last(d.step({"click": "mainForm.Command1(0)"}))
+        assert open_from_start(d, 0, "Form0") == "线性代数第一章测试题"
         assert "Form0" in last(d.step({"loaded": True}))["loaded"]
-        assert last(d.step({"get": "Form0"}))["text"] == "线性代数第一章测试题"
 
         last(d.step({"seed": 7}))
         last(d.step({"click": "Form0.Command1"}))

@@ -9,6 +9,7 @@
 #include "form0_fixture.h"
 #include "jht_pictures.h"
 #include "matrix_box.h"
+#include "sheet_fixture.h"
 
 namespace f0test {
 namespace {
@@ -185,14 +186,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, Form0Screens,
                          ::testing::Values(Screen{1024, 768}, Screen{1280, 1024}, Screen{1366, 768}, Screen{1920, 1080},
                                            Screen{2560, 1440}));
 
-void sendClick(QWidget* w) {
-  const QPointF p(w->width() / 2.0, w->height() / 2.0);
-  QMouseEvent press(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-  QMouseEvent release(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
-                      Qt::NoModifier);
-  QApplication::sendEvent(w, &press);
-  QApplication::sendEvent(w, &release);
-}
+using sheettest::sendClick;
 
 void sendWheel(QWidget* w, int delta) {
   const QPointF p(w->width() / 2.0, w->height() / 2.0);

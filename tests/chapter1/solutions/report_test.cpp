@@ -5,6 +5,7 @@
 #include "layout_check.h"
 #include "solution_fixture.h"
 #include "solutionframe.h"
+#include "stand_in_fixtures.h"
 #include "test_state.h"
 #include "twips.h"
 
@@ -20,20 +21,11 @@ void setPoints(const std::array<int, 19>& points) {
 }
 
 vb::Form* openReport(const QString& total, const QString& name = QStringLiteral("李明")) {
-  ch1test::unloadAll();
-  ch1test::installForm(QStringLiteral("Form0"), {{"LblName", " " + name + " "}, {"Label5", total}});
-  return vb::forms::show(QStringLiteral("Form13"));
+  return ch1test::openReport(QStringLiteral("Form13"), QStringLiteral("Form0"),
+                             {{"LblName", " " + name + " "}, {"Label5", total}});
 }
 
-class Report : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { ch1::registerReportForms(); }
-  void TearDown() override {
-    ch1test::unloadAll();
-    alg::testRecord(alg::TestId::Ch1) = {};
-    alg::testRecord(alg::TestId::Ch2) = {};
-  }
-};
+class Report : public standin::ReportTest<ch1::registerReportForms, alg::TestId::Ch1, alg::TestId::Ch2> {};
 
 TEST_F(Report, SumsListsAndBandBoundaries) {
   // Another test's later submission must not reach chapter 1's report.
@@ -62,7 +54,7 @@ TEST_F(Report, SumsListsAndBandBoundaries) {
   for (int i = 19; i <= 33; ++i) EXPECT_TRUE(f->ctl(vb::arrayName("Label1", i))->isVisible()) << i;
   const QSize screen(twips::toPx(twips::screenWidth()), twips::toPx(twips::screenHeight()));
   EXPECT_EQ(f->size(), screen);
-  ch1test::expectReadableLayout(f);
+  layoutcheck::expectReadableLayout(f);
 }
 
 // Laid out for 1024 x 768: on a larger screen the page keeps its place
@@ -135,7 +127,7 @@ TEST_F(Report, EmptyListsHideTheirRowAndLiftTheRowsBelow) {
     EXPECT_NEAR(twips::top(f->ctl("Label1(22)")), c.fairTop, 15);
     EXPECT_NEAR(twips::top(f->ctl("Label1(28)")), c.abilityTop, 15);
     EXPECT_NEAR(twips::top(f->ctl("Label1(33)")), c.overallTop, 15);
-    ch1test::expectReadableLayout(f);
+    layoutcheck::expectReadableLayout(f);
   }
   EXPECT_EQ(cap(vb::forms::find("Form13"), "Label1(23)"),
             "排列、行列式定义、行列式性质、代数余子式、行列式计算、克拉默法则、应用");
@@ -164,7 +156,7 @@ TEST_F(Report, TotalsZeroAndHundredReplaceTheAnalysis) {
     for (int i = 19; i <= 33; ++i) EXPECT_FALSE(f->ctl(vb::arrayName("Label1", i))->isVisible()) << i;
     for (int i : {0, 1, 2, 3, 4, 5, 12, 35}) EXPECT_TRUE(f->ctl(vb::arrayName("Label1", i))->isVisible()) << i;
     EXPECT_EQ(cap(f, "Label1(12)"), "5");
-    ch1test::expectReadableLayout(f);
+    layoutcheck::expectReadableLayout(f);
   }
 }
 

@@ -1,64 +1,22 @@
 #pragma once
-// Stand-ins for the windows the chapter-1 solution windows read: a "Form0"
-// that carries a generated paper's captions under the names the generators
-// write (plus LblName and Label5), and a "Frmzonghe" with the labels of the
-// comprehensive bank problems 1, 2, 17, 18 and 19.
-#include <QCoreApplication>
-#include <QLabel>
-#include <map>
-#include <string>
-#include <vector>
-
+// Chapter 1's stand-ins (see stand_in_forms.h): a "Form0" with a drawn
+// paper's captions, LblName and the total Label5; a "Frmzonghe" of the
+// comprehensive bank problems 1, 2, 17, 18 and 19 is built by its tests.
 #include "ch1paper.h"
-#include "controls.h"
-#include "form.h"
-#include "rng.h"
+#include "stand_in_forms.h"
 
 namespace ch1test {
 
-using Captions = std::map<QString, QString>;
+using namespace standin;
 
-class LabelForm : public vb::Form {
- public:
-  LabelForm(const QString& name, const Captions& captions) : vb::Form(name) {
-    for (const auto& [label, text] : captions) vb::makeLabel(this, label, text, 0, 0)->hide();
-  }
-};
-
-// Registers `name` as a form of hidden labels with these captions and loads it.
-inline void installForm(const QString& name, const Captions& captions) {
-  vb::forms::unload(name);
-  vb::forms::registerForm(name, [name, captions] { return new LabelForm(name, captions); });
-  vb::forms::load(name);
-}
-
-// A paper as the test window draws it: seed, token, then the generators.
+// Seed, token, then the generators.
 inline ch1::Paper drawPaper(std::uint64_t seed) {
-  rnd::setNextSeed(seed);
-  rnd::randomize();
-  rnd::rndInt(10000, 0);
-  return ch1::generate();
+  return standin::drawPaper(ch1::generate, seed, /*tokenAfterSeed=*/true);
 }
 
 inline void installForm0(const ch1::Paper& p, const QString& studentName = QStringLiteral("李明"),
                          const QString& total = QStringLiteral("56")) {
-  Captions c;
-  for (const auto& [name, text] : p.labels()) c[QString::fromStdString(name)] = QString::fromStdString(text);
-  c[QStringLiteral("LblName")] = studentName;
-  c[QStringLiteral("Label5")] = total;
-  installForm(QStringLiteral("Form0"), c);
-}
-
-// Unloads everything and lets deferred deletions run.
-inline void unloadAll() {
-  vb::forms::unloadAll();
-  QCoreApplication::processEvents();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-inline QString cap(vb::Form* f, const QString& label) {
-  QWidget* w = f ? f->findChild<QWidget*>(label) : nullptr;
-  return w ? vb::caption(w) : QStringLiteral("<missing %1>").arg(label);
+  installTestWindow(QStringLiteral("Form0"), p, {{QStringLiteral("LblName"), studentName}, {QStringLiteral("Label5"), total}});
 }
 
 }  // namespace ch1test

@@ -192,7 +192,7 @@ void expectAgreesWithPaper(const ch1::Paper& p) {
       ASSERT_NE(w, nullptr);
       EXPECT_TRUE(w->isVisible());
       EXPECT_EQ(static_cast<shell::SolutionFrame*>(w)->source(), Source::Chapter);
-      ch1test::expectReadableLayout(w);
+      layoutcheck::expectReadableLayout(w);
     }
   }
 }

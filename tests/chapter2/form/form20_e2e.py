@@ -7,20 +7,15 @@ report.
 
     form20_e2e.py PATH_TO_quilora-driver
 """
-import json
 import os
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
-from quilora_driver import Driver  # noqa: E402
+from paper_oracle import keys_of  # noqa: E402
+from quilora_driver import Driver, Paper, boxes, enter_moves_focus, last, open_from_start  # noqa: E402
 
 GREEN, RED, WHITE = "#00FF00", "#FF0000", "#FFFFFF"
 SEEDS = [3, 41, 977]
-
-
-def boxes(base, first, last):
-    return ["%s(%d)" % (base, i) for i in range(first, last + 1)]
 
 
 # The boxes each problem's rule reads (problem 11's spare grid cells excluded).
@@ -36,44 +31,6 @@ SCORED = {
 POINTS = {**{k: 3 for k in range(1, 6)}, **{k: 5 for k in range(6, 11)},
           **{k: 9 for k in range(11, 16)}}
 SPARE = ["TxtT2(26)"] + boxes("TxtT2", 30, 38)
-
-
-def last(out):
-    assert not any("error" in r for r in out), out
-    return out[-1]
-
-
-def keys_of(cli, seed):
-    out = subprocess.run([cli, str(seed)], check=True, capture_output=True, text=True).stdout
-    return json.loads(out)["keys"]
-
-
-class Paper:
-    def __init__(self, d, seed):
-        self.d = d
-        self.seed = seed
-
-    def generate(self):
-        last(self.d.step({"seed": self.seed}))
-        last(self.d.step({"click": "Form20.Command1"}))
-
-    def type_all(self, answers):
-        for box, text in answers.items():
-            last(self.d.step({"type": "Form20." + box, "text": text}))
-
-    def submit(self):
-        last(self.d.step({"answer": ["Yes"]}))
-        out = self.d.step({"click": "Form20.Command2"})
-        assert [r["msgbox"]["answer"] for r in out if "msgbox" in r] == ["Yes"], out
-        return int(last(self.d.step({"get": "Form20.Label34"}))["text"])
-
-    def colour(self, box):
-        return last(self.d.step({"get": "Form20." + box}))["backcolor"]
-
-    def score(self, answers):
-        self.generate()
-        self.type_all(answers)
-        return self.submit()
 
 
 def wrong_answers(keys, problem):
@@ -104,9 +61,7 @@ def main():
     cli = os.path.join(os.path.dirname(driver), "ch2paper_cli")
     d = Driver(driver)
     try:
-        last(d.step({"show": "mainForm"}))
-        last(d.step({"click": "mainForm.Command1(1)"}))
-        assert last(d.step({"get": "Form20"}))["text"] == "线性代数第二章测试题"
+        assert open_from_start(d, 1, "Form20") == "线性代数第二章测试题"
         names = d.dump("Form20")
         expected = (boxes("TxtT2", 1, 60) + boxes("TxtCh2T16", 0, 7) + boxes("TxtCh2T17", 0, 4)
                     + boxes("TxtCh2T18", 0, 1) + boxes("CmdT2", 1, 15) + boxes("FrameT", 1, 15)
@@ -124,7 +79,7 @@ def main():
 
         for seed in SEEDS:
             keys = keys_of(cli, seed)
-            p = Paper(d, seed)
+            p = Paper(d, "Form20", seed)
             # Full marks, every scored box green, the spare cells white.
             assert p.score(keys) == 100, seed
             for k, bs in SCORED.items():
@@ -146,13 +101,11 @@ def main():
         assert last(d.step({"get": "ch2report.Label1(4)"}))["text"] == "98"
 
         # No keeps the paper and asks again at the next press; scored once.
-        p = Paper(d, SEEDS[0])
+        p = Paper(d, "Form20", SEEDS[0])
         p.generate()
         p.type_all({"TxtT2(1)": keys_of(cli, SEEDS[0])["TxtT2(1)"]})
-        last(d.step({"answer": ["No"]}))
-        out = d.step({"click": "Form20.Command2"})
-        box = [r["msgbox"] for r in out if "msgbox" in r]
-        assert box and box[0]["title"] == "线性代数第2章自测题", out
+        box = p.decline()
+        assert box and box[0]["title"] == "线性代数第2章自测题", box
         assert box[0]["text"] == "提交后就不能再修改了，确定提交吗？", box
         assert last(d.step({"get": "Form20.Command2"}))["enabled"]
         assert p.submit() == 3
@@ -162,7 +115,7 @@ def main():
         # The clock: five minutes and nine seconds, then ten hours more, also
         # across midnight.
         last(d.step({"clock": "23:58:00"}))
-        Paper(d, 5).generate()
+        Paper(d, "Form20", 5).generate()
         last(d.step({"advance_ms": 309000}))
         assert last(d.step({"get": "Form20.Label98"}))["text"] == "00:05:09"
         last(d.step({"advance_ms": 36000000}))
@@ -174,9 +127,7 @@ def main():
                         ("TxtT2(60)", "TxtT2(60)"), ("TxtCh2T16(7)", "TxtCh2T17(0)"),
                         ("TxtCh2T17(4)", "TxtCh2T18(0)"), ("TxtCh2T18(0)", "TxtCh2T18(1)"),
                         ("TxtCh2T18(1)", "TxtCh2T18(1)")]:
-            last(d.step({"focus": "Form20." + box}))
-            last(d.step({"press": "Form20." + box, "key": "Enter"}))
-            assert last(d.step({"get": "Form20." + to})).get("focus"), (box, to)
+            assert enter_moves_focus(d, "Form20", box, to), (box, to)
     finally:
         d.close()
     print("ok")

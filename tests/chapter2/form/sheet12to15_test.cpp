@@ -5,18 +5,16 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "chapter2.h"
 #include "form20.h"
 #include "rng.h"
+#include "sheet_fixture.h"
 
 namespace {
 
-QString caption(QWidget* form, const QString& name) {
-  auto* l = form->findChild<QLabel*>(name);
-  return l ? l->text() : QStringLiteral("<missing %1>").arg(name);
-}
+class Sheet12to15 : public sheettest::SheetTest<ch2::Form20, ch2::registerTestWindow> {};
 
-TEST(Sheet12to15, FixedTextsParametersAndBoxes) {
-  ch2::Form20 f;
+TEST_F(Sheet12to15, FixedTextsParametersAndBoxes) {
   const std::pair<const char*, const char*> fixed[] = {
       {"LabT21201", "12. 已知 A＝"},      {"LabT21203", ",则　A"},
       {"LabT21204", "－1"},                {"LabT21205(0)", "＝"},
@@ -29,29 +27,26 @@ TEST(Sheet12to15, FixedTextsParametersAndBoxes) {
       {"Label7", "的输入格式是：-(3A-E)/5"}, {"LabT21501", "15. 设　A ＝"},
       {"LabT21503", "，则　｜A "},         {"Label5", "｜＝ "},
   };
-  for (const auto& [name, text] : fixed) EXPECT_EQ(caption(&f, name), QString::fromUtf8(text)) << name;
+  for (const auto& [name, shown] : fixed) EXPECT_EQ(text(name), QString::fromUtf8(shown)) << name;
   for (int k = 0; k < 16; ++k) {
     const bool zero = (k / 4 < 2) != (k % 4 < 2);
-    EXPECT_EQ(caption(&f, vb::arrayName(QStringLiteral("LabT21502"), k)), zero ? QStringLiteral("0") : QString()) << k;
+    EXPECT_EQ(text(vb::arrayName(QStringLiteral("LabT21502"), k)), zero ? QStringLiteral("0") : QString()) << k;
   }
-  for (int i = 40; i <= 60; ++i) EXPECT_NE(f.findChild<QLineEdit*>(vb::arrayName(QStringLiteral("TxtT2"), i)), nullptr) << i;
-  for (int k = 12; k <= 15; ++k) {
-    EXPECT_NE(f.findChild<QWidget*>(vb::arrayName(QStringLiteral("FrameT"), k)), nullptr) << k;
-    EXPECT_NE(f.findChild<QWidget*>(vb::arrayName(QStringLiteral("CmdT2"), k)), nullptr) << k;
-  }
+  for (int i = 40; i <= 60; ++i) EXPECT_NE(box(i), nullptr) << i;
+  expectFramesAndSolutionButtons(12, 15);
 
   // Every caption the generators write has its label on the sheet.
   rnd::setNextSeed(5);
   rnd::randomize();
   const ch2::Paper p = ch2::generate();
-  for (const auto& [name, text] : p.labels()) {
+  for (const auto& [name, unused] : p.labels()) {
     const QString n = QString::fromStdString(name);
     if (!n.startsWith(QStringLiteral("LabT2")) && !n.startsWith(QStringLiteral("LabT1"))) continue;
     const bool mine = n.startsWith(QStringLiteral("LabT212")) || n.startsWith(QStringLiteral("LabT213")) ||
                       n.startsWith(QStringLiteral("LabT214")) || n.startsWith(QStringLiteral("LabT215")) ||
                       n.startsWith(QStringLiteral("LabT12")) || n.startsWith(QStringLiteral("LabT13")) ||
                       n.startsWith(QStringLiteral("LabT14")) || n.startsWith(QStringLiteral("LabT15"));
-    if (mine) EXPECT_NE(f.findChild<QLabel*>(n), nullptr) << name;
+    if (mine) EXPECT_NE(f->findChild<QLabel*>(n), nullptr) << name;
   }
 }
 

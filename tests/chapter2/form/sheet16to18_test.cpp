@@ -16,6 +16,7 @@
 #include "formula_view.h"
 #include "msgbox.h"
 #include "rng.h"
+#include "sheet_fixture.h"
 
 namespace sheet16to18test {
 namespace {
@@ -23,56 +24,18 @@ namespace {
 const QString kIllegal = QStringLiteral("你输入了非法字符，请更正！！");
 const QString kRange = QStringLiteral("您输入的语句序号超出范围，请更正！！");
 
-void flush() {
-  QCoreApplication::processEvents();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using sheettest::flush;
 
-class Sheet16to18 : public ::testing::Test {
+class Sheet16to18 : public sheettest::SheetTest<ch2::Form20, ch2::registerTestWindow> {
  protected:
   void SetUp() override {
-    ch2::registerTestWindow();
     // The proof window's stand-in: the sheet only has to open it.
     vb::forms::registerForm(QStringLiteral("Frmch2t18"), [] { return new vb::Form(QStringLiteral("Frmch2t18")); });
-    clk::setClock(&clock);
-    msg::clearQueue();
+    ASSERT_NO_FATAL_FAILURE(SheetTest::SetUp());
+    ASSERT_NO_FATAL_FAILURE(generate(7));
     msg::clearShown();
-    f = dynamic_cast<ch2::Form20*>(vb::forms::show(QStringLiteral("Form20")));
-    ASSERT_NE(f, nullptr);
-    rnd::setNextSeed(7);
-    click(QStringLiteral("Command1"));
-    ASSERT_NE(f->paper(), nullptr);
-    msg::clearShown();
-  }
-  void TearDown() override {
-    vb::forms::unloadAll();
-    flush();
-    clk::setClock(nullptr);
-  }
-
-  template <class T = QWidget>
-  T* c(const QString& name) const {
-    T* w = f->findChild<T*>(name);
-    EXPECT_NE(w, nullptr) << name.toStdString();
-    return w;
-  }
-  void click(const QString& button) const {
-    c<QPushButton>(button)->click();
-    flush();
-  }
-  QStringList shownTexts() const {
-    QStringList out;
-    for (const msg::Shown& s : msg::shown()) out << s.text;
-    return out;
   }
   QLineEdit* list() const { return c<QLineEdit>(QStringLiteral("TxtCh2T18(0)")); }
-  QRect at(const QString& name) const {
-    QWidget* w = c(name);
-    return QRect(w->mapTo(f, QPoint(0, 0)), w->size());
-  }
-
-  clk::FakeClock clock{QDateTime(QDate(2026, 3, 2), QTime(9, 0, 0))};
-  ch2::Form20* f = nullptr;
 };
 
 TEST_F(Sheet16to18, CarriesItsTextsFramesAndStatements) {

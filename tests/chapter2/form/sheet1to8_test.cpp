@@ -11,26 +11,17 @@
 #include "form.h"
 #include "form20.h"
 #include "rng.h"
+#include "sheet_fixture.h"
 #include "sheetwidgets.h"
 
 namespace {
 
-class Sheet1to8 : public ::testing::Test {
+class Sheet1to8 : public sheettest::SheetTest<ch2::Form20, ch2::registerTestWindow> {
  protected:
   void SetUp() override {
-    ch2::registerTestWindow();
-    form = dynamic_cast<ch2::Form20*>(vb::forms::load(QStringLiteral("Form20")));
-    ASSERT_NE(form, nullptr);
-    rnd::setNextSeed(seed);
-    form->generate();
+    ASSERT_NO_FATAL_FAILURE(SheetTest::SetUp());
+    generate(7);
   }
-  void TearDown() override { vb::forms::unloadAll(); }
-  QString text(const QString& name) const {
-    auto* w = form->findChild<QWidget*>(name);
-    return w ? vb::caption(w) : QStringLiteral("<missing %1>").arg(name);
-  }
-  std::uint64_t seed = 7;
-  ch2::Form20* form = nullptr;
 };
 
 TEST_F(Sheet1to8, FixedTextsUnderTheirNames) {
@@ -52,39 +43,38 @@ TEST_F(Sheet1to8, FixedTextsUnderTheirNames) {
       {"LabT2709", "｜＝"},
       {"LabT2801(0)", "8. 设 A＝"}, {"LabT2806", "，B＝"}, {"LabT2811", "，则"},
   };
-  for (const auto& f : fixed) EXPECT_EQ(text(QString::fromLatin1(f.name)), QString::fromUtf8(f.text)) << f.name;
-  for (int k = 1; k <= 8; ++k) EXPECT_EQ(text(vb::arrayName(QStringLiteral("CmdT2"), k)), "解　答");
-  EXPECT_NE(form->findChild<QWidget*>(QStringLiteral("Frame4(0)")), nullptr);
-  EXPECT_NE(form->findChild<QWidget*>(QStringLiteral("FrameT(8)")), nullptr);
+  for (const auto& t : fixed) EXPECT_EQ(caption(QString::fromLatin1(t.name)), QString::fromUtf8(t.text)) << t.name;
+  expectFramesAndSolutionButtons(1, 8);
+  EXPECT_NE(f->findChild<QWidget*>(QStringLiteral("Frame4(0)")), nullptr);
 }
 
 TEST_F(Sheet1to8, PaperCaptionsStandOnTheSheet) {
   int seen = 0;
-  for (const auto& [name, caption] : form->paper()->labels()) {
+  for (const auto& [name, shown] : f->paper()->labels()) {
     const QString n = QString::fromStdString(name);
     static const QRegularExpression mine(QStringLiteral("^(LabT2[1-8]\\d\\d|LabT[1-8]Jd)(\\(\\d+\\))?$"));
     if (!mine.match(n).hasMatch()) continue;
     ++seen;
-    EXPECT_EQ(text(n), QString::fromStdString(caption)) << name;
+    EXPECT_EQ(caption(n), QString::fromStdString(shown)) << name;
   }
   EXPECT_EQ(seen, 52);  // every parameter and key label of problems 1 to 8
-  EXPECT_FALSE(form->findChild<QWidget*>(QStringLiteral("LabT7Jd"))->isVisibleTo(form));
-  EXPECT_TRUE(form->findChild<QWidget*>(QStringLiteral("LabT2303"))->isVisibleTo(form));
+  EXPECT_FALSE(f->findChild<QWidget*>(QStringLiteral("LabT7Jd"))->isVisibleTo(f));
+  EXPECT_TRUE(f->findChild<QWidget*>(QStringLiteral("LabT2303"))->isVisibleTo(f));
 }
 
 TEST_F(Sheet1to8, BoxesInEnterOrder) {
-  const auto& boxes = form->sheet().boxes();
+  const auto& boxes = f->sheet().boxes();
   ASSERT_GE(boxes.size(), 12u);
   for (int i = 0; i < 12; ++i) EXPECT_EQ(boxes[static_cast<size_t>(i)]->objectName(), vb::arrayName("TxtT2", i + 1));
 }
 
 TEST_F(Sheet1to8, SuperscriptsSitAboveTheBaseline) {
-  auto* base = form->findChild<shell::MathLabel*>(QStringLiteral("LabT2302"));
+  auto* base = f->findChild<shell::MathLabel*>(QStringLiteral("LabT2302"));
   ASSERT_NE(base, nullptr);
-  const int baseline = base->mapTo(form, QPoint(0, base->baseline())).y();
+  const int baseline = base->mapTo(f, QPoint(0, base->baseline())).y();
   for (const char* name : {"LabT2303", "LabT2306", "LabT2308"}) {
-    auto* sup = form->findChild<QLabel*>(QString::fromLatin1(name));
-    const int supBaseline = sup->mapTo(form, QPoint(0, QFontMetrics(sup->font()).ascent())).y();
+    auto* sup = f->findChild<QLabel*>(QString::fromLatin1(name));
+    const int supBaseline = sup->mapTo(f, QPoint(0, QFontMetrics(sup->font()).ascent())).y();
     EXPECT_LT(supBaseline, baseline - 3) << name;
     EXPECT_GT(supBaseline, baseline - base->height()) << name;
   }

@@ -14,31 +14,12 @@
 #include "form.h"
 #include "form20.h"
 #include "rng.h"
+#include "sheet_fixture.h"
 #include "twips.h"
 
 namespace {
 
-class Sheet9to11 : public ::testing::Test {
- protected:
-  void SetUp() override {
-    twips::setLogicalDpi(96);
-    twips::setScreenSizePx(QSize(1024, 768));
-    ch2::registerTestWindow();
-    f = dynamic_cast<ch2::Form20*>(vb::forms::show(QStringLiteral("Form20")));
-    ASSERT_NE(f, nullptr);
-  }
-  void TearDown() override {
-    vb::forms::unloadAll();
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-  QString text(const QString& name) const {
-    auto* l = f->findChild<QLabel*>(name);
-    return l ? l->text() : QStringLiteral("<missing %1>").arg(name);
-  }
-  QLineEdit* box(int i) const { return f->findChild<QLineEdit*>(vb::arrayName(QStringLiteral("TxtT2"), i)); }
-  ch2::Form20* f = nullptr;
-};
+class Sheet9to11 : public sheettest::SheetTest<ch2::Form20, ch2::registerTestWindow> {};
 
 TEST_F(Sheet9to11, FixedTextsUnderTheirNames) {
   const std::pair<const char*, const char*> fixed[] = {
@@ -64,17 +45,11 @@ TEST_F(Sheet9to11, FixedTextsUnderTheirNames) {
   };
   for (const auto& [name, caption] : fixed) EXPECT_EQ(text(QString::fromLatin1(name)), QString::fromUtf8(caption));
   EXPECT_NE(f->findChild<QWidget*>(QStringLiteral("Frame4(2)")), nullptr);
-  for (int k : {9, 10, 11}) {
-    EXPECT_NE(f->findChild<QWidget*>(vb::arrayName(QStringLiteral("FrameT"), k)), nullptr) << k;
-    auto* b = f->findChild<QPushButton*>(vb::arrayName(QStringLiteral("CmdT2"), k));
-    ASSERT_NE(b, nullptr) << k;
-    EXPECT_EQ(b->text(), QStringLiteral("解　答"));
-  }
+  expectFramesAndSolutionButtons(9, 11);
 }
 
 TEST_F(Sheet9to11, GeneratedPaperOnTheSheet) {
-  rnd::setNextSeed(31);
-  f->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+  generate(31);
   const ch2::Paper* p = f->paper();
   ASSERT_NE(p, nullptr);
   QStringList mine = {QStringLiteral("LabT21002"), QStringLiteral("LabT21003"), QStringLiteral("LabT21129"),
@@ -100,23 +75,12 @@ TEST_F(Sheet9to11, AnswerGridsRowByRowInTheEnterOrder) {
   for (int i = 13; i <= 39; ++i) ASSERT_NE(box(i), nullptr) << i;
   // Row by row: a box's right neighbour is the next one, the row below is a
   // grid row further (2, 3 and 4 boxes a row).
-  const struct {
-    int first, rows, cols;
-  } grids[] = {{13, 2, 2}, {17, 2, 3}, {23, 4, 4}};
-  for (const auto& g : grids)
-    for (int r = 0; r < g.rows; ++r)
-      for (int c = 0; c < g.cols; ++c) {
-        const QRect at(box(g.first + r * g.cols + c)->mapTo(f, QPoint(0, 0)), box(g.first)->size());
-        const QPoint origin = box(g.first)->mapTo(f, QPoint(0, 0));
-        EXPECT_EQ(at.x() > origin.x(), c > 0);
-        EXPECT_EQ(at.y() > origin.y(), r > 0);
-      }
+  expectGridRowByRow(13, 2, 2);
+  expectGridRowByRow(17, 2, 3);
+  expectGridRowByRow(23, 4, 4);
   // Enter in the last box of problem 10 moves on to problem 11's first.
   f->activateWindow();
-  box(22)->setFocus();
-  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-  QApplication::sendEvent(box(22), &enter);
-  QCoreApplication::processEvents();
+  sheettest::pressEnter(box(22));
   EXPECT_EQ(QApplication::focusWidget(), box(23));
 }
 

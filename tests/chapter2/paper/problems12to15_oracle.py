@@ -13,13 +13,15 @@ Every key is recomputed from the captions as the sheet shows them:
 Some papers are also scored through the printer: the keys and other right
 spellings earn full marks, wrong ones nothing.
 """
-import json
+import os
 import re
-import subprocess
 import sys
 
 import sympy as sp
 from sympy.parsing.sympy_parser import implicit_multiplication, parse_expr, standard_transformations
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+from paper_oracle import arguments, read_papers, score  # noqa: E402
 
 TRANSFORMS = standard_transformations + (implicit_multiplication,)
 
@@ -95,19 +97,9 @@ def reads_as_inverse(text, p2, p3):
     return expr.coeff(A) == sp.Rational(1, p3) and expr.coeff(E) == sp.Rational(p2, p3)
 
 
-def score(cli, seed, answers):
-    out = subprocess.run([cli, "--score", str(seed)], input="\n".join(f"{b}={t}" for b, t in answers.items()),
-                         capture_output=True, text=True, check=True).stdout
-    return json.loads(out)
-
-
 def main():
-    cli = sys.argv[1]
-    seeds = int(sys.argv[2]) if len(sys.argv) > 2 else 500
-    out = subprocess.run([cli, "1", str(seeds)], capture_output=True, text=True, check=True).stdout
-    papers = [json.loads(line) for line in out.splitlines()]
-    if len(papers) != seeds:
-        fail(0, "missing papers")
+    cli, seeds = arguments()
+    papers = read_papers(cli, seeds)
     zero_t = 0
     for paper in papers:
         seed, labels, keys = paper["seed"], paper["labels"], paper["keys"]

@@ -12,13 +12,15 @@ Problem 18's typed answers go through the same run.
 
     problems16to18_oracle.py PATH_TO_ch2paper_cli [SEEDS]
 """
-import json
+import os
 import random
 import re
-import subprocess
 import sys
 
 import sympy as sp
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+from paper_oracle import arguments, read_papers, score  # noqa: E402
 
 ACCEPTED = [[1, 2, 3, 4, 5, 6, 7], [2, 3, 4, 5, 1, 6, 7]]
 
@@ -207,18 +209,9 @@ def line_answer(rng, p):
     return f"y={k.p}/{k.q}x" if k.q != 1 else f"y={k.p}x", True
 
 
-def score(cli, seed, answers):
-    stdin = "".join(f"{box}={text}\n" for box, text in answers.items())
-    out = subprocess.run([cli, "--score", str(seed)], input=stdin, capture_output=True, text=True, check=True)
-    return json.loads(out.stdout)
-
-
 def main():
-    cli = sys.argv[1]
-    seeds = int(sys.argv[2]) if len(sys.argv) > 2 else 500
-    out = subprocess.run([cli, "1", str(seeds)], capture_output=True, text=True, check=True).stdout
-    papers = [json.loads(line) for line in out.splitlines()]
-    assert len(papers) == seeds
+    cli, seeds = arguments()
+    papers = read_papers(cli, seeds)
     rng = random.Random(2718)
     for p in papers:
         check_paper(p)

@@ -6,16 +6,14 @@ properties the draws promise, and scores a few papers through the printer.
 
     problems1to8_oracle.py PATH_TO_ch2paper_cli [SEEDS]
 """
-import json
+import os
 import re
-import subprocess
 import sys
 
 import sympy as sp
 
-
-def lab(p, name, i=None):
-    return p["labels"][name if i is None else f"{name}({i})"]
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+from paper_oracle import arguments, label as lab, read_papers, report, score  # noqa: E402
 
 
 def shape(text, sep):
@@ -147,13 +145,6 @@ def check(p):
             yield from expect(8, f"TxtT2({9 + i})", f"LabT8Jd({i})", plain(C[i]))
 
 
-def score(cli, seed, answers):
-    text = "".join(f"{box}={value}\n" for box, value in answers.items())
-    out = subprocess.run([cli, "--score", str(seed)], input=text, check=True, capture_output=True,
-                         text=True).stdout
-    return json.loads(out)
-
-
 def check_scoring(cli, paper):
     """Keys earn 30 points on problems 1-8; keys in another form nothing."""
     keys = {b: v for b, v in paper["keys"].items() if re.fullmatch(r"TxtT2\((\d|1[0-2])\)", b)}
@@ -178,21 +169,15 @@ def check_scoring(cli, paper):
 
 
 def main():
-    cli = sys.argv[1]
-    seeds = int(sys.argv[2]) if len(sys.argv) > 2 else 500
-    out = subprocess.run([cli, "1", str(seeds)], check=True, capture_output=True, text=True).stdout
-    papers = [json.loads(line) for line in out.splitlines()]
-    assert len(papers) == seeds
-    failures = 0
+    cli, seeds = arguments()
+    papers = read_papers(cli, seeds)
+    faults = []
     for i, paper in enumerate(papers):
         findings = list(check(paper))
         if i < 25:
             findings += list(check_scoring(cli, paper))
-        for problem, what, program, oracle in findings:
-            failures += 1
-            print(f"seed {paper['seed']}: problem {problem} {what}: program {program!r}, oracle {oracle!r}")
-    print(f"{len(papers)} papers, {failures} disagreements")
-    return 1 if failures else 0
+        faults += [(paper["seed"],) + f for f in findings]
+    return report(faults, len(papers), "seed %s: problem %s %s: program %r, oracle %r", most=None)
 
 
 if __name__ == "__main__":

@@ -9,6 +9,7 @@
 
 #include "ch2paper.h"
 #include "rng.h"
+#include "scripted_draws.h"
 #include "test_state.h"
 
 namespace {
@@ -22,18 +23,7 @@ double u(int v, int w, int lo) {
 }
 double u28(int v) { return u(v, 7, 2); }  // 2..8
 
-constexpr double kSentinel = 0.123456;
-
-// Runs a generator on scripted numbers and checks it used all of them.
-Paper run(void (*set)(Paper&), std::vector<double> draws) {
-    draws.push_back(kSentinel);
-    rnd::script(draws);
-    Paper p;
-    set(p);
-    EXPECT_EQ(rnd::U(), kSentinel) << "the generator drew a different number of values";
-    rnd::clearScript();
-    return p;
-}
+using scripted::run;  // a generator on scripted numbers, checked to use all of them
 
 std::string cap(const Paper& p, const std::string& name) { return p.caption(name); }
 

@@ -6,14 +6,16 @@ properties the draws promise; scores a few papers answered from the keys.
 
     problems9to11_oracle.py PATH_TO_ch2paper_cli [SEEDS]
 """
-import json
+import os
 import re
-import subprocess
 import sys
 
 import sympy as sp
 from sympy.parsing.sympy_parser import (implicit_multiplication_application,
                                         parse_expr, standard_transformations)
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+from paper_oracle import arguments, box, box_keys, faults_of, label, read_papers, report, score  # noqa: E402
 
 a, b, c = sp.symbols("a b c")
 TRANSFORMS = standard_transformations + (implicit_multiplication_application,)
@@ -22,14 +24,6 @@ BLANK_LED = re.compile(r"^( (0|[1-9][0-9]*)|-[1-9][0-9]*)$")
 FRACTION = re.compile(r"^-?(0|[1-9][0-9]*)(/[1-9][0-9]*)?$")
 # One term slot of an equation: three blanks, or a signed multiple of a letter.
 TERM = re.compile(r"   |[+-]?[1-9]?[abc]")
-
-
-def box(i):
-    return f"TxtT2({i})"
-
-
-def label(p, name, i=None):
-    return p["labels"][name if i is None else f"{name}({i})"]
 
 
 def integer(text, form):
@@ -111,36 +105,22 @@ def unreduced(key):
     return f"{int(num) * 3}/{int(den or 1) * 3}"
 
 
-def score(cli, seed, answers):
-    run = subprocess.run([cli, "--score", str(seed)], input="".join(f"{k}={v}\n" for k, v in answers.items()),
-                         capture_output=True, text=True, check=True)
-    return json.loads(run.stdout)
-
-
 def main():
-    cli = sys.argv[1]
-    seeds = int(sys.argv[2]) if len(sys.argv) > 2 else 500
-    out = subprocess.run([cli, "1", str(seeds)], capture_output=True, text=True, check=True).stdout
-    papers = [json.loads(line) for line in out.splitlines()]
-    assert len(papers) == seeds
-    faults = []
-    for p in papers:
-        faults += [(p["seed"],) + f for f in check(p)]
+    cli, seeds = arguments()
+    papers = read_papers(cli, seeds)
+    faults = faults_of(papers, check)
     # The keys as typed earn the problems' full points; so does problem 9
     # typed unreduced, and nothing else on the paper earns from these boxes.
     for p in papers[:20]:
-        mine = {k: v for k, v in p["keys"].items() if k.startswith("TxtT2(") and 13 <= int(k[6:-1]) <= 39}
+        mine = box_keys(p, 13, 39)
         for answers in (mine, {**mine, **{box(13 + i): unreduced(mine[box(13 + i)]) for i in range(4)}}):
             s = score(cli, p["seed"], answers)
             if s["TScore"][8:11] != [5, 5, 9]:
-                faults.append((p["seed"], "score", s["TScore"][8:11], [5, 5, 9]))
+                faults.append((p["seed"], "9 to 11", "score", s["TScore"][8:11], [5, 5, 9]))
         s = score(cli, p["seed"], {box(13 + i): "1.5" for i in range(4)})
         if s["TScore"][8] != 0:
-            faults.append((p["seed"], "1.5 in problem 9", s["TScore"][8], 0))
-    for f in faults[:30]:
-        print("seed %s problem %s %s: program %r, oracle %r" % f)
-    print(f"{len(papers)} papers, {len(faults)} disagreements")
-    return 1 if faults else 0
+            faults.append((p["seed"], 9, "score of 1.5", s["TScore"][8], 0))
+    return report(faults, len(papers))
 
 
 if __name__ == "__main__":

@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "ch2paper.h"
+#include "hostile_answers.h"
 #include "rng.h"
+#include "scripted_draws.h"
 #include "test_state.h"
+#include "typed_cases.h"
 
 namespace {
 
@@ -18,44 +21,22 @@ using ch2::Answers;
 using ch2::Paper;
 using ch2::arrayName;
 
-// The U that makes trunc(w * U + lo) come out as v.
-double u(int v, double w, double lo) { return ((v >= 0 ? v + 0.5 : v - 0.5) - lo) / w; }
+using namespace scripted;  // u, run, captions, box
+
 double entry(int v) { return u(v, 19, -9); }
 
-// A marker after the scripted draws: the generator must not have used it.
-constexpr double kSentinel = 0.123456;
-
-struct Scripted9to11 : ::testing::Test {
-    void SetUp() override { rnd::seed(11); }
-    void TearDown() override { rnd::clearScript(); }
-    static void script(std::vector<double> values) {
-        values.push_back(kSentinel);
-        rnd::script(values);
-    }
-    static bool usedExactly() { return rnd::U() == kSentinel; }
-};
-
-std::vector<std::string> captions(const Paper& p, const char* base, int count) {
-    std::vector<std::string> out;
-    for (int i = 0; i < count; ++i) out.push_back(p.caption(arrayName(base, i)));
-    return out;
-}
-
-std::string box(int i) { return arrayName("TxtT2", i); }
+struct Scripted9to11 : scripted::Draws<11> {};
 
 // ------------------------------------------------------------ problem 9
 
 TEST_F(Scripted9to11, Problem9NegativeDeterminantMovesTheSign) {
     std::vector<double> s;
     for (int v : {0, 1, 1, 0, 1, 2, 3, 4}) s.push_back(entry(v));
-    script(s);
-    Paper p;
-    ch2::setT9(p);
-    EXPECT_TRUE(usedExactly());
-    EXPECT_EQ(captions(p, "LabT2902", 8), (std::vector<std::string>{"0", "1", "1", "0", "1", "2", "3", "4"}));
-    EXPECT_EQ(captions(p, "LabT9Jd", 4), (std::vector<std::string>{"3", "4", "1", "2"}));
+    Paper p = run(ch2::setT9, s);
+    EXPECT_EQ(captions(p, "LabT2902", 0, 8), (std::vector<std::string>{"0", "1", "1", "0", "1", "2", "3", "4"}));
+    EXPECT_EQ(captions(p, "LabT9Jd", 0, 4), (std::vector<std::string>{"3", "4", "1", "2"}));
     const auto& shared = alg::ch2Shared(alg::Source::Chapter).T9;
-    EXPECT_EQ(std::vector<std::string>(shared.begin(), shared.end()), captions(p, "LabT2902", 8));
+    EXPECT_EQ(std::vector<std::string>(shared.begin(), shared.end()), captions(p, "LabT2902", 0, 8));
 }
 
 TEST_F(Scripted9to11, Problem9RedrawsASingularAAndKeepsB) {
@@ -63,13 +44,10 @@ TEST_F(Scripted9to11, Problem9RedrawsASingularAAndKeepsB) {
     for (int v : {1, 2, 2, 4, 3, -4, 0, 6}) s.push_back(entry(v));  // det A = 0
     for (int v : {0, 0, 0, 0}) s.push_back(entry(v));                // det A = 0 again
     for (int v : {2, 0, 0, -4}) s.push_back(entry(v));               // det A = -8
-    script(s);
-    Paper p;
-    ch2::setT9(p);
-    EXPECT_TRUE(usedExactly());
-    EXPECT_EQ(captions(p, "LabT2902", 8), (std::vector<std::string>{"2", "0", "0", "-4", "3", "-4", "0", "6"}));
+    Paper p = run(ch2::setT9, s);
+    EXPECT_EQ(captions(p, "LabT2902", 0, 8), (std::vector<std::string>{"2", "0", "0", "-4", "3", "-4", "0", "6"}));
     // X = (3/2, -2; 0, -3/2): reduced, a zero numerator as "0".
-    EXPECT_EQ(captions(p, "LabT9Jd", 4), (std::vector<std::string>{"3/2", "-2", "0", "-3/2"}));
+    EXPECT_EQ(captions(p, "LabT9Jd", 0, 4), (std::vector<std::string>{"3/2", "-2", "0", "-3/2"}));
 }
 
 TEST_F(Scripted9to11, Problem9MinusNineOnlyForZero) {
@@ -80,7 +58,7 @@ TEST_F(Scripted9to11, Problem9MinusNineOnlyForZero) {
     ch2::setT9(p);
     EXPECT_EQ(p.caption("LabT2902(0)"), "-9");
     // det A = -9: the sign moves into the numerators.
-    EXPECT_EQ(captions(p, "LabT9Jd", 4), (std::vector<std::string>{"-1", "-1", "9", "9"}));
+    EXPECT_EQ(captions(p, "LabT9Jd", 0, 4), (std::vector<std::string>{"-1", "-1", "9", "9"}));
 }
 
 TEST(Problem9Key, AgreesWithTheInverseTimesB) {
@@ -90,18 +68,11 @@ TEST(Problem9Key, AgreesWithTheInverseTimesB) {
     EXPECT_EQ(ch2::t9Key({4, 2, 2, -2, 0, 2, 1, 1}), (std::array<std::string, 4>{"1/6", "1/2", "-1/3", "0"}));
 }
 
-struct FractionCase {
-    std::string typed;
-    std::string key;
-    bool right;
-};
+using FractionCase = typedcase::Case;
 
-class Problem9Box : public ::testing::TestWithParam<FractionCase> {};
+class Problem9Box : public typedcase::Rule<ch2::t9BoxRight> {};
 
-TEST_P(Problem9Box, Verdict) {
-    const FractionCase& c = GetParam();
-    EXPECT_EQ(ch2::t9BoxRight(c.typed, c.key), c.right) << "<" << c.typed.substr(0, 20) << "> key " << c.key;
-}
+TEST_P(Problem9Box, Verdict) { verdict(); }
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, Problem9Box,
@@ -143,13 +114,10 @@ TEST(Problem10Text, TermForms) {
 TEST_F(Scripted9to11, Problem10EmptyRowBecomesTwoA) {
     std::vector<double> s;
     for (int v : {1, -1, 0, 0, 0, 0}) s.push_back(entry(v));
-    script(s);
-    Paper p;
-    ch2::setT10(p);
-    EXPECT_TRUE(usedExactly());
+    Paper p = run(ch2::setT10, s);
     EXPECT_EQ(p.caption("LabT21002"), "x = a-b   ");
     EXPECT_EQ(p.caption("LabT21003"), "y = 2a      ");
-    EXPECT_EQ(captions(p, "LabT10Jd", 6), (std::vector<std::string>{"1", "-1", "0", "2", "0", "0"}));
+    EXPECT_EQ(captions(p, "LabT10Jd", 0, 6), (std::vector<std::string>{"1", "-1", "0", "2", "0", "0"}));
 }
 
 // ------------------------------------------------------------ problem 11
@@ -168,10 +136,7 @@ std::vector<double> problem11Draws(double sign) {
 
 TEST_F(Scripted9to11, Problem11CaptionsAndKeys) {
     for (const double sign : {0.75, 0.25}) {
-        script(problem11Draws(sign));
-        Paper p;
-        ch2::setT11(p);
-        EXPECT_TRUE(usedExactly());
+        Paper p = run(ch2::setT11, problem11Draws(sign));
         EXPECT_EQ(p.caption("LabT21102(0)"), " 1");
         EXPECT_EQ(p.caption("LabT21102(2)"), "-2");
         EXPECT_EQ(p.caption("LabT21102(1)"), " 0");
@@ -318,9 +283,7 @@ TEST(Scoring9to11, CanonicalTextsOnlyInProblems10And11BlanksAround) {
 }
 
 TEST(Scoring9to11, HostileTextsInEveryBoxEarnNothing) {
-    const std::vector<std::string> never = {"",      "   ",   "abc",   "5/0",   "1e400",  std::string(10000, '9'),
-                                            "2.5",   "0.3/5", "1abc",  "1/2/3", "0x10",   "\t\n",
-                                            "\xE3\x80\x80", "-" + std::string(400, '9'), "&H10"};
+    const std::vector<std::string> never = hostile::join({hostile::notNumbers(), {"2.5", "0.3/5", "&H10"}});
     for (unsigned long long seed = 1; seed <= 20; ++seed) {
         const Paper p = drawn(seed);
         for (int i = 13; i <= 39; ++i)

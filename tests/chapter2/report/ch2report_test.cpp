@@ -29,20 +29,11 @@ void setPoints(const std::array<int, 16>& points, int application) {
 constexpr std::array<int, 16> kFull = {0, 3, 3, 3, 3, 3, 5, 5, 5, 5, 5, 9, 9, 9, 9, 9};
 
 vb::Form* openReport() {
-  ch2test::unloadAll();
-  ch2test::installForm(QStringLiteral("Form20"), {{"LblName", QStringLiteral(" 李明 ")}});
-  return vb::forms::show(QStringLiteral("ch2report"));
+  return ch2test::openReport(QStringLiteral("ch2report"), QStringLiteral("Form20"),
+                             {{"LblName", QStringLiteral(" 李明 ")}});
 }
 
-class Ch2Report : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { ch2::registerReport(); }
-  void TearDown() override {
-    ch2test::unloadAll();
-    alg::testRecord(alg::TestId::Ch2) = {};
-    alg::testRecord(alg::TestId::Ch3) = {};
-  }
-};
+class Ch2Report : public ch2test::ReportTest<ch2::registerReport, alg::TestId::Ch2, alg::TestId::Ch3> {};
 
 TEST_F(Ch2Report, SumsListsAndVerdicts) {
   // Another test's later submission never reaches this report.

@@ -1,72 +1,24 @@
 #pragma once
-// Stand-ins for the windows the chapter-2 solution windows read: a "Form20"
-// that carries a generated paper's captions under the names the generators
-// write (plus LblName), and a "Frmzonghe" with the running numbers LabBT of
-// the comprehensive paper. The bank side of a shared window reads the
-// comprehensive source's alg::ch2Shared record, which a test fills.
-#include <QCoreApplication>
-#include <QLabel>
-#include <map>
-#include <string>
-
+// Chapter 2's stand-ins (see stand_in_forms.h): a "Form20" with a drawn
+// paper's captions and LblName, and the solution windows' fixture, which
+// also clears the comprehensive source's alg::ch2Shared record a test fills.
 #include "ch2paper.h"
-#include "controls.h"
-#include "form.h"
-#include "rng.h"
-#include "test_state.h"
+#include "stand_in_fixtures.h"
+#include "stand_in_forms.h"
 
 namespace ch2test {
 
-using Captions = std::map<QString, QString>;
+using namespace standin;
 
-class LabelForm : public vb::Form {
- public:
-  LabelForm(const QString& name, const Captions& captions) : vb::Form(name) {
-    for (const auto& [label, text] : captions) vb::makeLabel(this, label, text, 0, 0)->hide();
-  }
-};
-
-// Registers `name` as a form of hidden labels with these captions and loads it.
-inline void installForm(const QString& name, const Captions& captions) {
-  vb::forms::unload(name);
-  vb::forms::registerForm(name, [name, captions] { return new LabelForm(name, captions); });
-  vb::forms::load(name);
-}
-
-// A paper as the test window draws it: the token before the reseed, then the
-// generators (which also fill the chapter source's shared record).
-inline ch2::Paper drawPaper(std::uint64_t seed) {
-  rnd::rndInt(10000, 0);
-  rnd::setNextSeed(seed);
-  rnd::randomize();
-  return ch2::generate();
-}
+inline ch2::Paper drawPaper(std::uint64_t seed) { return standin::drawPaper(ch2::generate, seed); }
 
 inline void installForm20(const ch2::Paper& p, const QString& studentName = QStringLiteral("李明")) {
-  Captions c;
-  for (const auto& [name, text] : p.labels()) c[QString::fromStdString(name)] = QString::fromStdString(text);
-  c[QStringLiteral("LblName")] = studentName;
-  installForm(QStringLiteral("Form20"), c);
+  installTestWindow(QStringLiteral("Form20"), p, {{QStringLiteral("LblName"), studentName}});
 }
 
-// The comprehensive window with bank problem k standing as number n
-// ("LabBT(k-1)" reads "n.").
-inline void installFrmzonghe(int bankProblem, int number) {
-  installForm(QStringLiteral("Frmzonghe"),
-              {{vb::arrayName(QStringLiteral("LabBT"), bankProblem - 1), QStringLiteral("%1.").arg(number)}});
-}
+inline void clearBank() { alg::ch2Shared(alg::Source::Comprehensive) = {}; }
 
-// Unloads everything, clears the bank flags and lets deferred deletions run.
-inline void unloadAll() {
-  vb::forms::unloadAll();
-  alg::clearZhFlags();
-  QCoreApplication::processEvents();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-inline QString cap(vb::Form* f, const QString& label) {
-  QWidget* w = f ? f->findChild<QWidget*>(label) : nullptr;
-  return w ? vb::caption(w) : QStringLiteral("<missing %1>").arg(label);
-}
+template <void (*registerWindows)()>
+using SolutionWindows = standin::SolutionWindows<registerWindows, clearBank>;
 
 }  // namespace ch2test

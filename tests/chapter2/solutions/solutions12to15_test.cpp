@@ -15,11 +15,7 @@ using ch2test::cap;
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-class Solutions12to15 : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { ch2::registerSolutions12to15(); }
-  void TearDown() override { ch2test::unloadAll(); }
-};
+class Solutions12to15 : public ch2test::SolutionWindows<ch2::registerSolutions12to15> {};
 
 bool visible(vb::Form* f, const QString& name) {
   QWidget* w = f->findChild<QWidget*>(name);

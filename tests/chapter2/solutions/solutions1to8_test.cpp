@@ -4,8 +4,8 @@
 
 #include <QColor>
 
-#include "../../chapter1/solutions/layout_check.h"
 #include "chapter2.h"
+#include "layout_check.h"
 #include "solution_fixture.h"
 #include "solutionframe.h"
 #include "test_state.h"
@@ -22,12 +22,7 @@ QString num(long long n) { return QString::number(n); }
 QString led(long long n) { return n >= 0 ? QStringLiteral(" ") + num(n) : num(n); }
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-class Solutions1to8 : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { ch2::registerSolutions1to8(); }
-  void TearDown() override { ch2test::unloadAll(); }
-  static vb::Form* open(const QString& name, Source s = Source::Chapter) { return shell::openSolution(name, s); }
-};
+class Solutions1to8 : public ch2test::SolutionWindows<ch2::registerSolutions1to8> {};
 
 QColor back(vb::Form* f, const QString& name) { return vb::backColor(f->findChild<QWidget*>(name)); }
 
@@ -109,7 +104,7 @@ void expectAgreesWithPaper(const ch2::Paper& p) {
     EXPECT_EQ(cap(f, vb::arrayName("Label1", 22 + i)), label(ch2::arrayName("LabT8Jd", i)));
   }
 
-  for (const QString& w : kWindows) ch1test::expectReadableLayout(vb::forms::find(w));
+  for (const QString& w : kWindows) layoutcheck::expectReadableLayout(vb::forms::find(w));
 }
 
 TEST_F(Solutions1to8, EveryWindowExplainsItsPaper) {
@@ -211,7 +206,7 @@ TEST_F(Solutions1to8, SharedWindowsExplainTheBankProblem) {
   EXPECT_EQ(cap(f, "Label1(7)"), "3*2 矩阵，");
   EXPECT_EQ(cap(f, "Label1(9)"), "但 |A|、|B| 都没意义，故结论");
   EXPECT_EQ(cap(f, "Label1(10)"), "不正确.");
-  ch1test::expectReadableLayout(f);
+  layoutcheck::expectReadableLayout(f);
 
   ch2test::installFrmzonghe(20, 12);
   f = open("Frm2T7", Source::Comprehensive);
@@ -221,7 +216,7 @@ TEST_F(Solutions1to8, SharedWindowsExplainTheBankProblem) {
   EXPECT_EQ(cap(f, "Label2(5)"), "4");
   EXPECT_EQ(cap(f, "Label2(6)"), "3");
   EXPECT_EQ(cap(f, "Label1(23)"), " = 59049");
-  ch1test::expectReadableLayout(f);
+  layoutcheck::expectReadableLayout(f);
 }
 
 }  // namespace

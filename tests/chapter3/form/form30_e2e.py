@@ -7,20 +7,15 @@ proof buttons and the report.
 
     form30_e2e.py PATH_TO_quilora-driver
 """
-import json
 import os
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
-from quilora_driver import Driver  # noqa: E402
+from paper_oracle import keys_of  # noqa: E402
+from quilora_driver import Driver, Paper, boxes, enter_moves_focus, last, open_from_start  # noqa: E402
 
 GREEN, RED = "#00FF00", "#FF0000"
 SEEDS = [5, 12, 2024]
-
-
-def boxes(base, first, last):
-    return ["%s(%d)" % (base, i) for i in range(first, last + 1)]
 
 
 FIRST = [1, 2, 3, 4, 5, 6, 7, 8, 17, 18, 19, 31, 32, 41, 47, 59]
@@ -32,49 +27,12 @@ POINTS = {k: 3 if k <= 5 else 5 if k <= 10 else 9 if k <= 15 else 5 for k in ran
 PROOF_WINDOWS = ["Frmch3t18_1", "Frmch3t182", "Frmch3t18_3"]
 
 
-def last(out):
-    assert not any("error" in r for r in out), out
-    return out[-1]
-
-
-def keys_of(cli, seed):
-    out = subprocess.run([cli, str(seed)], check=True, capture_output=True, text=True).stdout
-    return json.loads(out)["keys"]
-
-
-class Paper:
-    def __init__(self, d, seed):
-        self.d = d
-        self.seed = seed
-
-    def generate(self):
-        last(self.d.step({"seed": self.seed}))
-        last(self.d.step({"click": "Form30.Command1"}))
-
-    def submit(self):
-        last(self.d.step({"answer": ["Yes"]}))
-        out = self.d.step({"click": "Form30.Command2"})
-        assert [r["msgbox"]["answer"] for r in out if "msgbox" in r] == ["Yes"], out
-        return int(last(self.d.step({"get": "Form30.Label34"}))["text"])
-
-    def score(self, answers):
-        self.generate()
-        for box, text in answers.items():
-            last(self.d.step({"type": "Form30." + box, "text": text}))
-        return self.submit()
-
-    def colour(self, box):
-        return last(self.d.step({"get": "Form30." + box}))["backcolor"]
-
-
 def main():
     driver = sys.argv[1]
     cli = os.path.join(os.path.dirname(driver), "ch3paper_cli")
     d = Driver(driver)
     try:
-        last(d.step({"show": "mainForm"}))
-        last(d.step({"click": "mainForm.Command1(2)"}))
-        assert last(d.step({"get": "Form30"}))["text"] == "线性代数第三章测试题"
+        assert open_from_start(d, 2, "Form30") == "线性代数第三章测试题"
         names = d.dump("Form30")
         missing = [n for n in boxes("TxtT2", 1, 58) + boxes("CmdT2", 1, 15) + boxes("FrameT", 1, 15)
                    + ["Label36", "Label37", "Label1", "Label5", "Label13", "CmdCh3ZMT1", "CmdCh3ZMT2",
@@ -85,7 +43,7 @@ def main():
 
         for seed in SEEDS:
             keys = keys_of(cli, seed)
-            p = Paper(d, seed)
+            p = Paper(d, "Form30", seed)
             assert p.score(keys) == 100, seed
             for b in keys:
                 assert p.colour(b) == GREEN, (seed, b)
@@ -102,12 +60,10 @@ def main():
         assert last(d.step({"get": "ch3report.Label1(4)"}))["text"] == "95"
 
         # No keeps the paper and asks again; a paper is scored once.
-        p = Paper(d, SEEDS[0])
+        p = Paper(d, "Form30", SEEDS[0])
         p.generate()
-        last(d.step({"answer": ["No"]}))
-        out = d.step({"click": "Form30.Command2"})
-        box = [r["msgbox"] for r in out if "msgbox" in r]
-        assert box and box[0]["title"] == "线性代数第3章自测题", out
+        box = p.decline()
+        assert box and box[0]["title"] == "线性代数第3章自测题", box
         assert last(d.step({"get": "Form30.Command2"}))["enabled"]
         assert p.submit() == 0
         assert not last(d.step({"get": "Form30.Command2"}))["enabled"]
@@ -124,9 +80,7 @@ def main():
 
         # Enter runs through TxtT2 and stops at box 58.
         for box, to in [("TxtT2(18)", "TxtT2(19)"), ("TxtT2(57)", "TxtT2(58)"), ("TxtT2(58)", "TxtT2(58)")]:
-            last(d.step({"focus": "Form30." + box}))
-            last(d.step({"press": "Form30." + box, "key": "Enter"}))
-            assert last(d.step({"get": "Form30." + to})).get("focus"), (box, to)
+            assert enter_moves_focus(d, "Form30", box, to), (box, to)
     finally:
         d.close()
     print("ok")

@@ -14,31 +14,12 @@
 #include "form.h"
 #include "form30.h"
 #include "rng.h"
+#include "sheet_fixture.h"
 #include "twips.h"
 
 namespace {
 
-class Sheet14to15 : public ::testing::Test {
- protected:
-  void SetUp() override {
-    twips::setLogicalDpi(96);
-    twips::setScreenSizePx(QSize(1024, 768));
-    ch3::registerTestWindow();
-    f = dynamic_cast<ch3::Form30*>(vb::forms::show(QStringLiteral("Form30")));
-    ASSERT_NE(f, nullptr);
-  }
-  void TearDown() override {
-    vb::forms::unloadAll();
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-  QString text(const QString& name) const {
-    auto* l = f->findChild<QLabel*>(name);
-    return l ? l->text() : QStringLiteral("<missing %1>").arg(name);
-  }
-  QLineEdit* box(int i) const { return f->findChild<QLineEdit*>(vb::arrayName(QStringLiteral("TxtT2"), i)); }
-  ch3::Form30* f = nullptr;
-};
+class Sheet14to15 : public sheettest::SheetTest<ch3::Form30, ch3::registerTestWindow> {};
 
 TEST_F(Sheet14to15, FixedTextsUnderTheirNames) {
   const std::pair<const char*, const char*> fixed[] = {
@@ -60,17 +41,11 @@ TEST_F(Sheet14to15, FixedTextsUnderTheirNames) {
       {"LabT21501(15)", "+"},
   };
   for (const auto& [name, caption] : fixed) EXPECT_EQ(text(QString::fromLatin1(name)), QString::fromUtf8(caption));
-  for (int k : {14, 15}) {
-    EXPECT_NE(f->findChild<QWidget*>(vb::arrayName(QStringLiteral("FrameT"), k)), nullptr) << k;
-    auto* b = f->findChild<QPushButton*>(vb::arrayName(QStringLiteral("CmdT2"), k));
-    ASSERT_NE(b, nullptr) << k;
-    EXPECT_EQ(b->text(), QStringLiteral("解　答"));
-  }
+  expectFramesAndSolutionButtons(14, 15);
 }
 
 TEST_F(Sheet14to15, GeneratedPaperOnTheSheet) {
-  rnd::setNextSeed(23);
-  f->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+  generate(23);
   const ch3::Paper* p = f->paper();
   ASSERT_NE(p, nullptr);
   // Every caption the two generators write has its label, and the keys and
@@ -93,15 +68,11 @@ TEST_F(Sheet14to15, GeneratedPaperOnTheSheet) {
 }
 
 TEST_F(Sheet14to15, EnterRunsThroughTheGridsRowByRow) {
-  rnd::setNextSeed(5);
-  f->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+  generate(5);
   f->activateWindow();
   for (int i = 40; i < 58; ++i) {
     if (!box(i)) continue;  // problem 13's last box, when it is on the sheet
-    box(i)->setFocus();
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    QApplication::sendEvent(box(i), &enter);
-    QCoreApplication::processEvents();
+    sheettest::pressEnter(box(i));
     EXPECT_EQ(QApplication::focusWidget(), box(i + 1)) << i;
   }
   // Row by row: X(1,2) is right of X(1,1), the second basis vector right of the first.

@@ -19,23 +19,13 @@
 #include "planes_pictures.h"
 #include "problems16to17.h"
 #include "rng.h"
+#include "sheet_fixture.h"
 #include "twips.h"
 
 namespace {
 
-void flush() {
-  QCoreApplication::processEvents();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-void sendClick(QWidget* w) {
-  const QPointF p(w->width() / 2.0, w->height() / 2.0);
-  QMouseEvent press(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-  QMouseEvent release(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
-                      Qt::NoModifier);
-  QApplication::sendEvent(w, &press);
-  QApplication::sendEvent(w, &release);
-}
+using sheettest::flush;
+using sheettest::sendClick;
 
 // The first seed whose paper shows each picture and draws each map.
 struct Seeds {
@@ -56,44 +46,14 @@ const Seeds& seeds() {
   return s;
 }
 
-class Sheet16to17 : public ::testing::Test {
+class Sheet16to17 : public sheettest::SheetTest<ch3::Form30, ch3::registerTestWindow> {
  protected:
-  void SetUp() override {
-    twips::setLogicalDpi(96);
-    twips::setScreenSizePx(QSize(1024, 768));
-    ch3::registerTestWindow();
-    msg::clearQueue();
-    f = dynamic_cast<ch3::Form30*>(vb::forms::show(QStringLiteral("Form30")));
-    ASSERT_NE(f, nullptr);
-  }
-  void TearDown() override {
-    vb::forms::unloadAll();
-    flush();
-  }
-  template <class T = QWidget>
-  T* c(const QString& name) const {
-    T* w = f->findChild<T*>(name);
-    EXPECT_NE(w, nullptr) << name.toStdString();
-    return w;
-  }
-  void generate(std::uint64_t seed) {
-    rnd::setNextSeed(seed);
-    c<QPushButton>(QStringLiteral("Command1"))->click();
-    flush();
-    ASSERT_NE(f->paper(), nullptr);
-  }
-  void submit() {
-    msg::queueAnswer(msg::Result::Yes);
-    c<QPushButton>(QStringLiteral("Command2"))->click();
-    flush();
-  }
   std::vector<int> shownPictures() const {
     std::vector<int> out;
     for (int k = 0; k <= 8; ++k)
       if (c(vb::arrayName(QStringLiteral("PictureJHT"), k))->isVisible()) out.push_back(k);
     return out;
   }
-  ch3::Form30* f = nullptr;
 };
 
 TEST_F(Sheet16to17, FixedTexts) {

@@ -16,6 +16,7 @@
 #include "formula_view.h"
 #include "msgbox.h"
 #include "rng.h"
+#include "sheet_fixture.h"
 
 namespace sheet18test {
 namespace {
@@ -25,30 +26,17 @@ const QString kRange = QStringLiteral("您输入的语句序号超出范围，�
 const QStringList kProofWindows = {QStringLiteral("Frmch3t18_1"), QStringLiteral("Frmch3t182"),
                                    QStringLiteral("Frmch3t18_3")};
 
-void flush() {
-  QCoreApplication::processEvents();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using sheettest::flush;
 
 QString element(const char* base, int i) { return vb::arrayName(QString::fromLatin1(base), i); }
 QString frame(int variant) { return QStringLiteral("FrameCh3T18_%1").arg(variant); }
 
-class Sheet18 : public ::testing::Test {
+class Sheet18 : public sheettest::SheetTest<ch3::Form30, ch3::registerTestWindow> {
  protected:
   void SetUp() override {
-    ch3::registerTestWindow();
     // The proof windows' stand-ins: the sheet only has to open them.
     for (const QString& w : kProofWindows) vb::forms::registerForm(w, [w] { return new vb::Form(w); });
-    clk::setClock(&clock);
-    msg::clearQueue();
-    msg::clearShown();
-    f = dynamic_cast<ch3::Form30*>(vb::forms::show(QStringLiteral("Form30")));
-    ASSERT_NE(f, nullptr);
-  }
-  void TearDown() override {
-    vb::forms::unloadAll();
-    flush();
-    clk::setClock(nullptr);
+    SheetTest::SetUp();
   }
 
   // A paper of the variant: the first seed that draws it.
@@ -63,35 +51,13 @@ class Sheet18 : public ::testing::Test {
     msg::clearShown();
   }
 
-  template <class T = QWidget>
-  T* c(const QString& name) const {
-    T* w = f->findChild<T*>(name);
-    EXPECT_NE(w, nullptr) << name.toStdString();
-    return w;
-  }
   QLineEdit* box(const QString& name) const { return c<QLineEdit>(name); }
-  void click(const QString& button) const {
-    c<QPushButton>(button)->click();
-    flush();
-  }
-  QStringList shownTexts() const {
-    QStringList out;
-    for (const msg::Shown& s : msg::shown()) out << s.text;
-    return out;
-  }
-  QRect at(const QString& name) const {
-    QWidget* w = c(name);
-    return QRect(w->mapTo(f, QPoint(0, 0)), w->size());
-  }
   void focusInWindow(QWidget* w) const {
     f->activateWindow();
     QApplication::setActiveWindow(f);
     w->setFocus();
     flush();
   }
-
-  clk::FakeClock clock{QDateTime(QDate(2026, 3, 2), QTime(9, 0, 0))};
-  ch3::Form30* f = nullptr;
 };
 
 TEST_F(Sheet18, OnlyTheDrawnVariantShowsAndStandsFirstUnderTheHeading) {

@@ -13,31 +13,12 @@
 #include "form.h"
 #include "form30.h"
 #include "rng.h"
+#include "sheet_fixture.h"
 #include "twips.h"
 
 namespace {
 
-class Sheet1to8 : public ::testing::Test {
- protected:
-  void SetUp() override {
-    twips::setLogicalDpi(96);
-    twips::setScreenSizePx(QSize(1024, 768));
-    ch3::registerTestWindow();
-    f = dynamic_cast<ch3::Form30*>(vb::forms::show(QStringLiteral("Form30")));
-    ASSERT_NE(f, nullptr);
-  }
-  void TearDown() override {
-    vb::forms::unloadAll();
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-  QString text(const QString& name) const {
-    auto* l = f->findChild<QLabel*>(name);
-    return l ? l->text() : QStringLiteral("<missing %1>").arg(name);
-  }
-  QLineEdit* box(int i) const { return f->findChild<QLineEdit*>(vb::arrayName(QStringLiteral("TxtT2"), i)); }
-  ch3::Form30* f = nullptr;
-};
+class Sheet1to8 : public sheettest::SheetTest<ch3::Form30, ch3::registerTestWindow> {};
 
 TEST_F(Sheet1to8, FixedTextsUnderTheirNames) {
   const std::pair<const char*, const char*> fixed[] = {
@@ -74,17 +55,11 @@ TEST_F(Sheet1to8, FixedTextsUnderTheirNames) {
   };
   for (const auto& [name, caption] : fixed) EXPECT_EQ(text(QString::fromLatin1(name)), QString::fromUtf8(caption));
   EXPECT_NE(f->findChild<QWidget*>(QStringLiteral("Frame4(0)")), nullptr);
-  for (int k = 1; k <= 8; ++k) {
-    EXPECT_NE(f->findChild<QWidget*>(vb::arrayName(QStringLiteral("FrameT"), k)), nullptr) << k;
-    auto* b = f->findChild<QPushButton*>(vb::arrayName(QStringLiteral("CmdT2"), k));
-    ASSERT_NE(b, nullptr) << k;
-    EXPECT_EQ(b->text(), QStringLiteral("解　答"));
-  }
+  expectFramesAndSolutionButtons(1, 8);
 }
 
 TEST_F(Sheet1to8, EveryCaptionOfTheGeneratorsIsOnTheSheet) {
-  rnd::setNextSeed(31);
-  f->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+  generate(31);
   ch3::Paper mine;
   for (void (*set)(ch3::Paper&) : {ch3::set3T1, ch3::set3T2, ch3::set3T3, ch3::set3T4, ch3::set3T5, ch3::set3T6,
                                    ch3::set3T7, ch3::set3T8})
@@ -103,13 +78,7 @@ TEST_F(Sheet1to8, EveryCaptionOfTheGeneratorsIsOnTheSheet) {
 
 TEST_F(Sheet1to8, ProblemEightAnswersRowByRow) {
   for (int i = 1; i <= 16; ++i) ASSERT_NE(box(i), nullptr) << i;
-  const QPoint origin = box(8)->mapTo(f, QPoint(0, 0));
-  for (int r = 0; r < 3; ++r)
-    for (int c = 0; c < 3; ++c) {
-      const QPoint at = box(8 + 3 * r + c)->mapTo(f, QPoint(0, 0));
-      EXPECT_EQ(at.x() > origin.x(), c > 0);
-      EXPECT_EQ(at.y() > origin.y(), r > 0);
-    }
+  expectGridRowByRow(8, 3, 3);
 }
 
 }  // namespace

@@ -15,31 +15,12 @@
 #include "form.h"
 #include "form30.h"
 #include "rng.h"
+#include "sheet_fixture.h"
 #include "twips.h"
 
 namespace {
 
-class Sheet9to13 : public ::testing::Test {
- protected:
-  void SetUp() override {
-    twips::setLogicalDpi(96);
-    twips::setScreenSizePx(QSize(1024, 768));
-    ch3::registerTestWindow();
-    f = dynamic_cast<ch3::Form30*>(vb::forms::show(QStringLiteral("Form30")));
-    ASSERT_NE(f, nullptr);
-  }
-  void TearDown() override {
-    vb::forms::unloadAll();
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-  QString text(const QString& name) const {
-    auto* l = f->findChild<QLabel*>(name);
-    return l ? l->text() : QStringLiteral("<missing %1>").arg(name);
-  }
-  QLineEdit* box(int i) const { return f->findChild<QLineEdit*>(vb::arrayName(QStringLiteral("TxtT2"), i)); }
-  ch3::Form30* f = nullptr;
-};
+class Sheet9to13 : public sheettest::SheetTest<ch3::Form30, ch3::registerTestWindow> {};
 
 TEST_F(Sheet9to13, FixedTextsUnderTheirNames) {
   const std::pair<const char*, const char*> fixed[] = {
@@ -63,17 +44,11 @@ TEST_F(Sheet9to13, FixedTextsUnderTheirNames) {
   };
   for (const auto& [name, caption] : fixed) EXPECT_EQ(text(QString::fromLatin1(name)), QString::fromUtf8(caption));
   EXPECT_NE(f->findChild<QWidget*>(QStringLiteral("Frame4(2)")), nullptr);
-  for (int k = 9; k <= 13; ++k) {
-    EXPECT_NE(f->findChild<QWidget*>(vb::arrayName(QStringLiteral("FrameT"), k)), nullptr) << k;
-    auto* b = f->findChild<QPushButton*>(vb::arrayName(QStringLiteral("CmdT2"), k));
-    ASSERT_NE(b, nullptr) << k;
-    EXPECT_EQ(b->text(), QStringLiteral("解　答"));
-  }
+  expectFramesAndSolutionButtons(9, 13);
 }
 
 TEST_F(Sheet9to13, GeneratedPaperOnTheSheet) {
-  rnd::setNextSeed(31);
-  f->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+  generate(31);
   const ch3::Paper* p = f->paper();
   ASSERT_NE(p, nullptr);
   QStringList mine = {QStringLiteral("LabT3902"), QStringLiteral("LabT3904"), QStringLiteral("LabT3906"),
@@ -99,23 +74,11 @@ TEST_F(Sheet9to13, GeneratedPaperOnTheSheet) {
 
 TEST_F(Sheet9to13, AnswerGridsRowByRowInTheEnterOrder) {
   for (int i = 17; i <= 40; ++i) ASSERT_NE(box(i), nullptr) << i;
-  const struct {
-    int first, rows, cols;
-  } grids[] = {{19, 3, 4}, {32, 3, 3}};
-  for (const auto& g : grids)
-    for (int r = 0; r < g.rows; ++r)
-      for (int c = 0; c < g.cols; ++c) {
-        const QPoint at = box(g.first + r * g.cols + c)->mapTo(f, QPoint(0, 0));
-        const QPoint origin = box(g.first)->mapTo(f, QPoint(0, 0));
-        EXPECT_EQ(at.x() > origin.x(), c > 0);
-        EXPECT_EQ(at.y() > origin.y(), r > 0);
-      }
+  expectGridRowByRow(19, 3, 4);
+  expectGridRowByRow(32, 3, 3);
   // Enter in the box of problem 10 moves on to problem 11's first.
   f->activateWindow();
-  box(18)->setFocus();
-  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-  QApplication::sendEvent(box(18), &enter);
-  QCoreApplication::processEvents();
+  sheettest::pressEnter(box(18));
   EXPECT_EQ(QApplication::focusWidget(), box(19));
 }
 

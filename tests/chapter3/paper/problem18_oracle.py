@@ -12,12 +12,14 @@ perpendicular vectors (of length 1 for the unit square).
 
     problem18_oracle.py PATH_TO_ch3paper_cli [SEEDS]
 """
-import json
+import os
 import random
-import subprocess
 import sys
 
 import sympy as sp
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+from paper_oracle import arguments, read_papers, score  # noqa: E402
 
 KEYS = {
     1: "#1,2,3,4,5,6,7#1,2,8,9,10,11,12,13,14,7#",
@@ -123,18 +125,9 @@ def random_matrix(rng, b, kind):
     return a
 
 
-def score(cli, seed, answers):
-    stdin = "".join(f"{box}={text}\n" for box, text in answers.items())
-    out = subprocess.run([cli, "--score", str(seed)], input=stdin, capture_output=True, text=True, check=True)
-    return json.loads(out.stdout)
-
-
 def main():
-    cli = sys.argv[1]
-    seeds = int(sys.argv[2]) if len(sys.argv) > 2 else 500
-    out = subprocess.run([cli, "1", str(seeds)], capture_output=True, text=True, check=True).stdout
-    papers = [json.loads(line) for line in out.splitlines()]
-    assert len(papers) == seeds
+    cli, seeds = arguments()
+    papers = read_papers(cli, seeds)
     rng = random.Random(1818)
     seen = {1: 0, 2: 0, 3: 0}
     for p in papers:

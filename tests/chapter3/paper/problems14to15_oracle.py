@@ -6,14 +6,16 @@ expect; then scores papers answered with other correct general solutions.
 
     problems14to15_oracle.py PATH_TO_ch3paper_cli [SEEDS]
 """
-import json
+import os
 import re
-import subprocess
 import sys
 
 import sympy as sp
 from sympy.parsing.sympy_parser import (implicit_multiplication_application,
                                         parse_expr, standard_transformations)
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+from paper_oracle import arguments, box, faults_of, read_papers, report, score as printer_score  # noqa: E402
 
 X, Y, Z, W = sp.symbols("x y z w")
 VARS = (X, Y, Z, W)
@@ -23,10 +25,6 @@ FRACTION = re.compile(r"^-?(0|[1-9][0-9]*)(/[1-9][0-9]*)?$")
 # The shown equation: signed terms in the order x, y, z, w with blanks only
 # after a bare "+", around a bare "-" and where a term is missing.
 TERM = re.compile(r"(\+ |\+[1-9][0-9]*| - |- |-[1-9][0-9]*|[1-9][0-9]*)?([xyzw])")
-
-
-def box(i):
-    return f"TxtT2({i})"
 
 
 def label(p, name, i):
@@ -117,9 +115,7 @@ def check(p):
 
 
 def score(cli, seed, answers):
-    run = subprocess.run([cli, "--score", str(seed)], input="".join(f"{k}={v}\n" for k, v in answers.items()),
-                         capture_output=True, text=True, check=True)
-    return json.loads(run.stdout)["TScore"][13:15]
+    return printer_score(cli, seed, answers)["TScore"][13:15]
 
 
 def typed(values):
@@ -155,20 +151,13 @@ def rescored(cli, p):
 
 
 def main():
-    cli = sys.argv[1]
-    seeds = int(sys.argv[2]) if len(sys.argv) > 2 else 500
-    out = subprocess.run([cli, "1", str(seeds)], capture_output=True, text=True, check=True).stdout
-    papers = [json.loads(line) for line in out.splitlines()]
-    assert len(papers) == seeds
-    faults = []
-    for p in papers:
-        faults += [(p["seed"],) + f for f in check(p)]
+    cli, seeds = arguments()
+    papers = read_papers(cli, seeds)
+    faults = faults_of(papers, check)
     for p in papers[:15]:
         faults += list(rescored(cli, p))
-    for f in faults[:30]:
-        print("seed %s: %s %s: program %r, oracle %r" % f if len(f) == 5 else "seed %s %s: program %r, oracle %r" % f)
-    print(f"{len(papers)} papers, {len(faults)} disagreements")
-    return 1 if faults else 0
+    return report(faults, len(papers), lambda f: ("seed %s: %s %s: program %r, oracle %r" if len(f) == 5
+                                                  else "seed %s %s: program %r, oracle %r") % f)
 
 
 if __name__ == "__main__":

@@ -10,39 +10,25 @@
 
 #include "ch3paper.h"
 #include "rng.h"
+#include "scripted_draws.h"
 #include "test_state.h"
+#include "typed_cases.h"
 
 namespace {
 
 using ch3::Paper;
 using ch3::arrayName;
 
-// The U that makes trunc(w * U + lo) come out as v.
-double u(int v, double w, double lo) { return ((v >= 0 ? v + 0.5 : v - 0.5) - lo) / w; }
+using namespace scripted;  // u, run, captions, box
+
 double a14(int v) { return u(v, 11, -5); }
 double b14(int v) { return u(v, 13, -6); }
 double m15(int v) { return u(v, 6, 1); }
 double pq15(int v) { return u(v, 5, 1); }
 
-constexpr double kSentinel = 0.123456;
+struct Scripted14to15 : scripted::Draws<5> {};
 
-struct Scripted14to15 : ::testing::Test {
-    void SetUp() override { rnd::seed(5); }
-    void TearDown() override { rnd::clearScript(); }
-    static void script(std::vector<double> values) {
-        values.push_back(kSentinel);
-        rnd::script(values);
-    }
-    static bool usedExactly() { return rnd::U() == kSentinel; }
-};
-
-std::vector<std::string> captions(const Paper& p, const char* base, int first, int count) {
-    std::vector<std::string> out;
-    for (int i = first; i < first + count; ++i) out.push_back(p.caption(arrayName(base, i)));
-    return out;
-}
 using Texts = std::vector<std::string>;
-std::string box(int i) { return arrayName("TxtT2", i); }
 
 // ------------------------------------------------------------ problem 14
 
@@ -54,10 +40,7 @@ std::vector<double> draws14(const std::vector<int>& a, const std::vector<int>& b
 }
 
 TEST_F(Scripted14to15, Problem14CaptionsKeysAndSharedRecord) {
-    script(draws14({1, 2, 0, 0, 1, -1, 2, 0, 1}, {1, -2, 3, 0, -1, 4}));
-    Paper p;
-    ch3::set3T14(p);
-    EXPECT_TRUE(usedExactly());
+    Paper p = run(ch3::set3T14, draws14({1, 2, 0, 0, 1, -1, 2, 0, 1}, {1, -2, 3, 0, -1, 4}));
     EXPECT_EQ(captions(p, "LabT1401", 0, 15),
               (Texts{"1", "2", "0", "0", "1", "-1", "2", "0", "1", "1", "-2", "3", "0", "-1", "4"}));
     EXPECT_EQ(captions(p, "LabT14Jd", 0, 6), (Texts{"1", "10/3", "0", "-8/3", "-3", "-8/3"}));
@@ -68,10 +51,7 @@ TEST_F(Scripted14to15, Problem14CaptionsKeysAndSharedRecord) {
 
 TEST_F(Scripted14to15, Problem14RepairsASingularAThenDrawsB) {
     // Rows (1, 1, 2), (2, 2, 4), (0, 3, 1): entry 2 turns from 1 to -1.
-    script(draws14({1, 1, 2, 2, 2, 4, 0, 3, 1}, {5, 6, -5, 0, 0, 1}));
-    Paper p;
-    ch3::set3T14(p);
-    EXPECT_TRUE(usedExactly());
+    Paper p = run(ch3::set3T14, draws14({1, 1, 2, 2, 2, 4, 0, 3, 1}, {5, 6, -5, 0, 0, 1}));
     EXPECT_EQ(captions(p, "LabT1401", 0, 9), (Texts{"1", "-1", "2", "2", "2", "4", "0", "3", "1"}));
     EXPECT_EQ(captions(p, "LabT1401", 9, 6), (Texts{"5", "6", "-5", "0", "0", "1"}));
 }
@@ -79,10 +59,7 @@ TEST_F(Scripted14to15, Problem14RepairsASingularAThenDrawsB) {
 TEST_F(Scripted14to15, Problem14DrawsAgainWhatTheRepairCannotMend) {
     // a1 = 1 and zeros: the repair makes every entry 1, still singular, so
     // all nine are drawn again; B follows the second A.
-    script(draws14({1, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, -3, 0, 0, 0, 5}, {1, 2, 3, 4, 5, 6}));
-    Paper p;
-    ch3::set3T14(p);
-    EXPECT_TRUE(usedExactly());
+    Paper p = run(ch3::set3T14, draws14({1, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, -3, 0, 0, 0, 5}, {1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(captions(p, "LabT1401", 0, 15),
               (Texts{"2", "0", "0", "0", "-3", "0", "0", "0", "5", "1", "2", "3", "4", "5", "6"}));
     EXPECT_EQ(captions(p, "LabT14Jd", 0, 6), (Texts{"1/2", "1", "-1", "-4/3", "1", "6/5"}));
@@ -100,11 +77,7 @@ TEST(Problem14Points, PartialCreditByWrongBoxes) {
     for (int wrong = 0; wrong <= 6; ++wrong) EXPECT_EQ(ch3::t14Points(wrong), points[wrong]) << wrong;
 }
 
-struct GridCase {
-    std::string typed;
-    std::string key;
-    bool right;
-};
+using GridCase = typedcase::Case;
 
 class Problem14Box : public Scripted14to15, public ::testing::WithParamInterface<GridCase> {};
 
@@ -205,10 +178,7 @@ const std::vector<Drawn15>& workedSystems() {
 
 TEST_F(Scripted14to15, Problem15EquationsKeysAndSharedRecord) {
     for (const Drawn15& c : workedSystems()) {
-        script(c.draws);
-        Paper p;
-        ch3::set3T15(p);
-        EXPECT_TRUE(usedExactly());
+        Paper p = run(ch3::set3T15, c.draws);
         EXPECT_EQ(captions(p, "LabT21501", 1, 3), c.equations);
         EXPECT_EQ(captions(p, "LabT15Jd", 0, 12), c.key);
         const auto& shared = alg::ch3Shared(alg::Source::Chapter).T15Jd;
@@ -228,10 +198,7 @@ TEST_F(Scripted14to15, Problem15DrawsProportionalRowsAgain) {
     std::vector<double> s = draws15({1, 2, 3, 3, 5, 2, 4, 6, 6, 1}, 1, 2, 1, 2);
     const auto& second = workedSystems()[0];
     s.insert(s.end(), second.draws.begin(), second.draws.end());
-    script(s);
-    Paper p;
-    ch3::set3T15(p);
-    EXPECT_TRUE(usedExactly());
+    Paper p = run(ch3::set3T15, s);
     EXPECT_EQ(captions(p, "LabT21501", 1, 3), second.equations);
     EXPECT_EQ(captions(p, "LabT15Jd", 0, 12), second.key);
 }

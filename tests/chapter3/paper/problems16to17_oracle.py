@@ -10,12 +10,14 @@ and the key boxes must hold the map's entries (boxes run down the columns).
 
 usage: problems16to17_oracle.py PATH_TO_ch3paper_cli [SEEDS]
 """
-import json
+import os
 import random
-import subprocess
 import sys
 
 from sympy import Matrix, Rational, nsimplify
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+from paper_oracle import arguments, keys_of, read_papers, score  # noqa: E402
 
 # How the planes of pictures 1..8 lie.
 CONFIG = {1: "parallel pair cut", 2: "point", 3: "line", 4: "parallel pair cut",
@@ -95,13 +97,10 @@ def check_geometry(config, A, B):
 
 
 def main():
-    cli = sys.argv[1]
-    seeds = int(sys.argv[2]) if len(sys.argv) > 2 else 500
-    out = subprocess.run([cli, "1", str(seeds)], capture_output=True, text=True, check=True).stdout
+    cli, seeds = arguments()
     failures = []
     seen_pictures, seen_maps = set(), set()
-    for line in out.splitlines():
-        d = json.loads(line)
+    for d in read_papers(cli, seeds):
         seed, labels, keys = d["seed"], d["labels"], d["keys"]
         rng = random.Random(seed)
         # Problem 16.
@@ -138,16 +137,12 @@ def main():
             failures.append((seed, "17 singular map", M))
     # The key answers score full marks, a wrong entry nothing.
     for seed in range(1, 11):
-        line = json.loads(subprocess.run([cli, str(seed), "1"], capture_output=True, text=True,
-                                         check=True).stdout)
-        keys = line["keys"]
+        keys = keys_of(cli, seed)
         for wrong, want16, want17 in ((None, 5, 5), ("Txtch3T17(0)", 5, 0), ("Txtch3T16(1)", 2, 5)):
             answers = dict(keys)
             if wrong:
                 answers[wrong] = str(int(answers[wrong]) + 7)
-            stdin = "".join(f"{b}={t}\n" for b, t in answers.items())
-            res = json.loads(subprocess.run([cli, "--score", str(seed)], input=stdin, capture_output=True,
-                                            text=True, check=True).stdout)
+            res = score(cli, seed, answers)
             if res["TScore"][15:17] != [want16, want17]:
                 failures.append((seed, "score", wrong, res["TScore"][15:17]))
     if seeds >= 200 and (len(seen_pictures) != 8 or len(seen_maps) != 12):

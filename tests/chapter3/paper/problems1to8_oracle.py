@@ -7,24 +7,18 @@ few papers answered from the keys and from other accepted forms.
     problems1to8_oracle.py PATH_TO_ch3paper_cli [SEEDS]
 """
 import itertools
-import json
+import os
 import random
 import re
-import subprocess
 import sys
 
 import sympy as sp
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+from paper_oracle import arguments, box, box_keys, label, read_papers, score  # noqa: E402
+
 PLAIN = re.compile(r"^-?(0|[1-9][0-9]*)$")
 SHAPE = re.compile(r"^([1-9])\*([1-9])$")
-
-
-def box(i):
-    return f"TxtT2({i})"
-
-
-def label(p, name, i=None):
-    return p["labels"][name if i is None else f"{name}({i})"]
 
 
 def truth(b):
@@ -247,18 +241,9 @@ def check(p, rng):
     assert label(p, "LabT8Jd", 9) in ("1", "2", "3")
 
 
-def score(cli, seed, answers):
-    text = "".join(f"{k}={v}\n" for k, v in answers.items())
-    out = subprocess.run([cli, "--score", str(seed)], input=text, capture_output=True, text=True, check=True)
-    return json.loads(out.stdout)
-
-
 def main():
-    cli = sys.argv[1]
-    seeds = int(sys.argv[2]) if len(sys.argv) > 2 else 500
-    out = subprocess.run([cli, "1", str(seeds)], capture_output=True, text=True, check=True)
-    papers = [json.loads(line) for line in out.stdout.splitlines()]
-    assert len(papers) == seeds
+    cli, seeds = arguments()
+    papers = read_papers(cli, seeds)
     rng = random.Random(2026)
     bad = []
     for p in papers:
@@ -266,7 +251,7 @@ def main():
             bad.append((p["seed"],) + fault)
     # Answered from the keys, and with another accepted form of problem 7.
     for p in papers[:12]:
-        answers = {k: v for k, v in p["keys"].items() if k in {box(t) for t in range(1, 17)}}
+        answers = box_keys(p, 1, 16)
         if p["labels"]["LabT3703"] == "x = b":
             answers[box(7)] = " r(A, b) = r(A) "
         s = score(cli, p["seed"], answers)

@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "ch3paper.h"
+#include "hostile_answers.h"
 #include "rng.h"
+#include "scripted_draws.h"
 #include "test_state.h"
+#include "typed_cases.h"
 
 namespace {
 
@@ -16,40 +19,18 @@ using ch3::Answers;
 using ch3::Paper;
 using ch3::arrayName;
 
-// The U that makes trunc(w * U + lo) come out as v (v >= lo >= 0).
-double u(int v, double w, double lo) { return (v + 0.5 - lo) / w; }
+using namespace scripted;  // u, run, captions, box
+
 constexpr double kBelowHalf = 0.25, kAboveHalf = 0.75;
 
-// A marker after the scripted draws: the generator must not have used it.
-constexpr double kSentinel = 0.123456;
-
-struct Scripted1to8 : ::testing::Test {
-    void SetUp() override { rnd::seed(11); }
-    void TearDown() override { rnd::clearScript(); }
-    static void script(std::vector<double> values) {
-        values.push_back(kSentinel);
-        rnd::script(values);
-    }
-    static bool usedExactly() { return rnd::U() == kSentinel; }
-};
-
-std::string box(int i) { return arrayName("TxtT2", i); }
-
-std::vector<std::string> captions(const Paper& p, const char* base, int first, int count) {
-    std::vector<std::string> out;
-    for (int i = first; i < first + count; ++i) out.push_back(p.caption(arrayName(base, i)));
-    return out;
-}
+struct Scripted1to8 : scripted::Draws<11> {};
 
 // ------------------------------------------------------------ problems 1-5
 
 TEST_F(Scripted1to8, Problem1ClaimsAndKeys) {
     const char* claims[] = {"包括初等行变换和初等列变换", "是指初等行变换", "是指初等列变换"};
     for (int c = 1; c <= 3; ++c) {
-        script({u(c, 3, 1)});
-        Paper p;
-        ch3::set3T1(p);
-        EXPECT_TRUE(usedExactly());
+        Paper p = run(ch3::set3T1, {u(c, 3, 1)});
         EXPECT_EQ(p.caption("LabT3102"), claims[c - 1]);
         EXPECT_EQ(p.caption("LabT1Jd"), c == 1 ? "1" : "0");
     }
@@ -62,10 +43,7 @@ TEST_F(Scripted1to8, Problem2KeyIsFalseOnlyForAnyMatrixByRowsToStandardForm) {
     for (int a = 1; a <= 2; ++a)
         for (int b = 1; b <= 2; ++b)
             for (int c = 1; c <= 3; ++c) {
-                script({u(a, 2, 1), u(b, 2, 1), u(c, 3, 1)});
-                Paper p;
-                ch3::set3T2(p);
-                EXPECT_TRUE(usedExactly());
+                Paper p = run(ch3::set3T2, {u(a, 2, 1), u(b, 2, 1), u(c, 3, 1)});
                 EXPECT_EQ(p.caption("LabT3202"), kinds[a - 1]);
                 EXPECT_EQ(p.caption("LabT3204"), ops[b - 1]);
                 EXPECT_EQ(p.caption("LabT3206"), forms[c - 1]);
@@ -78,10 +56,7 @@ TEST_F(Scripted1to8, Problem2KeyIsFalseOnlyForAnyMatrixByRowsToStandardForm) {
 
 TEST_F(Scripted1to8, Problem3OnlyInvertibleMatricesAreProducts) {
     for (int a = 1; a <= 2; ++a) {
-        script({u(a, 2, 1)});
-        Paper p;
-        ch3::set3T3(p);
-        EXPECT_TRUE(usedExactly());
+        Paper p = run(ch3::set3T3, {u(a, 2, 1)});
         EXPECT_EQ(p.caption("LabT3302"), a == 1 ? "任意矩阵" : "可逆矩阵");
         EXPECT_EQ(p.caption("LabT3Jd"), a == 1 ? "0" : "1");
     }
@@ -97,10 +72,7 @@ TEST_F(Scripted1to8, Problem4OrderThresholdsAndKey) {
     const Case cases[] = {{4, 4, 2, 0.3329, 1}, {4, 4, 2, 0.3335, 2}, {4, 4, 3, 0.6675, 3},
                           {4, 4, 3, 0.6685, 4}, {6, 8, 5, 0.9, 6},   {9, 5, 4, 0.0, 3}};
     for (const Case& c : cases) {
-        script({u(c.m, 6, 4), u(c.n, 6, 4), u(c.rank, std::min(c.m, c.n) - 2, 2), c.r});
-        Paper p;
-        ch3::set3T4(p);
-        EXPECT_TRUE(usedExactly());
+        Paper p = run(ch3::set3T4, {u(c.m, 6, 4), u(c.n, 6, 4), u(c.rank, std::min(c.m, c.n) - 2, 2), c.r});
         const std::string shape = std::to_string(c.m) + "*" + std::to_string(c.n);
         EXPECT_EQ(p.caption("LabT3402"), shape);
         EXPECT_EQ(p.caption("LabT3405"), std::to_string(c.rank));
@@ -115,10 +87,7 @@ TEST_F(Scripted1to8, Problem4OrderThresholdsAndKey) {
 
 TEST_F(Scripted1to8, Problem4RankOfASquareFourIsTwoOrThree) {
     for (double r : {0.0, 0.4999, 0.5, 0.9999}) {
-        script({u(4, 6, 4), u(4, 6, 4), r, 0.5});
-        Paper p;
-        ch3::set3T4(p);
-        EXPECT_TRUE(usedExactly());
+        Paper p = run(ch3::set3T4, {u(4, 6, 4), u(4, 6, 4), r, 0.5});
         EXPECT_EQ(p.t4Rank, r < 0.5 ? 2 : 3);
     }
 }
@@ -126,10 +95,7 @@ TEST_F(Scripted1to8, Problem4RankOfASquareFourIsTwoOrThree) {
 TEST_F(Scripted1to8, Problem5Relations) {
     const char* shown[] = {" = 7", " < 7", " > 7"};
     for (int v = 1; v <= 3; ++v) {
-        script({u(3, 8, 2), u(7, 8, 2), u(v, 3, 1)});
-        Paper p;
-        ch3::set3T5(p);
-        EXPECT_TRUE(usedExactly());
+        Paper p = run(ch3::set3T5, {u(3, 8, 2), u(7, 8, 2), u(v, 3, 1)});
         EXPECT_EQ(p.caption("LabT3502"), "3*7");
         EXPECT_EQ(p.caption("LabT3505"), shown[v - 1]);
         EXPECT_EQ(p.caption("LabT5Jd"), v == 2 ? "1" : "0");
@@ -141,11 +107,8 @@ TEST_F(Scripted1to8, Problem5Relations) {
 
 TEST_F(Scripted1to8, Problem6RedrawsTheTargetRowUntilItDiffers) {
     // q2 = 4, q3 = 1, q4 = 4 (again 4) then 7, q5 = 3, q6 = 5, q1 = 6, negative, columns multiplied.
-    script({u(4, 9, 1), u(1, 9, 1), u(4, 9, 1), u(4, 9, 1), u(7, 9, 1), u(3, 9, 1), u(5, 9, 1), u(6, 5, 2), kAboveHalf,
-            kBelowHalf});
-    Paper p;
-    ch3::set3T6(p);
-    EXPECT_TRUE(usedExactly());
+    Paper p = run(ch3::set3T6, {u(4, 9, 1), u(1, 9, 1), u(4, 9, 1), u(4, 9, 1), u(7, 9, 1), u(3, 9, 1), u(5, 9, 1),
+                                u(6, 5, 2), kAboveHalf, kBelowHalf});
     EXPECT_EQ(p.caption("LabT3611"), "6");
     EXPECT_EQ(p.caption("LabT3602"), "4");
     EXPECT_EQ(p.caption("LabT3604"), "-1");
@@ -156,10 +119,7 @@ TEST_F(Scripted1to8, Problem6RedrawsTheTargetRowUntilItDiffers) {
 }
 
 TEST_F(Scripted1to8, Problem6ExchangingAColumnWithItselfStays) {
-    script({u(1, 9, 1), u(9, 9, 1), u(2, 9, 1), u(5, 9, 1), u(5, 9, 1), u(2, 5, 2), kBelowHalf, kAboveHalf});
-    Paper p;
-    ch3::set3T6(p);
-    EXPECT_TRUE(usedExactly());
+    Paper p = run(ch3::set3T6, {u(1, 9, 1), u(9, 9, 1), u(2, 9, 1), u(5, 9, 1), u(5, 9, 1), u(2, 5, 2), kBelowHalf, kAboveHalf});
     EXPECT_EQ(p.caption("LabT3604"), "9");
     EXPECT_EQ(p.caption("LabT3609"), "交换第 5 列和第 5 列");
     EXPECT_EQ(p.caption("LabT6Jd(0)"), "2");
@@ -168,10 +128,7 @@ TEST_F(Scripted1to8, Problem6ExchangingAColumnWithItselfStays) {
 // ------------------------------------------------------------ problem 7
 
 TEST_F(Scripted1to8, Problem7Variants) {
-    script({kBelowHalf});
-    Paper h;
-    ch3::set3T7(h);
-    EXPECT_TRUE(usedExactly());
+    Paper h = run(ch3::set3T7, {kBelowHalf});
     EXPECT_EQ(h.caption("LabT3703"), "x = 0");
     EXPECT_EQ(h.caption("LabT3704"), "有非零解");
     EXPECT_EQ(h.caption("LabT7Jd"), "R(A)<n");
@@ -228,10 +185,7 @@ TEST_F(Scripted1to8, Problem8RedrawsASingularAWhole) {
     for (double v : entries({2, 1, 1, 1, 3, 2, 1, 1, 4})) s.push_back(v);  // det 16
     s.push_back(kBelowHalf);                                             // PA = B
     s.push_back(u(3, 3, 1));
-    script(s);
-    Paper p;
-    ch3::set3T8(p);
-    EXPECT_TRUE(usedExactly());
+    Paper p = run(ch3::set3T8, s);
     EXPECT_EQ(captions(p, "LabT2802", 0, 9),
               (std::vector<std::string>{"2", "1", "1", "1", "3", "2", "1", "1", "4"}));
     // Row 1 of B is row 1 of A minus row 3.
@@ -254,10 +208,7 @@ TEST_F(Scripted1to8, Problem8ColumnCaseDrawsTheSideFirst) {
     std::vector<double> s = entries({2, 1, 1, 1, 3, 2, 1, 1, 4});
     s.push_back(kAboveHalf);
     s.push_back(u(1, 3, 1));
-    script(s);
-    Paper p;
-    ch3::set3T8(p);
-    EXPECT_TRUE(usedExactly());
+    Paper p = run(ch3::set3T8, s);
     EXPECT_EQ(p.caption("LabT2812"), "AP = B");
     EXPECT_EQ(p.caption("LabT8Jd(9)"), "1");
     EXPECT_EQ(captions(p, "LabT2802", 9, 3), (std::vector<std::string>{"1", "2", "1"}));
@@ -319,18 +270,11 @@ TEST(Problems1to8Score, ProblemEightIsAllOrNothing) {
     EXPECT_EQ(ch3::scoreT8(p, typed, t), 5);
 }
 
-struct ExactCase {
-    std::string typed;
-    std::string key;
-    bool right;
-};
+using ExactCase = typedcase::Case;
 
-class ExactBox : public ::testing::TestWithParam<ExactCase> {};
+class ExactBox : public typedcase::Rule<ch3::exactRight> {};
 
-TEST_P(ExactBox, Verdict) {
-    const ExactCase& c = GetParam();
-    EXPECT_EQ(ch3::exactRight(c.typed, c.key), c.right) << "<" << c.typed.substr(0, 20) << "> key " << c.key;
-}
+TEST_P(ExactBox, Verdict) { verdict(); }
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, ExactBox,
@@ -348,14 +292,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Problems1to8Score, HostileTextsInEveryBoxEarnNothing) {
     std::string thirty;
     for (int i = 1; i <= 30; ++i) thirty += (i > 1 ? "," : "") + std::to_string(i);
-    const std::vector<std::string> hostile = {"",      "   ",     "abc",          "5/0",
-                                              "0/0",   "1e400",   std::string(10000, '9'), "+1",
-                                              "01",    "1.0",     "-0",           "\t",
-                                              "R(A)<n,", "8,",    "1,2,,3",       thirty,
-                                              "1abc",  "0x10",    "R(A)=R(A,b),r(A)=r(A,b),r(A,b)=r(A),R(A,b)=R(A)"};
+    const std::vector<std::string> never =
+        hostile::join({hostile::notNumbers(), hostile::looseIntegers(),
+                       {"R(A)<n,", "8,", "1,2,,3", thirty, "R(A)=R(A,b),r(A)=r(A,b),r(A,b)=r(A),R(A,b)=R(A)"}});
     for (std::uint64_t seed : {4u, 8u, 15u, 16u, 23u, 42u}) {
         const Paper p = seeded(seed);
-        for (const std::string& h : hostile) {
+        for (const std::string& h : never) {
             Answers a;
             for (int i = 1; i <= 16; ++i) a[box(i)] = h;
             const ans::Score s = ch3::score(p, a);

@@ -6,25 +6,19 @@ properties the draws promise; scores a few papers answered from the keys.
 
     problems9to13_oracle.py PATH_TO_ch3paper_cli [SEEDS]
 """
-import json
+import os
 import re
-import subprocess
 import sys
 from math import comb
 
 import sympy as sp
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+from paper_oracle import arguments, box, box_keys, faults_of, label, read_papers, report, score  # noqa: E402
+
 PLAIN = re.compile(r"^-?(0|[1-9][0-9]*)$")
 FRACTION = re.compile(r"^-?(0|[1-9][0-9]*)(/[1-9][0-9]*)?$")
 RELATIONS = {"R(A , B) ≤ ": "sum", "R(A + B) ≤ ": "sum", "R(A B) ≤ ": "min"}
-
-
-def box(i):
-    return f"TxtT2({i})"
-
-
-def label(p, name, i=None):
-    return p["labels"][name if i is None else f"{name}({i})"]
 
 
 def integer(text, lo, hi):
@@ -113,25 +107,14 @@ def check(p):
             yield 13, f"LabT13Jd({i})", label(p, "LabT13Jd", i), keys[box(32 + i)]
 
 
-def score(cli, seed, answers):
-    run = subprocess.run([cli, "--score", str(seed)], input="".join(f"{k}={v}\n" for k, v in answers.items()),
-                         capture_output=True, text=True, check=True)
-    return json.loads(run.stdout)
-
-
 def main():
-    cli = sys.argv[1]
-    seeds = int(sys.argv[2]) if len(sys.argv) > 2 else 500
-    out = subprocess.run([cli, "1", str(seeds)], capture_output=True, text=True, check=True).stdout
-    papers = [json.loads(line) for line in out.splitlines()]
-    assert len(papers) == seeds
-    faults = []
-    for p in papers:
-        faults += [(p["seed"],) + f for f in check(p)]
+    cli, seeds = arguments()
+    papers = read_papers(cli, seeds)
+    faults = faults_of(papers, check)
     # The keys as typed earn full points; one box of problem 11 and two of
     # problem 13 typed in an equivalent but other form cost 1 and 3 points.
     for p in papers[:20]:
-        mine = {k: v for k, v in p["keys"].items() if k.startswith("TxtT2(") and 17 <= int(k[6:-1]) <= 40}
+        mine = box_keys(p, 17, 40)
         s = score(cli, p["seed"], mine)
         if s["TScore"][8:13] != [5, 5, 9, 9, 9]:
             faults.append((p["seed"], "score", "keys", s["TScore"][8:13], [5, 5, 9, 9, 9]))
@@ -142,10 +125,7 @@ def main():
         s = score(cli, p["seed"], other)
         if s["TScore"][10:13:2] != [8, 6]:
             faults.append((p["seed"], "score", "other forms", s["TScore"][10:13:2], [8, 6]))
-    for f in faults[:30]:
-        print("seed %s problem %s %s: program %r, oracle %r" % f)
-    print(f"{len(papers)} papers, {len(faults)} disagreements")
-    return 1 if faults else 0
+    return report(faults, len(papers))
 
 
 if __name__ == "__main__":

@@ -8,8 +8,11 @@
 
 #include "ch3paper.h"
 #include "matrix.h"
+#include "hostile_answers.h"
 #include "rng.h"
+#include "scripted_draws.h"
 #include "test_state.h"
+#include "typed_cases.h"
 
 namespace {
 
@@ -17,29 +20,9 @@ using ch3::Answers;
 using ch3::Paper;
 using ch3::arrayName;
 
-// The U that makes trunc(w * U + lo) come out as v.
-double u(int v, double w, double lo) { return ((v >= 0 ? v + 0.5 : v - 0.5) - lo) / w; }
+using namespace scripted;  // u, run, captions, box
 
-// A marker after the scripted draws: the generator must not have used it.
-constexpr double kSentinel = 0.123456;
-
-struct Scripted9to13 : ::testing::Test {
-    void SetUp() override { rnd::seed(11); }
-    void TearDown() override { rnd::clearScript(); }
-    static void script(std::vector<double> values) {
-        values.push_back(kSentinel);
-        rnd::script(values);
-    }
-    static bool usedExactly() { return rnd::U() == kSentinel; }
-};
-
-std::vector<std::string> captions(const Paper& p, const char* base, int first, int count) {
-    std::vector<std::string> out;
-    for (int i = first; i < first + count; ++i) out.push_back(p.caption(arrayName(base, i)));
-    return out;
-}
-
-std::string box(int i) { return arrayName("TxtT2", i); }
+struct Scripted9to13 : scripted::Draws<11> {};
 
 Paper drawn(std::uint64_t seed) {
     rnd::seed(seed);
@@ -49,10 +32,7 @@ Paper drawn(std::uint64_t seed) {
 // ------------------------------------------------------------ problem 9
 
 TEST_F(Scripted9to13, Problem9DrawsTheRanksAndTheRelation) {
-    script({u(9, 8, 2), u(9, 8, 2), u(2, 3, 1)});
-    Paper p;
-    ch3::set3T9(p);
-    EXPECT_TRUE(usedExactly());
+    Paper p = run(ch3::set3T9, {u(9, 8, 2), u(9, 8, 2), u(2, 3, 1)});
     EXPECT_EQ(p.caption("LabT3902"), "9");
     EXPECT_EQ(p.caption("LabT3904"), "9");
     EXPECT_EQ(p.caption("LabT3906"), "R(A + B) ≤ ");
@@ -90,10 +70,7 @@ TEST(Problem10Key, MinorsCounted) {
 TEST_F(Scripted9to13, Problem10WithTwoRowsTheOrderIsTwo) {
     // m = 2: k = trunc(1·U + 2) is 2 whatever U is.
     for (double last : {0.0, 0.5, 0.999}) {
-        script({u(2, 4, 2), u(5, 4, 2), last});
-        Paper p;
-        ch3::set3T10(p);
-        EXPECT_TRUE(usedExactly());
+        Paper p = run(ch3::set3T10, {u(2, 4, 2), u(5, 4, 2), last});
         EXPECT_EQ(p.caption("LabT31002"), "2*5");
         EXPECT_EQ(p.caption("LabT31004"), "2");
         EXPECT_EQ(p.caption("LabT10Jd(0)"), "10");
@@ -121,10 +98,7 @@ TEST_F(Scripted9to13, Problem11CaptionsAndSharedRecord) {
     const int a[12] = {2, -1, 0, 3, 1, 0, -2, 1, 0, 1, 3, -2};
     std::vector<double> s;
     for (int v : a) s.push_back(u(v, 7, -3));
-    script(s);
-    Paper p;
-    ch3::set3T11(p);
-    EXPECT_TRUE(usedExactly());
+    Paper p = run(ch3::set3T11, s);
     EXPECT_EQ(captions(p, "LabT21102", 0, 4), (std::vector<std::string>{"2", "-1", "0", "3"}));
     EXPECT_EQ(captions(p, "LabT11Jd", 0, 12),
               (std::vector<std::string>{"1", "0", "0", "5/7", "0", "1", "0", "-11/7", "0", "0", "1", "-1/7"}));
@@ -139,10 +113,7 @@ TEST_F(Scripted9to13, Problem12ThirdRowDependent) {
     // k = 3: entries trunc(8U - 4); row 4 = row 1 - row 2 + 2 row 3.
     std::vector<double> s = {u(3, 3, 2)};
     for (int v : {2, 2, 0, 1, 0, 0, 0, 0, 0, 0, 2, -1, 1, -2, 3}) s.push_back(u(v, 8, -4));
-    script(s);
-    Paper p;
-    ch3::set3T12(p);
-    EXPECT_TRUE(usedExactly());
+    Paper p = run(ch3::set3T12, s);
     EXPECT_EQ(captions(p, "LabT21202", 15, 5), (std::vector<std::string>{"6", "0", "2", "-3", "6"}));
     EXPECT_EQ(captions(p, "LabTJd", 0, 20),
               (std::vector<std::string>{"2", "2", "0", "1", "0", "0", "-3", "1", "-3", "3", "0", "0", "0", "0", "0",
@@ -157,10 +128,7 @@ TEST_F(Scripted9to13, Problem12TwoFreeRowsFillRowsThreeAndFour) {
     // k = 2: entries trunc(9U - 5); row 3 = row 1 - row 2, row 4 = 3 (row 1 - row 2).
     std::vector<double> s = {u(2, 3, 2)};
     for (int v : {1, 0, 0, 0, 3, 0, 1, 0, -4, 0}) s.push_back(u(v, 9, -5));
-    script(s);
-    Paper p;
-    ch3::set3T12(p);
-    EXPECT_TRUE(usedExactly());
+    Paper p = run(ch3::set3T12, s);
     EXPECT_EQ(captions(p, "LabT21202", 10, 10),
               (std::vector<std::string>{"1", "-1", "0", "4", "3", "3", "-3", "0", "12", "9"}));
     EXPECT_EQ(p.caption("LabTJd(20)"), "2");
@@ -181,10 +149,7 @@ TEST(Problem12Key, RankIsTheRankOfA) {
 TEST_F(Scripted9to13, Problem13RepairsASingularDraw) {
     std::vector<double> s;
     for (int v : {1, 2, 3, 2, 4, 6, 0, 0, 1}) s.push_back(u(v, 13, -6));
-    script(s);
-    Paper p;
-    ch3::set3T13(p);
-    EXPECT_TRUE(usedExactly());
+    Paper p = run(ch3::set3T13, s);
     EXPECT_EQ(captions(p, "LabT21205", 1, 9), (std::vector<std::string>{"1", "1", "3", "2", "4", "6", "0", "0", "1"}));
     EXPECT_EQ(captions(p, "LabT13Jd", 0, 9),
               (std::vector<std::string>{"2", "-1/2", "-3", "-1", "1/2", "0", "0", "0", "1"}));
@@ -195,10 +160,7 @@ TEST_F(Scripted9to13, Problem13DrawsAgainWhenTheRepairCannotMendIt) {
     std::vector<double> s;
     for (int v : {1, 0, 0, 0, 0, 0, 0, 0, 0}) s.push_back(u(v, 13, -6));
     for (int v : {2, 0, 0, 0, 3, 0, 0, 0, -1}) s.push_back(u(v, 13, -6));
-    script(s);
-    Paper p;
-    ch3::set3T13(p);
-    EXPECT_TRUE(usedExactly());
+    Paper p = run(ch3::set3T13, s);
     EXPECT_EQ(captions(p, "LabT21205", 1, 9), (std::vector<std::string>{"2", "0", "0", "0", "3", "0", "0", "0", "-1"}));
     EXPECT_EQ(captions(p, "LabT13Jd", 0, 9),
               (std::vector<std::string>{"1/2", "0", "0", "0", "1/3", "0", "0", "0", "-1"}));
@@ -213,18 +175,11 @@ TEST(Problem13Key, EveryDrawnMatrixIsInvertible) {
 
 // ------------------------------------------------------------ the box rule
 
-struct BoxCase {
-    std::string typed;
-    std::string key;
-    bool right;
-};
+using BoxCase = typedcase::Case;
 
-class BoxRule9to13 : public ::testing::TestWithParam<BoxCase> {};
+class BoxRule9to13 : public typedcase::Rule<ch3::boxRight> {};
 
-TEST_P(BoxRule9to13, Verdict) {
-    const BoxCase& c = GetParam();
-    EXPECT_EQ(ch3::boxRight(c.typed, c.key), c.right) << "<" << c.typed.substr(0, 20) << "> key " << c.key;
-}
+TEST_P(BoxRule9to13, Verdict) { verdict(); }
 
 INSTANTIATE_TEST_SUITE_P(
     IntegerBoxesAndGridEntries, BoxRule9to13,
@@ -293,11 +248,11 @@ TEST(Scoring9to13, GridsLoseByTheNumberOfWrongBoxes) {
 }
 
 TEST(Scoring9to13, HostileTextInEveryBoxNeverEarns) {
-    const std::string hostile[] = {"",   "   ", "abc", "5/0", "0/0", "1e400", std::string(10000, '1'),
-                                   "+1", "01",  "1.0", "-0",  "\t"};
+    const std::vector<std::string> never =
+        hostile::join({hostile::notNumbers(), hostile::looseIntegers(), {std::string(10000, '1')}});
     for (std::uint64_t seed : {5u, 6u}) {
         const Paper p = drawn(seed);
-        for (const std::string& h : hostile) {
+        for (const std::string& h : never) {
             Answers a;
             for (int i = 17; i <= 40; ++i) a[box(i)] = h;
             ans::Score s;

@@ -18,21 +18,11 @@ void setSums(const std::array<int, 6>& zsd) {
 }
 
 vb::Form* openReport(int total) {
-  ch3test::unloadAll();
-  ch3test::installForm(QStringLiteral("Form30"),
-                       {{"LblName", QStringLiteral(" 王芳 ")}, {"Label34", QString::number(total)}});
-  return vb::forms::show(QStringLiteral("ch3report"));
+  return ch3test::openReport(QStringLiteral("ch3report"), QStringLiteral("Form30"),
+                             {{"LblName", QStringLiteral(" 王芳 ")}, {"Label34", QString::number(total)}});
 }
 
-class Ch3Report : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { ch3::registerReport(); }
-  void TearDown() override {
-    ch3test::unloadAll();
-    alg::testRecord(alg::TestId::Ch3) = {};
-    alg::testRecord(alg::TestId::Ch2) = {};
-  }
-};
+class Ch3Report : public ch3test::ReportTest<ch3::registerReport, alg::TestId::Ch3, alg::TestId::Ch2> {};
 
 TEST_F(Ch3Report, SumsListsAndVerdicts) {
   alg::testRecord(alg::TestId::Ch2).ZsdScore.fill(1);  // another test's: never read

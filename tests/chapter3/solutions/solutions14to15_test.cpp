@@ -55,16 +55,7 @@ void expectReachable(vb::Form* f) {
   bar->setValue(0);
 }
 
-class Solutions14to15 : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { ch3::registerSolutions14to15(); }
-  void TearDown() override {
-    rnd::clearScript();
-    alg::ch3Shared(Source::Comprehensive) = {};
-    ch3test::unloadAll();
-  }
-  static vb::Form* open(const QString& name, Source s = Source::Chapter) { return shell::openSolution(name, s); }
-};
+class Solutions14to15 : public ch3test::SolutionWindows<ch3::registerSolutions14to15> {};
 
 // ------------------------------------------------------------ Frm3T14
 

@@ -7,8 +7,10 @@
 
 #include "chapter3.h"
 #include "formula_view.h"
+#include "layout_check.h"
 #include "matrix_box.h"
 #include "solution_fixture.h"
+#include "scripted_draws.h"
 #include "solutionframe.h"
 #include "test_state.h"
 
@@ -21,33 +23,11 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 QString label1(int i) { return vb::arrayName(QStringLiteral("Label1"), i); }
 QString caption(const ch3::Paper& p, const std::string& name) { return q(p.caption(name)); }
 
-// The U that makes trunc(w * U + lo) come out as v (v >= lo >= 0).
-double u(int v, double w, double lo) { return (v + 0.5 - lo) / w; }
+using scripted::u;  // the draw that makes trunc(w * U + lo) come out as v
 
-// Nothing shown leaves the window, and no two matrices or formulas overlap.
-void expectInside(vb::Form* f) {
-  std::vector<QRect> blocks;
-  for (QWidget* w : f->findChildren<QWidget*>()) {
-    if (!w->isVisibleTo(f) || qobject_cast<fx::MatrixBox*>(w->parentWidget())) continue;
-    const QRect r(w->mapTo(f, QPoint(0, 0)), w->size());
-    EXPECT_TRUE(f->rect().contains(r)) << f->objectName().toStdString() << ": " << w->objectName().toStdString()
-                                       << " leaves the window";
-    if (qobject_cast<fx::MatrixBox*>(w) || qobject_cast<fx::FormulaView*>(w)) blocks.push_back(r);
-  }
-  for (size_t i = 0; i < blocks.size(); ++i)
-    for (size_t j = i + 1; j < blocks.size(); ++j) EXPECT_FALSE(blocks[i].intersects(blocks[j]));
-}
+using layoutcheck::expectInside;
 
-class Solutions1to8 : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { ch3::registerSolutions1to8(); }
-  void TearDown() override {
-    rnd::clearScript();
-    alg::ch3Shared(Source::Comprehensive) = {};
-    ch3test::unloadAll();
-  }
-  static vb::Form* open(const QString& name, Source s = Source::Chapter) { return shell::openSolution(name, s); }
-};
+class Solutions1to8 : public ch3test::SolutionWindows<ch3::registerSolutions1to8> {};
 
 QString verdict(bool right, bool withDe) {
   if (withDe) return right ? QStringLiteral("正确的。") : QStringLiteral("错误的。");

@@ -9,6 +9,7 @@
 #include "formula_view.h"
 #include "matrix_box.h"
 #include "solution_fixture.h"
+#include "scripted_draws.h"
 #include "solutionframe.h"
 #include "test_state.h"
 #include "twips.h"
@@ -22,8 +23,7 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 QString label1(int i) { return vb::arrayName(QStringLiteral("Label1"), i); }
 QString caption(const ch3::Paper& p, const char* base, int i) { return q(p.caption(ch3::arrayName(base, i))); }
 
-// The U that makes trunc(w * U + lo) come out as v.
-double u(int v, double w, double lo) { return ((v >= 0 ? v + 0.5 : v - 0.5) - lo) / w; }
+using scripted::u;  // the draw that makes trunc(w * U + lo) come out as v
 
 // Nothing shown leaves the window, and no two labels, matrices or formulas
 // overlap.
@@ -44,16 +44,7 @@ void expectTidy(vb::Form* f) {
           << shown[j].first.toStdString();
 }
 
-class Solutions9to13 : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { ch3::registerSolutions9to13(); }
-  void TearDown() override {
-    rnd::clearScript();
-    alg::ch3Shared(Source::Comprehensive) = {};
-    ch3test::unloadAll();
-  }
-  static vb::Form* open(const QString& name, Source s = Source::Chapter) { return shell::openSolution(name, s); }
-};
+class Solutions9to13 : public ch3test::SolutionWindows<ch3::registerSolutions9to13> {};
 
 // ------------------------------------------------------------ Frm3T9
 

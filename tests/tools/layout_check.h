@@ -1,6 +1,7 @@
 #pragma once
 // A window reads like a page: no text leaves it and nothing shown lies on
-// top of anything else.
+// top of anything else; or, more loosely, nothing leaves it and no two
+// matrices or formulas overlap.
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
@@ -12,7 +13,7 @@
 #include "line.h"
 #include "matrix_box.h"
 
-namespace ch1test {
+namespace layoutcheck {
 
 // Everything a window shows, in window coordinates: the inked rectangle of
 // each text label (by its alignment), formulas and matrices as wholes.
@@ -55,4 +56,19 @@ inline void expectReadableLayout(vb::Form* f) {
     }
 }
 
-}  // namespace ch1test
+// Nothing shown leaves the window, and no two matrices or formulas overlap
+// (a matrix's own cells aside).
+inline void expectInside(vb::Form* f) {
+  std::vector<QRect> blocks;
+  for (QWidget* w : f->findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(f) || qobject_cast<fx::MatrixBox*>(w->parentWidget())) continue;
+    const QRect r(w->mapTo(f, QPoint(0, 0)), w->size());
+    EXPECT_TRUE(f->rect().contains(r)) << f->objectName().toStdString() << ": " << w->objectName().toStdString()
+                                       << " leaves the window";
+    if (qobject_cast<fx::MatrixBox*>(w) || qobject_cast<fx::FormulaView*>(w)) blocks.push_back(r);
+  }
+  for (size_t i = 0; i < blocks.size(); ++i)
+    for (size_t j = i + 1; j < blocks.size(); ++j) EXPECT_FALSE(blocks[i].intersects(blocks[j]));
+}
+
+}  // namespace layoutcheck

@@ -1,0 +1,147 @@
+#pragma once
+// The paper printers the oracles read, one executable a chapter:
+//   CLI FIRST_SEED [COUNT]
+//       one JSON line per seed: the label captions as the sheet shows them,
+//       the answers the program's keys expect and what else the chapter
+//       prints of its paper.
+//   CLI --score SEED
+//       (where the chapter scores) the paper of SEED scored against the
+//       answers read from standard input, one "box=text" per line (the text
+//       runs to the end of the line): TScore, ZsdScore, the total and the
+//       marks as one JSON line.
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "answer.h"
+#include "rng.h"
+#include "test_state.h"
+
+namespace papercli {
+
+// A JSON string: quotes and backslashes escaped, control characters as \uXXXX.
+inline std::string quoted(const std::string& s) {
+  std::string out = "\"";
+  for (unsigned char c : s) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c < 0x20) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\u%04x", c);
+      out += buf;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out + "\"";
+}
+
+// A JSON object of name/text pairs.
+template <class Pairs>
+std::string object(const Pairs& pairs) {
+  std::string out = "{";
+  for (const auto& [name, text] : pairs) {
+    if (out.size() > 1) out += ",";
+    out += quoted(name) + ":" + quoted(text);
+  }
+  return out + "}";
+}
+
+// A JSON list of a[first..last].
+template <class Array>
+std::string list(const Array& a, int first, int last) {
+  std::string out = "[";
+  for (int i = first; i <= last; ++i) out += (i > first ? "," : "") + std::to_string(a[i]);
+  return out + "]";
+}
+
+// "box=text" lines; a line without "=" is passed over.
+inline ans::Answers readAnswers(std::istream& in) {
+  ans::Answers a;
+  std::string line;
+  while (std::getline(in, line)) {
+    const auto eq = line.find('=');
+    if (eq != std::string::npos) a[line.substr(0, eq)] = line.substr(eq + 1);
+  }
+  return a;
+}
+
+// Prints paperLine(seed) for FIRST_SEED and the COUNT - 1 seeds after it.
+template <class PaperLine>
+int printPapers(int argc, char** argv, PaperLine paperLine) {
+  const unsigned long long first = std::strtoull(argv[1], nullptr, 10);
+  const long count = argc > 2 ? std::strtol(argv[2], nullptr, 10) : 1;
+  for (long i = 0; i < count; ++i) std::printf("%s\n", paperLine(first + i).c_str());
+  return 0;
+}
+
+// A printer of papers only.
+template <class PaperLine>
+int run(int argc, char** argv, PaperLine paperLine) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: %s FIRST_SEED [COUNT]\n", argv[0]);
+    return 2;
+  }
+  return printPapers(argc, argv, paperLine);
+}
+
+// A printer of papers that also scores: scoreLine(seed, answers).
+template <class PaperLine, class ScoreLine>
+int run(int argc, char** argv, PaperLine paperLine, ScoreLine scoreLine) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: %s FIRST_SEED [COUNT] | --score SEED\n", argv[0]);
+    return 2;
+  }
+  if (std::string(argv[1]) == "--score" && argc > 2) {
+    const ans::Answers a = readAnswers(std::cin);
+    std::printf("%s\n", scoreLine(std::strtoull(argv[2], nullptr, 10), a).c_str());
+    return 0;
+  }
+  return printPapers(argc, argv, paperLine);
+}
+
+// How much of a chapter's record the printer shows: TScore(1..problems),
+// ZsdScore(1..proofParts) and the proof's StepOrder(1..steps).
+struct Record {
+  alg::TestId test;
+  int problems;
+  int proofParts;
+  int steps;
+};
+
+// The printer of a chapter whose window draws its token before the reseed
+// (so a seed alone makes the paper): labels, keys and StepOrder per seed,
+// and --score.
+template <class Paper, class Score>
+int runChapter(int argc, char** argv, Paper (*generate)(), Score (*score)(const Paper&, const ans::Answers&),
+               Record r) {
+  const auto paperOf = [generate](unsigned long long seed) {
+    rnd::setNextSeed(seed);
+    rnd::randomize();
+    return generate();
+  };
+  return run(
+      argc, argv,
+      [&](unsigned long long seed) {
+        const Paper p = paperOf(seed);
+        const auto& order = alg::testRecord(r.test).StepOrder;
+        return "{\"seed\":" + std::to_string(seed) + ",\"labels\":" + object(p.labels()) +
+               ",\"keys\":" + object(p.keyAnswers()) + ",\"steporder\":" + list(order, 1, r.steps) + "}";
+      },
+      [&](unsigned long long seed, const ans::Answers& a) {
+        const Paper p = paperOf(seed);
+        const ans::Score s = score(p, a);
+        std::string marks = "{";
+        for (const auto& [box, right] : s.boxes) {
+          if (marks.size() > 1) marks += ",";
+          marks += quoted(box) + ":" + (right ? "true" : "false");
+        }
+        marks += "}";
+        return "{\"TScore\":" + list(s.TScore, 1, r.problems) + ",\"ZsdScore\":" + list(s.ZsdScore, 1, r.proofParts) +
+               ",\"total\":" + std::to_string(s.total) + ",\"marks\":" + marks + "}";
+      });
+}
+
+}  // namespace papercli

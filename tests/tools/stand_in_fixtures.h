@@ -1,0 +1,41 @@
+#pragma once
+// The fixtures of a chapter's solution windows and of its report, over the
+// stand-ins of stand_in_forms.h.
+#include <gtest/gtest.h>
+
+#include "solutionframe.h"
+#include "stand_in_forms.h"
+
+namespace standin {
+
+// A group of solution windows: registered once per suite; after each test no
+// scripted draws are left, the comprehensive record is cleared by
+// `clearBank` and every window is unloaded.
+template <void (*registerWindows)(), void (*clearBank)()>
+class SolutionWindows : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { registerWindows(); }
+  void TearDown() override {
+    rnd::clearScript();
+    clearBank();
+    unloadAll();
+  }
+  static vb::Form* open(const QString& name, alg::Source s = alg::Source::Chapter) {
+    return shell::openSolution(name, s);
+  }
+};
+
+// A chapter's report: registered once per suite; after each test every window
+// is unloaded and the records of `cleared` (the chapter's own, and another
+// test's that the report must not read) are empty again.
+template <void (*registerReport)(), alg::TestId... cleared>
+class ReportTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { registerReport(); }
+  void TearDown() override {
+    unloadAll();
+    ((alg::testRecord(cleared) = {}), ...);
+  }
+};
+
+}  // namespace standin
