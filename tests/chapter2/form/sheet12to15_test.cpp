@@ -46,7 +46,9 @@ TEST_F(Sheet12to15, FixedTextsParametersAndBoxes) {
                       n.startsWith(QStringLiteral("LabT214")) || n.startsWith(QStringLiteral("LabT215")) ||
                       n.startsWith(QStringLiteral("LabT12")) || n.startsWith(QStringLiteral("LabT13")) ||
                       n.startsWith(QStringLiteral("LabT14")) || n.startsWith(QStringLiteral("LabT15"));
-    if (mine) EXPECT_NE(f->findChild<QLabel*>(n), nullptr) << name;
+    if (mine) {
+      EXPECT_NE(f->findChild<QLabel*>(n), nullptr) << name;
+    }
   }
 }
 

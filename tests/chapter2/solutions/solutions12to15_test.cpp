@@ -126,7 +126,9 @@ TEST_F(Solutions12to15, Frm2T14ExplainsBankProblem33WithP2OfOne) {
     // Without a fraction when |p3| = 1.
     EXPECT_EQ(visible(f, QStringLiteral("Label1(29)")), !c.denominator.isEmpty()) << c.params;
     EXPECT_EQ(visible(f, QStringLiteral("Line2")), !c.denominator.isEmpty()) << c.params;
-    if (!c.denominator.isEmpty()) EXPECT_EQ(cap(f, QStringLiteral("Label1(29)")), c.denominator);
+    if (!c.denominator.isEmpty()) {
+      EXPECT_EQ(cap(f, QStringLiteral("Label1(29)")), c.denominator);
+    }
     ch2test::unloadAll();
   }
 }

@@ -36,7 +36,9 @@ void expectLaidOut(vb::Form* f) {
     const QRect r(w->mapTo(f, QPoint(0, 0)), w->size());
     EXPECT_LE(r.right(), right) << f->objectName().toStdString() << ": " << w->objectName().toStdString();
     EXPECT_GE(r.left(), 0) << w->objectName().toStdString();
-    if (!scrolls) EXPECT_LE(r.bottom(), f->height()) << w->objectName().toStdString();
+    if (!scrolls) {
+      EXPECT_LE(r.bottom(), f->height()) << w->objectName().toStdString();
+    }
     if (qobject_cast<fx::MatrixBox*>(w) || qobject_cast<fx::FormulaView*>(w)) blocks.push_back(r);
   }
   for (size_t i = 0; i < blocks.size(); ++i)
