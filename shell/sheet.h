@@ -55,6 +55,12 @@ struct SheetStyle {
   double subPt = 9;            // subscripts
 };
 
+// The usual spacing of a question sheet, in twips: between problems, before
+// a section heading and after it.
+inline constexpr double kProblemGap = 360;
+inline constexpr double kSectionGap = 540;
+inline constexpr double kAfterHeading = 240;
+
 class Sheet {
  public:
   using Align = SheetLine::Align;

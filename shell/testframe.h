@@ -137,6 +137,9 @@ class TestFrame : public vb::Form {
   void closeEvent(QCloseEvent* e) override;
 
   alg::TestRecord& record() { return alg::testRecord(config_.test); }
+  // A label or an answer box of the sheet by name.
+  QLabel* label(const QString& name) const { return sheet_->label(name); }
+  vb::TextBox* box(const QString& name) const { return sheet_->box(name); }
 
   // Controls of the frame, under their names in the config.
   vb::Frame* Picture1 = nullptr;  // header band

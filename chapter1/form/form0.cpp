@@ -10,9 +10,9 @@ namespace {
 // Spacing of the sheet, in twips (the column itself is the sheet kit's
 // default). Its top stays clear of the header band even at the scroll bar's
 // minimum (the sheet then starts 300 twips under the header).
-constexpr double kProblemGap = 360;   // between problems
-constexpr double kSectionGap = 540;   // before a section heading
-constexpr double kAfterHeading = 240;
+using shell::kAfterHeading;
+using shell::kProblemGap;
+using shell::kSectionGap;
 constexpr double kPictureWidth = 9900;
 constexpr double kPictureHeight = 3150;
 

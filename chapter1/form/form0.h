@@ -45,8 +45,6 @@ class Form0 : public shell::TestFrame {
   void buildComputation();
   void buildGeometry();
   void solution(const QString& button);
-  QLabel* label(const QString& name) const { return sheet().label(name); }
-  vb::TextBox* box(const QString& name) const { return sheet().box(name); }
 
   std::unique_ptr<Paper> paper_;
   vb::ControlArray<JhtPicture> PictureJHT;

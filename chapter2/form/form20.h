@@ -47,15 +47,12 @@ class Form20 : public shell::TestFrame {
 
   // "解　答" of problem k: CmdT2(k), opening its solution window.
   void solution(int problem);
-  QLabel* label(const QString& name) const { return sheet().label(name); }
-  vb::TextBox* box(const QString& name) const { return sheet().box(name); }
 
   std::unique_ptr<Paper> paper_;
 };
 
-// Spacing of the sheet, in twips.
-inline constexpr double kProblemGap = 360;   // between problems
-inline constexpr double kSectionGap = 540;   // before a section heading
-inline constexpr double kAfterHeading = 240;
+using shell::kAfterHeading;
+using shell::kProblemGap;
+using shell::kSectionGap;
 
 }  // namespace ch2
