@@ -152,6 +152,21 @@ std::vector<vb::Label*> SolutionFrame::cells(const QString& base, int first, int
   return out;
 }
 
+double SolutionFrame::reductionArrow(const QString& arrowName, const QString& head, const QString& wordsName,
+                                     double left, double middle, double length) {
+  vb::Label* words = text(wordsName, QStringLiteral("初等行变换"), left, 0, 9);
+  length = std::max(length, twips::width(words) + 360);
+  // The head's glyph closes the shaft: it stands on the shaft's middle, and
+  // the words just clear of it.
+  vb::Label* tip = text(arrowName, head, 0, 0);
+  const double tipTop = middle - twips::height(tip) / 2;
+  twips::move(tip, left + length - twips::width(tip) + 30, tipTop);
+  twips::move(words, left + (length - twips::width(words)) / 2,
+              std::min(middle - 30, tipTop) - twips::height(words));
+  hline(middle, left, left + length - 30, 2);
+  return left + length;
+}
+
 Line* SolutionFrame::vline(double x, double top, double bottom, int thicknessPx) {
   auto* l = new Line(canvas_, QString(), palette().color(QPalette::WindowText), thicknessPx);
   l->setCoords(x, top, x, bottom);

@@ -139,6 +139,13 @@ class SolutionFrame : public vb::Form {
   Line* vline(double x, double top, double bottom, int thicknessPx = 2);
   Line* hline(double y, double left, double right, int thicknessPx = 1);
 
+  // The sign of a row reduction: the small words "初等行变换" (wordsName)
+  // over an arrow whose head is the label arrowName (`head`, ">" or "＞"),
+  // its shaft on `middle` (twips from the canvas top), from `left`; `length`
+  // 0 makes it just longer than the words. Returns its right edge.
+  double reductionArrow(const QString& arrowName, const QString& head, const QString& wordsName, double left,
+                        double middle, double length = 0);
+
   // A formula at (left, top) in the window's text size (12 pt unless given).
   fx::FormulaView* formula(const QString& markup, double left, double top, double pointSize = 12);
   // A bracketed grid whose cells are labels with the given names (row by

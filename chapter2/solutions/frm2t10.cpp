@@ -33,12 +33,13 @@ class Frm2T10 : public Ch2Solution {
     setNextIndex(9);
     auto named = line(kLeft, 4800);
     named.text(QStringLiteral("称为线性变换的矩阵。线性变换与矩阵是"));
-    auto here = line(kLeft, 5580);
+    // Close under the line before: the matrix stands right of its end.
+    auto here = line(kLeft, 5220);
     here.text(QStringLiteral("一一对应的。在本题中，线性变换的矩阵为"));
     here.gap(120);
     QStringList entries;
     for (int i = 0; i < 6; ++i) entries << form20(vb::arrayName(QStringLiteral("LabT10Jd"), i));
-    here.matrix(t9to11::labelNames(QStringLiteral("Label1"), 11, 6), 2, 3, fx::BracketKind::Round, entries);
+    here.matrix(vb::arrayNames(QStringLiteral("Label1"), 11, 6), 2, 3, fx::BracketKind::Round, entries);
   }
 };
 

@@ -12,7 +12,6 @@ namespace ch2 {
 namespace {
 
 using shell::plainNumber;
-using t9to11::labelNames;
 
 constexpr double kLeft = 360;
 constexpr double kGap = 100;  // between a matrix and its neighbours
@@ -81,25 +80,25 @@ class Frm2T11 : public Ch2Solution {
     l1.gap(kGap);
     l1.text(label1(5), QStringLiteral("＝"));
     l1.text(label1(14), k1Shown);
-    l1.matrix(labelNames(QStringLiteral("Label1"), 6, 8), 2, 4, fx::BracketKind::Round, shown.mid(0, 8));
+    l1.matrix(vb::arrayNames(QStringLiteral("Label1"), 6, 8), 2, 4, fx::BracketKind::Round, shown.mid(0, 8));
     l1.gap(kGap / 2);
-    l1.matrix(labelNames(QStringLiteral("Label1"), 15, 12), 4, 3, fx::BracketKind::Round, shown.mid(8, 12));
+    l1.matrix(vb::arrayNames(QStringLiteral("Label1"), 15, 12), 4, 3, fx::BracketKind::Round, shown.mid(8, 12));
     l1.gap(kGap);
     l1.text(label1(27), k2Shown);
-    transposed(l1, labelNames(QStringLiteral("Label1"), 28, 6), shown.mid(20, 6), label2(1), t1);
+    transposed(l1, vb::arrayNames(QStringLiteral("Label1"), 28, 6), shown.mid(20, 6), label2(1), t1);
 
     // = k1·AB + k2·C^T = M
     const double t2 = 2520;
     auto l2 = line(kLeft + 600, t2);
     l2.text(label1(34), QStringLiteral("＝"));
     l2.text(label1(35), k1Shown);
-    l2.matrix(labelNames(QStringLiteral("Label1"), 36, 6), 2, 3, fx::BracketKind::Round, numbers(p));
+    l2.matrix(vb::arrayNames(QStringLiteral("Label1"), 36, 6), 2, 3, fx::BracketKind::Round, numbers(p));
     l2.gap(kGap);
     l2.text(label1(42), k2Shown);
-    l2.matrix(labelNames(QStringLiteral("Label1"), 43, 6), 2, 3, fx::BracketKind::Round, numbers(ct));
+    l2.matrix(vb::arrayNames(QStringLiteral("Label1"), 43, 6), 2, 3, fx::BracketKind::Round, numbers(ct));
     l2.gap(kGap);
     l2.text(label1(49), QStringLiteral("＝"));
-    l2.matrix(labelNames(QStringLiteral("Label1"), 50, 6), 2, 3, fx::BracketKind::Round, numbers(m));
+    l2.matrix(vb::arrayNames(QStringLiteral("Label1"), 50, 6), 2, 3, fx::BracketKind::Round, numbers(m));
 
     // |2C^T C| = |2·C^T·C|
     const double t3 = 3780;
@@ -110,8 +109,8 @@ class Frm2T11 : public Ch2Solution {
     const double open3 = l3.cursor();
     l3.gap(2 * kGap);
     l3.text(label1(58), QStringLiteral("2"));
-    transposed(l3, labelNames(QStringLiteral("Label1"), 59, 6), shown.mid(20, 6), label2(3), t3);
-    fx::MatrixBox* c = l3.matrix(labelNames(QStringLiteral("Label1"), 65, 6), 3, 2, fx::BracketKind::Round,
+    transposed(l3, vb::arrayNames(QStringLiteral("Label1"), 59, 6), shown.mid(20, 6), label2(3), t3);
+    fx::MatrixBox* c = l3.matrix(vb::arrayNames(QStringLiteral("Label1"), 65, 6), 3, 2, fx::BracketKind::Round,
                                  shown.mid(20, 6));
     bars(open3 + kGap, l3.cursor() + kGap, c);
 
@@ -123,7 +122,7 @@ class Frm2T11 : public Ch2Solution {
     l4.gap(2 * kGap);
     l4.text(label1(72), QStringLiteral("2"));
     fx::MatrixBox* eBox =
-        l4.matrix(labelNames(QStringLiteral("Label1"), 73, 4), 2, 2, fx::BracketKind::Round, numbers(e));
+        l4.matrix(vb::arrayNames(QStringLiteral("Label1"), 73, 4), 2, 2, fx::BracketKind::Round, numbers(e));
     bars(open4 + kGap, l4.cursor() + kGap, eBox);
     l4.gap(3 * kGap);
     l4.text(label1(77), QStringLiteral("＝（"));
@@ -131,7 +130,7 @@ class Frm2T11 : public Ch2Solution {
     l4.gap(kTuck);
     l4.script(label2(4), QStringLiteral("2"), -120);
     l4.gap(kGap);
-    l4.matrix(labelNames(QStringLiteral("Label1"), 79, 4), 2, 2, fx::BracketKind::Bars, numbers(e));
+    l4.matrix(vb::arrayNames(QStringLiteral("Label1"), 79, 4), 2, 2, fx::BracketKind::Bars, numbers(e));
     l4.text(label1(83), QStringLiteral(" = ") + plainNumber(value));
   }
 

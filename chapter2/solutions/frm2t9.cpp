@@ -9,7 +9,6 @@
 namespace ch2 {
 namespace {
 
-using t9to11::labelNames;
 
 constexpr double kLeft = 360;
 constexpr double kGap = 120;  // between a matrix and its neighbours
@@ -56,13 +55,13 @@ class Frm2T9 : public Ch2Solution {
     auto l3 = line(kLeft, t3);
     l3.text(QStringLiteral("Label1(2)"), QStringLiteral("在本题中，"));
     l3.text(QStringLiteral("Label1(3)"), QStringLiteral("A＝"));
-    l3.matrix(labelNames(QStringLiteral("Label1"), 6, 4), 2, 2, fx::BracketKind::Round, a);
+    l3.matrix(vb::arrayNames(QStringLiteral("Label1"), 6, 4), 2, 2, fx::BracketKind::Round, a);
     l3.gap(2 * kGap);
     l3.text(QStringLiteral("Label1(10)"), QStringLiteral("B＝"));
-    l3.matrix(labelNames(QStringLiteral("Label1"), 11, 4), 2, 2, fx::BracketKind::Round, b);
+    l3.matrix(vb::arrayNames(QStringLiteral("Label1"), 11, 4), 2, 2, fx::BracketKind::Round, b);
     l3.gap(2 * kGap);
     l3.text(QStringLiteral("Label1(15)"), QStringLiteral("且　|A|＝"));
-    l3.matrix(labelNames(QStringLiteral("Label1"), 16, 4), 2, 2, fx::BracketKind::Bars, a);
+    l3.matrix(vb::arrayNames(QStringLiteral("Label1"), 16, 4), 2, 2, fx::BracketKind::Bars, a);
     vb::Label* value = l3.text(QStringLiteral("Label1(20)"), QStringLiteral(" = ") + shell::plainNumber(det));
     text(QStringLiteral("Label1(21)"), QStringLiteral("≠0，可逆，所以"), twips::left(value) + twips::width(value) + 40,
          t3);
@@ -71,17 +70,17 @@ class Frm2T9 : public Ch2Solution {
     auto l4 = line(kLeft, t4);
     l4.formula(QStringLiteral("X=A^{-1}B="));
     l4.gap(kGap);
-    fx::MatrixBox* m = l4.matrix(labelNames(QStringLiteral("Label1"), 24, 4), 2, 2, fx::BracketKind::Round, a);
+    fx::MatrixBox* m = l4.matrix(vb::arrayNames(QStringLiteral("Label1"), 24, 4), 2, 2, fx::BracketKind::Round, a);
     // The exponent stands at the top right of the bracket.
     l4.script(QStringLiteral("Label2(0)"), QStringLiteral("-1"), twips::top(m) - t4 - 60);
     l4.gap(kGap / 2);
-    l4.matrix(labelNames(QStringLiteral("Label1"), 28, 4), 2, 2, fx::BracketKind::Round, b);
+    l4.matrix(vb::arrayNames(QStringLiteral("Label1"), 28, 4), 2, 2, fx::BracketKind::Round, b);
     l4.text(QStringLiteral("Label1(32)"), QStringLiteral("＝"));
-    l4.matrix(labelNames(QStringLiteral("Label1"), 33, 4), 2, 2, fx::BracketKind::Round, texts(inv));
+    l4.matrix(vb::arrayNames(QStringLiteral("Label1"), 33, 4), 2, 2, fx::BracketKind::Round, texts(inv));
     l4.gap(kGap / 2);
-    l4.matrix(labelNames(QStringLiteral("Label1"), 37, 4), 2, 2, fx::BracketKind::Round, b);
+    l4.matrix(vb::arrayNames(QStringLiteral("Label1"), 37, 4), 2, 2, fx::BracketKind::Round, b);
     l4.text(QStringLiteral("Label1(41)"), QStringLiteral("＝"));
-    l4.matrix(labelNames(QStringLiteral("Label1"), 42, 4), 2, 2, fx::BracketKind::Round, texts(x));
+    l4.matrix(vb::arrayNames(QStringLiteral("Label1"), 42, 4), 2, 2, fx::BracketKind::Round, texts(x));
   }
 };
 

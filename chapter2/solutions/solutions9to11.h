@@ -10,8 +10,6 @@ void registerFrm2T10();  // the matrix of a linear transformation
 void registerFrm2T11();  // k1·AB + (k2·C)^T and |2C^T C|
 
 namespace t9to11 {
-// Names base(first), base(first + 1), ... of count labels.
-QStringList labelNames(const QString& base, int first, int count);
 }  // namespace t9to11
 
 }  // namespace ch2

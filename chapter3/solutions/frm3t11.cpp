@@ -8,7 +8,6 @@
 namespace ch3 {
 namespace {
 
-using t9to13::labelNames;
 using t9to13::texts;
 
 constexpr double kLeft = 480;
@@ -39,9 +38,9 @@ class Frm3T11 : public Ch3Solution {
     const double titles = 300 + 4 * kRow + 120;
     text(label1(44), QStringLiteral("行阶梯形矩阵"), 1800, titles);
     text(label1(45), QStringLiteral("行最简形矩阵"), 7200, titles);
-    fx::MatrixBox* e = matrix(labelNames(QStringLiteral("Label1"), 4, 20), 4, 5, fx::BracketKind::Round, kEchelon,
+    fx::MatrixBox* e = matrix(vb::arrayNames(QStringLiteral("Label1"), 4, 20), 4, 5, fx::BracketKind::Round, kEchelon,
                               1200, titles + kRow);
-    matrix(labelNames(QStringLiteral("Label1"), 24, 20), 4, 5, fx::BracketKind::Round, kReduced, 6600,
+    matrix(vb::arrayNames(QStringLiteral("Label1"), 24, 20), 4, 5, fx::BracketKind::Round, kReduced, 6600,
            titles + kRow);
 
     const double then = t9to13::bottom(e) + 240;
@@ -50,12 +49,12 @@ class Frm3T11 : public Ch3Solution {
 
     auto l = line(kLeft + 240, then + kRow + 480);
     l.text(vb::arrayName(QStringLiteral("Label2"), 0), QStringLiteral("A＝"));
-    fx::MatrixBox* a = l.matrix(labelNames(QStringLiteral("Label1"), 47, 12), 3, 4, fx::BracketKind::Round,
+    fx::MatrixBox* a = l.matrix(vb::arrayNames(QStringLiteral("Label1"), 47, 12), 3, 4, fx::BracketKind::Round,
                                 texts(s.T11.data(), 12));
     const double middle = twips::top(a) + twips::height(a) / 2;
-    const double right = t9to13::reductionArrow(this, label1(67), QStringLiteral("＞"), label1(68),
+    const double right = reductionArrow(label1(67), QStringLiteral("＞"), label1(68),
                                                 l.cursor() + 240, middle);
-    fx::MatrixBox* r = matrix(labelNames(QStringLiteral("Label1"), 69, 12), 3, 4, fx::BracketKind::Round,
+    fx::MatrixBox* r = matrix(vb::arrayNames(QStringLiteral("Label1"), 69, 12), 3, 4, fx::BracketKind::Round,
                               texts(s.T11Jd.data(), 12), right + 240, 0);
     twips::setTop(r, middle - twips::height(r) / 2);
   }

@@ -8,7 +8,6 @@
 namespace ch3 {
 namespace {
 
-using t9to13::labelNames;
 using t9to13::texts;
 
 constexpr double kLeft = 480;
@@ -34,12 +33,12 @@ class Frm3T12 : public Ch3Solution {
     auto l = line(kLeft + 240, 300 + 5 * kRow + 780);
     l.text(label1(47), QStringLiteral("A ="));
     l.gap(60);
-    fx::MatrixBox* a = l.matrix(labelNames(QStringLiteral("Label1"), 5, 20), 4, 5, fx::BracketKind::Round,
+    fx::MatrixBox* a = l.matrix(vb::arrayNames(QStringLiteral("Label1"), 5, 20), 4, 5, fx::BracketKind::Round,
                                 texts(s.T12.data(), 20));
     const double middle = twips::top(a) + twips::height(a) / 2;
     const double right =
-        t9to13::reductionArrow(this, label1(25), QStringLiteral(">"), label1(26), l.cursor() + 240, middle);
-    fx::MatrixBox* e = matrix(labelNames(QStringLiteral("Label1"), 27, 20), 4, 5, fx::BracketKind::Round,
+        reductionArrow(label1(25), QStringLiteral(">"), label1(26), l.cursor() + 240, middle);
+    fx::MatrixBox* e = matrix(vb::arrayNames(QStringLiteral("Label1"), 27, 20), 4, 5, fx::BracketKind::Round,
                               texts(s.T12Jd.data(), 20), right + 240, 0);
     twips::setTop(e, middle - twips::height(e) / 2);
 

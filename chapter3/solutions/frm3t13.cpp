@@ -11,7 +11,6 @@
 namespace ch3 {
 namespace {
 
-using t9to13::labelNames;
 
 constexpr double kLeft = 480;
 constexpr double kRow = 480;
@@ -51,18 +50,18 @@ class Frm3T13 : public Ch3Solution {
     l1.text(label1(36), QStringLiteral("在本题中"));
     l1.gap(120);
     l1.text(label1(37), QStringLiteral("A＝"));
-    fx::MatrixBox* m = l1.matrix(labelNames(QStringLiteral("Label1"), 38, 9), 3, 3, fx::BracketKind::Round, a);
+    fx::MatrixBox* m = l1.matrix(vb::arrayNames(QStringLiteral("Label1"), 38, 9), 3, 3, fx::BracketKind::Round, a);
     y = t9to13::bottom(m) + 660;
 
     auto l2 = line(kLeft, y);
     l2.text(label1(47), QStringLiteral("于是"));
     l2.gap(120);
     l2.text(label1(48), QStringLiteral("（A，E）＝"));
-    fx::MatrixBox* ae = l2.matrix(labelNames(QStringLiteral("Label1"), 49, 18), 3, 6, fx::BracketKind::Round, block);
+    fx::MatrixBox* ae = l2.matrix(vb::arrayNames(QStringLiteral("Label1"), 49, 18), 3, 6, fx::BracketKind::Round, block);
     const double middle = twips::top(ae) + twips::height(ae) / 2;
     const double right =
-        t9to13::reductionArrow(this, label1(67), QStringLiteral(">"), label1(68), l2.cursor() + 180, middle);
-    fx::MatrixBox* ea = matrix(labelNames(QStringLiteral("Label1"), 69, 18), 3, 6, fx::BracketKind::Round, reduced,
+        reductionArrow(label1(67), QStringLiteral(">"), label1(68), l2.cursor() + 180, middle);
+    fx::MatrixBox* ea = matrix(vb::arrayNames(QStringLiteral("Label1"), 69, 18), 3, 6, fx::BracketKind::Round, reduced,
                                right + 180, 0);
     twips::setTop(ea, middle - twips::height(ea) / 2);
     y = std::max(t9to13::bottom(ae), t9to13::bottom(ea)) + 660;
@@ -73,7 +72,7 @@ class Frm3T13 : public Ch3Solution {
     l3.text(label1(89), QStringLiteral("A"));
     l3.script(label1(88), QStringLiteral("-1"), kSup);
     l3.text(label1(90), QStringLiteral("＝"));
-    l3.matrix(labelNames(QStringLiteral("Label1"), 91, 9), 3, 3, fx::BracketKind::Round, inverse);
+    l3.matrix(vb::arrayNames(QStringLiteral("Label1"), 91, 9), 3, 3, fx::BracketKind::Round, inverse);
   }
 
  private:

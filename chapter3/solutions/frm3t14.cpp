@@ -10,7 +10,6 @@
 namespace ch3 {
 namespace {
 
-using t14to15::labelNames;
 
 constexpr double kWidth = 11400;
 constexpr double kContent = 10300;
@@ -95,22 +94,22 @@ class Frm3T14 : public Ch3Solution {
     auto l1 = line(kLeft, top);
     l1.text(L(43), QStringLiteral("在本题中，"));
     l1.text(L(53), QStringLiteral("A＝"));
-    l1.matrix(labelNames(QStringLiteral("Label1"), 44, 9), 3, 3, fx::BracketKind::Round, a);
+    l1.matrix(vb::arrayNames(QStringLiteral("Label1"), 44, 9), 3, 3, fx::BracketKind::Round, a);
     l1.text(L(63), QStringLiteral("，B＝"));
-    l1.matrix(labelNames(QStringLiteral("Label1"), 55, 6), 3, 2, fx::BracketKind::Round, b);
+    l1.matrix(vb::arrayNames(QStringLiteral("Label1"), 55, 6), 3, 2, fx::BracketKind::Round, b);
     l1.text(L(54), QStringLiteral("，所以"));
 
     top += 1440;
     auto l2 = line(kLeft, top);
     l2.text(L(61), QStringLiteral("（A，B）＝"));
-    l2.matrix(labelNames(QStringLiteral("Label1"), 64, 15), 3, 5, fx::BracketKind::Round, before);
+    l2.matrix(vb::arrayNames(QStringLiteral("Label1"), 64, 15), 3, 5, fx::BracketKind::Round, before);
     t14to15::reductionArrow(this, l2, 62, 79);
-    l2.matrix(labelNames(QStringLiteral("Label1"), 80, 15), 3, 5, fx::BracketKind::Round, after);
+    l2.matrix(vb::arrayNames(QStringLiteral("Label1"), 80, 15), 3, 5, fx::BracketKind::Round, after);
 
     top += 1440;
     auto l3 = line(kLeft, top);
     l3.text(L(95), QStringLiteral("于是　　　　　　　　　　X＝"));
-    l3.matrix(labelNames(QStringLiteral("Label1"), 96, 6), 3, 2, fx::BracketKind::Round, x);
+    l3.matrix(vb::arrayNames(QStringLiteral("Label1"), 96, 6), 3, 2, fx::BracketKind::Round, x);
   }
 
   double top_ = 0;

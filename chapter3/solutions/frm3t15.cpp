@@ -10,7 +10,6 @@
 namespace ch3 {
 namespace {
 
-using t14to15::labelNames;
 
 constexpr double kWidth = 12300;
 constexpr double kContent = 10400;
@@ -79,25 +78,25 @@ class Frm3T15 : public Ch3Solution {
     top += 1080;
     auto l = line(kLeft + 480, top);
     l.text(L(13), QStringLiteral("B＝"));
-    l.matrix(labelNames(QStringLiteral("Label1"), 14, 15), 3, 5, fx::BracketKind::Round, before);
+    l.matrix(vb::arrayNames(QStringLiteral("Label1"), 14, 15), 3, 5, fx::BracketKind::Round, before);
     t14to15::reductionArrow(this, l, 29, 30);
-    l.matrix(labelNames(QStringLiteral("Label1"), 31, 15), 3, 5, fx::BracketKind::Round, after);
+    l.matrix(vb::arrayNames(QStringLiteral("Label1"), 31, 15), 3, 5, fx::BracketKind::Round, after);
 
     top += 960;
     line(kLeft, top).text(L(58), QStringLiteral("所以通解为"));
     top += 1080;
     // Laid out like the answer on the test sheet.
     auto s = line(kLeft + 480, top);
-    s.matrix(labelNames(QStringLiteral("LabT21501"), 6, 4), 4, 1, fx::BracketKind::Round,
+    s.matrix(vb::arrayNames(QStringLiteral("LabT21501"), 6, 4), 4, 1, fx::BracketKind::Round,
              {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z"), QStringLiteral("w")});
     s.gap(60).text(own(10), QStringLiteral("＝ C"));
     s.script(own(11), QStringLiteral("1"), 150);
-    s.gap(60).matrix(labelNames(QStringLiteral("Label1"), 46, 4), 4, 1, fx::BracketKind::Round, key.mid(0, 4));
+    s.gap(60).matrix(vb::arrayNames(QStringLiteral("Label1"), 46, 4), 4, 1, fx::BracketKind::Round, key.mid(0, 4));
     s.gap(60).text(own(13), QStringLiteral("+ C"));
     s.script(own(12), QStringLiteral("2"), 150);
-    s.gap(60).matrix(labelNames(QStringLiteral("Label1"), 50, 4), 4, 1, fx::BracketKind::Round, key.mid(4, 4));
+    s.gap(60).matrix(vb::arrayNames(QStringLiteral("Label1"), 50, 4), 4, 1, fx::BracketKind::Round, key.mid(4, 4));
     s.gap(60).text(own(15), QStringLiteral("+"));
-    s.gap(60).matrix(labelNames(QStringLiteral("Label1"), 54, 4), 4, 1, fx::BracketKind::Round, key.mid(8, 4));
+    s.gap(60).matrix(vb::arrayNames(QStringLiteral("Label1"), 54, 4), 4, 1, fx::BracketKind::Round, key.mid(8, 4));
   }
 };
 

@@ -9,12 +9,6 @@ using namespace t1to8;
 
 double row(int i) { return kFirstTop + i * kLineStep; }
 
-QStringList labelNames(int first, int count) {
-  QStringList out;
-  for (int i = 0; i < count; ++i) out << vb::arrayName(QStringLiteral("Label1"), first + i);
-  return out;
-}
-
 // Elementary operations keep the rank. Also bank problem 22.
 class Frm3T6 : public Ch3Solution {
  public:
@@ -86,9 +80,9 @@ class Frm3T8 : public Ch3Solution {
     const double matrixRow = 600;
     auto l0 = line(kLeft, matrixRow);
     l0.text(QStringLiteral("在本题中，A = "));
-    l0.matrix(labelNames(1, 9), 3, 3, fx::BracketKind::Round, a);
+    l0.matrix(vb::arrayNames(QStringLiteral("Label1"), 1, 9), 3, 3, fx::BracketKind::Round, a);
     l0.text(QStringLiteral("Label1(10)"), QStringLiteral("，B = "));
-    l0.matrix(labelNames(11, 9), 3, 3, fx::BracketKind::Round, b);
+    l0.matrix(vb::arrayNames(QStringLiteral("Label1"), 11, 9), 3, 3, fx::BracketKind::Round, b);
     l0.gap(60);
     l0.text(QStringLiteral("Label1(20)"), QStringLiteral(",") + relation + QStringLiteral(","));
 
@@ -102,7 +96,7 @@ class Frm3T8 : public Ch3Solution {
     auto l2 = line(kLeft, 2760);
     l2.text(QStringLiteral("所以 P 为初等矩阵："));
     l2.text(QStringLiteral("P = "));
-    l2.matrix(labelNames(26, 9), 3, 3, fx::BracketKind::Round, p);
+    l2.matrix(vb::arrayNames(QStringLiteral("Label1"), 26, 9), 3, 3, fx::BracketKind::Round, p);
     fitClient(this);
   }
 };

@@ -1,3 +1,4 @@
+#include <QFontMetrics>
 #include <algorithm>
 
 #include "chapter3.h"
@@ -7,23 +8,12 @@
 
 namespace ch3 {
 
-QStringList t14to15::labelNames(const QString& base, int first, int count) {
-  QStringList out;
-  for (int i = 0; i < count; ++i) out << vb::arrayName(base, first + i);
-  return out;
-}
-
 double t14to15::reductionArrow(Ch3Solution* w, shell::TextLine& l, int arrowLabel, int captionLabel) {
-  constexpr double kLength = 1500;
   const double left = l.cursor() + 120;
-  vb::Label* over = w->text(vb::arrayName(QStringLiteral("Label1"), captionLabel), QStringLiteral("初等行变换"),
-                            left, l.top() - 300, 9);
-  twips::setLeft(over, left + (kLength - twips::width(over)) / 2);
-  vb::Label* head = w->text(vb::arrayName(QStringLiteral("Label1"), arrowLabel), QStringLiteral(">"), 0, l.top());
-  const double mid = l.top() + twips::height(head) / 2;
-  twips::setLeft(head, left + kLength - twips::width(head) + 30);
-  w->hline(mid, left, left + kLength - 30, 2);
-  l.gap(kLength + 240);
+  const double middle = l.top() + twips::fromPx(QFontMetrics(vb::songti(12)).height()) / 2;
+  const double right = w->reductionArrow(vb::arrayName(QStringLiteral("Label1"), arrowLabel), QStringLiteral(">"),
+                                         vb::arrayName(QStringLiteral("Label1"), captionLabel), left, middle, 1500);
+  l.gap(right + 120 - l.cursor());
   return l.cursor();
 }
 

@@ -12,8 +12,6 @@ void registerFrm3T14();  // AX = B by row reduction
 void registerFrm3T15();  // the general solution of a system of rank 2
 
 namespace t14to15 {
-// Names base(first), base(first + 1), ... of count labels.
-QStringList labelNames(const QString& base, int first, int count);
 // The arrow of a row reduction on the line, after the matrix just placed:
 // the arrowhead Label1(arrowLabel) ">" on a rule, under the caption
 // Label1(captionLabel) "初等行变换". Returns the cursor after it.

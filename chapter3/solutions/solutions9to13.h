@@ -21,15 +21,8 @@ void registerFrm3T12();  // the rank by row reduction; also bank problem 35
 void registerFrm3T13();  // the inverse by reducing (A, E)
 
 namespace t9to13 {
-// Names base(first), base(first + 1), ... of count labels.
-QStringList labelNames(const QString& base, int first, int count);
 // The first count texts of v.
 QStringList texts(const std::string* v, int count);
-// The sign of a row reduction: the words "初等行变换" (wordsName) over the
-// arrow "＞" or ">" (arrowName), centred on `middle` (twips from the top) at
-// `left`. Returns the right edge.
-double reductionArrow(shell::SolutionFrame* f, const QString& arrowName, const QString& arrow,
-                      const QString& wordsName, double left, double middle);
 // The bottom of a matrix, for the line below it.
 double bottom(const fx::MatrixBox* m);
 }  // namespace t9to13
