@@ -7,6 +7,7 @@
 #include "chapter1.h"
 #include "chapter2.h"
 #include "chapter3.h"
+#include "proofwindow.h"
 #include "shell.h"
 
 namespace app {
@@ -36,14 +37,13 @@ void registerAllForms() {
   ch1::registerForms();
   ch2::registerForms();
   ch3::registerForms();
+  proof::registerForms();
   placeholder(QStringLiteral("Form0"), QStringLiteral("线性代数第一章测试题"));
   placeholder(QStringLiteral("Form20"), QStringLiteral("线性代数第二章测试题"));
   placeholder(QStringLiteral("Form30"), QStringLiteral("线性代数第三章测试题"));
   placeholder(QStringLiteral("Form40"), QStringLiteral("线性代数第四章测试题"));
   placeholder(QStringLiteral("Form50"), QStringLiteral("线性代数第五章测试题"));
   placeholder(QStringLiteral("Frmzonghe"), QStringLiteral("线性代数综合测试题"));
-  for (const char* proof : {"Frmch2t18", "Frmch3t18_1", "Frmch3t182", "Frmch3t18_3"})
-    placeholder(QString::fromLatin1(proof), QStringLiteral("证明题操作区"));
 }
 
 }  // namespace app

@@ -90,7 +90,10 @@ Form* load(const QString& name) {
 Form* show(const QString& name) {
   Form* f = load(name);
   if (!f) return nullptr;
-  f->show();
+  if (f->isMinimized())
+    f->showNormal();
+  else
+    f->show();
   f->raise();
   f->activateWindow();
   return f;

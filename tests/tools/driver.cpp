@@ -83,6 +83,7 @@ QJsonObject Driver::describe(const QWidget* w, const QString& form) {
                 {"width", twips::width(w)},
                 {"height", twips::height(w)}};
   if (!w->toolTip().isEmpty()) o.insert("tooltip", w->toolTip());
+  if (w->isWindow()) o.insert("minimized", w->isMinimized());
   if (auto* v = qobject_cast<const fx::FormulaView*>(w)) o.insert("text", v->markup());
   if (auto* s = qobject_cast<const QAbstractSlider*>(w)) {
     o.insert("value", s->value());

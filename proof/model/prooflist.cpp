@@ -1,0 +1,76 @@
+#include "prooflist.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace proof {
+
+ProofList::ProofList(int steps, const std::array<int, 26>& order)
+    : steps_(std::clamp(steps, 0, 25)),
+      order_(steps_ + 1, 0),
+      display_(steps_, 0),
+      stepMark_(steps_, false),
+      mirrorMark_(steps_, false) {
+  std::vector<bool> seen(steps_, false);
+  bool arrangement = true;
+  for (int p = 1; p <= steps_ && arrangement; ++p) {
+    const int s = order[p];
+    arrangement = s >= 0 && s < steps_ && !seen[s];
+    if (arrangement) seen[s] = true;
+  }
+  for (int p = 1; p <= steps_; ++p) {
+    order_[p] = arrangement ? order[p] : p - 1;
+    display_[order_[p]] = p;
+  }
+}
+
+void ProofList::clickStep(int step) { stepMark_.at(step) = !stepMark_.at(step); }
+
+void ProofList::clickMirror(int step) {
+  const bool mark = !mirrorMark_.at(step);
+  std::fill(mirrorMark_.begin(), mirrorMark_.end(), false);
+  mirrorMark_[step] = mark;
+}
+
+bool ProofList::listed(int step) const { return std::find(list_.begin(), list_.end(), step) != list_.end(); }
+
+void ProofList::append() {
+  for (int p = 1; p <= steps_; ++p) {
+    const int s = order_[p];
+    if (!stepMark_[s]) continue;
+    stepMark_[s] = false;
+    if (!listed(s)) list_.push_back(s);
+  }
+}
+
+int ProofList::markedItem() const {
+  for (std::size_t i = 0; i < list_.size(); ++i)
+    if (mirrorMark_[list_[i]]) return static_cast<int>(i);
+  return -1;
+}
+
+void ProofList::up() {
+  const int i = markedItem();
+  if (i > 0) std::swap(list_[i], list_[i - 1]);
+}
+
+void ProofList::down() {
+  const int i = markedItem();
+  if (i >= 0 && i + 1 < static_cast<int>(list_.size())) std::swap(list_[i], list_[i + 1]);
+}
+
+void ProofList::remove() {
+  const int i = markedItem();
+  if (i >= 0) list_.erase(list_.begin() + i);
+}
+
+std::string ProofList::commaList() const {
+  std::string out;
+  for (int s : list_) {
+    if (!out.empty()) out += ',';
+    out += std::to_string(display_[s]);
+  }
+  return out;
+}
+
+}  // namespace proof

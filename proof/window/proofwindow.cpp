@@ -1,0 +1,387 @@
+#include "proofwindow.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <algorithm>
+#include <cmath>
+
+#include "formula_view.h"
+#include "pictures.h"
+#include "twips.h"
+#include "wheel.h"
+
+namespace proof {
+namespace {
+
+// Measures in twips.
+constexpr double kClientWidth = 14880;
+constexpr double kClientHeight = 9460;
+constexpr double kAreaWidth = 6800;
+constexpr double kFrameWidth = 6135;    // clear of the scroll bar over each area
+constexpr double kStepLeft = 240;
+constexpr double kNumberLeft = 120;
+constexpr double kFormulaLeft = 720;
+constexpr double kPadding = 90;         // above and below a frame's document
+constexpr double kMinFrameHeight = 615;
+constexpr double kStatementLeft = 120;
+constexpr double kStatementTop = 120;
+constexpr double kStatementWidth = 6015;
+constexpr double kBottomStripTop = 8880;
+constexpr double kButtonLeft = 6880;
+constexpr double kButtonTop = 3960;
+constexpr double kButtonStep = 600;
+constexpr double kButtonWidth = 735;
+constexpr double kButtonHeight = 615;
+constexpr int kDesignMax = 22767;
+constexpr double kFormulaPt = 10.5;
+
+const QColor kWhite(255, 255, 255);
+const QColor kGrey(220, 220, 220);
+const QColor kNumberBlue(0, 0, 128);
+const QColor kBanner(0, 64, 128);
+const QColor kStrip(164, 190, 222);
+
+bool wide(QChar c) { return c.unicode() >= 0x2E80; }
+bool noLineStart(QChar c) { return QStringLiteral("，。；：、）！？”’").contains(c); }
+bool noLineEnd(QChar c) { return QStringLiteral("（“‘").contains(c); }
+
+// Where a markup line may break: outside every {group}, after a blank, and
+// next to Chinese text where Chinese typesetting allows it.
+std::vector<int> breaks(const QString& line) {
+  std::vector<int> out;
+  int depth = 0;
+  for (int i = 0; i < line.size(); ++i) {
+    const QChar c = line[i];
+    if (i > 0 && depth == 0) {
+      const QChar prev = line[i - 1];
+      const bool command = prev == u'\\' || prev == u'^' || prev == u'_';
+      if (prev == u' ' && c != u' ')
+        out.push_back(i);
+      else if (!command && c != u' ' && (wide(prev) || wide(c)) && !noLineStart(c) && !noLineEnd(prev))
+        out.push_back(i);
+    }
+    if (c == u'\\' && i + 1 < line.size()) {
+      ++i;  // an escaped brace is no group
+      continue;
+    }
+    if (c == u'{') ++depth;
+    if (c == u'}' && depth > 0) --depth;
+  }
+  return out;
+}
+
+// The line in pieces no wider than `maxPx` where it can break.
+QStringList wrap(const QString& line, const QFont& font, int maxPx) {
+  fx::FormulaView probe;
+  probe.setFont(font);
+  const auto width = [&probe](const QString& m) {
+    probe.setMarkup(m);
+    return probe.sizeHint().width();
+  };
+  QStringList pieces;
+  int from = 0;
+  for (int b : breaks(line)) {
+    pieces << line.mid(from, b - from);
+    from = b;
+  }
+  pieces << line.mid(from);
+  QStringList out;
+  QString cur;
+  for (const QString& piece : pieces) {
+    if (cur.isEmpty()) {
+      cur = piece;
+    } else if (width(cur + piece) <= maxPx) {
+      cur += piece;
+    } else {
+      while (cur.endsWith(u' ')) cur.chop(1);
+      out << cur;
+      cur = piece;
+    }
+  }
+  while (cur.endsWith(u' ')) cur.chop(1);
+  if (!cur.isEmpty() || out.isEmpty()) out << cur;
+  return out;
+}
+
+enum class Arrow { Right, Up, Down, Cross, Return };
+
+QIcon buttonPicture(Arrow a) {
+  QPixmap pm(32, 32);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(0, 64, 160), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  switch (a) {
+    case Arrow::Right:
+      p.drawLine(5, 16, 26, 16), p.drawLine(18, 8, 26, 16), p.drawLine(18, 24, 26, 16);
+      break;
+    case Arrow::Up:
+      p.drawLine(16, 27, 16, 5), p.drawLine(8, 13, 16, 5), p.drawLine(24, 13, 16, 5);
+      break;
+    case Arrow::Down:
+      p.drawLine(16, 5, 16, 27), p.drawLine(8, 19, 16, 27), p.drawLine(24, 19, 16, 27);
+      break;
+    case Arrow::Cross:
+      p.setPen(QPen(QColor(200, 0, 0), 4, Qt::SolidLine, Qt::RoundCap));
+      p.drawLine(7, 7, 25, 25), p.drawLine(25, 7, 7, 25);
+      break;
+    case Arrow::Return: {
+      QPainterPath path(QPointF(26, 5));
+      path.lineTo(26, 20);
+      path.lineTo(7, 20);
+      p.drawPath(path);
+      p.drawLine(13, 14, 7, 20), p.drawLine(13, 26, 7, 20);
+      break;
+    }
+  }
+  return QIcon(pm);
+}
+
+// Children of a frame leave its clicks to it.
+void transparent(QWidget* w) {
+  w->setAttribute(Qt::WA_TransparentForMouseEvents);
+  for (QWidget* c : w->findChildren<QWidget*>()) c->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+}  // namespace
+
+ProofWindow::ProofWindow(const Descriptor& d, std::unique_ptr<ProofHost> host)
+    : vb::Form(QString::fromLatin1(d.window)), d_(d), host_(std::move(host)), content_(content(d.window)) {
+  build();
+}
+
+ProofWindow::~ProofWindow() = default;
+
+QWidget* ProofWindow::document(QWidget* parent, const QString& name, const Document& lines, double left, double top,
+                               double width) {
+  auto* doc = new QWidget(parent);
+  doc->setObjectName(name);
+  const QFont font = vb::songti(kFormulaPt);
+  const int maxPx = twips::toPx(width);
+  int y = 0;
+  for (const std::string& line : lines) {
+    for (const QString& piece : wrap(QString::fromStdString(fill(line, {})), font, maxPx)) {
+      auto* v = new fx::FormulaView(doc);
+      v->setFont(font);
+      v->setMarkup(piece);
+      v->move(0, y);
+      v->resize(v->sizeHint());
+      y += v->sizeHint().height();
+    }
+  }
+  twips::place(doc, left, top, width, twips::fromPx(y));
+  return doc;
+}
+
+vb::Frame* ProofWindow::stepFrame(QWidget* area, int k, int step) {
+  vb::Frame* f = vb::makeFrame(area, vb::arrayName(QStringLiteral("Frame2"), k), 0, 0, kFrameWidth, kMinFrameHeight);
+  vb::setBackColor(f, kWhite);
+  QWidget* doc = document(f, vb::arrayName(QStringLiteral("OLE1"), k), content_->steps.at(step), kFormulaLeft, kPadding,
+                          kFrameWidth - kFormulaLeft - kNumberLeft);
+  vb::Label* number =
+      vb::makeLabel(f, vb::arrayName(QStringLiteral("Label1"), k), QString::number(step + 1), kNumberLeft, kPadding);
+  number->setFont(vb::songti(14.25, true));
+  vb::setForeColor(number, kNumberBlue);
+  vb::autoSize(number);
+  transparent(doc);
+  transparent(number);
+  twips::setHeight(f, std::max(kMinFrameHeight, twips::height(doc) + 2 * kPadding));
+  connect(f, &vb::Frame::Click, this, [this, k] { Frame2_Click(k); });
+  labels_[k] = number;
+  return f;
+}
+
+void ProofWindow::build() {
+  setCaption(QStringLiteral("证明题操作区"));
+  setWindowIcon(shell::appIcon());
+  setFixedSize(twips::toPx(kClientWidth), twips::toPx(kClientHeight));
+  const int n = d_.steps;
+  const double b = d_.bannerHeight;
+
+  for (int i = 0; i < 2; ++i) {
+    area_[i] = vb::makeFrame(this, vb::arrayName(QStringLiteral("Frame1"), i), i == 0 ? 120 : d_.previewLeft, b,
+                             kAreaWidth, d_.areaHeight);
+    vb::setBackColor(area_[i], kWhite);
+    connect(area_[i], &vb::Frame::Click, this, [this, i] { Frame1_Click(i); });
+  }
+  if (content_ && !content_->statements.empty())
+    statement_ = document(area_[1], QStringLiteral("OLE2"), content_->statements.front().text, kStatementLeft,
+                          kStatementTop, kStatementWidth);
+  frames_.assign(2 * n, nullptr);
+  labels_.assign(2 * n, nullptr);
+  if (content_ && static_cast<int>(content_->steps.size()) == n) {
+    for (int s = 0; s < n; ++s) frames_[s] = stepFrame(area_[0], s, s);
+    for (int s = 0; s < n; ++s) {
+      const int m = mirror(d_, s);
+      frames_[m] = stepFrame(area_[1], m, s);
+      frames_[m]->hide();
+    }
+  }
+
+  Picture2 = vb::makeFrame(this, QStringLiteral("Picture2"), 0, b, 255, 9490);
+  Picture4 = vb::makeFrame(this, QStringLiteral("Picture4"), 14640, b, 255, 9490);
+  const double barHeight = 9940 - 1860;
+  VScroll1 = vb::makeVScroll(this, QStringLiteral("VScroll1"), kAreaWidth - 375 + 20, b, 375, barHeight, 0, kDesignMax,
+                             100, 300, 0);
+  VScroll2 = vb::makeVScroll(this, QStringLiteral("VScroll2"), 15000 - 375 - 350, b, 375, barHeight, 0, kDesignMax,
+                             100, 300, 0);
+  Picture5 = vb::makeFrame(this, QStringLiteral("Picture5"), twips::left(VScroll1) + 375 + 10, b, 855, 9190);
+  Picture3 = vb::makeFrame(this, QStringLiteral("Picture3"), 0, 9490 + b - 1400, 15000, d_.bottomStripHeight);
+  for (vb::Frame* strip : {Picture2, Picture3, Picture4, Picture5}) vb::setBackColor(strip, kStrip);
+
+  Picture1 = vb::makeFrame(this, QStringLiteral("Picture1"), 0, 0, 15000, b);
+  vb::setBackColor(Picture1, kBanner);
+  const struct {
+    const char* text;
+    double centre;
+  } headings[] = {{"语句选择区", 120 + kAreaWidth / 2}, {"答案预览区", d_.previewLeft + kAreaWidth / 2}};
+  for (const auto& h : headings) {
+    vb::Label* l = vb::makeLabel(Picture1, QString(), QString::fromUtf8(h.text), 0, 0);
+    l->setFont(vb::songti(18, true));
+    vb::setForeColor(l, kWhite);
+    vb::autoSize(l);
+    twips::move(l, h.centre - twips::width(l) / 2, (b - twips::height(l)) / 2);
+    transparent(l);
+  }
+
+  const struct {
+    Arrow picture;
+    const char* tip;
+  } buttons[] = {
+      {Arrow::Right, "把答案选择区中选中的语句送入答案预览区"},
+      {Arrow::Up, "把预览区中选中的语句提升一个位置"},
+      {Arrow::Down, "把预览区中选中的语句降低一个位置"},
+      {Arrow::Cross, "删除预览区中选中的语句"},
+      {Arrow::Return, "提交预览区中的证明"},
+  };
+  for (int i = 0; i < 5; ++i) {
+    command_[i] = vb::makeButton(this, QStringLiteral("Command%1").arg(i + 1), QString(), kButtonLeft,
+                                 kButtonTop + i * kButtonStep, kButtonWidth, kButtonHeight);
+    command_[i]->setIcon(buttonPicture(buttons[i].picture));
+    command_[i]->setIconSize(QSize(28, 28));
+    command_[i]->setToolTip(QString::fromUtf8(buttons[i].tip));
+  }
+  connect(command_[0], &QPushButton::clicked, this, &ProofWindow::Command1_Click);
+  connect(command_[1], &QPushButton::clicked, this, &ProofWindow::Command2_Click);
+  connect(command_[2], &QPushButton::clicked, this, &ProofWindow::Command3_Click);
+  connect(command_[3], &QPushButton::clicked, this, &ProofWindow::Command4_Click);
+  connect(command_[4], &QPushButton::clicked, this, &ProofWindow::Command5_Click);
+  connect(VScroll1, &QScrollBar::valueChanged, this, &ProofWindow::VScroll1_Change);
+  connect(VScroll2, &QScrollBar::valueChanged, this, &ProofWindow::VScroll2_Change);
+  vb::wheelWndProc(this, VScroll1);
+  vb::wheelWndProc(this, VScroll2);
+}
+
+void ProofWindow::Form_Load() {
+  move(0, 0);
+  list_ = std::make_unique<ProofList>(d_.steps, host_->stepOrder());
+  if (QObject* test = host_->testWindow())
+    connect(test, &QObject::destroyed, this, [n = name()] { vb::forms::unload(n); });
+  startTop_ = d_.startTop;
+  if (statement_) startTop_ = std::max(startTop_, twips::top(statement_) + twips::height(statement_) + kStatementTop);
+  if (frames_.empty() || !frames_.front()) return;
+  setplay();
+  relayout();
+  showMarks();
+  double listBottom = startTop_;
+  for (int s = 0; s < d_.steps; ++s) listBottom += twips::height(frames_[mirror(d_, s)]);
+  const int last = list_->stepAt(d_.steps);
+  fitArea(area_[0], VScroll1, twips::top(frames_[last]) + twips::height(frames_[last]));
+  fitArea(area_[1], VScroll2, listBottom);
+}
+
+void ProofWindow::fitArea(vb::Frame* area, vb::VScrollBar* bar, double contentBottom) {
+  const double height = std::max(d_.areaHeight, contentBottom + 120);
+  twips::setHeight(area, height);
+  const double shown = kBottomStripTop - d_.bannerHeight;
+  bar->setMaximum(std::max(kDesignMax, static_cast<int>(std::ceil(height - shown))));
+}
+
+void ProofWindow::setplay() {
+  double top = 10;
+  for (int p = 1; p <= d_.steps; ++p) {
+    const int s = list_->stepAt(p);
+    twips::move(frames_[s], kStepLeft, top);
+    top += twips::height(frames_[s]);
+    vb::setCaption(labels_[s], QString::number(p));
+    vb::autoSize(labels_[s]);
+  }
+}
+
+void ProofWindow::relayout() {
+  for (int s = 0; s < d_.steps; ++s)
+    if (!list_->listed(s)) frames_[mirror(d_, s)]->hide();
+  double top = startTop_;
+  for (int s : list_->list()) {
+    const int m = mirror(d_, s);
+    frames_[m]->show();
+    twips::move(frames_[m], 0, top);
+    vb::setCaption(labels_[m], labels_[s]->text());
+    vb::autoSize(labels_[m]);
+    top += twips::height(frames_[m]);
+  }
+}
+
+void ProofWindow::showMarks() {
+  for (int s = 0; s < d_.steps; ++s) {
+    vb::setBackColor(frames_[s], list_->stepMarked(s) ? kGrey : kWhite);
+    vb::setBackColor(frames_[mirror(d_, s)], list_->mirrorMarked(s) ? kGrey : kWhite);
+  }
+}
+
+void ProofWindow::Frame2_Click(int index) {
+  const int n = d_.steps;
+  if (index < 0 || index >= 2 * n || !list_) return;
+  if (index >= n) {
+    VScroll2->setFocus();
+    list_->clickMirror(d_.reversedMirrors ? 2 * n - 1 - index : index - n);
+  } else {
+    VScroll1->setFocus();
+    list_->clickStep(index);
+  }
+  showMarks();
+}
+
+void ProofWindow::Frame1_Click(int index) { (index == 0 ? VScroll1 : VScroll2)->setFocus(); }
+
+void ProofWindow::Command1_Click() {
+  if (!list_) return;
+  list_->append();
+  relayout();
+  showMarks();
+}
+
+void ProofWindow::Command2_Click() {
+  if (!list_) return;
+  list_->up();
+  relayout();
+}
+
+void ProofWindow::Command3_Click() {
+  if (!list_) return;
+  list_->down();
+  relayout();
+}
+
+void ProofWindow::Command4_Click() {
+  if (!list_) return;
+  list_->remove();
+  relayout();
+}
+
+void ProofWindow::Command5_Click() {
+  if (list_) host_->writeAnswer(QString::fromStdString(list_->commaList()));
+  showMinimized();
+}
+
+void ProofWindow::VScroll1_Change() { twips::setTop(area_[0], d_.bannerHeight - VScroll1->value()); }
+void ProofWindow::VScroll2_Change() { twips::setTop(area_[1], d_.bannerHeight - VScroll2->value()); }
+
+void registerForms() {
+  for (const Descriptor& d : descriptors())
+    vb::forms::registerForm(QString::fromLatin1(d.window),
+                            [&d] { return new ProofWindow(d, testWindowHost(d)); });
+}
+
+}  // namespace proof

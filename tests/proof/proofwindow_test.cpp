@@ -1,0 +1,218 @@
+// The proof windows with their real test windows: layout in the drawn order,
+// the hand-back and the window's life beside its test, and for every window
+// and accepted order a list picked in the window that the chapter scores.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <string>
+#include <vector>
+
+#include "chapter2.h"
+#include "chapter3.h"
+#include "form20.h"
+#include "form30.h"
+#include "proofwindow.h"
+#include "sheet_fixture.h"
+
+namespace {
+
+using proof::ProofWindow;
+using sheettest::flush;
+
+class ProofWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    twips::setLogicalDpi(96);
+    twips::setScreenSizePx(QSize(1024, 768));
+    ch2::registerTestWindow();
+    ch3::registerTestWindow();
+    proof::registerForms();
+    clk::setClock(&clock);
+    msg::clearQueue();
+    msg::clearShown();
+  }
+  void TearDown() override {
+    vb::forms::unloadAll();
+    flush();
+    clk::setClock(nullptr);
+  }
+
+  template <class T>
+  T* generated(const QString& form, std::uint64_t seed) {
+    auto* f = dynamic_cast<T*>(vb::forms::show(form));
+    rnd::setNextSeed(seed);
+    f->generate();  // what the generate button does, also over a paper not submitted
+    flush();
+    return f;
+  }
+  static void press(QWidget* f, const QString& button) {
+    f->findChild<QPushButton*>(button)->click();
+    flush();
+  }
+  static ProofWindow* proofWindow(const char* name) {
+    return vb::forms::find<ProofWindow>(QString::fromLatin1(name));
+  }
+  static QString boxText(QWidget* f, const char* box) {
+    return f->findChild<QLineEdit*>(QString::fromLatin1(box))->text();
+  }
+  // Lists the steps showing these display numbers, in this order, and hands
+  // the list back.
+  static void handBack(ProofWindow* w, const std::vector<int>& displayNumbers) {
+    for (int p : displayNumbers) {
+      w->Frame2_Click(w->list().stepAt(p));
+      w->Command1_Click();
+    }
+    w->Command5_Click();
+    flush();
+  }
+  static void submit(QWidget* f) {
+    msg::queueAnswer(msg::Result::Yes);
+    press(f, QStringLiteral("Command2"));
+  }
+
+  clk::FakeClock clock{QDateTime(QDate(2026, 3, 2), QTime(9, 0, 0))};
+};
+
+TEST_F(ProofWindowTest, LaysTheStepsOutInTheDrawnOrder) {
+  alg::testRecord(alg::TestId::Ch2).StepOrder = {0, 3, 0, 6, 1, 5, 2, 4};
+  ProofWindow* w = dynamic_cast<ProofWindow*>(vb::forms::show(QStringLiteral("Frmch2t18")));
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->caption(), QStringLiteral("证明题操作区"));
+  double top = 10;
+  const int order[] = {3, 0, 6, 1, 5, 2, 4};
+  for (int p = 1; p <= 7; ++p) {
+    QWidget* frame = w->ctl(vb::arrayName(QStringLiteral("Frame2"), order[p - 1]));
+    EXPECT_DOUBLE_EQ(twips::top(frame), top) << p;
+    EXPECT_EQ(w->ctl<QLabel>(vb::arrayName(QStringLiteral("Label1"), order[p - 1]))->text(), QString::number(p));
+    top += twips::height(frame);
+  }
+  for (int k = 7; k < 14; ++k) EXPECT_TRUE(w->ctl(vb::arrayName(QStringLiteral("Frame2"), k))->isHidden()) << k;
+  // The mirror of step 0 is Frame2(13): listing the step shows it, numbered 2,
+  // at the start of the list below the statement.
+  handBack(w, {2});
+  QWidget* mirror = w->ctl(QStringLiteral("Frame2(13)"));
+  EXPECT_TRUE(mirror->isVisibleTo(w));
+  EXPECT_EQ(w->ctl<QLabel>(QStringLiteral("Label1(13)"))->text(), QStringLiteral("2"));
+  EXPECT_DOUBLE_EQ(twips::top(mirror), w->startTop());
+  QWidget* statement = w->ctl(QStringLiteral("OLE2"));
+  EXPECT_GE(w->startTop(), twips::top(statement) + twips::height(statement));
+  // Without its test window the hand-back only minimises.
+  EXPECT_TRUE(w->isMinimized());
+  const QStringList tips{"把答案选择区中选中的语句送入答案预览区", "把预览区中选中的语句提升一个位置",
+                         "把预览区中选中的语句降低一个位置", "删除预览区中选中的语句", "提交预览区中的证明"};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(w->ctl(QStringLiteral("Command%1").arg(i + 1))->toolTip(), tips[i]);
+}
+
+TEST_F(ProofWindowTest, LivesBesideItsTestWindow) {
+  auto* f = generated<ch2::Form20>(QStringLiteral("Form20"), 7);
+  press(f, QStringLiteral("CmdCh2ZMT"));
+  ProofWindow* w = proofWindow("Frmch2t18");
+  ASSERT_NE(w, nullptr);
+  const auto& order = alg::testRecord(alg::TestId::Ch2).StepOrder;
+  for (int p = 1; p <= 7; ++p) EXPECT_EQ(w->list().stepAt(p), order[p]) << p;
+
+  // The hand-back replaces the text and minimises.
+  f->findChild<QLineEdit*>(QStringLiteral("TxtCh2T18(0)"))->setText(QStringLiteral("typed"));
+  handBack(w, {5, 2, 7});
+  EXPECT_EQ(boxText(f, "TxtCh2T18(0)"), QStringLiteral("5,2,7"));
+  EXPECT_TRUE(w->isMinimized());
+  // The opener shows the same window with the same list.
+  press(f, QStringLiteral("CmdCh2ZMT"));
+  EXPECT_EQ(proofWindow("Frmch2t18"), w);
+  EXPECT_FALSE(w->isMinimized());
+  EXPECT_EQ(w->list().commaList(), "5,2,7");
+  // A second hand-back replaces the text again.
+  handBack(w, {1});
+  EXPECT_EQ(boxText(f, "TxtCh2T18(0)"), QStringLiteral("5,2,7,1"));
+
+  // The close box writes nothing and unloads.
+  w->Frame2_Click(proof::mirror(w->descriptor(), w->list().stepAt(5)));
+  w->Command4_Click();
+  w->close();
+  flush();
+  EXPECT_EQ(proofWindow("Frmch2t18"), nullptr);
+  EXPECT_EQ(boxText(f, "TxtCh2T18(0)"), QStringLiteral("5,2,7,1"));
+
+  // After the submit a hand-back changes nothing but still minimises.
+  press(f, QStringLiteral("CmdCh2ZMT"));
+  w = proofWindow("Frmch2t18");
+  handBack(w, {4, 1});
+  submit(f);
+  ASSERT_TRUE(f->scored());
+  handBack(w, {6});
+  EXPECT_EQ(boxText(f, "TxtCh2T18(0)"), QStringLiteral("4,1"));
+  EXPECT_TRUE(w->isMinimized());
+
+  // Generate unloads; the next opening has the new order and an empty list.
+  rnd::setNextSeed(8);
+  press(f, QStringLiteral("Command1"));
+  EXPECT_EQ(proofWindow("Frmch2t18"), nullptr);
+  press(f, QStringLiteral("CmdCh2ZMT"));
+  w = proofWindow("Frmch2t18");
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->list().commaList(), "");
+  for (int p = 1; p <= 7; ++p) EXPECT_EQ(w->list().stepAt(p), order[p]) << p;
+  for (int s = 0; s < 7; ++s) EXPECT_FALSE(w->list().stepMarked(s) || w->list().mirrorMarked(s)) << s;
+
+  // Closing the test window closes its proof window.
+  f->close();
+  flush();
+  flush();
+  EXPECT_EQ(vb::forms::find(QStringLiteral("Form20")), nullptr);
+  EXPECT_EQ(proofWindow("Frmch2t18"), nullptr);
+}
+
+// For each window and each accepted order of its statement: the order picked
+// in the window and handed back earns the problem's list points.
+TEST_F(ProofWindowTest, EveryAcceptedOrderPickedInTheWindowScores) {
+  struct Row {
+    const char* window;
+    int variant;  // chapter-3 variant; 0 for chapter 2
+    int points;
+  };
+  const Row rows[] = {{"Frmch2t18", 0, 3}, {"Frmch3t18_1", 1, 5}, {"Frmch3t182", 2, 5}, {"Frmch3t18_3", 3, 2}};
+  for (const Row& r : rows) {
+    const proof::Descriptor& d = *proof::descriptor(r.window);
+    const auto& accepted = proof::content(r.window)->statements.front().accepted;
+    ASSERT_FALSE(accepted.empty()) << r.window;
+    int papers = 0;
+    for (std::uint64_t seed = 1; papers < 3 && seed < 200; ++seed) {
+      ch2::Form20* f2 = nullptr;
+      ch3::Form30* f3 = nullptr;
+      if (r.variant == 0) {
+        f2 = generated<ch2::Form20>(QStringLiteral("Form20"), seed);
+      } else {
+        f3 = generated<ch3::Form30>(QStringLiteral("Form30"), seed);
+        if (f3->paper()->T18Variant != r.variant) continue;
+      }
+      ++papers;
+      for (const std::vector<int>& steps : accepted) {
+        vb::forms::unload(QString::fromLatin1(r.window));
+        flush();
+        auto* w = dynamic_cast<ProofWindow*>(vb::forms::show(QString::fromLatin1(r.window)));
+        ASSERT_NE(w, nullptr);
+        std::vector<int> shown;
+        for (int s : steps) shown.push_back(w->list().displayNumber(s - 1));
+        handBack(w, shown);
+        ans::Score score;
+        const int points = f2 ? ch2::ch2T18score(*f2->paper(), f2->answers(), score)
+                              : ch3::ch3T18score(*f3->paper(), f3->answers(), score);
+        EXPECT_EQ(points, r.points) << r.window << " seed " << seed << " "
+                                    << boxText(f2 ? static_cast<QWidget*>(f2) : f3, d.answerBox).toStdString();
+        // One step left out earns nothing.
+        w->Frame2_Click(proof::mirror(d, steps.back() - 1));
+        w->Command4_Click();
+        w->Command5_Click();
+        ans::Score less;
+        const int fewer = f2 ? ch2::ch2T18score(*f2->paper(), f2->answers(), less)
+                             : ch3::ch3T18score(*f3->paper(), f3->answers(), less);
+        EXPECT_EQ(fewer, 0) << r.window << " seed " << seed;
+      }
+    }
+    EXPECT_EQ(papers, 3) << r.window;
+  }
+}
+
+}  // namespace
