@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QWindow>
 #include <string>
 #include <vector>
 
@@ -162,6 +164,23 @@ TEST_F(ProofWindowTest, LivesBesideItsTestWindow) {
   flush();
   EXPECT_EQ(vb::forms::find(QStringLiteral("Form20")), nullptr);
   EXPECT_EQ(proofWindow("Frmch2t18"), nullptr);
+}
+
+// A click on a step's formula or its number marks the step, as a click on
+// the frame around them does.
+TEST_F(ProofWindowTest, AClickOnAFormulaMarksItsStep) {
+  alg::testRecord(alg::TestId::Ch3).StepOrder = {0, 3, 0, 6, 1, 5, 2, 4};
+  auto* w = dynamic_cast<ProofWindow*>(vb::forms::show(QStringLiteral("Frmch3t18_3")));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+  for (const char* child : {"OLE1(2)", "Label1(5)"}) {
+    QWidget* c = w->ctl(QString::fromLatin1(child));
+    const QPoint at = c->mapTo(w, c->rect().center());
+    QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    flush();
+  }
+  for (int s = 0; s < 7; ++s) EXPECT_EQ(w->list().stepMarked(s), s == 2 || s == 5) << s;
+  EXPECT_EQ(vb::backColor(w->ctl(QStringLiteral("Frame2(2)"))), QColor(220, 220, 220));
+  EXPECT_TRUE(w->ctl(QStringLiteral("VScroll1"))->hasFocus());
 }
 
 // For each window and each accepted order of its statement: the order picked

@@ -1,0 +1,121 @@
+#!/usr/bin/python3
+"""The proof windows of chapters 2 and 3 driven as the program runs them:
+generate, open problem 18's window from its button, click an accepted order
+of steps into the list, hand it back and submit: the answer box is green; the
+same with two steps swapped: red. The window shows its steps' formulas and
+still takes clicks while minimised.
+
+    proof_e2e.py PATH_TO_quilora-driver
+"""
+import os
+import re
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "tools"))
+from quilora_driver import Driver, Paper, last  # noqa: E402
+
+RESOURCES = os.path.join(HERE, "..", "..", "resources", "proof")
+GREEN, RED = "#00FF00", "#FF0000"
+CH3 = {1: ("Frmch3t18_1", "TxtCh3T18_1"), 2: ("Frmch3t182", "TxtCh3T18_2"), 3: ("Frmch3t18_3", "TxtCh3T18_3(0)")}
+
+
+def content(window):
+    """The first statement's accepted orders and the steps' markup lines."""
+    accepted, steps, current = [], [], None
+    statements = 0
+    with open(os.path.join(RESOURCES, window + ".txt"), encoding="utf-8") as f:
+        for line in f:
+            if line.startswith("#") or not line.strip():
+                continue
+            if line.startswith("statement"):
+                statements += 1
+                current = None
+            elif line.startswith("accept") and statements == 1:
+                accepted.append([int(x) for x in line.split()[1].split(",")])
+            elif line.startswith("step"):
+                steps.append([])
+                current = steps[-1]
+            elif line[0] in " \t" and current is not None:
+                current.append(line.strip())
+    return accepted, steps
+
+
+def squeeze(text):
+    return re.sub(r"\s+", "", text)
+
+
+def check_window(d, window, steps):
+    """Every step's formulas are shown; the window says it is not minimised."""
+    rows = d.rows(window)
+    for s, lines in enumerate(steps):
+        shown = "".join(r["text"] for r in rows if r.get("parent") == "OLE1(%d)" % s)
+        assert squeeze(shown) == squeeze("".join(lines)), (window, s, shown)
+    assert last(d.step({"get": window}))["minimized"] is False
+
+
+def hand_back(d, window, order):
+    for s in order:
+        last(d.step({"click": "%s.Frame2(%d)" % (window, s - 1)}))
+        last(d.step({"click": window + ".Command1"}))
+    last(d.step({"click": window + ".Command5"}))
+    assert last(d.step({"get": window}))["minimized"] is True
+
+
+def run(d, form, seed, opener, window, box, order, colour):
+    paper = Paper(d, form, seed)
+    paper.generate()
+    last(d.step({"click": form + "." + opener}))
+    accepted, steps = content(window)
+    check_window(d, window, steps)
+    hand_back(d, window, order)
+    # Minimised, it still takes clicks: a step marked and unmarked again.
+    last(d.step({"click": window + ".Frame2(0)"}))
+    assert last(d.step({"get": window + ".Frame2(0)"}))["backcolor"] == "#DCDCDC"
+    last(d.step({"click": window + ".Frame2(0)"}))
+    paper.submit()
+    got = paper.colour(box)
+    assert got == colour, (window, seed, order, got)
+
+
+def swapped(order):
+    o = list(order)
+    o[0], o[1] = o[1], o[0]
+    return o
+
+
+def main():
+    d = Driver(sys.argv[1])
+    try:
+        last(d.step({"show": "Form20"}))
+        accepted, _ = content("Frmch2t18")
+        for seed, order in zip([3, 4], accepted):
+            run(d, "Form20", seed, "CmdCh2ZMT", "Frmch2t18", "TxtCh2T18(0)", order, GREEN)
+        run(d, "Form20", 5, "CmdCh2ZMT", "Frmch2t18", "TxtCh2T18(0)", swapped(accepted[0]), RED)
+
+        last(d.step({"show": "Form30"}))
+        seen = set()
+        for seed in range(1, 60):
+            if len(seen) == 3:
+                break
+            last(d.step({"seed": seed}))
+            last(d.step({"click": "Form30.Command1"}))
+            variant = next(v for v in CH3 if last(d.step({"get": "Form30.FrameCh3T18_%d" % v}))["visible"])
+            window, box = CH3[variant]
+            order = content(window)[0][-1]
+            if variant in seen:
+                order = swapped(order)
+            # Submit the paper just drawn: the run generates its own again.
+            last(d.step({"answer": ["Yes"]}))
+            last(d.step({"click": "Form30.Command2"}))
+            run(d, "Form30", seed, "CmdCh3ZMT%d" % variant, window, box, order,
+                RED if variant in seen else GREEN)
+            seen.add(variant)
+        assert seen == {1, 2, 3}, seen
+    finally:
+        d.close()
+    print("proof e2e: ok")
+
+
+if __name__ == "__main__":
+    main()
