@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWindow>
 #include <string>
 #include <vector>
@@ -181,6 +183,25 @@ TEST_F(ProofWindowTest, AClickOnAFormulaMarksItsStep) {
   for (int s = 0; s < 7; ++s) EXPECT_EQ(w->list().stepMarked(s), s == 2 || s == 5) << s;
   EXPECT_EQ(vb::backColor(w->ctl(QStringLiteral("Frame2(2)"))), QColor(220, 220, 220));
   EXPECT_TRUE(w->ctl(QStringLiteral("VScroll1"))->hasFocus());
+}
+
+// A click on the bare preview area hands the wheel to its bar: a notch
+// towards the user scrolls that area alone by the large change.
+TEST_F(ProofWindowTest, TheWheelScrollsTheAreaWhoseBarHasTheFocus) {
+  auto* w = dynamic_cast<ProofWindow*>(vb::forms::show(QStringLiteral("Frmch3t18_1")));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+  sheettest::sendClick(w->ctl(QStringLiteral("Frame1(1)")));
+  flush();
+  QWidget* over = w->ctl(QStringLiteral("Frame1(0)"));
+  const QPointF p(10, 10);
+  QWheelEvent e(p, over->mapToGlobal(p), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                false);
+  QApplication::sendEvent(over, &e);
+  flush();
+  EXPECT_EQ(w->ctl<QScrollBar>(QStringLiteral("VScroll2"))->value(), 300);
+  EXPECT_EQ(w->ctl<QScrollBar>(QStringLiteral("VScroll1"))->value(), 0);
+  EXPECT_DOUBLE_EQ(twips::top(w->ctl(QStringLiteral("Frame1(1)"))), 790 - 300);
+  EXPECT_DOUBLE_EQ(twips::top(w->ctl(QStringLiteral("Frame1(0)"))), 790);
 }
 
 // For each window and each accepted order of its statement: the order picked
