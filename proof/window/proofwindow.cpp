@@ -1,5 +1,6 @@
 #include "proofwindow.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -184,9 +185,16 @@ vb::Frame* ProofWindow::stepFrame(QWidget* area, int k, int step) {
   number->setFont(vb::songti(14.25, true));
   vb::setForeColor(number, kNumberBlue);
   vb::autoSize(number);
+  // The number stands on the baseline of the document's first line.
+  if (auto* first = doc->findChild<fx::FormulaView*>()) {
+    const double baseline = twips::top(doc) + twips::fromPx(first->y()) + twips::fromPx(qRound(first->baseline()));
+    const int ascent = QFontMetrics(number->font()).ascent() + number->contentsMargins().top();
+    twips::setTop(number, std::max(0.0, baseline - twips::fromPx(ascent)));
+  }
   transparent(doc);
   transparent(number);
-  twips::setHeight(f, std::max(kMinFrameHeight, twips::height(doc) + 2 * kPadding));
+  const double bottom = std::max(twips::top(doc) + twips::height(doc), twips::top(number) + twips::height(number));
+  twips::setHeight(f, std::max(kMinFrameHeight, bottom + kPadding));
   connect(f, &vb::Frame::Click, this, [this, k] { Frame2_Click(k); });
   labels_[k] = number;
   return f;
