@@ -72,7 +72,7 @@ std::vector<int> breaks(const QString& line) {
   return out;
 }
 
-// The line in pieces no wider than `maxPx` where it can break.
+// The line in segments no wider than `maxPx` where it can break.
 QStringList wrap(const QString& line, const QFont& font, int maxPx) {
   fx::FormulaView probe;
   probe.setFont(font);
@@ -80,24 +80,24 @@ QStringList wrap(const QString& line, const QFont& font, int maxPx) {
     probe.setMarkup(m);
     return probe.sizeHint().width();
   };
-  QStringList pieces;
+  QStringList segments;
   int from = 0;
   for (int b : breaks(line)) {
-    pieces << line.mid(from, b - from);
+    segments << line.mid(from, b - from);
     from = b;
   }
-  pieces << line.mid(from);
+  segments << line.mid(from);
   QStringList out;
   QString cur;
-  for (const QString& piece : pieces) {
+  for (const QString& segment : segments) {
     if (cur.isEmpty()) {
-      cur = piece;
-    } else if (width(cur + piece) <= maxPx) {
-      cur += piece;
+      cur = segment;
+    } else if (width(cur + segment) <= maxPx) {
+      cur += segment;
     } else {
       while (cur.endsWith(u' ')) cur.chop(1);
       out << cur;
-      cur = piece;
+      cur = segment;
     }
   }
   while (cur.endsWith(u' ')) cur.chop(1);
@@ -162,10 +162,10 @@ QWidget* ProofWindow::document(QWidget* parent, const QString& name, const Docum
   const int maxPx = twips::toPx(width);
   int y = 0;
   for (const std::string& line : lines) {
-    for (const QString& piece : wrap(QString::fromStdString(fill(line, {})), font, maxPx)) {
+    for (const QString& segment : wrap(QString::fromStdString(fill(line, {})), font, maxPx)) {
       auto* v = new fx::FormulaView(doc);
       v->setFont(font);
-      v->setMarkup(piece);
+      v->setMarkup(segment);
       v->move(0, y);
       v->resize(v->sizeHint());
       y += v->sizeHint().height();
