@@ -59,7 +59,7 @@ const std::vector<Form0::Solution>& Form0::solutions() {
 }
 
 
-Form0::Form0() : shell::TestFrame(frameConfig()) {
+Form0::Form0() : PaperWindow(frameConfig()) {
   buildTrueFalse();
   buildFillIn();
   buildComputation();
@@ -322,13 +322,10 @@ void Form0::loadSheet() {
   setSolutionButtons(true, false);
 }
 
-void Form0::drawPaper() {
-  paper_ = std::make_unique<Paper>(ch1::generate());
-  sheet().fill(*paper_);
+void Form0::showPaper() {
   for (const auto& [k, p] : PictureJHT) p->setVisible(k == paper_->picture);
 }
 
-ans::Score Form0::scorePaper(const ans::Answers& answers) { return score(*paper_, answers); }
 
 QStringList Form0::windowsToUnload() const { return {QStringLiteral("Form13")}; }
 

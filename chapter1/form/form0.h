@@ -8,20 +8,20 @@
 
 #include "ch1paper.h"
 #include "controls.h"
-#include "testframe.h"
+#include "paperframe.h"
 
 namespace ch1 {
 
 class JhtPicture;
 
-class Form0 : public shell::TestFrame {
+// The frame of a test window that shows one chapter paper.
+using PaperWindow = shell::PaperFrame<Paper, &generate, &score>;
+
+class Form0 : public PaperWindow {
   Q_OBJECT
  public:
   Form0();
   ~Form0() override;
-
-  // The paper on the sheet; nullptr before the first generate.
-  const Paper* paper() const { return paper_.get(); }
 
   // Names and numbers that set this window apart from the other tests.
   static shell::TestFrameConfig frameConfig();
@@ -35,8 +35,7 @@ class Form0 : public shell::TestFrame {
 
  protected:
   void loadSheet() override;
-  void drawPaper() override;
-  ans::Score scorePaper(const ans::Answers& answers) override;
+  void showPaper() override;
   QStringList windowsToUnload() const override;
 
  private:
@@ -46,7 +45,6 @@ class Form0 : public shell::TestFrame {
   void buildGeometry();
   void solution(const QString& button);
 
-  std::unique_ptr<Paper> paper_;
   vb::ControlArray<JhtPicture> PictureJHT;
 };
 

@@ -30,7 +30,7 @@ QString Form20::solutionWindow(int problem) {
   return problem == 5 ? QStringLiteral("Frm2t5") : QStringLiteral("Frm2T%1").arg(problem);
 }
 
-Form20::Form20() : shell::TestFrame(frameConfig()) {
+Form20::Form20() : PaperWindow(frameConfig()) {
   buildProblems1to8();
   buildProblems9to11();
   buildProblems12to15();
@@ -60,13 +60,7 @@ void Form20::loadSheet() {
   setSolutionButtons(true, false);
 }
 
-void Form20::drawPaper() {
-  paper_ = std::make_unique<Paper>(ch2::generate());
-  sheet().fill(*paper_);
-  drawProblems16to18();
-}
-
-ans::Score Form20::scorePaper(const ans::Answers& answers) { return score(*paper_, answers); }
+void Form20::showPaper() { drawProblems16to18(); }
 
 QStringList Form20::windowsToUnload() const { return {QStringLiteral("Frmch2t18")}; }
 

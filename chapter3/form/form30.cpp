@@ -29,7 +29,7 @@ QString Form30::solutionWindow(int problem) {
   return QStringLiteral("Frm3T%1").arg(problem);
 }
 
-Form30::Form30() : shell::TestFrame(frameConfig()) {
+Form30::Form30() : PaperWindow(frameConfig()) {
   buildProblems1to8();
   buildProblems9to13();
   buildProblems14to15();
@@ -56,14 +56,10 @@ void Form30::loadSheet() {
   setSolutionButtons(true, false);
 }
 
-void Form30::drawPaper() {
-  paper_ = std::make_unique<Paper>(ch3::generate());
-  sheet().fill(*paper_);
+void Form30::showPaper() {
   drawProblems16to17();
   drawProblem18();
 }
-
-ans::Score Form30::scorePaper(const ans::Answers& answers) { return score(*paper_, answers); }
 
 QStringList Form30::windowsToUnload() const {
   return {QStringLiteral("Frmch3t18_1"), QStringLiteral("Frmch3t18_3"), QStringLiteral("Frmch3t182")};

@@ -11,18 +11,18 @@
 
 #include "ch3paper.h"
 #include "controls.h"
-#include "testframe.h"
+#include "paperframe.h"
 
 namespace ch3 {
 
-class Form30 : public shell::TestFrame {
+// The frame of a test window that shows one chapter paper.
+using PaperWindow = shell::PaperFrame<Paper, &generate, &score>;
+
+class Form30 : public PaperWindow {
   Q_OBJECT
  public:
   Form30();
   ~Form30() override;
-
-  // The paper on the sheet; nullptr before the first generate.
-  const Paper* paper() const { return paper_.get(); }
 
   // Names and numbers that set this window apart from the other tests.
   static shell::TestFrameConfig frameConfig();
@@ -32,8 +32,7 @@ class Form30 : public shell::TestFrame {
 
  protected:
   void loadSheet() override;
-  void drawPaper() override;
-  ans::Score scorePaper(const ans::Answers& answers) override;
+  void showPaper() override;
   QStringList windowsToUnload() const override;
 
  private:
@@ -51,7 +50,6 @@ class Form30 : public shell::TestFrame {
   // "解　答" of problem k: CmdT2(k), opening its solution window.
   void solution(int problem);
 
-  std::unique_ptr<Paper> paper_;
 };
 
 using shell::kAfterHeading;

@@ -1,0 +1,39 @@
+#pragma once
+// PaperFrame: a test window whose sheet shows one generated paper of type P.
+// Generate draws a fresh paper, its captions go onto the sheet, and a
+// submission is scored by Score against the paper the sheet shows. A window
+// adds only what its paper shows besides captions (pictures, a drawn
+// variant) in showPaper().
+//
+//   using Frame = shell::PaperFrame<Paper, &generate, &score>;
+//   class Form20 : public Frame { ... };
+#include <memory>
+
+#include "answer.h"
+#include "testframe.h"
+
+namespace shell {
+
+template <class P, P (*Generate)(), ans::Score (*Score)(const P&, const ans::Answers&)>
+class PaperFrame : public TestFrame {
+ public:
+  using TestFrame::TestFrame;
+
+  // The paper on the sheet; nullptr before the first generate.
+  const P* paper() const { return paper_.get(); }
+
+ protected:
+  // After the paper's captions are on the sheet.
+  virtual void showPaper() {}
+
+  void drawPaper() final {
+    paper_ = std::make_unique<P>(Generate());
+    sheet().fill(*paper_);
+    showPaper();
+  }
+  ans::Score scorePaper(const ans::Answers& answers) final { return Score(*paper_, answers); }
+
+  std::unique_ptr<P> paper_;
+};
+
+}  // namespace shell
