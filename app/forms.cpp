@@ -7,6 +7,7 @@
 #include "chapter1.h"
 #include "chapter2.h"
 #include "chapter3.h"
+#include "chapter4.h"
 #include "proofwindow.h"
 #include "shell.h"
 
@@ -37,6 +38,7 @@ void registerAllForms() {
   ch1::registerForms();
   ch2::registerForms();
   ch3::registerForms();
+  ch4::registerForms();
   proof::registerForms();
   placeholder(QStringLiteral("Form0"), QStringLiteral("线性代数第一章测试题"));
   placeholder(QStringLiteral("Form20"), QStringLiteral("线性代数第二章测试题"));

@@ -139,6 +139,12 @@ void TestFrame::SetNull() {
   }
 }
 
+void TestFrame::setBoxGreyed(vb::TextBox* box, bool greyed) {
+  if (!box) return;
+  box->setEnabled(!greyed);
+  vb::setBackColor(box, greyed ? kBoxGrey : kBoxWhite);
+}
+
 void TestFrame::setSolutionButtons(bool visible, bool enabled) {
   for (vb::CommandButton* b : sheet_->solutionButtons()) {
     b->setVisible(visible);

@@ -55,6 +55,8 @@ struct TestFrameConfig {
 inline const QColor kBoxWhite{255, 255, 255};
 inline const QColor kBoxRight{0, 255, 0};
 inline const QColor kBoxWrong{255, 0, 0};
+// A box the answer typed elsewhere makes unnecessary: disabled and grey.
+inline const QColor kBoxGrey{200, 200, 200};
 
 // How an Enter chain passes a box that cannot take the focus (hidden or
 // disabled): stop before it, or skip to the next box that can.
@@ -129,6 +131,8 @@ class TestFrame : public vb::Form {
   // windows (proof windows; the report where the test unloads it).
   virtual QStringList windowsToUnload() const { return {}; }
 
+  // Greys and disables a box, or makes it white and enabled again.
+  static void setBoxGreyed(vb::TextBox* box, bool greyed);
   // Enter in box i moves the focus to box i + 1 of the chain; the last box
   // keeps it. A box that cannot take the focus stops the move or is skipped.
   void setEnterChain(const std::vector<vb::TextBox*>& chain, EnterPast past = EnterPast::Stop);

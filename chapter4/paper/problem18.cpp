@@ -1,0 +1,9 @@
+#include "ch4paper.h"
+
+namespace ch4 {
+
+void set4T18(Paper&) {}
+int T18score(const Paper&, const ans::Answers&, ans::Score&) { return 0; }
+void keyAnswers18(const Paper&, std::map<std::string, std::string>&) {}
+
+}  // namespace ch4

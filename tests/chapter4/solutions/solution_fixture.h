@@ -1,0 +1,24 @@
+#pragma once
+// Chapter 4's stand-ins (see stand_in_forms.h): a "Form40" with a drawn
+// paper's captions and LblName, and the solution windows' fixture, which
+// also clears the comprehensive source's alg::ch4Shared record a test fills.
+#include "ch4paper.h"
+#include "stand_in_fixtures.h"
+#include "stand_in_forms.h"
+
+namespace ch4test {
+
+using namespace standin;
+
+inline ch4::Paper drawPaper(std::uint64_t seed) { return standin::drawPaper(ch4::generate, seed); }
+
+inline void installForm40(const ch4::Paper& p, const QString& studentName = QStringLiteral("李明")) {
+  installTestWindow(QStringLiteral("Form40"), p, {{QStringLiteral("LblName"), studentName}});
+}
+
+inline void clearBank() { alg::ch4Shared(alg::Source::Comprehensive) = {}; }
+
+template <void (*registerWindows)()>
+using SolutionWindows = standin::SolutionWindows<registerWindows, clearBank>;
+
+}  // namespace ch4test
