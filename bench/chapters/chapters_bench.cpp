@@ -20,6 +20,8 @@
 #include "form0.h"
 #include "form20.h"
 #include "form30.h"
+#include "form40.h"
+#include "chapter4.h"
 #include "headless.h"
 #include "msgbox.h"
 #include "rng.h"
@@ -39,7 +41,7 @@ struct Window {
 vb::Form* loadAndGenerate(const Window& w, std::uint64_t seed) {
   vb::Form* f = vb::forms::show(w.name);
   rnd::setNextSeed(seed);
-  f->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+  f->findChild<QPushButton*>(dynamic_cast<shell::TestFrame*>(f)->config().generateName)->click();
   settle();
   return f;
 }
@@ -64,7 +66,7 @@ double submitMs(const Window& w, std::uint64_t seed) {
   msg::queueAnswer(msg::Result::Yes);
   QElapsedTimer t;
   t.start();
-  f->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+  f->findChild<QPushButton*>(dynamic_cast<shell::TestFrame*>(f)->config().submitName)->click();
   const double ms = msSince(t);
   vb::forms::unload(w.name);
   settle();
@@ -85,13 +87,16 @@ int main(int argc, char** argv) {
   ch1::registerTestWindow();
   ch2::registerTestWindow();
   ch3::registerTestWindow();
+  ch4::registerTestWindow();
   const Window form0{QStringLiteral("Form0"),
                      [](vb::Form* f) { return dynamic_cast<ch1::Form0*>(f)->paper()->keyAnswers(); }};
   const Window form20{QStringLiteral("Form20"),
                       [](vb::Form* f) { return dynamic_cast<ch2::Form20*>(f)->paper()->keyAnswers(); }};
   const Window form30{QStringLiteral("Form30"),
                       [](vb::Form* f) { return dynamic_cast<ch3::Form30*>(f)->paper()->keyAnswers(); }};
-  const std::vector<const Window*> chapters = {&form20, &form30};
+  const Window form40{QStringLiteral("Form40"),
+                      [](vb::Form* f) { return dynamic_cast<ch4::Form40*>(f)->paper()->keyAnswers(); }};
+  const std::vector<const Window*> chapters = {&form20, &form30, &form40};
 
   // Warm each once: the first window of a process pays for fonts and caches.
   loadMs(form0, 1);

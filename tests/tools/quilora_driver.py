@@ -66,15 +66,17 @@ class Paper:
     answered, submitted with Yes queued for the confirmation, and read back
     (the total and the box colours)."""
 
-    def __init__(self, d, form, seed, total="Label34"):
+    def __init__(self, d, form, seed, total="Label34", generate="Command1", submit="Command2"):
         self.d = d
         self.form = form
         self.seed = seed
         self.total = total
+        self.generate_button = generate
+        self.submit_button = submit
 
     def generate(self):
         last(self.d.step({"seed": self.seed}))
-        last(self.d.step({"click": self.form + ".Command1"}))
+        last(self.d.step({"click": self.form + "." + self.generate_button}))
 
     def type_all(self, answers):
         for box, text in answers.items():
@@ -83,14 +85,14 @@ class Paper:
     def submit(self):
         """Submits, answering Yes; returns the total shown."""
         last(self.d.step({"answer": ["Yes"]}))
-        out = self.d.step({"click": self.form + ".Command2"})
+        out = self.d.step({"click": self.form + "." + self.submit_button})
         assert [r["msgbox"]["answer"] for r in out if "msgbox" in r] == ["Yes"], out
         return int(last(self.d.step({"get": self.form + "." + self.total}))["text"])
 
     def decline(self):
         """Presses submit answering No; returns the message boxes shown."""
         last(self.d.step({"answer": ["No"]}))
-        out = self.d.step({"click": self.form + ".Command2"})
+        out = self.d.step({"click": self.form + "." + self.submit_button})
         return [r["msgbox"] for r in out if "msgbox" in r]
 
     def colour(self, box):
