@@ -194,7 +194,7 @@ class Frm4T5 : public Ch4Solution {
     l7.text(QStringLiteral("Label1(27)"),
             det == 0 ? QStringLiteral(" = 0") : QStringLiteral(" = ") + shell::plainNumber(det) + QStringLiteral(" ≠ 0"));
 
-    auto l8 = line(kLeft, vectors + kColumnLine + kColumnLine / 2 + 120);
+    auto l8 = line(kLeft, vectors + kColumnLine + kColumnLine / 2 + 360);
     l8.text(QStringLiteral("Label1(14)"), QStringLiteral("所以"));
     l8.formula(QStringLiteral("\\alpha_1, \\alpha_2, \\alpha_3"));
     l8.text(QStringLiteral("Label1(15)"),

@@ -8,6 +8,9 @@ using namespace t1to7;
 
 QString fixedName(int i) { return vb::arrayName(QStringLiteral("Label2"), i); }
 
+constexpr double kLabelRoom = 45;  // twips
+constexpr double kTermGap = 90;
+
 class Frm4T6 : public Ch4Solution {
  public:
   Frm4T6() : Ch4Solution(QStringLiteral("Frm4T6"), QStringLiteral("第6题解答"), 9000, 3600) {}
@@ -63,19 +66,25 @@ class Frm4T6 : public Ch4Solution {
     }
     l5.text(fixedName(17), QStringLiteral("，"));
 
-    auto l6 = line(kLeft, vectors + kColumnLine);
+    auto l6 = line(kLeft, vectors + kColumnLine + 120);
     l6.text(QStringLiteral("Label1(4)"), QStringLiteral("所以"));
     for (int j = 0; j < 3; ++j) {
+      // A label keeps a little room right of its text; the vector takes it back.
       l6.text(vb::arrayName(QStringLiteral("LabT3501"), 27 + j), c[j]);
+      l6.gap(-kLabelRoom);
       l6.formula(alpha(j + 1));
+      l6.gap(kTermGap);
     }
     l6.formula(QStringLiteral("="));
+    l6.gap(kTermGap);
     // The same sum with the vectors written out.
     for (int j = 0; j < 3; ++j) {
       l6.text(vb::arrayName(QStringLiteral("Label3"), j), c[j]);
       l6.matrix(vb::arrayNames(QStringLiteral("Label4"), 3 * j, 3), 3, 1, fx::BracketKind::Round, v.mid(3 * j, 3));
+      l6.gap(kTermGap);
     }
     l6.formula(QStringLiteral("="));
+    l6.gap(kTermGap);
     l6.matrix(vb::arrayNames(QStringLiteral("Label1"), 5, 3), 3, 1, fx::BracketKind::Round, sum);
     l6.text(fixedName(18), QStringLiteral("。"));
     fitClient(this);

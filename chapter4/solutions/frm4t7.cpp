@@ -56,7 +56,7 @@ class Frm4T7 : public Ch4Solution {
     l3.gap(60);
     l3.text(QStringLiteral("Label1(16)"), QStringLiteral(" = ") + det);
 
-    const double solve = vectors + kColumnLine + kColumnLine / 2 + 120;
+    const double solve = vectors + kColumnLine + kColumnLine / 2 + 360;
     auto l4 = line(kLeft, solve);
     l4.text(QStringLiteral("Label1(17)"), QStringLiteral("令"));
     l4.gap(60);
