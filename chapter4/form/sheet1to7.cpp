@@ -24,6 +24,17 @@ void column(shell::Sheet& s, const QString& vectorName, const QString& gridName,
 
 QString alpha(int i) { return QStringLiteral("\\alpha_%1").arg(i); }
 
+// α₁, α₂, α₃ of problem k as columns of LabT3501 from `firstCell` on, with
+// the fixed commas LabT3501(comma1) and LabT3501(comma2) between them.
+void threeVectors(shell::Sheet& s, int k, int firstCell, int comma1, int comma2) {
+  const QString v = QStringLiteral("LabT3501");
+  for (int j = 0; j < 3; ++j) {
+    if (j > 0) s.text(QStringLiteral("，"), vb::arrayName(v, j == 1 ? comma1 : comma2));
+    column(s, alpha(j + 1), QStringLiteral("OLET3%1%2").arg(k).arg(j + 1, 2, 10, QLatin1Char('0')),
+           vb::arrayNames(v, firstCell + 3 * j, 3));
+  }
+}
+
 // A fixed text that runs on from the piece before it with `gapPx` between
 // them (a caption ending or starting in a blank brings its own room).
 void textAfter(shell::Sheet& s, const QString& caption, const QString& name, int gapPx = 0) {
@@ -98,14 +109,9 @@ void Form40::buildProblems1to7() {
   s.hidden(QStringLiteral("LabT4Jd"));
 
   // 5. A basis of R^3.
-  const QString v = QStringLiteral("LabT3501");
   s.problem(frame(5), kProblemGap);
   s.text(QStringLiteral("5."), el("LabT3501", 0));
-  column(s, alpha(1), QStringLiteral("OLET3501"), vb::arrayNames(v, 1, 3));
-  s.text(QStringLiteral("，"), el("LabT3501", 10));
-  column(s, alpha(2), QStringLiteral("OLET3502"), vb::arrayNames(v, 4, 3));
-  s.text(QStringLiteral("，"), el("LabT3501", 11));
-  column(s, alpha(3), QStringLiteral("OLET3503"), vb::arrayNames(v, 7, 3));
+  threeVectors(s, 5, 1, 10, 11);
   s.text(QStringLiteral("是 3 维向量空间 "), el("LabT3501", 12));
   s.formula(QStringLiteral("R^3"), QString(), 0);
   textAfter(s, QStringLiteral("的一个基 "), el("LabT3501", 13));
@@ -118,11 +124,7 @@ void Form40::buildProblems1to7() {
   // 6. A linear combination.
   s.problem(frame(6), kAfterHeading);
   s.text(QStringLiteral("6. 设"), el("LabT3501", 25));
-  column(s, alpha(1), QStringLiteral("OLET3601"), vb::arrayNames(v, 16, 3));
-  s.text(QStringLiteral("，"), el("LabT3501", 14));
-  column(s, alpha(2), QStringLiteral("OLET3602"), vb::arrayNames(v, 19, 3));
-  s.text(QStringLiteral("，"), el("LabT3501", 15));
-  column(s, alpha(3), QStringLiteral("OLET3603"), vb::arrayNames(v, 22, 3));
+  threeVectors(s, 6, 16, 14, 15);
   s.text(QStringLiteral("，则"), el("LabT3501", 26));
   for (int i = 1; i <= 3; ++i) {
     s.param(el("LabT3501", 26 + i), Align::Baseline, i == 1 ? shell::Sheet::kAuto : between(s));
@@ -137,11 +139,7 @@ void Form40::buildProblems1to7() {
   // 7. The value of a that makes the vectors dependent.
   s.problem(frame(7), kProblemGap);
   s.text(QStringLiteral("7. 设"), el("LabT3501", 31));
-  column(s, alpha(1), QStringLiteral("OLET3701"), vb::arrayNames(v, 32, 3));
-  s.text(QStringLiteral("，"), el("LabT3501", 41));
-  column(s, alpha(2), QStringLiteral("OLET3702"), vb::arrayNames(v, 35, 3));
-  s.text(QStringLiteral("，"), el("LabT3501", 42));
-  column(s, alpha(3), QStringLiteral("OLET3703"), vb::arrayNames(v, 38, 3));
+  threeVectors(s, 7, 32, 41, 42);
   s.text(QStringLiteral("，则当 a ="), el("LabT3501", 30));
   s.answer(txt(9), kEntryBox);
   s.text(QStringLiteral("时它们线性相关"), el("LabT3501", 43));

@@ -177,12 +177,7 @@ class Frm4T5 : public Ch4Solution {
     const double vectors = row(6) + kColumnLine / 2;
     auto l6 = line(kLeft, vectors);
     l6.text(QStringLiteral("Label1(12)"), QStringLiteral("在本题中，"));
-    for (int j = 0; j < 3; ++j) {
-      if (j > 0) l6.text(vb::arrayName(QStringLiteral("Label2"), j - 1), QStringLiteral("，"));
-      l6.formula(alpha(j + 1) + QStringLiteral("="));
-      l6.matrix(vb::arrayNames(QStringLiteral("LabT3501"), 1 + 3 * j, 3), 3, 1, fx::BracketKind::Round,
-                v.mid(3 * j, 3));
-    }
+    threeVectors(l6, 1, v, QStringLiteral("Label2(0)"), QStringLiteral("Label2(1)"));
     l6.text(QStringLiteral("Label1(13)"), QStringLiteral("，因为"));
 
     auto l7 = line(kIndent, vectors + kColumnLine);

@@ -58,12 +58,7 @@ class Frm4T6 : public Ch4Solution {
     const double vectors = row(5) + 120 + kColumnLine / 2;
     auto l5 = line(kLeft, vectors);
     l5.text(QStringLiteral("Label1(3)"), QStringLiteral("在本题中，"));
-    for (int j = 0; j < 3; ++j) {
-      if (j > 0) l5.text(fixedName(14 + j), QStringLiteral("，"));
-      l5.formula(alpha(j + 1) + QStringLiteral("="));
-      l5.matrix(vb::arrayNames(QStringLiteral("LabT3501"), 16 + 3 * j, 3), 3, 1, fx::BracketKind::Round,
-                v.mid(3 * j, 3));
-    }
+    threeVectors(l5, 16, v, fixedName(15), fixedName(16));
     l5.text(fixedName(17), QStringLiteral("，"));
 
     auto l6 = line(kLeft, vectors + kColumnLine + 120);

@@ -35,12 +35,7 @@ class Frm4T7 : public Ch4Solution {
     const double vectors = row(2) + 120 + kColumnLine / 2;
     auto l2 = line(kLeft, vectors);
     l2.text(QStringLiteral("Label1(5)"), QStringLiteral("在本题中，"));
-    for (int j = 0; j < 3; ++j) {
-      if (j > 0) l2.text(fixedName(3 + j), QStringLiteral("，"));
-      l2.formula(alpha(j + 1) + QStringLiteral("="));
-      l2.matrix(vb::arrayNames(QStringLiteral("LabT3501"), 32 + 3 * j, 3), 3, 1, fx::BracketKind::Round,
-                entries.mid(3 * j, 3));
-    }
+    threeVectors(l2, 32, entries, fixedName(4), fixedName(5));
     l2.text(fixedName(6), QStringLiteral("，"));
 
     auto l3 = line(kLeft, vectors + kColumnLine);

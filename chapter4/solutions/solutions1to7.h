@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "ch4solution.h"
+#include "solutionframe.h"
 
 namespace ch4 {
 
@@ -27,6 +28,11 @@ inline QString verdict(bool right) { return right ? QStringLiteral("正确的。
 
 // "\alpha_1" .. for vector names in formulas.
 inline QString alpha(int i) { return QStringLiteral("\\alpha_%1").arg(i); }
+
+// "α₁ = (…)，α₂ = (…)，α₃ = (…)" on a line: the columns' cells named
+// LabT3501(firstCell) on, the two commas named as given.
+void threeVectors(shell::TextLine& l, int firstCell, const QStringList& entries, const QString& comma1,
+                  const QString& comma2);
 
 // Widens and heightens the window to hold everything placed on it, with
 // `margin` to the right and below: the texts are fixed but their widths

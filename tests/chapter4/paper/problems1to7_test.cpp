@@ -239,12 +239,15 @@ TEST(Ch4Problems1to7Score, KeyAnswersEarnEverythingAndEmptyBoxesNothing) {
     }
 }
 
-TEST(Ch4Problems1to7Score, TheOppositeVerdictEarnsNothing) {
+TEST(Ch4Problems1to7Score, TrueFalseBoxes) {
     const Paper p = seeded(11);
     const auto keys = p.keyAnswers();
     for (int k = 1; k <= 5; ++k) {
-        const Answers a{{box(k), keys.at(box(k)) == "1" ? "0" : "1"}};
-        EXPECT_EQ(ch4::score(p, a).TScore[k], 0) << k;
+        const bool truth = keys.at(box(k)) == "1";
+        // The opposite verdict, and the key typed in full width between blanks.
+        EXPECT_EQ(ch4::score(p, Answers{{box(k), truth ? "0" : "1"}}).TScore[k], 0) << k;
+        const std::string wide = truth ? "\xEF\xBC\x91" : "\xEF\xBC\x90";
+        EXPECT_EQ(ch4::score(p, Answers{{box(k), "\xE3\x80\x80" + wide + " "}}).TScore[k], 3) << k;
     }
 }
 
