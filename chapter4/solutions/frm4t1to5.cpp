@@ -44,7 +44,7 @@ class Frm4T1 : public Ch4Solution {
     auto l8 = line(kLeft, row(8) + 120);
     l8.text(QStringLiteral("Label1(12)"), QStringLiteral("因此，本题的结论是"));
     l8.text(QStringLiteral("Label1(13)"), verdict(shared().T1Key == "1"));
-    fitClient(this);
+    fitToContent();
   }
 };
 
@@ -70,7 +70,7 @@ class Frm4T2 : public Ch4Solution {
     auto l9 = line(kLeft, row(9) + 120);
     l9.text(QStringLiteral("Label1(12)"), QStringLiteral("因此，本题的结论是"));
     l9.text(QStringLiteral("Label1(13)"), verdict(shared().T2Key == "1"));
-    fitClient(this);
+    fitToContent();
   }
 };
 
@@ -109,7 +109,7 @@ class Frm4T3 : public Ch4Solution {
     text(QStringLiteral("Label1(14)"),
          independent ? QStringLiteral("是通解，结论是正确的。") : QStringLiteral("不是通解，结论是错误的。"), kLeft,
          row(6) + 120 + kColumnLine);
-    fitClient(this);
+    fitToContent();
   }
 };
 
@@ -131,7 +131,7 @@ class Frm4T4 : public Ch4Solution {
     auto l8 = line(kLeft, row(8) + 120);
     l8.text(QStringLiteral("Label1(8)"), QStringLiteral("由此可知，本题的说法是"));
     l8.text(QStringLiteral("Label1(9)"), verdict(shared().T4Key == "1"));
-    fitClient(this);
+    fitToContent();
   }
 };
 
@@ -197,7 +197,7 @@ class Frm4T5 : public Ch4Solution {
     l8.formula(QStringLiteral("R^3"));
     l8.text(QStringLiteral("Label1(16)"), QStringLiteral("的基，本题结论是"));
     l8.text(QStringLiteral("Label1(17)"), verdict(det != 0));
-    fitClient(this);
+    fitToContent();
   }
 };
 

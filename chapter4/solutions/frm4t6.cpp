@@ -82,7 +82,7 @@ class Frm4T6 : public Ch4Solution {
     l6.gap(kTermGap);
     l6.matrix(vb::arrayNames(QStringLiteral("Label1"), 5, 3), 3, 1, fx::BracketKind::Round, sum);
     l6.text(fixedName(18), QStringLiteral("。"));
-    fitClient(this);
+    fitToContent();
   }
 };
 

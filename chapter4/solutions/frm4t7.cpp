@@ -70,7 +70,7 @@ class Frm4T7 : public Ch4Solution {
     l5.formula(QStringLiteral("\\alpha_1, \\alpha_2, \\alpha_3"))->setObjectName(QStringLiteral("OLE1(3)"));
     l5.gap(40);
     l5.text(QStringLiteral("Label1(24)"), QStringLiteral("线性相关。"));
-    fitClient(this);
+    fitToContent();
   }
 };
 

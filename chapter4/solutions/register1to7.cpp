@@ -7,15 +7,6 @@
 
 namespace ch4 {
 
-void t1to7::fitClient(shell::SolutionFrame* f, double margin) {
-  double right = twips::width(f), bottom = twips::height(f);
-  for (QWidget* w : f->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-    right = std::max(right, twips::left(w) + twips::width(w) + margin);
-    bottom = std::max(bottom, twips::top(w) + twips::height(w) + margin);
-  }
-  twips::resize(f, right, bottom);
-}
-
 void t1to7::threeVectors(shell::TextLine& l, int firstCell, const QStringList& entries, const QString& comma1,
                          const QString& comma2) {
   for (int j = 0; j < 3; ++j) {

@@ -34,10 +34,6 @@ inline QString alpha(int i) { return QStringLiteral("\\alpha_%1").arg(i); }
 void threeVectors(shell::TextLine& l, int firstCell, const QStringList& entries, const QString& comma1,
                   const QString& comma2);
 
-// Widens and heightens the window to hold everything placed on it, with
-// `margin` to the right and below: the texts are fixed but their widths
-// depend on the font the machine has.
-void fitClient(shell::SolutionFrame* f, double margin = 360);
 }  // namespace t1to7
 
 }  // namespace ch4
