@@ -10,6 +10,8 @@ namespace {
 
 constexpr double kListBox = 6330;
 constexpr double kProofButton = 1815;
+// A number and the letter or bracket it stands against, in pixels.
+constexpr int kTight = -3;
 
 QString element(const char* base, int i) { return vb::arrayName(QString::fromLatin1(base), i); }
 QString frameName(int variant) { return QString::fromStdString(t18::frame(variant)); }
@@ -65,7 +67,7 @@ void Form40::buildProblem18() {
     s.formula(QStringLiteral("\\beta_%1 =").arg(r + 1));
     for (int c = 0; c < 3; ++c) {
       s.param(element("Lab4T18_1", 3 * r + c));
-      s.formula(QStringLiteral("\\alpha_%1").arg(c + 1), QString(), 0);
+      s.formula(QStringLiteral("\\alpha_%1").arg(c + 1), QString(), kTight);
     }
   }
   s.line();
@@ -89,16 +91,17 @@ void Form40::buildProblem18() {
                            "且 R(A) = 2。试证："),
             QStringLiteral("OLECh4T18_4"));
   s.line();
-  const auto eta = [&s](int label, const QString& before) {
-    s.formula(before + QStringLiteral("\\eta"));
+  const auto eta = [&s](int label, const QString& before, int gap) {
+    s.formula(before + QStringLiteral("\\eta"), QString(), gap);
     s.param(element("Labch4T18_3", label), shell::Sheet::Align::Sub);
   };
-  eta(0, QStringLiteral("x = c_1("));
-  eta(1, QStringLiteral("-"));
-  eta(2, QStringLiteral(") + c_2("));
-  eta(3, QStringLiteral("-"));
-  eta(4, QStringLiteral(") +"));
-  s.formula(QStringLiteral("（c_1, c_2 为任意实数）是方程组 Ax = b 的通解。"));
+  // "{}" keeps a minus after a subscript a binary sign.
+  eta(0, QStringLiteral("x = c_1("), shell::Sheet::kAuto);
+  eta(1, QStringLiteral("{} - "), kTight);
+  eta(2, QStringLiteral(") + c_2("), kTight);
+  eta(3, QStringLiteral("{} - "), kTight);
+  eta(4, QStringLiteral(") + "), kTight);
+  s.formula(QStringLiteral("（c_1, c_2 为任意实数）是方程组 Ax = b 的通解。"), QString(), kTight);
   answerLines(4);
   keys(4);
 
@@ -106,13 +109,13 @@ void Form40::buildProblem18() {
   s.problem(frameName(5), kAfterHeading);
   s.formula(QStringLiteral("18. 设 n 阶矩阵 A 满足 A^2"), QStringLiteral("OLECh4T18_5"));
   s.param(element("Labch4T18_5", 0));
-  s.formula(QStringLiteral("A"), QString(), 0);
+  s.formula(QStringLiteral("A"), QString(), kTight);
   s.param(element("Labch4T18_5", 1));
-  s.formula(QStringLiteral("E = O，试证：R("), QString(), 0);
-  s.param(element("Labch4T18_5", 2), shell::Sheet::Align::Baseline, 0);
-  s.formula(QStringLiteral("E - A) + R("), QString(), 0);
-  s.param(element("Labch4T18_5", 3), shell::Sheet::Align::Baseline, 0);
-  s.formula(QStringLiteral("E + A) = n。"), QString(), 0);
+  s.formula(QStringLiteral("E = O，试证：R("), QString(), kTight);
+  s.param(element("Labch4T18_5", 2), shell::Sheet::Align::Baseline, kTight);
+  s.formula(QStringLiteral("E - A) + R("), QString(), kTight);
+  s.param(element("Labch4T18_5", 3), shell::Sheet::Align::Baseline, kTight);
+  s.formula(QStringLiteral("E + A) = n。"), QString(), kTight);
   answerLines(5);
   keys(5);
 
