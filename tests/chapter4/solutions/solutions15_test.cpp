@@ -15,7 +15,6 @@ namespace {
 
 using ch4test::cap;
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
 QString label(const char* base, int i) { return vb::arrayName(QString::fromLatin1(base), i); }
 
 class Ch4Solutions15 : public ch4test::SolutionWindows<ch4::registerSolutions15> {};
