@@ -168,12 +168,13 @@ vb::CommandButton* Sheet::solution(const QString& name, const QString& window) {
   return b;
 }
 
-void Sheet::watchStepList(vb::TextBox* box, int steps) {
+void Sheet::watchStepList(vb::TextBox* box, int steps, EnterKey enter) {
   QWidget* window = frame_;
-  QObject::connect(box, &vb::TextBox::KeyPress, window, [window](int keyAscii) {
+  const bool enterAllowed = enter == EnterKey::Allowed;
+  QObject::connect(box, &vb::TextBox::KeyPress, window, [window, enterAllowed](int keyAscii) {
     // A full-width digit or comma of an input method counts as its ASCII form.
     const std::string c = ans::normalise(QString(QChar(keyAscii)).toStdString());
-    const bool legal = keyAscii == 8 || keyAscii == 13 ||
+    const bool legal = keyAscii == 8 || (keyAscii == 13 && enterAllowed) ||
                        (c.size() == 1 && ((c[0] >= '0' && c[0] <= '9') || c[0] == ','));
     if (!legal)
       msg::msgBox(QStringLiteral("你输入了非法字符，请更正！！"), msg::Buttons::OK, msg::Icon::None, QString(), window);

@@ -50,7 +50,8 @@ void Form40::buildProblem18() {
     s.put(button, shell::Sheet::Align::Centre);
     const QString window = QString::fromLatin1(t18::window(variant));
     connect(button, &QPushButton::clicked, this, [window] { vb::forms::show(window); });
-    s.watchStepList(list, t18::steps(variant));
+    // These boxes pass nothing on with Enter, so Enter is no legal key.
+    s.watchStepList(list, t18::steps(variant), shell::Sheet::EnterKey::Warns);
   };
   const auto keys = [&s](int variant) {
     for (const std::string& label : t18::keyLabels())

@@ -115,6 +115,13 @@ TEST_F(Ch4Sheet18, TypingWarnsButNeverChangesTheText) {
     EXPECT_EQ(shownTexts(), t.messages) << t.variant << " " << t.typed;
     EXPECT_EQ(b->text(), QString::fromLatin1(t.typed));
   }
+  // Enter is no legal key here; it warns and leaves the list as it was.
+  QLineEdit* b = list(1);
+  b->setText(QStringLiteral("1,2"));
+  msg::clearShown();
+  QTest::keyClick(b, Qt::Key_Return);
+  EXPECT_EQ(shownTexts(), QStringList{kIllegal});
+  EXPECT_EQ(b->text(), QStringLiteral("1,2"));
 }
 
 TEST_F(Ch4Sheet18, ProofButtonsOpenTheirWindowsAndGenerateUnloadsThem) {
