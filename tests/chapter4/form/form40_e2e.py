@@ -83,9 +83,11 @@ def main():
 
         # Frame 11 holds problem 12, frame 12 problem 11: each button opens the
         # solution of its own frame's problem.
-        for frame, window in [(11, "Frm4T12"), (12, "Frm4T11"), (1, "Frm4T1"), (15, "Frm4T15")]:
+        for frame in range(1, 16):
+            window = "Frm4T%d" % {11: 12, 12: 11}.get(frame, frame)
             last(d.step({"click": "Form40.CmdT2(%d)" % frame}))
             assert window in last(d.step({"loaded": True}))["loaded"], (frame, window)
+            assert last(d.step({"get": window}))["visible"], window
 
         # The proof buttons open their windows; the next generate unloads them
         # and the solution windows.
