@@ -8,6 +8,7 @@
 #include "chapter2.h"
 #include "chapter3.h"
 #include "chapter4.h"
+#include "chapter5.h"
 #include "proofwindow.h"
 #include "shell.h"
 
@@ -39,6 +40,7 @@ void registerAllForms() {
   ch2::registerForms();
   ch3::registerForms();
   ch4::registerForms();
+  ch5::registerForms();
   proof::registerForms();
   placeholder(QStringLiteral("Form0"), QStringLiteral("线性代数第一章测试题"));
   placeholder(QStringLiteral("Form20"), QStringLiteral("线性代数第二章测试题"));

@@ -1,0 +1,57 @@
+#pragma once
+// Form50: the chapter-5 test window. The shared test frame gives the header,
+// cover, clock, scroll bar, the sheet kit and the generate/submit flow; this
+// window describes its sheet of 18 problems, fills it from a generated paper
+// and hands the answers to the paper's scorer.
+//
+// The sheet is described by groups of problems, each in a file of its own
+// (sheet1to5.cpp, ...): build at construction, load for the design texts,
+// draw after the paper's captions are on the sheet.
+#include "ch5paper.h"
+#include "controls.h"
+#include "paperframe.h"
+
+namespace ch5 {
+
+// The frame of a test window that shows one chapter paper.
+using PaperWindow = shell::PaperFrame<Paper, &generate, &score>;
+
+class Form50 : public PaperWindow {
+  Q_OBJECT
+ public:
+  Form50();
+  ~Form50() override;
+
+  // Names and numbers that set this window apart from the other tests.
+  static shell::TestFrameConfig frameConfig();
+
+  // The solution window of problem k (1..15).
+  static QString solutionWindow(int problem);
+
+ protected:
+  void loadSheet() override;
+  void showPaper() override;
+  QStringList windowsToUnload() const override;
+
+ private:
+  // The groups of the sheet.
+  void buildProblems1to5();
+  void buildProblems6to10();
+  void buildProblems11to13();
+  void buildProblems14to15();
+  void buildProblems16to17();
+  void buildProblem18();
+  void loadProblems16to17();
+  void loadProblem18();
+  void drawProblems16to17();
+  void drawProblem18();
+
+  // "解　答" of problem k: CmdT2(k), opening its solution window.
+  void solution(int problem);
+};
+
+using shell::kAfterHeading;
+using shell::kProblemGap;
+using shell::kSectionGap;
+
+}  // namespace ch5

@@ -1,0 +1,7 @@
+#include "form50.h"
+
+namespace ch5 {
+
+void Form50::buildProblems11to13() {}
+
+}  // namespace ch5

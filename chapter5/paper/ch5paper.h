@@ -1,0 +1,54 @@
+#pragma once
+// The chapter-5 paper without its window: the generators of the 18 problems,
+// their keys and their scoring. The window draws its token, seeds the random
+// source and calls generate(); it copies the paper's captions into its labels
+// and at submit hands the box texts to score(). The scorer reads the same
+// captions the window shows, so the sheet and the verdict never disagree.
+//
+// Each group of problems keeps its parameters, generators and scorers in a
+// header of its own; the paper is all of them together.
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "answer.h"
+#include "problem18.h"
+#include "problems11to13.h"
+#include "problems14to15.h"
+#include "problems16to17.h"
+#include "problems1to5.h"
+#include "problems6to10.h"
+
+namespace ch5 {
+
+using ans::Answers;
+using ans::Score;
+using ans::arrayName;
+using ans::blankLed;
+using ans::plain;
+
+struct Paper : ans::Captions, Problems1to5, Problems6to10, Problems11to13, Problems14to15, Problems16to17, Problem18 {
+    // What a student who knows every key types, by box name (problem 18: the
+    // first accepted list of the shown variant, in display numbers).
+    std::map<std::string, std::string> keyAnswers() const;
+};
+
+// A fresh paper: setT1, SetT2 .. SetT5, setT6 .. setT18 in this order.
+// Also fills the chapter-5 shared record of the chapter source
+// (alg::ch5Shared) and the chapter-5 test's StepOrder. The caller draws the
+// token and seeds the random source first.
+Paper generate();
+
+// Scores the whole paper: problems 1 to 18 in order; TScore 1..18,
+// ZsdScore 1..7 (8 untouched) and the total.
+Score score(const Paper& p, const Answers& a);
+
+// Points of each problem at full marks.
+int maxPoints(int problem);
+
+// Every answer box of the sheet, problem by problem (index 1..18); problem
+// 18 lists the boxes of all five variants.
+const std::array<std::vector<std::string>, 19>& answerBoxes();
+
+}  // namespace ch5

@@ -1,0 +1,7 @@
+#include "chapter5.h"
+
+namespace ch5 {
+
+void registerSolutions6to10() {}
+
+}  // namespace ch5

@@ -1,0 +1,24 @@
+#pragma once
+// Chapter 5's stand-ins (see stand_in_forms.h): a "Form50" with a drawn
+// paper's captions and LblName, and the solution windows' fixture, which
+// also clears the comprehensive source's alg::ch5Shared record a test fills.
+#include "ch5paper.h"
+#include "stand_in_fixtures.h"
+#include "stand_in_forms.h"
+
+namespace ch5test {
+
+using namespace standin;
+
+inline ch5::Paper drawPaper(std::uint64_t seed) { return standin::drawPaper(ch5::generate, seed); }
+
+inline void installForm50(const ch5::Paper& p, const QString& studentName = QStringLiteral("李明")) {
+  installTestWindow(QStringLiteral("Form50"), p, {{QStringLiteral("LblName"), studentName}});
+}
+
+inline void clearBank() { alg::ch5Shared(alg::Source::Comprehensive) = {}; }
+
+template <void (*registerWindows)()>
+using SolutionWindows = standin::SolutionWindows<registerWindows, clearBank>;
+
+}  // namespace ch5test
