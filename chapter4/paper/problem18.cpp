@@ -81,21 +81,6 @@ long long det3(const std::array<long long, 9>& m) {
 
 namespace {
 
-// Each display position takes the j-th of the steps left, j = 1..left; the
-// test's StepOrder keeps what an earlier paper left above n.
-void drawStepOrder(Paper& p, int n) {
-    std::vector<int> pool(n);
-    for (int i = 0; i < n; ++i) pool[i] = i;
-    p.StepOrder = {};
-    for (int left = n, pos = 1; left >= 1; --left, ++pos) {
-        const int j = static_cast<int>(rnd::rndInt(left, 1));
-        p.StepOrder[pos] = pool[j - 1];
-        pool.erase(pool.begin() + (j - 1));
-    }
-    auto& order = alg::testRecord(alg::TestId::Ch4).StepOrder;
-    std::copy(p.StepOrder.begin() + 1, p.StepOrder.begin() + 1 + n, order.begin() + 1);
-}
-
 bool symmetric(const std::array<long long, 9>& m) { return m[1] == m[3] && m[2] == m[6] && m[5] == m[7]; }
 
 // The statement claims what only a non-singular matrix gives; a symmetric one
@@ -150,7 +135,7 @@ void setVariants5to7(Paper& p) {
 void set4T18(Paper& p) {
     p.T18Variant = static_cast<int>(rnd::rndInt(7, 1));
     p.T18Case = 0;
-    drawStepOrder(p, t18::steps(p.T18Variant));
+    p.StepOrder = alg::drawStepOrder(alg::TestId::Ch4, t18::steps(p.T18Variant));
     if (p.T18Variant == 1) setVariant1(p);
     if (p.T18Variant == 4) setVariant4(p);
     if (p.T18Variant >= 5) setVariants5to7(p);
