@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ch4paper.h"
+#include "matrix.h"
 #include "proofcontent.h"
 #include "rng.h"
 #include "test_state.h"
@@ -72,11 +73,6 @@ bool listRight(std::string_view list, const Order& order, int variant, int kase)
     return mapped && std::find(orders.begin(), orders.end(), *mapped) != orders.end();
 }
 
-long long det3(const std::array<long long, 9>& m) {
-    return m[0] * m[4] * m[8] + m[1] * m[5] * m[6] + m[2] * m[3] * m[7] - m[2] * m[4] * m[6] - m[1] * m[3] * m[8] -
-           m[0] * m[5] * m[7];
-}
-
 }  // namespace t18
 
 namespace {
@@ -89,13 +85,13 @@ void setVariant1(Paper& p) {
     auto& m = p.T18Matrix;
     do {
         for (long long& e : m) e = rnd::rndInt(18, -9);
-        if (t18::det3(m) == 0) {
+        if (alg::det3(m) == 0) {
             long long& a = m[0];
             if (a > 0 && a < 9) --a;
             if (a > -9 && a < 0) ++a;
             if (a == 0) a = 1;
         }
-    } while (t18::det3(m) == 0 || symmetric(m));
+    } while (alg::det3(m) == 0 || symmetric(m));
     for (int i = 0; i < 9; ++i) p.setCaption(arrayName("Lab4T18_1", i), (m[i] >= 0 ? "+" : "") + plain(m[i]));
 }
 
