@@ -1,6 +1,7 @@
 #include "database.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -52,6 +53,11 @@ std::unique_ptr<Database> Database::open(const Settings& s, const QString& passw
     case Engine::SQLite: {
       const QString path = s.sqlitePath.isEmpty() ? defaultSqlitePath() : s.sqlitePath;
       QDir().mkpath(QFileInfo(path).absolutePath());
+      // It holds password hashes: a new file is the owner's alone.
+      if (!QFileInfo::exists(path)) {
+        QFile f(path);
+        if (f.open(QIODevice::WriteOnly)) f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+      }
       db.setDatabaseName(path);
       db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
       break;
