@@ -28,4 +28,8 @@ class ReportGrid {
   std::vector<int> widths_;
 };
 
+// The grid rows on each printed page: the caption row first on every page,
+// then the next `perPage` rows (at least one) in order.
+std::vector<std::vector<int>> printPages(int rows, int perPage);
+
 }  // namespace rec

@@ -41,6 +41,7 @@ FrmQuery::FrmQuery(Session& s) : RecordsForm(QStringLiteral("FrmQuery"), s) {
   auto heading = [this](const char* name, const char* caption, int row) {
     vb::Label* l = vb::makeLabel(this, QLatin1String(name), QString::fromUtf8(caption), 240, top_ + 480 * row + 60);
     l->setFont(vb::songti(10.5, true));
+    vb::autoSize(l);
   };
   heading("LblUsers", "用户信息", 0);
   addCombo(QStringLiteral("CboUserKind"), QStringLiteral("查询方式："), 1,

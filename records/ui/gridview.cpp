@@ -88,27 +88,23 @@ int paintGrid(QPrinter* printer, const rec::ReportGrid& grid, const QString& tit
     }
   };
   const double titleH = rowH * 1.5;
-  int pages = 0;
-  int r = 1;
-  do {
-    if (pages > 0) printer->newPage();
-    ++pages;
-    QFont tf = f;
-    tf.setBold(true);
-    tf.setPointSizeF(14);
+  const auto pages = rec::printPages(grid.rows(), static_cast<int>((page.height() - titleH) / rowH) - 1);
+  QFont tf = f;
+  tf.setBold(true);
+  tf.setPointSizeF(14);
+  for (size_t k = 0; k < pages.size(); ++k) {
+    if (k > 0) printer->newPage();
     p.setFont(tf);
     p.drawText(QRectF(0, 0, page.width(), titleH), Qt::AlignCenter, title);
     p.setFont(f);
     double y = titleH;
-    drawRow(0, y);  // the captions head every page
-    y += rowH;
-    while (r < grid.rows() && y + rowH <= page.height()) {
-      drawRow(r++, y);
+    for (int r : pages[k]) {
+      drawRow(r, y);
       y += rowH;
     }
-  } while (r < grid.rows());
+  }
   p.end();
-  return pages;
+  return static_cast<int>(pages.size());
 }
 
 bool printGrid(QWidget* parent, const rec::ReportGrid& snapshot, const QString& title) {

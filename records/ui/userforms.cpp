@@ -18,7 +18,7 @@ UserForm::UserForm(const QString& name, Session& s, bool setup) : RecordsForm(na
   setCaption(setup ? QStringLiteral("创建根帐户") : QStringLiteral("添加用户"));
   int row = 0;
   if (setup) {
-    vb::makeLabel(this, QStringLiteral("LblHint"), QStringLiteral("数据库中还没有用户，请先创建根帐户（最高级管理员）。"),
+    vb::makeLabel(this, QStringLiteral("LblHint"), QStringLiteral("数据库中还没有用户，请先创建根帐户。"),
                   360, 240);
     top_ = 720;
   }
@@ -32,7 +32,7 @@ UserForm::UserForm(const QString& name, Session& s, bool setup) : RecordsForm(na
     // An administrator may only give levels he reaches.
     QStringList levels = kLevels.mid(0, s.actor.level == 2 ? (s.actor.root ? 3 : 2) : 1);
     auto* level = addCombo(QStringLiteral("CboLevel"), QStringLiteral("级别："), row++, levels);
-    auto* prefix = addBox(QStringLiteral("TxtPrefix"), QStringLiteral("可管理的学号前缀："), row++);
+    auto* prefix = addBox(QStringLiteral("TxtPrefix"), QStringLiteral("学号前缀："), row++);
     prefix->setEnabled(false);
     connect(level, &QComboBox::currentIndexChanged, prefix, [prefix](int i) { prefix->setEnabled(i > 0); });
   }
@@ -97,6 +97,7 @@ void FrmPassword::CmdOK_Click() {
 
 FrmSettings::FrmSettings(Session& s) : RecordsForm(QStringLiteral("FrmSettings"), s) {
   setCaption(QStringLiteral("记录数据库设置"));
+  boxLeft_ = 2280;
   boxWidth_ = 3600;
   auto* engine = addCombo(QStringLiteral("CboEngine"), QStringLiteral("数据库类型："), 0,
                           {QStringLiteral("SQLite"), QStringLiteral("PostgreSQL"), QStringLiteral("SQL Server")});
@@ -106,9 +107,9 @@ FrmSettings::FrmSettings(Session& s) : RecordsForm(QStringLiteral("FrmSettings")
   addBox(QStringLiteral("TxtCatalog"), QStringLiteral("数据库名："), 4);
   addBox(QStringLiteral("TxtLogin"), QStringLiteral("登录名："), 5);
   addBox(QStringLiteral("TxtDbPWD"), QStringLiteral("密码（可不保存）："), 6, true);
-  auto* ok = addButton(QStringLiteral("CmdOK"), QStringLiteral("确  定"), 2685, 3840);
-  auto* cancel = addButton(QStringLiteral("CmdCancel"), QStringLiteral("取  消"), 4185, 3840);
-  twips::resize(this, 5760, 4575);
+  auto* ok = addButton(QStringLiteral("CmdOK"), QStringLiteral("确  定"), 3165, 3840);
+  auto* cancel = addButton(QStringLiteral("CmdCancel"), QStringLiteral("取  消"), 4665, 3840);
+  twips::resize(this, 6240, 4575);
   connect(engine, &QComboBox::currentIndexChanged, this, [this] { engineChanged(); });
   connect(ok, &QPushButton::clicked, this, [this] { CmdOK_Click(); });
   connect(cancel, &QPushButton::clicked, this, [this] { moveTo(rec::configured() ? QStringLiteral("FrmLogin") : QString()); });

@@ -397,7 +397,7 @@ void Driver::onGrid(const QJsonObject& s) {
     for (int c = 0; c < g->grid().cols(); ++c) cells.append(g->grid().text(r, c));
     rows.append(cells);
   }
-  emitObj({{"grid", s.value("grid")}, {"rows", rows}});
+  emitObj({{"ok", "grid"}, {"grid", s.value("grid")}, {"rows", rows}});
 }
 
 void Driver::onGridClick(const QJsonObject& s) {

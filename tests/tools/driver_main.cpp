@@ -8,6 +8,7 @@
 #include "driver.h"
 #include "forms.h"
 #include "headless.h"
+#include "password.h"
 #include "recordsforms.h"
 #include "session.h"
 
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
   // The teacher program's windows too; the records settings follow the
   // XDG directories of the environment.
   static recui::Session records;
+  // Scripts that log in hundreds of times ask for cheap password hashes.
+  if (qEnvironmentVariableIsSet("QUILORA_FAST_HASH")) rec::setFastHashingForTests(true);
   recui::registerTeacherForms(records);
   driver::Driver d([](const QString& line) {
     std::fputs(line.toUtf8().constData(), stdout);
