@@ -109,13 +109,16 @@ Result Database::run(const QString& sql, const std::vector<QVariant>& params, bo
   }
   QSqlQuery q(handle());
   q.setForwardOnly(true);
-  if (!q.prepare(sql)) {
+  // Statements without values run as they are: some servers prepare only
+  // queries and writes, not definitions.
+  const bool prepared = !params.empty();
+  if (prepared && !q.prepare(sql)) {
     logFailure(q.lastError());
     r.error = failureMessage();
     return r;
   }
   for (const QVariant& p : params) q.addBindValue(p);
-  if (!q.exec()) {
+  if (!(prepared ? q.exec() : q.exec(sql))) {
     logFailure(q.lastError());
     r.error = failureMessage();
     return r;

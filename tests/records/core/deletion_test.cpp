@@ -9,6 +9,7 @@ class DeletionTest : public RecordsTest {
  protected:
   void SetUp() override {
     RecordsTest::SetUp();
+    if (HasFatalFailure()) return;
     root = rootActor();
     for (const char* id : {"2001", "2002", "2003"}) {
       putUser(QString::fromLatin1(id), 0);
