@@ -91,6 +91,11 @@ int stepNumber(std::string_view item, int steps);
 // one character and ends with ",", whether an item before that comma is no
 // step number.
 bool stepRangeWarning(std::string_view typed, int steps);
+// The step numbers a list of display numbers stands for (step = order[p] +
+// 1, p = 1..steps): none when an item (an empty one included) is no display
+// number or the list has more than maxItems items.
+std::optional<std::vector<int>> stepsShown(std::string_view list, std::span<const int> order, int steps,
+                                           std::size_t maxItems);
 // The display numbers that show these step numbers, joined by ",": order[p]
 // (p = 1..steps) is the 0-based step shown at position p.
 std::string displayList(const std::vector<int>& stepNumbers, std::span<const int> order, int steps);

@@ -261,4 +261,13 @@ vb::Form* openSolution(const QString& formName, alg::Source source) {
   return f;
 }
 
+void SolutionFrame::fitToContent(double margin) {
+  double right = twips::width(this), bottom = twips::height(this);
+  for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    right = std::max(right, twips::left(w) + twips::width(w) + margin);
+    bottom = std::max(bottom, twips::top(w) + twips::height(w) + margin);
+  }
+  twips::resize(this, right, bottom);
+}
+
 }  // namespace shell

@@ -111,6 +111,11 @@ class SolutionFrame : public vb::Form {
   // window explains a bank problem. Windows call it first in Form_Load.
   void Form_Load() override;
 
+  // Widens and heightens the window to hold everything placed on it, with
+  // `margin` to the right and below: the texts are fixed but their widths
+  // depend on the font the machine has.
+  void fitToContent(double margin = 360);
+
   // Where the controls go: the form, or Frame1 once scrolling() is on.
   QWidget* canvas() const { return canvas_; }
   // Controls made from now on stand (left, top) further right and down: a

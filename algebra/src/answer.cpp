@@ -225,6 +225,20 @@ bool stepRangeWarning(std::string_view typed, int steps) {
     return std::any_of(list.begin(), list.end(), [steps](const std::string& i) { return stepNumber(i, steps) == 0; });
 }
 
+std::optional<std::vector<int>> stepsShown(std::string_view list, std::span<const int> order, int steps,
+                                           std::size_t maxItems) {
+    const std::string t = boxText(list);
+    // Counted before splitting: a list of thousands of items is refused at once.
+    if (static_cast<std::size_t>(std::count(t.begin(), t.end(), ',')) >= maxItems) return std::nullopt;
+    std::vector<int> out;
+    for (const std::string& item : items(t)) {
+        const int p = stepNumber(item, steps);
+        if (p == 0 || p >= static_cast<int>(order.size())) return std::nullopt;
+        out.push_back(order[p] + 1);
+    }
+    return out;
+}
+
 std::string displayList(const std::vector<int>& stepNumbers, std::span<const int> order, int steps) {
     std::string out;
     for (int step : stepNumbers)

@@ -63,15 +63,11 @@ StepList judgeSteps(std::string_view list, const Order& order, int steps,
     std::string t = ans::boxText(list);
     if (t.empty()) return StepList::Wrong;
     if (t.back() == ',') t.pop_back();  // a final comma adds no item
-    // Counted before splitting: a list of thousands of items is refused at once.
+    // Too many items make the list wrong, not invalid.
     if (static_cast<std::size_t>(std::count(t.begin(), t.end(), ',')) >= kMaxItems) return StepList::Wrong;
-    std::vector<int> mapped;
-    for (const std::string& item : ans::items(t)) {
-        const int p = ans::stepNumber(item, steps);
-        if (p == 0) return StepList::Invalid;
-        mapped.push_back(order[p] + 1);
-    }
-    return std::find(acceptedOrders.begin(), acceptedOrders.end(), mapped) != acceptedOrders.end()
+    const auto mapped = ans::stepsShown(t, order, steps, kMaxItems);
+    if (!mapped) return StepList::Invalid;
+    return std::find(acceptedOrders.begin(), acceptedOrders.end(), *mapped) != acceptedOrders.end()
                ? StepList::Right
                : StepList::Wrong;
 }

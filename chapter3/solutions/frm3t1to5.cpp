@@ -32,7 +32,7 @@ class Frm3T1 : public Ch3Solution {
     l6.text(QStringLiteral("故本题的说法是"));
     const bool both = form30(QStringLiteral("LabT3102")) == QStringLiteral("包括初等行变换和初等列变换");
     l6.text(both ? QStringLiteral("正确的。") : QStringLiteral("错误的。"));
-    fitClient(this);
+    fitToContent();
   }
 };
 
@@ -49,7 +49,7 @@ class Frm3T2 : public Ch3Solution {
     l2.text(QStringLiteral("故本题的说法是"));
     const bool right = alg::val(shared().T2Key).num == 1;
     l2.text(right ? QStringLiteral("正确的。") : QStringLiteral("错误的。"));
-    fitClient(this);
+    fitToContent();
   }
 };
 
@@ -80,7 +80,7 @@ class Frm3T3 : public Ch3Solution {
     setNextIndex(41);
     l8.text(form30(QStringLiteral("LabT3Jd")) == QStringLiteral("1") ? QStringLiteral("正确的。")
                                                                      : QStringLiteral("错误的。"));
-    fitClient(this);
+    fitToContent();
   }
 };
 
@@ -110,7 +110,7 @@ class Frm3T4 : public Ch3Solution {
     l5.text(QStringLiteral("Label1(13)"), QString::fromStdString(s.T4[1]));
     l5.text(QStringLiteral("Label1(11)"), QStringLiteral("，故结论"));
     l5.text(QStringLiteral("Label1(12)"), s.T4Key == "1" ? QStringLiteral("正确。") : QStringLiteral("不正确。"));
-    fitClient(this);
+    fitToContent();
   }
 };
 
@@ -128,7 +128,7 @@ class Frm3T5 : public Ch3Solution {
     auto l1 = line(kLeft, row(1));
     l1.text(QStringLiteral("个数，n 是未知量的个数。故本题的结论"));
     l1.text(shared().T5Key == "1" ? QStringLiteral("正确。") : QStringLiteral("不正确。"));
-    fitClient(this);
+    fitToContent();
   }
 };
 

@@ -23,7 +23,7 @@ class Frm3T6 : public Ch3Solution {
     l2.text(QStringLiteral(" R(C) = R(A)"));
     l2.gap(60);
     l2.text(QStringLiteral("= ") + QString::fromStdString(shared().T6Rank).trimmed() + QStringLiteral("."));
-    fitClient(this);
+    fitToContent();
   }
 };
 
@@ -47,7 +47,7 @@ class Frm3T7 : public Ch3Solution {
     auto l3 = line(kLeft, row(3));
     l3.text(QStringLiteral("所以本题的答案是："));
     l3.text(QString::fromStdString(shared().T7Key));
-    fitClient(this);
+    fitToContent();
   }
 };
 
@@ -97,7 +97,7 @@ class Frm3T8 : public Ch3Solution {
     l2.text(QStringLiteral("所以 P 为初等矩阵："));
     l2.text(QStringLiteral("P = "));
     l2.matrix(vb::arrayNames(QStringLiteral("Label1"), 26, 9), 3, 3, fx::BracketKind::Round, p);
-    fitClient(this);
+    fitToContent();
   }
 };
 

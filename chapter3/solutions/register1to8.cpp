@@ -7,15 +7,6 @@
 
 namespace ch3 {
 
-void t1to8::fitClient(shell::SolutionFrame* f, double margin) {
-  double right = twips::width(f), bottom = twips::height(f);
-  for (QWidget* w : f->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-    right = std::max(right, twips::left(w) + twips::width(w) + margin);
-    bottom = std::max(bottom, twips::top(w) + twips::height(w) + margin);
-  }
-  twips::resize(f, right, bottom);
-}
-
 void registerSolutions1to8() {
   registerTrueFalseSolutions();
   registerFillInSolutions();

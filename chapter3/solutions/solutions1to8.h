@@ -18,10 +18,6 @@ inline constexpr double kLineStep = 480;
 // Distance of a subscript below the line's top.
 inline constexpr double kSubShift = 120;
 
-// Widens and heightens the window to hold everything placed on it, with
-// `margin` to the right and below: the texts are fixed but their widths
-// depend on the font the machine has.
-void fitClient(shell::SolutionFrame* f, double margin = 360);
 }  // namespace t1to8
 
 }  // namespace ch3

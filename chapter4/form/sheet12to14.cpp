@@ -1,7 +1,106 @@
+// Problems 12 to 14 of section 三: a basis of the solutions of a system, the
+// coordinates of a vector in a basis and the transition matrix between two
+// bases. Problem 12 stands in frame 11.
 #include "form40.h"
 
 namespace ch4 {
+namespace {
 
-void Form40::buildProblems12to14() {}
+constexpr double kCountBox = 615;
+constexpr double kEntryBox = 975;  // "-11/14"
+
+QString element(const char* base, int i) { return vb::arrayName(QString::fromLatin1(base), i); }
+QString statement(int i) { return element("LabT3501", i); }
+
+// "\alpha_1=" before a column vector whose entries are the labels
+// LabT3501(first..first + 2).
+void columnVector(shell::Sheet& s, const QString& nameMarkup, int first, const QString& gridName) {
+  s.formula(nameMarkup + QStringLiteral("="));
+  s.grid(gridName, 3, 1, fx::BracketKind::Round, vb::arrayNames(QStringLiteral("LabT3501"), first, 3));
+}
+
+}  // namespace
+
+void Form40::buildProblems12to14() {
+  shell::Sheet& s = sheet();
+  const QString txt = QStringLiteral("TxtT2");
+
+  // 12. A basis of the solutions and a particular solution.
+  s.problem(element("FrameT", 11), kProblemGap);
+  s.text(QStringLiteral("12. 设有线性方程组"), element("LabT21501", 33));
+  s.grid(QStringLiteral("OLE20"), 3, 1, fx::BracketKind::Brace, vb::arrayNames(QStringLiteral("LabT21201"), 1, 3));
+  solution(11);
+  s.line();
+  s.text(QStringLiteral("则它对应的齐次线性方程组的基础解系由"), element("LabT21501", 34));
+  s.answer(element("TxtT2", 72), kCountBox);
+  s.text(QStringLiteral("个向量"), element("LabT21501", 35));
+  // One sentence in two labels: no blank between them.
+  s.put(shell::makeMath(s.parent(), element("LabT21501", 36), QStringLiteral("构成，一个基础解系是"), s.textFont()),
+        shell::Sheet::Align::Baseline, 0);
+  s.line();
+  // Three basis vectors and the particular solution, each a column x, y, z, w.
+  const int firstBox[4] = {56, 60, 64, 68};
+  const char* const after[3] = {"，", "，", "，它的一个特解是"};
+  for (int k = 0; k < 4; ++k) {
+    s.boxGrid(element("OLET21107", k), 4, 1, fx::BracketKind::Round, vb::arrayNames(txt, firstBox[k], 4), kEntryBox);
+    if (k < 3) s.text(QString::fromUtf8(after[k]), element("LabT21501", 37 + k));
+  }
+  for (int i = 0; i < 32; ++i)
+    s.hidden(element("LabT11Jd", i), i >= 24 && i <= 27 ? QStringLiteral("Label6") : QString());
+  // The count typed frees or greys the third basis vector.
+  vb::TextBox* count = answerBox(72);
+  connect(count, &QLineEdit::textChanged, this, [this](const QString& text) {
+    const bool third = t12ThirdVectorGreyed(text.toStdString());
+    for (int i = 56; i <= 67; ++i) setBoxGreyed(answerBox(i), third && i >= 64);
+    update();
+  });
+
+  // 13. Coordinates in a basis.
+  s.problem(element("FrameT", 13), kProblemGap);
+  s.text(QStringLiteral("13. 设"), statement(71));
+  for (int j = 0; j < 3; ++j) {
+    columnVector(s, QStringLiteral("\\alpha_%1").arg(j + 1), 62 + 3 * j, element("OLET3501", j));
+    if (j < 2) s.text(QStringLiteral("，"), statement(60 + j));
+  }
+  s.text(QStringLiteral("是"), statement(72));
+  s.formula(QStringLiteral("R^3"));
+  s.text(QStringLiteral("的一个基，则向量"), statement(73));
+  columnVector(s, QStringLiteral("\\beta"), 74, element("OLET3501", 3));
+  solution(13);
+  s.line();
+  s.text(QStringLiteral("在该基下的坐标是"), statement(77));
+  s.text(QStringLiteral("("));
+  for (int i = 0; i < 3; ++i) {
+    s.answer(element("TxtT2", 73 + i), kEntryBox);
+    if (i < 2) s.text(QStringLiteral("，"), statement(78 + i));
+  }
+  s.text(QStringLiteral(")"));
+  s.sup(QStringLiteral("T"), statement(80));
+  for (int i = 0; i < 3; ++i) s.hidden(element("LabT13Jd", i));
+
+  // 14. The transition matrix.
+  s.problem(element("FrameT", 14), kProblemGap);
+  s.text(QStringLiteral("14. 设"), statement(82));
+  for (int j = 0; j < 3; ++j) {
+    columnVector(s, QStringLiteral("\\alpha_%1").arg(j + 1), 83 + 3 * j, element("OLET3502", j));
+    if (j < 2) s.text(QStringLiteral("，"), statement(92 + j));
+  }
+  s.text(QStringLiteral("和"), statement(81));
+  for (int j = 0; j < 3; ++j) {
+    columnVector(s, QStringLiteral("\\beta_%1").arg(j + 1), 94 + 3 * j, element("OLET3502", 3 + j));
+    if (j < 2) s.text(QStringLiteral("，"), statement(103 + j));
+  }
+  s.line();
+  s.text(QStringLiteral("是"), statement(105));
+  s.formula(QStringLiteral("R^3"));
+  s.text(QStringLiteral("的两个基，则由基"), statement(106));
+  s.formula(QStringLiteral("\\alpha_1,\\,\\alpha_2,\\,\\alpha_3"));
+  s.text(QStringLiteral("到基"), statement(107));
+  s.formula(QStringLiteral("\\beta_1,\\,\\beta_2,\\,\\beta_3"));
+  s.text(QStringLiteral("的过渡矩阵是　P＝"), statement(108));
+  s.boxGrid(QStringLiteral("OLET3503"), 3, 3, fx::BracketKind::Round, vb::arrayNames(txt, 76, 9), kEntryBox);
+  solution(14);
+  for (int i = 0; i < 9; ++i) s.hidden(element("LabT14Jd", i));
+}
 
 }  // namespace ch4

@@ -1,12 +1,127 @@
+// Problem 15, the end of section 三 (conditions on a and b), and section 四:
+// the two picture problems 16 and 17, answered 0 or 1.
 #include "form40.h"
+#include "geometry_pictures.h"
+#include "test_state.h"
+#include "twips.h"
 
 namespace ch4 {
+namespace {
 
-void Form40::buildProblems15to17() {}
+using Align = shell::Sheet::Align;
 
-}  // namespace ch4
+constexpr double kConditionBox = 2895;  // "a=-13/7 and b<>-11/5"
+constexpr double kBitBox = 615;
+constexpr double kPictureWidth = 4800;
+constexpr double kPictureHeight = 3600;
 
-namespace ch4 {
-void Form40::loadProblems15to17() {}
-void Form40::drawProblems15to17() {}
+QString element(const char* base, int i) { return vb::arrayName(QString::fromLatin1(base), i); }
+
+}  // namespace
+
+void Form40::buildProblems15to17() {
+  shell::Sheet& s = sheet();
+
+  // 15. When beta is a combination of alpha1, alpha2, alpha3, and how.
+  s.problem(vb::arrayName(QStringLiteral("FrameT"), 15), kProblemGap);
+  s.text(QStringLiteral("15. 设有向量组 A："));
+  const char* const names[4] = {"\\alpha_1", "\\alpha_2", "\\alpha_3", "\\beta"};
+  for (int j = 0; j < 4; ++j) {
+    if (j == 3) s.text(QStringLiteral("和向量"));
+    s.formula(QString::fromLatin1(names[j]) + QStringLiteral("="));
+    s.grid(QString(), 3, 1, fx::BracketKind::Round, vb::arrayNames(QStringLiteral("LabT3501"), 109 + 3 * j, 3));
+    if (j < 2) s.text(QStringLiteral("，"));
+  }
+  s.text(QStringLiteral("，则"));
+  const char* const parts[3][2] = {{"(1) 当", "不能由向量组 A 线性表示；"},
+                                   {"(2) 当", "能由向量组 A 线性表示，且表示式惟一；"},
+                                   {"(3) 当", "能由向量组 A 线性表示，且表示式不惟一。"}};
+  for (int k = 0; k < 3; ++k) {
+    s.line();
+    s.text(QString::fromUtf8(parts[k][0]));
+    s.answer(vb::arrayName(QStringLiteral("TxtT2"), 85 + k), kConditionBox);
+    s.text(QStringLiteral("时，"));
+    s.formula(QStringLiteral("\\beta"));
+    s.text(QString::fromUtf8(parts[k][1]));
+    if (k == 0) solution(15);
+  }
+  s.line();
+  // The typing formats as typed: upright, every character as it is.
+  s.formula(QStringLiteral("(注意：\"a = 1 且 b ≠ 2\" 的输入格式为 \\text{a=1 and b<>2}，"
+                           "\"a = 1 或 b = 2\" 的输入格式为 \\text{a=1 or b=2}，"),
+            QStringLiteral("LabT15Note"));
+  s.line();
+  vb::setForeColor(s.text(QStringLiteral("不要使用中文输入法！！")), QColor(255, 0, 0));
+  s.text(QStringLiteral(")"));
+
+  s.heading(QStringLiteral("Label2"), QStringLiteral("四、几何题（每小题5分，共10分）"), kSectionGap);
+
+  // Pictures of one problem lie over each other; the draw shows one.
+  auto pictures = [&](const char* base, const GeometryScene& (*scene)(int)) {
+    s.line();
+    for (int k = 0; k <= t16::kPictures; ++k) {
+      auto* p = new GeometryPicture(scene(k), s.parent());
+      p->setObjectName(element(base, k));
+      p->setFont(s.textFont());
+      twips::resize(p, kPictureWidth, kPictureHeight);
+      p->hide();
+      focusOnClick(p);
+      if (k == 0)
+        s.put(p, Align::Baseline, shell::Sheet::kAuto, s.style().indent);
+      else
+        s.stack(p);
+    }
+  };
+
+  // 16. Three vectors in space.
+  s.problem(QStringLiteral("FrameCh4T16"), kAfterHeading);
+  s.formula(QStringLiteral("16. 在空间直角坐标系 Oxyz 中，向量 \\alpha_1，\\alpha_2，\\alpha_3\\ 的起点都在原点，"
+                           "它们的位置如下图所示（阴影部分为 xOy 坐标面）。"),
+            QStringLiteral("OLECh3T16"));
+  pictures("PictureJHT4T16", vectorsScene);
+  s.line();
+  s.formula(QStringLiteral("(1) 向量组 \\alpha_1，\\alpha_2，\\alpha_3\\ 是否线性相关？"));
+  s.answer(element("Txtch4T16", 0), kBitBox);
+  s.text(QStringLiteral("（0表示线性无关，1表示线性相关）"));
+  s.line();
+  s.formula(QStringLiteral("(2) 向量 \\alpha"));
+  s.param(QStringLiteral("Labch4T16"), Align::Sub);
+  s.text(QStringLiteral("能否由其余两个向量线性表示？"));
+  s.answer(element("Txtch4T16", 1), kBitBox);
+  s.text(QStringLiteral("（0表示不能线性表示，1表示能线性表示）"));
+  s.hidden(QStringLiteral("T16Picture"));
+
+  // 17. Three planes of a system in x, y, z.
+  s.problem(QStringLiteral("FrameCh4T17"), kProblemGap);
+  s.formula(QStringLiteral("17. 三元线性方程组"), QStringLiteral("OLE1"));
+  s.formula(QStringLiteral("\\cases{a_1x + b_1y + c_1z = d_1\\\\a_2x + b_2y + c_2z = d_2\\\\a_3x + b_3y + c_3z = d_3}"));
+  s.formula(QStringLiteral("的三个方程依次表示空间中的平面 \\pi_1，\\pi_2，\\pi_3，"));
+  s.line();
+  s.formula(QStringLiteral("它们的位置关系如下图所示。记 \\alpha_1 = (a_1, a_2, a_3)^T，\\alpha_2 = (b_1, b_2, b_3)^T，\\alpha_3 = (c_1, c_2, c_3)^T，"
+                           "\\beta = (d_1, d_2, d_3)^T，则"));
+  pictures("PictureJHT4T17", planesScene);
+  s.line();
+  s.formula(QStringLiteral("(1) 向量 \\beta\\ 能否由向量组 \\alpha_1，\\alpha_2，\\alpha_3\\ 线性表示？"));
+  s.answer(element("Txtch4T17", 0), kBitBox);
+  s.text(QStringLiteral("（0表示不能线性表示，1表示能线性表示）"));
+  s.line();
+  s.formula(QStringLiteral("(2) 若能线性表示，表示式是否惟一？"));
+  s.answer(element("Txtch4T17", 1), kBitBox);
+  s.text(QStringLiteral("（0表示不能表示或表示式不惟一，1表示表示式惟一）"));
+  s.hidden(QStringLiteral("T17Picture"));
+}
+
+void Form40::loadProblems15to17() {
+  t16::fillTable(alg::T16Table);
+  for (const char* base : {"PictureJHT4T16", "PictureJHT4T17"})
+    for (int k = 0; k <= t16::kPictures; ++k) findChild<QWidget*>(element(base, k))->hide();
+}
+
+void Form40::drawProblems15to17() {
+  for (int k = 0; k <= t16::kPictures; ++k) {
+    findChild<QWidget*>(element("PictureJHT4T16", k))->setVisible(k == paper_->T16Picture);
+    findChild<QWidget*>(element("PictureJHT4T17", k))->setVisible(k == paper_->T17Picture);
+  }
+}
+
 }  // namespace ch4

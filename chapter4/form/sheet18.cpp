@@ -1,9 +1,147 @@
+// 五、证明题: problem 18 of Form40 in seven variants, each in a frame of its
+// own. The paper draws one; only its frame is shown, right under the heading.
+// The step list may be picked in the proof window or typed; typing is
+// watched (a stray character, a step number out of range) but never changed.
+#include "form.h"
 #include "form40.h"
 
 namespace ch4 {
+namespace {
 
-void Form40::buildProblem18() {}
-void Form40::loadProblem18() {}
-void Form40::drawProblem18() {}
+constexpr double kListBox = 6330;
+constexpr double kProofButton = 1815;
+// A number and the letter or bracket it stands against, in pixels.
+constexpr int kTight = -3;
+
+QString element(const char* base, int i) { return vb::arrayName(QString::fromLatin1(base), i); }
+QString frameName(int variant) { return QString::fromStdString(t18::frame(variant)); }
+
+// The statements of the variants without numbers, line by line.
+const char* const kPlainStatements[8][2] = {
+    {},
+    {},
+    {"18. 设向量组 \\alpha_1, \\alpha_2, \\alpha_3 线性相关，向量组 \\alpha_2, \\alpha_3, \\alpha_4 线性无关。试证：",
+     "(1) \\alpha_1 能由 \\alpha_2, \\alpha_3 线性表示；(2) \\alpha_4 不能由 \\alpha_1, \\alpha_2, \\alpha_3 线性表示。"},
+    {"18. 设 A 为 m \\times n 矩阵，B 为 n \\times s 矩阵，C = AB。若 A 为列满秩矩阵，",
+     "试证：齐次线性方程组 Bx = 0 与 Cx = 0 同解。"},
+    {},
+    {},
+    {"18. 设 A 为 m \\times n 矩阵，B 为 n \\times s 矩阵，且 AB = O，", "试证：R(A) + R(B) \\le n。"},
+    {"18. 设 A 为 m \\times n 矩阵，B 为 n \\times s 矩阵，", "试证：R(AB) \\le \\min\\{R(A), R(B)\\}。"},
+};
+
+}  // namespace
+
+void Form40::buildProblem18() {
+  shell::Sheet& s = sheet();
+  s.heading(QStringLiteral("Label4"), QStringLiteral("五、证明题（5分）"), kSectionGap);
+
+  // How a list is given, and the list box with its proof button.
+  const auto answerLines = [this, &s](int variant) {
+    s.line();
+    s.formula(QStringLiteral("请单击“证明题操作区”按钮，在操作区中选出证明所需的语句并排好顺序后提交；"
+                             "也可以直接在答题框中输入语句的序号，"));
+    s.line();
+    s.formula(QStringLiteral("序号之间用逗号分隔，例如 5,1,3,12,4（只能输入半角字符）。证明语句的序号依次为："));
+    s.line();
+    vb::TextBox* list = s.answer(QString::fromLatin1(t18::listBox(variant)), kListBox);
+    auto* button = vb::makeButton(s.parent(), QStringLiteral("CmdCh4ZMT%1").arg(variant), QStringLiteral("证明题操作区"),
+                                  0, 0, kProofButton, s.style().boxHeight);
+    s.put(button, shell::Sheet::Align::Centre);
+    const QString window = QString::fromLatin1(t18::window(variant));
+    connect(button, &QPushButton::clicked, this, [window] { vb::forms::show(window); });
+    s.watchStepList(list, t18::steps(variant));
+  };
+  const auto keys = [&s](int variant) {
+    for (const std::string& label : t18::keyLabels())
+      if (label.rfind("ch4T18_" + std::to_string(variant), 0) == 0) s.hidden(QString::fromStdString(label));
+  };
+
+  // Variant 1: the relation matrix in the statement, one relation a line.
+  s.problem(frameName(1), kAfterHeading);
+  s.formula(QStringLiteral("18. 设向量组 \\beta_1, \\beta_2, \\beta_3 由向量组 \\alpha_1, \\alpha_2, \\alpha_3 "
+                           "线性表示为"),
+            QStringLiteral("OLECh4T18_1"));
+  for (int r = 0; r < 3; ++r) {
+    s.line();
+    s.formula(QStringLiteral("\\beta_%1 =").arg(r + 1));
+    for (int c = 0; c < 3; ++c) {
+      s.param(element("Lab4T18_1", 3 * r + c));
+      s.formula(QStringLiteral("\\alpha_%1").arg(c + 1), QString(), kTight);
+    }
+  }
+  s.line();
+  s.formula(QStringLiteral("试证：向量组 \\alpha_1, \\alpha_2, \\alpha_3 与向量组 \\beta_1, \\beta_2, \\beta_3 "
+                           "有相同的线性相关性。"));
+  answerLines(1);
+  keys(1);
+
+  for (int v : {2, 3}) {
+    s.problem(frameName(v), kAfterHeading);
+    s.formula(QString::fromUtf8(kPlainStatements[v][0]), QStringLiteral("OLECh4T18_%1").arg(v));
+    s.line();
+    s.formula(QString::fromUtf8(kPlainStatements[v][1]));
+    answerLines(v);
+    keys(v);
+  }
+
+  // Variant 4: the indexes a, v, b, v, w of the general solution.
+  s.problem(frameName(4), kAfterHeading);
+  s.formula(QStringLiteral("18. 设 \\eta_1, \\eta_2, \\eta_3 是四元非齐次线性方程组 Ax = b 的三个线性无关的解，"
+                           "且 R(A) = 2。试证："),
+            QStringLiteral("OLECh4T18_4"));
+  s.line();
+  const auto eta = [&s](int label, const QString& before, int gap) {
+    s.formula(before + QStringLiteral("\\eta"), QString(), gap);
+    s.param(element("Labch4T18_3", label), shell::Sheet::Align::Sub);
+  };
+  // "{}" keeps a minus after a subscript a binary sign.
+  eta(0, QStringLiteral("x = c_1("), shell::Sheet::kAuto);
+  eta(1, QStringLiteral("{} - "), kTight);
+  eta(2, QStringLiteral(") + c_2("), kTight);
+  eta(3, QStringLiteral("{} - "), kTight);
+  eta(4, QStringLiteral(") + "), kTight);
+  s.formula(QStringLiteral("（c_1, c_2 为任意实数）是方程组 Ax = b 的通解。"), QString(), kTight);
+  answerLines(4);
+  keys(4);
+
+  // Variant 5: A^2 (b - a)A (-ab)E = O and the ranks of aE - A and bE + A.
+  s.problem(frameName(5), kAfterHeading);
+  s.formula(QStringLiteral("18. 设 n 阶矩阵 A 满足 A^2"), QStringLiteral("OLECh4T18_5"));
+  s.param(element("Labch4T18_5", 0));
+  s.formula(QStringLiteral("A"), QString(), kTight);
+  s.param(element("Labch4T18_5", 1));
+  s.formula(QStringLiteral("E = O，试证：R("), QString(), kTight);
+  s.param(element("Labch4T18_5", 2), shell::Sheet::Align::Baseline, kTight);
+  s.formula(QStringLiteral("E - A) + R("), QString(), kTight);
+  s.param(element("Labch4T18_5", 3), shell::Sheet::Align::Baseline, kTight);
+  s.formula(QStringLiteral("E + A) = n。"), QString(), kTight);
+  answerLines(5);
+  keys(5);
+
+  for (int v : {6, 7}) {
+    s.problem(frameName(v), kAfterHeading);
+    s.formula(QString::fromUtf8(kPlainStatements[v][0]), QStringLiteral("OLECh4T18_%1").arg(v));
+    s.line();
+    s.formula(QString::fromUtf8(kPlainStatements[v][1]));
+    answerLines(v);
+    keys(v);
+  }
+}
+
+void Form40::loadProblem18() {
+  // The design shows the first variant under the heading.
+  for (int v = 1; v <= 7; ++v) findChild<vb::Frame*>(frameName(v))->setVisible(v == 1);
+}
+
+void Form40::drawProblem18() {
+  const int variant = paper()->T18Variant;
+  QStringList order = {frameName(variant)};
+  for (int v = 1; v <= 7; ++v) {
+    findChild<vb::Frame*>(frameName(v))->setVisible(v == variant);
+    if (v != variant) order << frameName(v);
+  }
+  sheet().reorder(order);
+}
 
 }  // namespace ch4

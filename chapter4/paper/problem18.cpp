@@ -1,9 +1,180 @@
+// Chapter-4 problem 18: the variant draw, the shuffled steps, the numbers of
+// variants 1, 4 and 5 to 7, and the scoring of the step list.
+#include <algorithm>
+
 #include "ch4paper.h"
+#include "proofcontent.h"
+#include "rng.h"
+#include "test_state.h"
 
 namespace ch4 {
 
-void set4T18(Paper&) {}
-int T18score(const Paper&, const ans::Answers&, ans::Score&) { return 0; }
-void keyAnswers18(const Paper&, std::map<std::string, std::string>&) {}
+namespace t18 {
+
+namespace {
+
+struct VariantInfo {
+    int steps;
+    const char* window;
+    int statement;  // in the window's content; variant 4 adds its case - 1
+};
+constexpr VariantInfo kVariants[] = {
+    {19, "Frmch4T18_1", 0}, {25, "Frmch4T18_2", 0}, {19, "Frmch4T18_3", 0}, {20, "Frmch4T18_4", 0},
+    {19, "Frmch4T18_5", 0}, {19, "Frmch4T18_5", 1}, {19, "Frmch4T18_5", 2},
+};
+
+const VariantInfo& info(int variant) { return kVariants[std::clamp(variant, 1, 7) - 1]; }
+
+const std::vector<std::vector<int>>& noOrders() {
+    static const std::vector<std::vector<int>> none;
+    return none;
+}
+
+}  // namespace
+
+int steps(int variant) { return info(variant).steps; }
+const char* window(int variant) { return info(variant).window; }
+const char* listBox(int variant) {
+    static constexpr const char* kBoxes[] = {"TxtCh4T18_1", "TxtCh4T18_2", "TxtCh4T18_3", "TxtCh4T18_4",
+                                             "TxtCh4T18_5", "TxtCh4T18_6", "TxtCh4T18_7"};
+    return kBoxes[std::clamp(variant, 1, 7) - 1];
+}
+std::string frame(int variant) { return "FrameCh4T18_" + std::to_string(std::clamp(variant, 1, 7)); }
+
+const std::vector<std::vector<int>>& accepted(int variant, int kase) {
+    const VariantInfo& v = info(variant);
+    const int statement = v.statement + (variant == 4 ? kase - 1 : 0);
+    const proof::Content* c = proof::content(v.window);
+    if (!c || statement < 0 || statement >= static_cast<int>(c->statements.size())) return noOrders();
+    return c->statements[statement].accepted;
+}
+
+std::vector<std::string> keyLabels() {
+    return {"ch4T18_1JD",    "ch4T18_2JD",    "ch4T18_3JD",    "ch4T18_4JD(0)", "ch4T18_4JD(1)",
+            "ch4T18_4JD(2)", "ch4T18_5JD",    "ch4T18_6JD",    "ch4T18_7JD"};
+}
+
+std::string keyCaption(std::string_view keyLabel) {
+    const std::string name(keyLabel);
+    if (name.rfind("ch4T18_", 0) != 0 || name.size() < 8) return "";
+    const int variant = name[7] - '0';
+    const std::size_t open = name.find('(');
+    const int kase = variant == 4 && open != std::string::npos && open + 1 < name.size() ? name[open + 1] - '0' + 1 : 1;
+    proof::Statement s;
+    s.accepted = accepted(variant, kase);
+    const std::string list = proof::keyList(s);
+    return variant == 2 ? list : "#" + list + "#";
+}
+
+bool listRight(std::string_view list, const Order& order, int variant, int kase) {
+    const auto mapped = ans::stepsShown(list, order, steps(variant), kMaxItems);
+    const auto& orders = accepted(variant, kase);
+    return mapped && std::find(orders.begin(), orders.end(), *mapped) != orders.end();
+}
+
+long long det3(const std::array<long long, 9>& m) {
+    return m[0] * m[4] * m[8] + m[1] * m[5] * m[6] + m[2] * m[3] * m[7] - m[2] * m[4] * m[6] - m[1] * m[3] * m[8] -
+           m[0] * m[5] * m[7];
+}
+
+}  // namespace t18
+
+namespace {
+
+// Each display position takes the j-th of the steps left, j = 1..left; the
+// test's StepOrder keeps what an earlier paper left above n.
+void drawStepOrder(Paper& p, int n) {
+    std::vector<int> pool(n);
+    for (int i = 0; i < n; ++i) pool[i] = i;
+    p.StepOrder = {};
+    for (int left = n, pos = 1; left >= 1; --left, ++pos) {
+        const int j = static_cast<int>(rnd::rndInt(left, 1));
+        p.StepOrder[pos] = pool[j - 1];
+        pool.erase(pool.begin() + (j - 1));
+    }
+    auto& order = alg::testRecord(alg::TestId::Ch4).StepOrder;
+    std::copy(p.StepOrder.begin() + 1, p.StepOrder.begin() + 1 + n, order.begin() + 1);
+}
+
+bool symmetric(const std::array<long long, 9>& m) { return m[1] == m[3] && m[2] == m[6] && m[5] == m[7]; }
+
+// The statement claims what only a non-singular matrix gives; a symmetric one
+// would make two of the window's wrong steps true.
+void setVariant1(Paper& p) {
+    auto& m = p.T18Matrix;
+    do {
+        for (long long& e : m) e = rnd::rndInt(18, -9);
+        if (t18::det3(m) == 0) {
+            long long& a = m[0];
+            if (a > 0 && a < 9) --a;
+            if (a > -9 && a < 0) ++a;
+            if (a == 0) a = 1;
+        }
+    } while (t18::det3(m) == 0 || symmetric(m));
+    for (int i = 0; i < 9; ++i) p.setCaption(arrayName("Lab4T18_1", i), (m[i] >= 0 ? "+" : "") + plain(m[i]));
+}
+
+void setVariant4(Paper& p) {
+    const int c = static_cast<int>(rnd::rndInt(3, 1));
+    static constexpr int kOthers[3][2] = {{2, 3}, {1, 3}, {1, 2}};
+    p.T18Case = c;
+    p.setCaption("Labch4T18_3(0)", plain(kOthers[c - 1][0]));
+    p.setCaption("Labch4T18_3(1)", plain(c));
+    p.setCaption("Labch4T18_3(2)", plain(kOthers[c - 1][1]));
+    p.setCaption("Labch4T18_3(3)", plain(c));
+    p.T18Particular = static_cast<int>(rnd::rndInt(3, 1));
+    p.setCaption("Labch4T18_3(4)", plain(p.T18Particular));
+}
+
+std::string signedText(long long n) { return (n > 0 ? "+" : "") + plain(n); }
+
+// b is drawn unlike a before its sign, so a + b is never 0: the claim
+// R(aE - A) + R(bE + A) = n rests on (a + b)E being invertible.
+void setVariants5to7(Paper& p) {
+    const int a = static_cast<int>(rnd::rndInt(9, 1));
+    int b = 0;
+    do b = static_cast<int>(rnd::rndInt(9, 1));
+    while (b == a);
+    if (rnd::U() < 0.5) b = -b;
+    p.T18A = a;
+    p.T18B = b;
+    // The condition (aE - A)(bE + A) = O written out: A^2 + (b - a)A - abE = O.
+    p.setCaption("Labch4T18_5(0)", signedText(b - a));
+    p.setCaption("Labch4T18_5(1)", signedText(-static_cast<long long>(a) * b));
+    p.setCaption("Labch4T18_5(2)", plain(a));
+    p.setCaption("Labch4T18_5(3)", plain(b));
+}
+
+}  // namespace
+
+void set4T18(Paper& p) {
+    p.T18Variant = static_cast<int>(rnd::rndInt(7, 1));
+    p.T18Case = 0;
+    drawStepOrder(p, t18::steps(p.T18Variant));
+    if (p.T18Variant == 1) setVariant1(p);
+    if (p.T18Variant == 4) setVariant4(p);
+    if (p.T18Variant >= 5) setVariants5to7(p);
+    for (const std::string& label : t18::keyLabels()) p.setCaption(label, t18::keyCaption(label));
+}
+
+int T18score(const Paper& p, const ans::Answers& a, ans::Score& s) {
+    const int variant = p.T18Variant;
+    if (variant < 1 || variant > 7) return 0;
+    // Variant 4's case as the sheet shows it.
+    const auto kase = variant == 4 ? ans::wholeNumber(p.caption("Labch4T18_3(1)")) : std::optional<long long>(1);
+    const std::string box = t18::listBox(variant);
+    const bool right = kase && *kase >= 1 && *kase <= 3 &&
+                       t18::listRight(ans::answer(a, box), p.StepOrder, variant, static_cast<int>(*kase));
+    s.mark(box, right);
+    return right ? 5 : 0;
+}
+
+void keyAnswers18(const Paper& p, std::map<std::string, std::string>& out) {
+    const int variant = p.T18Variant;
+    if (variant < 1 || variant > 7) return;
+    const auto& orders = t18::accepted(variant, variant == 4 ? p.T18Case : 1);
+    if (orders.empty()) return;
+    out[t18::listBox(variant)] = ans::displayList(orders.front(), p.StepOrder, t18::steps(variant));
+}
 
 }  // namespace ch4

@@ -7,8 +7,11 @@
 // Keys are functions of plain values and the box rules take the typed text
 // and the key, so the comprehensive test can put its bank draws through the
 // same rules.
+#include <array>
 #include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "answer.h"
 
@@ -18,6 +21,12 @@ struct Paper;
 
 // The parameters of problems 8 to 11 as drawn.
 struct Problems8to11 {
+    // eta1, eta2, eta3 one after another (entry i of eta j at 4(j - 1) + i - 1),
+    // independent: the order of the labels LabT3501(46..57).
+    std::array<int, 12> t8{};
+    int t9M = 2, t9N = 3, t9R = 2;   // the shape m*n and R(A)
+    int t10M = 3, t10N = 3, t10R = 2;
+    std::array<int, 20> t11{};       // A (4x5) by rows, rank 2 to 4
 };
 
 // The generators, in the order generate() runs them: each draws from
@@ -33,7 +42,52 @@ int scoreT9(const Paper& p, const ans::Answers& a, ans::Score& s);
 int scoreT10(const Paper& p, const ans::Answers& a, ans::Score& s);
 int T11score(const Paper& p, const ans::Answers& a, ans::Score& s);
 
-// Key answers of problems 8 to 11 by box name.
+// Key answers of problems 8 to 11 by box name (the boxes the rank leaves
+// unused are left out).
 void keyAnswers8to11(const Paper& p, std::map<std::string, std::string>& out);
+
+// ------------------------------------------------------------ problem 8
+// eta1 - eta2, eta2 - eta3 and eta3, each four entries: a basis of the
+// homogeneous solutions and a particular solution.
+std::array<std::string, 12> t8Key(const std::array<int, 12>& eta);
+// Which of the typed groups (xi1, xi2, eta; four entry texts each) are right:
+// a xi group is a non-zero vector of numbers in span(eta1 - eta2, eta2 - eta3),
+// xi2 also independent of xi1 when xi1 is right; eta lies in
+// eta3 + that span. Points 2, 2 and 1.
+std::array<bool, 3> t8Groups(const std::array<int, 12>& eta, const std::array<std::string, 12>& typed);
+int t8Points(const std::array<bool, 3>& groups);
+
+// ------------------------------------------------------------ problems 9, 10
+// n - r and m - r; the key captions carry a blank for the sign.
+int t9Key(int n, int r);
+int t10Key(int m, int r);
+// Both boxes are compared with their key captions as exact texts.
+bool keyTextRight(std::string_view typed, const std::string& keyCaption);
+
+// ------------------------------------------------------------ problem 11
+struct T11Key {
+    int rank = 0;
+    std::vector<int> pivots;           // the columns (1..5) of the leading entries
+    std::array<std::string, 20> rref;  // the reduced row echelon form by rows
+};
+T11Key t11Key(const std::array<int, 20>& a);
+
+// The answer boxes 24..55 by offset from box 24.
+inline constexpr int kT11First = 24;
+inline constexpr int kT11Boxes = 32;
+// The boxes (24..55) a typed rank makes unnecessary: the rank is the text's
+// leading number rounded halves to even; ranks other than 2, 3, 4 grey none.
+std::vector<int> t11GreyedBoxes(std::string_view rankText);
+std::vector<int> t11GreyedForRank(long long rank);
+
+// A box's verdict: right, wrong, or left as it is (a greyed box).
+enum class BoxMark { Right, Wrong, Untouched };
+struct T11Verdict {
+    int points = 0;
+    std::array<BoxMark, kT11Boxes> marks{};
+};
+// Points and box verdicts of problem 11 on matrix a, typed texts of boxes
+// 24..55 in order.
+T11Verdict t11Score(const std::array<int, 20>& a, const std::array<std::string, kT11Boxes>& typed);
 
 }  // namespace ch4

@@ -2,6 +2,8 @@
 
 namespace ch4 {
 
-void registerSolutions15() {}
+void registerFrm4T15();
+
+void registerSolutions15() { registerFrm4T15(); }
 
 }  // namespace ch4

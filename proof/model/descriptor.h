@@ -1,13 +1,32 @@
 #pragma once
 // What sets one proof window apart from the others, as data: its test, its
-// step count and mirror rule, its measures and its answer box. The frame
-// (ProofWindow) builds every window from one of these.
+// step count and mirror rule, its measures and its answer box, and for the
+// windows that need them the numbers of the current paper, the choice of
+// statement and the choice of answer box. The frame (ProofWindow) builds
+// every window from one of these.
+#include <functional>
+#include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "test_state.h"
 
 namespace proof {
+
+// What a window reads of its test window: label captions and whether a
+// control is shown. A closed test window reads as empty and hidden.
+class TestView {
+ public:
+  virtual ~TestView() = default;
+  virtual std::string caption(std::string_view label) const = 0;
+  virtual bool visible(std::string_view control) const = 0;
+};
+
+// Placeholder name -> text, filled into the window's documents.
+using Numbers = std::map<std::string, std::string, std::less<>>;
+// The program's random source: uniform in [0, 1).
+using Random = std::function<double()>;
 
 struct Descriptor {
   const char* window;      // "Frmch2t18"
@@ -21,6 +40,14 @@ struct Descriptor {
   double bannerHeight = 790;
   double bottomStripHeight = 830;
   double previewLeft = 7800;
+  // The numbers of the paper, read once when the window loads.
+  Numbers (*numbers)(const TestView&, const Random&) = nullptr;
+  // The statement shown (an index into the content's statements); the first
+  // when not given.
+  int (*statement)(const TestView&) = nullptr;
+  // The boxes a hand-back writes, chosen at the hand-back; answerBox when
+  // not given.
+  std::vector<std::string> (*answerBoxes)(const TestView&) = nullptr;
 };
 
 // Every window built so far.

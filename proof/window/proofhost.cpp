@@ -1,8 +1,8 @@
 #include "proofhost.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
-#include "descriptor.h"
 #include "form.h"
 #include "test_state.h"
 #include "testframe.h"
@@ -15,16 +15,27 @@ class TestWindowHost : public ProofHost {
   explicit TestWindowHost(const Descriptor& d) : d_(d) {}
   std::array<int, 26> stepOrder() const override { return alg::testRecord(d_.test).StepOrder; }
   QObject* testWindow() const override { return frame(); }
-  bool writeAnswer(const QString& text) override {
+  std::string caption(std::string_view label) const override {
+    shell::TestFrame* f = frame();
+    const QLabel* l = f ? f->findChild<QLabel*>(name(label)) : nullptr;
+    return l ? l->text().toStdString() : std::string();
+  }
+  bool visible(std::string_view control) const override {
+    shell::TestFrame* f = frame();
+    const QWidget* w = f ? f->findChild<QWidget*>(name(control)) : nullptr;
+    return w && w->isVisibleTo(f);
+  }
+  bool writeAnswer(const std::string& box, const QString& text) override {
     shell::TestFrame* f = frame();
     if (!f || f->scored()) return false;
-    auto* box = f->findChild<QLineEdit*>(QString::fromLatin1(d_.answerBox));
-    if (!box) return false;
-    box->setText(text);
+    auto* edit = f->findChild<QLineEdit*>(name(box));
+    if (!edit) return false;
+    edit->setText(text);
     return true;
   }
 
  private:
+  static QString name(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
   shell::TestFrame* frame() const { return vb::forms::find<shell::TestFrame>(QString::fromLatin1(d_.testForm)); }
   const Descriptor& d_;
 };

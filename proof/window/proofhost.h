@@ -1,28 +1,29 @@
 #pragma once
 // What a proof window needs of its test window, and nothing more: the step
-// order that test drew, and writing its answer box while the paper is still
-// being answered. The window holds no pointer to the test window; each call
-// looks the window up by name, so a closed test window is simply absent.
+// order that test drew, the captions and visibility its variant reads, and
+// writing an answer box while the paper is still being answered. The window
+// holds no pointer to the test window; each call looks the window up by
+// name, so a closed test window is simply absent.
 #include <QString>
 #include <array>
 #include <memory>
+#include <string>
+
+#include "descriptor.h"
 
 class QObject;
 
 namespace proof {
 
-struct Descriptor;
-
-class ProofHost {
+class ProofHost : public TestView {
  public:
-  virtual ~ProofHost() = default;
   // The test's own StepOrder (entries 1 .. N), read, never written.
   virtual std::array<int, 26> stepOrder() const = 0;
   // The test window, when it is loaded (for closing together); else nullptr.
   virtual QObject* testWindow() const = 0;
-  // Replaces the answer box's text; false (nothing written) when the test
-  // window is not loaded or its paper is scored.
-  virtual bool writeAnswer(const QString& text) = 0;
+  // Replaces the text of an answer box of the test window; false (nothing
+  // written) when the test window is not loaded or its paper is scored.
+  virtual bool writeAnswer(const std::string& box, const QString& text) = 0;
 };
 
 // The host of a registered test window, by the descriptor's names.

@@ -9,6 +9,7 @@
 
 #include "formula_view.h"
 #include "pictures.h"
+#include "rng.h"
 #include "twips.h"
 #include "wheel.h"
 
@@ -162,7 +163,7 @@ QWidget* ProofWindow::document(QWidget* parent, const QString& name, const Docum
   const int maxPx = twips::toPx(width);
   int y = 0;
   for (const std::string& line : lines) {
-    for (const QString& segment : wrap(QString::fromStdString(fill(line, {})), font, maxPx)) {
+    for (const QString& segment : wrap(QString::fromStdString(fill(line, numbers_)), font, maxPx)) {
       auto* v = new fx::FormulaView(doc);
       v->setFont(font);
       v->setMarkup(segment);
@@ -213,9 +214,14 @@ void ProofWindow::build() {
     vb::setBackColor(area_[i], kWhite);
     connect(area_[i], &vb::Frame::Click, this, [this, i] { Frame1_Click(i); });
   }
-  if (content_ && !content_->statements.empty())
-    statement_ = document(area_[1], QStringLiteral("OLE2"), content_->statements.front().text, kStatementLeft,
+  // The paper's numbers and the statement are read once, as the window loads.
+  if (d_.numbers) numbers_ = d_.numbers(*host_, [] { return rnd::U(); });
+  if (content_ && !content_->statements.empty()) {
+    const int count = static_cast<int>(content_->statements.size());
+    const int shown = d_.statement ? std::clamp(d_.statement(*host_), 0, count - 1) : 0;
+    statement_ = document(area_[1], QStringLiteral("OLE2"), content_->statements[shown].text, kStatementLeft,
                           kStatementTop, kStatementWidth);
+  }
   frames_.assign(2 * n, nullptr);
   labels_.assign(2 * n, nullptr);
   if (content_ && static_cast<int>(content_->steps.size()) == n) {
@@ -379,7 +385,12 @@ void ProofWindow::Command4_Click() {
 }
 
 void ProofWindow::Command5_Click() {
-  if (list_) host_->writeAnswer(QString::fromStdString(list_->commaList()));
+  if (list_) {
+    const QString text = QString::fromStdString(list_->commaList());
+    // A window of several variants writes the box of the one shown now.
+    for (const std::string& box : d_.answerBoxes ? d_.answerBoxes(*host_) : std::vector<std::string>{d_.answerBox})
+      host_->writeAnswer(box, text);
+  }
   showMinimized();
 }
 

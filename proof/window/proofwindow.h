@@ -70,6 +70,7 @@ class ProofWindow : public vb::Form {
   std::vector<vb::Frame*> frames_;  // Frame2(0 .. 2N-1)
   std::vector<vb::Label*> labels_;  // Label1(0 .. 2N-1)
   QWidget* statement_ = nullptr;    // OLE2
+  Numbers numbers_;                 // the paper's numbers in the documents
 };
 
 // Registers every window of descriptors() under its name.

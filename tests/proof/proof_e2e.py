@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""The proof windows of chapters 2 and 3 driven as the program runs them:
+"""The proof windows of chapters 2, 3 and 4 driven as the program runs them:
 generate, open problem 18's window from its button, click an accepted order
 of steps into the list, hand it back and submit: the answer box is green; the
 same with two steps swapped: red. The window shows its steps' formulas and
@@ -20,8 +20,8 @@ GREEN, RED = "#00FF00", "#FF0000"
 CH3 = {1: ("Frmch3t18_1", "TxtCh3T18_1"), 2: ("Frmch3t182", "TxtCh3T18_2"), 3: ("Frmch3t18_3", "TxtCh3T18_3(0)")}
 
 
-def content(window):
-    """The first statement's accepted orders and the steps' markup lines."""
+def content(window, statement=1):
+    """A statement's accepted orders and the steps' markup lines."""
     accepted, steps, current = [], [], None
     statements = 0
     with open(os.path.join(RESOURCES, window + ".txt"), encoding="utf-8") as f:
@@ -31,7 +31,7 @@ def content(window):
             if line.startswith("statement"):
                 statements += 1
                 current = None
-            elif line.startswith("accept") and statements == 1:
+            elif line.startswith("accept") and statements == statement:
                 accepted.append([int(x) for x in line.split()[1].split(",")])
             elif line.startswith("step"):
                 steps.append([])
@@ -49,6 +49,8 @@ def check_window(d, window, steps):
     """Every step's formulas are shown; the window says it is not minimised."""
     rows = d.rows(window)
     for s, lines in enumerate(steps):
+        if "${" in "".join(lines):
+            continue  # filled with the paper's numbers
         shown = "".join(r["text"] for r in rows if r.get("parent") == "OLE1(%d)" % s)
         assert squeeze(shown) == squeeze("".join(lines)), (window, s, shown)
     assert last(d.step({"get": window}))["minimized"] is False
@@ -75,6 +77,23 @@ def run(d, form, seed, opener, window, box, order, colour):
     last(d.step({"click": window + ".Frame2(0)"}))
     paper.submit()
     got = paper.colour(box)
+    assert got == colour, (window, seed, order, got)
+
+
+def run40(d, seed, variant, order, colour):
+    """Chapter 4: the variant drawn by `seed`; variants 5 to 7 share a window
+    that writes the shown variant's box."""
+    last(d.step({"seed": seed}))
+    last(d.step({"click": "Form40.Command3"}))
+    window = "Frmch4T18_%d" % min(variant, 5)
+    box = "TxtCh4T18_%d" % variant
+    last(d.step({"click": "Form40.CmdCh4ZMT%d" % variant}))
+    check_window(d, window, content(window)[1])
+    hand_back(d, window, order)
+    assert last(d.step({"get": "Form40." + box}))["text"] != ""
+    last(d.step({"answer": ["Yes"]}))
+    last(d.step({"click": "Form40.Command4"}))
+    got = last(d.step({"get": "Form40." + box}))["backcolor"]
     assert got == colour, (window, seed, order, got)
 
 
@@ -112,6 +131,27 @@ def main():
                 RED if variant in seen else GREEN)
             seen.add(variant)
         assert seen == {1, 2, 3}, seen
+
+        last(d.step({"show": "Form40"}))
+        seen = set()
+        for seed in range(1, 200):
+            if len(seen) == 7:
+                break
+            last(d.step({"seed": seed}))
+            last(d.step({"click": "Form40.Command3"}))
+            variant = next(v for v in range(1, 8) if last(d.step({"get": "Form40.FrameCh4T18_%d" % v}))["visible"])
+            kase = int(last(d.step({"get": "Form40.Labch4T18_3(1)"}))["text"]) if variant == 4 else 1
+            # Submit the paper just drawn: the run generates its own again.
+            last(d.step({"answer": ["Yes"]}))
+            last(d.step({"click": "Form40.Command4"}))
+            if variant in seen:
+                continue
+            statement = {4: kase, 5: 1, 6: 2, 7: 3}.get(variant, 1)
+            order = content("Frmch4T18_%d" % min(variant, 5), statement)[0][-1]
+            run40(d, seed, variant, order, GREEN)
+            run40(d, seed, variant, swapped(order), RED)
+            seen.add(variant)
+        assert seen == set(range(1, 8)), seen
     finally:
         d.close()
     print("proof e2e: ok")

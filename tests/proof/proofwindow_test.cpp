@@ -15,8 +15,11 @@
 
 #include "chapter2.h"
 #include "chapter3.h"
+#include "chapter4.h"
 #include "form20.h"
 #include "form30.h"
+#include "form40.h"
+#include "formula_view.h"
 #include "proofwindow.h"
 #include "sheet_fixture.h"
 
@@ -32,6 +35,7 @@ class ProofWindowTest : public ::testing::Test {
     twips::setScreenSizePx(QSize(1024, 768));
     ch2::registerTestWindow();
     ch3::registerTestWindow();
+    ch4::registerTestWindow();
     proof::registerForms();
     clk::setClock(&clock);
     msg::clearQueue();
@@ -253,6 +257,97 @@ TEST_F(ProofWindowTest, EveryAcceptedOrderPickedInTheWindowScores) {
     }
     EXPECT_EQ(papers, 3) << r.window;
   }
+}
+
+
+// A Form40 paper of the variant: the first seed that draws it.
+ch4::Form40* chapter4Paper(int variant) {
+  for (std::uint64_t seed = 1; seed < 400; ++seed) {
+    auto* f = dynamic_cast<ch4::Form40*>(vb::forms::show(QStringLiteral("Form40")));
+    rnd::setNextSeed(seed);
+    f->generate();
+    flush();
+    if (f->paper()->T18Variant == variant) return f;
+  }
+  return nullptr;
+}
+
+// The filled markup of a document (OLE1(k), OLE2), line after line.
+QString documentText(ProofWindow* w, const QString& name) {
+  QString out;
+  for (auto* v : w->ctl(name)->findChildren<fx::FormulaView*>()) out += v->markup() + QLatin1Char('\n');
+  return out;
+}
+
+// For each variant of chapter 4 and each accepted order: the order picked in
+// the window its button opens and handed back earns the 5 points; variants
+// 5 to 7 share a window that shows their own statement and writes their box.
+TEST_F(ProofWindowTest, EveryChapterFourOrderPickedInItsWindowScores) {
+  for (int variant = 1; variant <= 7; ++variant) {
+    ch4::Form40* f = chapter4Paper(variant);
+    ASSERT_NE(f, nullptr) << variant;
+    const int kase = variant == 4 ? f->paper()->T18Case : 1;
+    const char* window = ch4::t18::window(variant);
+    const auto& accepted = ch4::t18::accepted(variant, kase);
+    ASSERT_FALSE(accepted.empty()) << variant;
+    for (const std::vector<int>& steps : accepted) {
+      vb::forms::unload(QString::fromLatin1(window));
+      flush();
+      press(f, QStringLiteral("CmdCh4ZMT%1").arg(variant));
+      ProofWindow* w = proofWindow(window);
+      ASSERT_NE(w, nullptr) << variant;
+      std::vector<int> shown;
+      for (int s : steps) shown.push_back(w->list().displayNumber(s - 1));
+      handBack(w, shown);
+      ans::Score score;
+      EXPECT_EQ(ch4::T18score(*f->paper(), f->answers(), score), 5)
+          << variant << " " << boxText(f, ch4::t18::listBox(variant)).toStdString();
+      for (int v = 5; v <= 7; ++v)
+        if (variant >= 5 && v != variant) EXPECT_EQ(boxText(f, ch4::t18::listBox(v)), QString()) << variant << v;
+      // The last step left out earns nothing.
+      w->Frame2_Click(proof::mirror(w->descriptor(), steps.back() - 1));
+      w->Command4_Click();
+      w->Command5_Click();
+      ans::Score less;
+      EXPECT_EQ(ch4::T18score(*f->paper(), f->answers(), less), 0) << variant;
+    }
+    if (variant >= 5) {
+      const char* claims[] = {"R(", "R(A) + R(B) \\le n", "\\min"};
+      EXPECT_TRUE(documentText(proofWindow(window), QStringLiteral("OLE2")).contains(QString::fromLatin1(claims[variant - 5])))
+          << variant;
+    }
+  }
+}
+
+// The numbers of the paper stand in the window's documents as they loaded.
+TEST_F(ProofWindowTest, ChapterFourWindowsShowThePapersNumbers) {
+  ch4::Form40* f = chapter4Paper(1);
+  ASSERT_NE(f, nullptr);
+  press(f, QStringLiteral("CmdCh4ZMT1"));
+  ProofWindow* w = proofWindow("Frmch4T18_1");
+  const ch4::Paper& p = *f->paper();
+  const QString statement = documentText(w, QStringLiteral("OLE2"));
+  for (int i = 0; i < 9; ++i)
+    EXPECT_TRUE(statement.contains(QString::fromStdString(p.caption(ans::arrayName("Lab4T18_1", i))))) << i;
+  const QString d = QString::number(ch4::t18::det3(p.T18Matrix));
+  EXPECT_TRUE(documentText(w, QStringLiteral("OLE1(3)")).contains(QStringLiteral("} = ") + d + QStringLiteral(" \\ne 0")));
+  // Its mirror shows the same; a second opening keeps even the drawn shift.
+  EXPECT_EQ(documentText(w, QStringLiteral("OLE1(22)")), documentText(w, QStringLiteral("OLE1(3)")));
+  const QString shifted = documentText(w, QStringLiteral("OLE1(16)"));
+  EXPECT_FALSE(shifted.contains(QStringLiteral("} = ") + d + QStringLiteral(" ")));
+  w->Command5_Click();
+  press(f, QStringLiteral("CmdCh4ZMT1"));
+  EXPECT_EQ(proofWindow("Frmch4T18_1"), w);
+  EXPECT_EQ(documentText(w, QStringLiteral("OLE1(16)")), shifted);
+
+  f = chapter4Paper(4);
+  ASSERT_NE(f, nullptr);
+  press(f, QStringLiteral("CmdCh4ZMT4"));
+  const ch4::Paper& q = *f->paper();
+  const auto index = [&q](int i) { return QString::fromStdString(q.caption(ans::arrayName("Labch4T18_3", i))); };
+  EXPECT_TRUE(documentText(proofWindow("Frmch4T18_4"), QStringLiteral("OLE2"))
+                  .contains(QStringLiteral("\\eta_{%1} - \\eta_{%2}) + c_2(\\eta_{%3} - \\eta_{%2}) + \\eta_{%4}")
+                                .arg(index(0), index(1), index(2), index(4))));
 }
 
 }  // namespace

@@ -59,9 +59,11 @@ def main():
             for b in keys:
                 assert p.colour(b) == GREEN, (seed, b)
             assert p.score({}) == 0, seed
+            # Problem 12 never reads its third basis vector (its count key is 2).
+            unread = boxes("TxtT2", 64, 67)
             for k in range(1, 16):
                 for b in BOXES[k]:
-                    assert p.colour(b) in (RED, GREY), (seed, b)
+                    assert p.colour(b) == (WHITE if b in unread else RED), (seed, b)
             for problem in range(1, 19):
                 wrong = {b: t for b, t in keys.items() if b not in BOXES[problem]}
                 assert p.score(wrong) == 100 - POINTS[problem], (seed, problem)
@@ -103,6 +105,7 @@ def main():
         assert enter(d, "TxtT2(26)") == ["TxtT2(26)"]
         last(d.step({"type": "Form40.TxtT2(72)", "text": "2"}))
         assert get(d, "TxtT2(64)")["backcolor"] == GREY
+        p.submit()
         p.generate()
         for n in ["TxtT2(27)", "TxtT2(64)"]:
             assert get(d, n)["backcolor"] == WHITE and get(d, n)["enabled"], n

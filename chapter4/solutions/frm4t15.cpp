@@ -1,0 +1,131 @@
+// Worked solution of problem 15: the augmented matrix (alpha1 alpha2
+// alpha3 | beta) brought to echelon form with the pivots fixed at (1,1) and
+// (2,2), and the three cases read off its last row. The conditions come
+// from the paper's key function, so the window shows what the scorer keys.
+#include <QFontMetrics>
+
+#include "ch4paper.h"
+#include "ch4solution.h"
+#include "chapter4.h"
+#include "controls.h"
+#include "formula_view.h"
+#include "matrix_box.h"
+#include "twips.h"
+
+namespace ch4 {
+namespace {
+
+constexpr double kWidth = 11400;
+constexpr double kHeight = 8700;
+constexpr double kLeft = 360;
+constexpr double kStep = 480;  // from one text line to the next
+
+QString L(int i) { return vb::arrayName(QStringLiteral("Label1"), i); }
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+class Frm4T15 : public Ch4Solution {
+ public:
+  Frm4T15() : Ch4Solution(QStringLiteral("Frm4T15"), QStringLiteral("第15题解答"), kWidth, kHeight) {}
+
+  void Form_Load() override {
+    SolutionFrame::Form_Load();
+    std::array<std::string, 12> captions;
+    for (int k = 0; k < 12; ++k)
+      captions[k] = form40(vb::arrayName(QStringLiteral("LabT3501"), 109 + k)).toStdString();
+    const t15::Entries e = t15::fromCaptions(captions);
+    double top = explainMethod();
+    top = explainThisProblem(captions, e, top);
+    conclude(t15::key(e), top);
+  }
+
+ private:
+  // Why the question is one about the solutions of Ak = beta.
+  double explainMethod() {
+    double top = 300;
+    auto next = [&top] { return top += kStep; };
+    line(kLeft, top).formula(QStringLiteral("向量 \\beta\\ 能由向量组 \\alpha_1，\\alpha_2，\\cdots，\\alpha_m\\ 线性表示，"
+                                            "是指存在数 k_1，k_2，\\cdots，k_m，使"));
+    line(kLeft + 2400, next()).formula(QStringLiteral("\\beta = k_1\\alpha_1 + k_2\\alpha_2 + \\cdots + k_m\\alpha_m。"));
+    line(kLeft, next()).formula(QStringLiteral("记 A = (\\alpha_1，\\alpha_2，\\cdots，\\alpha_m)，k = (k_1，k_2，\\cdots，k_m)^T，"
+                                               "上式就是线性方程组 Ak = \\beta。因此"));
+    line(kLeft + 480, next()).formula(QStringLiteral("(1) 当 Ak = \\beta\\ 无解时，\\beta\\ 不能由 \\alpha_1，\\cdots，\\alpha_m\\ 线性表示；"));
+    line(kLeft + 480, next()).formula(QStringLiteral("(2) 当 Ak = \\beta\\ 有惟一解时，\\beta\\ 能由 \\alpha_1，\\cdots，\\alpha_m\\ 线性表示，且表示式惟一；"));
+    line(kLeft + 480, next()).formula(QStringLiteral("(3) 当 Ak = \\beta\\ 有无穷多解时，\\beta\\ 能由 \\alpha_1，\\cdots，\\alpha_m\\ 线性表示，且表示式不惟一。"));
+    return top + kStep + 480;
+  }
+
+  // The vectors of this paper and the elimination of (A, beta).
+  double explainThisProblem(const std::array<std::string, 12>& captions, const t15::Entries& e, double top) {
+    auto l = line(kLeft, top);
+    l.text(L(0), QStringLiteral("在本题中，"));
+    const char* const names[4] = {"\\alpha_1=", "\\alpha_2=", "\\alpha_3=", "\\beta="};
+    for (int j = 0; j < 4; ++j) {
+      l.formula(QString::fromLatin1(names[j]));
+      QStringList cells, values;
+      for (int i = 0; i < 3; ++i) {
+        cells << vb::arrayName(QStringLiteral("LabT3501"), 109 + 3 * j + i);
+        values << Q(captions[3 * j + i]);
+      }
+      l.matrix(cells, 3, 1, fx::BracketKind::Round, values);
+      l.text(L(1 + j), j < 3 ? QStringLiteral("，") : QStringLiteral("，增广矩阵"));
+    }
+
+    top += 1320;
+    const t15::Elimination el = t15::eliminate(e);
+    QStringList before, after;
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 4; ++j) {
+        before << Q(e[i][j]);
+        after << Q(el.after[i][j]);
+      }
+    auto m = line(kLeft, top);
+    m.formula(QStringLiteral("B = (A，\\beta) ="));
+    m.matrix(vb::arrayNames(QStringLiteral("LabT415"), 1, 12), 3, 4, fx::BracketKind::Round, before);
+    const double left = m.cursor() + 120;
+    const double middle = top + twips::fromPx(QFontMetrics(vb::songti(12)).height()) / 2;
+    const double right = reductionArrow(L(5), QStringLiteral(">"), L(6), left, middle, 1500);
+    m.gap(right + 120 - m.cursor());
+    m.matrix(vb::arrayNames(QStringLiteral("LabT415"), 13, 12), 3, 4, fx::BracketKind::Round, after);
+    return top + 1200;
+  }
+
+  // The three conclusions and the key parts the scorer compares with.
+  void conclude(const std::optional<t15::Key>& key, double top) {
+    line(kLeft, top).text(L(7), QStringLiteral("由此可得："));
+    const std::array<std::string, 3> conditions = key ? t15::conditionTexts(*key) : std::array<std::string, 3>{};
+    struct Row {
+      int lead, condition, when, beta, by, group, tail;
+      const char* tailText;
+    } rows[3] = {{30, 31, 34, 21, 33, 20, 32, "不能由向量组"},
+                 {35, 36, 39, 23, 38, 22, 37, "能由向量组"},
+                 {40, 41, 44, 25, 43, 24, 42, "能由向量组"}};
+    const char* const ends[3] = {"线性表示；", "线性表示，且表示式惟一；", "线性表示，且表示式不惟一。"};
+    for (int k = 0; k < 3; ++k) {
+      const Row& r = rows[k];
+      auto l = line(kLeft + 480, top += kStep);
+      l.text(L(r.lead), QStringLiteral("(%1) 当").arg(k + 1));
+      l.gap(80);
+      l.text(L(r.condition), Q(conditions[k]));
+      l.gap(160);
+      l.text(L(r.when), QStringLiteral("时，向量"));
+      l.gap(40);
+      l.formula(QStringLiteral("\\beta"))->setObjectName(vb::arrayName(QStringLiteral("OLE1"), r.beta));
+      l.gap(40);
+      l.text(L(r.by), QString::fromUtf8(r.tailText));
+      l.gap(40);
+      l.formula(QStringLiteral("\\alpha_1，\\alpha_2，\\alpha_3"))->setObjectName(vb::arrayName(QStringLiteral("OLE1"), r.group));
+      l.gap(40);
+      l.text(L(r.tail), QString::fromUtf8(ends[k]));
+    }
+    const std::array<std::string, 5> parts =
+        key ? std::array<std::string, 5>{"a=" + key->u, "b<>" + key->v, "a<>" + key->u, "a=" + key->u, "b=" + key->v}
+            : std::array<std::string, 5>{};
+    for (int k = 0; k < 5; ++k) text(vb::arrayName(QStringLiteral("LabT15Jd"), k), Q(parts[k]), 0, 0)->hide();
+  }
+};
+
+}  // namespace
+
+void registerFrm4T15() { vb::registerFormClass<Frm4T15>(QStringLiteral("Frm4T15")); }
+
+}  // namespace ch4

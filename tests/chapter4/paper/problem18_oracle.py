@@ -1,0 +1,135 @@
+#!/usr/bin/python3
+"""Checks chapter-4 problem 18 against sympy, seed by seed.
+
+From what the sheet shows: the key labels hold the accepted step orders of
+the seven proofs (written out here from the problem's table); StepOrder is a
+shuffle of the shown variant's steps; the key step list maps through it to
+an accepted order. Variant 1's relation matrix is non-singular (and not
+symmetric), variant 4's indexes are the case and the two others, variant 5's
+condition A^2 + (b - a)A - abE = O factors as (aE - A)(bE + A) = O with
+a + b != 0. Then random step lists are scored by the program (--score) and
+compared with the rule recomputed here: the list must map to one whole
+accepted order.
+
+    problem18_oracle.py PATH_TO_ch4paper_cli [SEEDS]
+"""
+import os
+import random
+import sys
+
+import sympy as sp
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+from paper_oracle import arguments, read_papers, score  # noqa: E402
+
+X = ["10,3", "11,12", "11,3"]
+Y = ["15,17,19", "15,18,19", "16,17,19", "16,18,19", "16,18,20"]
+KEY2 = "#".join(["1,2,3,4,5,6"] + [f"7,8,9,{x},14,{y},6" for x in X for y in Y]
+                + [f"14,{y},6,7,8,9,{x}" for x in X for y in Y] + [f"1,2,3,14,{y},6" for y in Y]
+                + [f"14,{y},6,1,2,3" for y in Y] + [f"7,8,9,{x},4,5,6" for x in X])
+KEYS = {
+    "ch4T18_1JD": "#1,2,3,4,5,6,7,8#1,2,3,4,5,7,6,8#9,4,10,11,12,8#9,4,10,13,8#",
+    "ch4T18_2JD": KEY2,
+    "ch4T18_3JD": "#1,2,3,4,5,6,7,8#9,10,11,12,13,14#",
+    "ch4T18_4JD(0)": "#1,2,3,4,5,6,7#1,2,3,4,8,9,10,11,14,15,18#",
+    "ch4T18_4JD(1)": "#1,2,3,4,5,6,19#1,2,3,4,8,9,10,12,14,16,18#",
+    "ch4T18_4JD(2)": "#1,2,3,4,5,6,20#1,2,3,4,8,9,10,13,14,17,18#",
+    "ch4T18_5JD": "#1,2,3,4,5#",
+    "ch4T18_6JD": "#6,7,8,9,10,11#",
+    "ch4T18_7JD": "#12,13,14,15,16,17,18,19#",
+}
+STEPS = {1: 19, 2: 25, 3: 19, 4: 20, 5: 19, 6: 19, 7: 19}
+
+
+def box(v):
+    return f"TxtCh4T18_{v}"
+
+
+def signed(n):
+    return f"+{n}" if n > 0 else str(n)
+
+
+def accepted(label):
+    return [[int(x) for x in seq.split(",")] for seq in KEYS[label].strip("#").split("#")]
+
+
+def key_label(variant, labels):
+    if variant != 4:
+        return f"ch4T18_{variant}JD"
+    return f"ch4T18_4JD({int(labels['Labch4T18_3(1)']) - 1})"
+
+
+def check_variant(variant, labels):
+    if variant == 1:
+        texts = [labels[f"Lab4T18_1({i})"] for i in range(9)]
+        entries = [int(t) for t in texts]
+        assert texts == [("+" if e >= 0 else "") + str(e) for e in entries], texts
+        assert all(-9 <= e <= 8 for e in entries), entries
+        m = sp.Matrix(3, 3, entries)
+        assert m.det() != 0 and m != m.T, m
+    elif variant == 4:
+        idx = [int(labels[f"Labch4T18_3({i})"]) for i in range(5)]
+        v = idx[1]
+        assert idx[3] == v and v in (1, 2, 3), idx
+        assert [idx[0], idx[2]] == sorted({1, 2, 3} - {v}), idx
+        assert idx[4] in (1, 2, 3), idx
+    elif variant >= 5:
+        a, b = int(labels["Labch4T18_5(2)"]), int(labels["Labch4T18_5(3)"])
+        assert 1 <= a <= 9 and 1 <= abs(b) <= 9 and a != b and a + b != 0, (a, b)
+        x = sp.Symbol("x")
+        p, q = sp.Integer(labels["Labch4T18_5(0)"]), sp.Integer(labels["Labch4T18_5(1)"])
+        assert labels["Labch4T18_5(0)"] == signed(p) and labels["Labch4T18_5(1)"] == signed(q)
+        assert sp.expand(x**2 + p * x + q + (a - x) * (b + x)) == 0, (a, b, p, q)
+
+
+def random_list(rng, orders, order, n):
+    """Display numbers: a right proof, or one with a fault."""
+    where = {order[d] + 1: d + 1 for d in range(n)}
+    steps = list(rng.choice(orders))
+    fault = rng.choice(["none", "none", "swap", "drop", "extra", "twice", "comma", "run"])
+    if fault == "swap":
+        i = rng.randrange(len(steps) - 1)
+        steps[i], steps[i + 1] = steps[i + 1], steps[i]
+    elif fault == "drop":
+        steps.pop(rng.randrange(len(steps)))
+    elif fault == "extra":
+        steps.insert(rng.randrange(len(steps) + 1), rng.randrange(1, n + 1))
+    elif fault == "twice":
+        steps.insert(rng.randrange(len(steps)), steps[rng.randrange(len(steps))])
+    elif fault == "run":
+        steps = steps[1:]
+    text = ",".join(str(where[s]) for s in steps)
+    if fault == "comma":
+        return text + ",", False
+    return text, steps in orders
+
+
+def main():
+    cli, seeds = arguments()
+    papers = read_papers(cli, seeds)
+    rng = random.Random(1804)
+    seen = {v: 0 for v in STEPS}
+    for p in papers:
+        labels, keys, order = p["labels"], p["keys"], p["steporder"]
+        shown = [v for v in STEPS if box(v) in keys]
+        assert len(shown) == 1, keys
+        variant = shown[0]
+        seen[variant] += 1
+        n = STEPS[variant]
+        assert sorted(order[:n]) == list(range(n)), order
+        for name, text in KEYS.items():
+            assert labels[name] == text, (name, labels[name])
+        check_variant(variant, labels)
+        orders = accepted(key_label(variant, labels))
+        key = [int(x) for x in keys[box(variant)].split(",")]
+        assert [order[d - 1] + 1 for d in key] == orders[0], (key, order)
+        text, right = random_list(rng, orders, order, n)
+        got = score(cli, p["seed"], {box(variant): text})
+        assert got["TScore"][17] == (5 if right else 0), (p["seed"], variant, text, got["TScore"][17])
+        assert got["marks"][box(variant)] == right, (p["seed"], text)
+    assert min(seen.values()) > seeds // 14, seen
+    print(f"problem 18: {seeds} papers agree ({seen})")
+
+
+if __name__ == "__main__":
+    main()

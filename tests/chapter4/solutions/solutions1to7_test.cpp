@@ -1,0 +1,222 @@
+// The worked-solution windows of problems 1 to 7 against the papers they
+// explain: every window from a chapter paper, the five shared ones also from
+// the comprehensive record under the comprehensive caption.
+#include <gtest/gtest.h>
+
+#include <QWidget>
+
+#include "chapter4.h"
+#include "layout_check.h"
+#include "solution_fixture.h"
+#include "solutionframe.h"
+#include "test_state.h"
+#include "twips.h"
+
+namespace {
+
+using alg::Source;
+using ch4test::cap;
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+QString label1(int i) { return vb::arrayName(QStringLiteral("Label1"), i); }
+QString el(const char* base, int i) { return vb::arrayName(QString::fromLatin1(base), i); }
+QString caption(const ch4::Paper& p, const std::string& name) { return q(p.caption(name)); }
+QString verdict(bool right) { return right ? QStringLiteral("正确的。") : QStringLiteral("错误的。"); }
+
+using layoutcheck::expectInside;
+
+class Ch4Solutions1to7 : public ch4test::SolutionWindows<ch4::registerSolutions1to7> {};
+
+// Papers whose problem 3 and problem 5 are true and false in turn.
+std::vector<std::uint64_t> seedsOfBothVerdicts() {
+  std::vector<std::uint64_t> seeds;
+  bool seen[2][2] = {};
+  for (std::uint64_t seed = 1; seeds.size() < 4 && seed < 200; ++seed) {
+    const ch4::Paper p = ch4test::drawPaper(seed);
+    const int t3 = p.caption("LabT3Jd") == "1", t5 = p.caption("LabT5Jd") == "1";
+    if (!seen[t3][t5]) {
+      seen[t3][t5] = true;
+      seeds.push_back(seed);
+    }
+  }
+  return seeds;
+}
+
+TEST_F(Ch4Solutions1to7, EveryWindowExplainsTheChapterPaper) {
+  const auto seeds = seedsOfBothVerdicts();
+  ASSERT_EQ(seeds.size(), 4u);
+  for (std::uint64_t seed : seeds) {
+    const ch4::Paper p = ch4test::drawPaper(seed);
+    ch4test::installForm40(p);
+    const bool t3 = p.caption("LabT3Jd") == "1", t5 = p.caption("LabT5Jd") == "1";
+    struct Expect {
+      const char* window;
+      const char* caption;
+      int label;
+      QString text;
+    };
+    const Expect expects[] = {
+        {"Frm4T1", "第1题解答", 13, verdict(p.caption("LabT1Jd") == "1")},
+        {"Frm4T2", "第2题解答", 13, verdict(p.caption("LabT2Jd(0)") == "1")},
+        {"Frm4T3", "第3题解答", 12, t3 ? QStringLiteral("线性无关") : QStringLiteral("线性相关")},
+        {"Frm4T3", "第3题解答", 14, t3 ? QStringLiteral("是通解，结论是正确的。") : QStringLiteral("不是通解，结论是错误的。")},
+        {"Frm4T4", "第4题解答", 9, verdict(p.caption("LabT4Jd") == "1")},
+        {"Frm4T5", "第5题解答", 17, verdict(t5)},
+        {"Frm4T5", "第5题解答", 15, t5 ? QStringLiteral("线性无关，因此它是，") : QStringLiteral("线性相关，因此它不是，")},
+        {"Frm4T6", "第6题解答", 3, QStringLiteral("在本题中，")},
+        {"Frm4T7", "第7题解答", 16, QStringLiteral(" = ") + caption(p, "LabT7det")},
+        {"Frm4T7", "第7题解答", 18, caption(p, "LabT7det") + QStringLiteral(" = 0")},
+        {"Frm4T7", "第7题解答", 20, caption(p, "LabT7Jd")},
+        {"Frm4T7", "第7题解答", 22, caption(p, "LabT7Jd")},
+    };
+    for (const Expect& e : expects) {
+      vb::Form* f = open(QString::fromLatin1(e.window));
+      ASSERT_NE(f, nullptr) << e.window;
+      EXPECT_EQ(f->caption(), QString::fromUtf8(e.caption));
+      EXPECT_EQ(cap(f, label1(e.label)), e.text) << e.window << " seed " << seed;
+      expectInside(f);
+    }
+    // The vectors as the sheet shows them.
+    vb::Form* t3w = open(QStringLiteral("Frm4T3"));
+    for (int i = 3; i <= 10; ++i) EXPECT_EQ(cap(t3w, el("LabT3302", i)), caption(p, ch4::arrayName("LabT3302", i)));
+    vb::Form* t5w = open(QStringLiteral("Frm4T5"));
+    for (int i = 1; i <= 9; ++i) EXPECT_EQ(cap(t5w, el("LabT3501", i)), caption(p, ch4::arrayName("LabT3501", i)));
+    EXPECT_EQ(cap(t5w, label1(27)) == QStringLiteral(" = 0"), !t5) << seed;
+    vb::Form* t6 = open(QStringLiteral("Frm4T6"));
+    for (int i : {16, 20, 24, 27, 28, 29}) EXPECT_EQ(cap(t6, el("LabT3501", i)), caption(p, ch4::arrayName("LabT3501", i)));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(cap(t6, label1(5 + i)), caption(p, ch4::arrayName("LabT6Jd", i)));
+    vb::Form* t7 = open(QStringLiteral("Frm4T7"));
+    for (int i = 32; i <= 40; ++i) {
+      EXPECT_EQ(cap(t7, el("LabT3501", i)), caption(p, ch4::arrayName("LabT3501", i)));
+      EXPECT_EQ(cap(t7, label1(i - 25)), caption(p, ch4::arrayName("LabT3501", i)));
+    }
+    ch4test::unloadAll();
+  }
+}
+
+TEST_F(Ch4Solutions1to7, Frm4T5ShowsTheDeterminantOfTheColumns) {
+  auto& bank = alg::ch4Shared(Source::Comprehensive);
+  ch4test::installForm40(ch4test::drawPaper(2));
+  struct Case {
+    std::array<const char*, 9> vectors;
+    const char* value;
+    const char* verdict;
+  };
+  // Vector j is column j: the first row of the determinant holds the first entries.
+  const Case cases[] = {
+      {{"1", "2", "3", "0", "1", "4", "5", "6", "0"}, " = 1 ≠ 0", "正确的。"},
+      {{"1", "2", "-1", "2", "4", "-2", "0", "1", "4"}, " = 0", "错误的。"},
+      {{"24", "-24", "24", "-24", "24", "24", "24", "24", "-24"}, " = -55296 ≠ 0", "正确的。"},
+  };
+  for (const Case& c : cases) {
+    for (int i = 0; i < 9; ++i) bank.T5[1 + i] = c.vectors[i];
+    ch4test::installFrmzonghe(11, 3);
+    vb::Form* f = open(QStringLiteral("Frm4T5"), Source::Comprehensive);
+    EXPECT_EQ(f->caption(), QStringLiteral("综合测试题第3题解答"));
+    EXPECT_EQ(cap(f, label1(18)), QString::fromUtf8(c.vectors[0]));
+    EXPECT_EQ(cap(f, label1(19)), QString::fromUtf8(c.vectors[3]));
+    EXPECT_EQ(cap(f, label1(21)), QString::fromUtf8(c.vectors[1]));
+    EXPECT_EQ(cap(f, label1(27)), QString::fromUtf8(c.value));
+    EXPECT_EQ(cap(f, label1(17)), QString::fromUtf8(c.verdict));
+    vb::forms::unload(QStringLiteral("Frm4T5"));
+  }
+}
+
+TEST_F(Ch4Solutions1to7, SharedWindowsExplainTheBankProblem) {
+  const ch4::Paper chapter = ch4test::drawPaper(9);
+  ch4test::installForm40(chapter);
+  auto& bank = alg::ch4Shared(Source::Comprehensive);
+  auto opposite = [&](const char* key) { return chapter.caption(key) == "1" ? "0" : "1"; };
+  bank.T1Key = opposite("LabT1Jd");
+  bank.T2Key = opposite("LabT2Jd(0)");
+  bank.T4Key = opposite("LabT4Jd");
+  bank.T5 = {"", "1", "0", "0", "0", "1", "0", "0", "0", "1"};
+  bank.T7 = {"1", "2", "3", "4", "5", "6", "a", "-3", "0"};
+  bank.T7Jd = {"7", "-3a+21"};
+  struct Case {
+    const char* window;
+    int bank;
+    int number;
+    int label;
+    QString text, chapterText;
+  };
+  const Case cases[] = {
+      {"Frm4T1", 8, 2, 13, verdict(bank.T1Key == "1"), verdict(chapter.caption("LabT1Jd") == "1")},
+      {"Frm4T2", 9, 3, 13, verdict(bank.T2Key == "1"), verdict(chapter.caption("LabT2Jd(0)") == "1")},
+      {"Frm4T4", 10, 4, 9, verdict(bank.T4Key == "1"), verdict(chapter.caption("LabT4Jd") == "1")},
+      {"Frm4T5", 11, 5, 27, QStringLiteral(" = 1 ≠ 0"), QString()},
+      {"Frm4T7", 25, 12, 16, QStringLiteral(" = -3a+21"), QStringLiteral(" = ") + caption(chapter, "LabT7det")},
+  };
+  for (const Case& c : cases) {
+    ch4test::installFrmzonghe(c.bank, c.number);
+    const QString name = QString::fromLatin1(c.window);
+    vb::Form* f = open(name, Source::Comprehensive);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->caption(), QStringLiteral("综合测试题第%1题解答").arg(c.number));
+    EXPECT_EQ(cap(f, label1(c.label)), c.text) << c.window;
+    if (c.bank == 25) {
+      EXPECT_EQ(cap(f, label1(20)), QStringLiteral("7"));
+      EXPECT_EQ(cap(f, label1(18)), QStringLiteral("-3a+21 = 0"));
+      EXPECT_EQ(cap(f, el("LabT3501", 38)), QStringLiteral("a"));
+      // The determinant's first row: the top entries of the three vectors.
+      EXPECT_EQ(cap(f, label1(7)), QStringLiteral("1"));
+      EXPECT_EQ(cap(f, label1(10)), QStringLiteral("4"));
+      EXPECT_EQ(cap(f, label1(13)), QStringLiteral("a"));
+    }
+    // The chapter's button afterwards explains the chapter paper again.
+    f = open(name, Source::Chapter);
+    EXPECT_EQ(f->caption(), QStringLiteral("第%1题解答").arg(name.mid(5)));
+    if (!c.chapterText.isEmpty()) EXPECT_EQ(cap(f, label1(c.label)), c.chapterText) << c.window;
+    if (c.bank == 11)
+      for (int i = 1; i <= 9; ++i)
+        EXPECT_EQ(cap(f, el("LabT3501", i)), caption(chapter, ch4::arrayName("LabT3501", i)));
+  }
+}
+
+TEST_F(Ch4Solutions1to7, Frm4T7LastLineRunsOnAfterTheValue) {
+  auto& bank = alg::ch4Shared(Source::Comprehensive);
+  for (const char* a : {"0", "-15"}) {
+    bank.T7 = {"8", "8", "8", "1", "2", "3", "a", "-3", "0"};
+    bank.T7Jd = {a, "a"};
+    ch4test::installFrmzonghe(25, 1);
+    vb::Form* f = open(QStringLiteral("Frm4T7"), Source::Comprehensive);
+    auto right = [f](const QString& name) {
+      QWidget* w = f->findChild<QWidget*>(name);
+      return w ? twips::left(w) + twips::width(w) : -1e9;
+    };
+    auto left = [f](const QString& name) {
+      QWidget* w = f->findChild<QWidget*>(name);
+      return w ? twips::left(w) : 1e9;
+    };
+    EXPECT_NEAR(left(label1(23)), right(label1(22)) + 40, 16) << a;
+    EXPECT_NEAR(left(QStringLiteral("OLE1(3)")), right(label1(23)) + 40, 16) << a;
+    EXPECT_NEAR(left(label1(24)), right(QStringLiteral("OLE1(3)")) + 40, 16) << a;
+    vb::forms::unload(QStringLiteral("Frm4T7"));
+  }
+}
+
+TEST_F(Ch4Solutions1to7, FixedTextsStandAsWritten) {
+  ch4test::installForm40(ch4test::drawPaper(1));
+  struct Text {
+    const char* window;
+    int label;
+    const char* text;
+  };
+  const Text texts[] = {
+      {"Frm4T1", 12, "因此，本题的结论是"},   {"Frm4T2", 12, "因此，本题的结论是"},
+      {"Frm4T3", 11, "在本题中，"},           {"Frm4T3", 13, "，所以"},
+      {"Frm4T4", 8, "由此可知，本题的说法是"}, {"Frm4T5", 12, "在本题中，"},
+      {"Frm4T5", 13, "，因为"},               {"Frm4T5", 14, "所以"},
+      {"Frm4T5", 16, "的基，本题结论是"},     {"Frm4T6", 4, "所以"},
+      {"Frm4T7", 5, "在本题中，"},            {"Frm4T7", 6, "|A| = "},
+      {"Frm4T7", 17, "令"},                   {"Frm4T7", 19, "解得　a = "},
+      {"Frm4T7", 21, "即当 a = "},            {"Frm4T7", 23, "时向量组"},
+      {"Frm4T7", 24, "线性相关。"},
+  };
+  for (const Text& t : texts) {
+    vb::Form* f = open(QString::fromLatin1(t.window));
+    EXPECT_EQ(cap(f, label1(t.label)), QString::fromUtf8(t.text)) << t.window << " Label1(" << t.label << ")";
+  }
+}
+
+}  // namespace
