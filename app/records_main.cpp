@@ -7,8 +7,8 @@
 
 #include "appsetup.h"
 #include "form.h"
-#include "recordsforms.h"
 #include "initdb.h"
+#include "recordsforms.h"
 #include "session.h"
 
 namespace {
@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
   if (argc == 2 && std::string_view(argv[1]) == "--init-db") {
     QCoreApplication app(argc, argv);
     const rec::InitResult r = rec::initDatabase();
-    for (const QString& line : r.lines) std::fprintf(r.exitCode == 0 ? stdout : stderr, "%s\n", line.toUtf8().constData());
+    for (const QString& line : r.lines)
+      std::fprintf(r.exitCode == 0 ? stdout : stderr, "%s\n", line.toUtf8().constData());
     return r.exitCode;
   }
   if (argc > 1) {
@@ -30,7 +31,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (!haveDisplay()) {
-    std::fputs("quilora-records: no display; run it on a desktop, or without one as: xvfb-run quilora-records\n", stderr);
+    std::fputs("quilora-records: no display; run it on a desktop, or without one as: xvfb-run quilora-records\n",
+               stderr);
     return 1;
   }
   QApplication app(argc, argv);

@@ -6,15 +6,21 @@ namespace rec {
 namespace {
 
 constexpr PointColumn kCh1[] = {
-    {"T1_1", "排列", "排列"},           {"T1_2", "行列式定义", "行列式定义"},
-    {"T1_3", "行列式性质", "行列式性质"}, {"T1_4", "代数余子式", "代数余子式"},
-    {"T1_5", "行列式计算", "行列式计算"}, {"T1_6", "克莱姆法则", "克莱姆法则"},
+    {"T1_1", "排列", "排列"},
+    {"T1_2", "行列式定义", "行列式定义"},
+    {"T1_3", "行列式性质", "行列式性质"},
+    {"T1_4", "代数余子式", "代数余子式"},
+    {"T1_5", "行列式计算", "行列式计算"},
+    {"T1_6", "克莱姆法则", "克莱姆法则"},
     {"T1_0", "几何题证明题", "几何题证明题"},
 };
 constexpr PointColumn kCh2[] = {
-    {"T2_1", "矩阵基本运算", "矩阵的基本运算"}, {"T2_2", "矩阵行列式", "矩阵的行列式"},
-    {"T2_3", "逆矩阵", "逆矩阵"},               {"T2_4", "线性变换", "线性变换"},
-    {"T2_5", "矩阵方程", "矩阵方程"},           {"T2_6", "分块矩阵", "分块矩阵"},
+    {"T2_1", "矩阵基本运算", "矩阵的基本运算"},
+    {"T2_2", "矩阵行列式", "矩阵的行列式"},
+    {"T2_3", "逆矩阵", "逆矩阵"},
+    {"T2_4", "线性变换", "线性变换"},
+    {"T2_5", "矩阵方程", "矩阵方程"},
+    {"T2_6", "分块矩阵", "分块矩阵"},
     {"T2_0", "几何题证明题", "几何题证明题"},
 };
 constexpr PointColumn kCh3[] = {
@@ -25,9 +31,9 @@ constexpr PointColumn kCh3[] = {
     {"T3_0", "几何题证明题", "几何题证明题"},
 };
 constexpr PointColumn kCh4[] = {
-    {"T4_1", "向量的运算", "向量的运算"},       {"T4_2", "线性相关性", "线性相关性"},
-    {"T4_3", "最大无关组", "最大无关组"},       {"T4_4", "方程组解的结构", "方程组解的结构"},
-    {"T4_5", "基与坐标", "基与坐标"},           {"T4_6", "过渡矩阵", "过渡矩阵"},
+    {"T4_1", "向量的运算", "向量的运算"},     {"T4_2", "线性相关性", "线性相关性"},
+    {"T4_3", "最大无关组", "最大无关组"},     {"T4_4", "方程组解的结构", "方程组解的结构"},
+    {"T4_5", "基与坐标", "基与坐标"},         {"T4_6", "过渡矩阵", "过渡矩阵"},
     {"T4_0", "几何题证明题", "几何题证明题"},
 };
 constexpr PointColumn kCh5[] = {
@@ -65,10 +71,25 @@ constexpr ResultTable kResultTables[] = {
 };
 
 constexpr std::string_view kDeletionOrder[] = {
-    "exam_analyse_00",    "exam_analyse_01",    "exam_analyse_02",    "exam_analyse_03",    "exam_analyse_04",
-    "exam_analyse_05",    "exam_analyse_06",    "exam_experiment_01", "exam_experiment_02", "exam_experiment_03",
-    "exam_experiment_04", "exam_experiment_05", "exam_experiment_06", "exam_experiment_07", "exam_experiment_08",
-    "exam_experiment_09", "exam_experiment_10", kExamScore,           kUserInfo,
+    "exam_analyse_00",
+    "exam_analyse_01",
+    "exam_analyse_02",
+    "exam_analyse_03",
+    "exam_analyse_04",
+    "exam_analyse_05",
+    "exam_analyse_06",
+    "exam_experiment_01",
+    "exam_experiment_02",
+    "exam_experiment_03",
+    "exam_experiment_04",
+    "exam_experiment_05",
+    "exam_experiment_06",
+    "exam_experiment_07",
+    "exam_experiment_08",
+    "exam_experiment_09",
+    "exam_experiment_10",
+    kExamScore,
+    kUserInfo,
 };
 
 // The window's own kinds first, then the paper exam and the experiments.

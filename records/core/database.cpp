@@ -25,9 +25,7 @@ QString odbcValue(const QString& v) {
 
 // Driver texts go to the log for whoever maintains the database; bound
 // values never appear in them.
-void logFailure(const QSqlError& e) {
-  qWarning("records database: %s", qPrintable(e.text()));
-}
+void logFailure(const QSqlError& e) { qWarning("records database: %s", qPrintable(e.text())); }
 
 }  // namespace
 
@@ -97,6 +95,11 @@ Database::~Database() {
     if (db.isOpen()) db.close();
   }
   QSqlDatabase::removeDatabase(name_);
+}
+
+QString Database::eq(const QString& column) const {
+  return column + (engine_ == Engine::SqlServer ? QStringLiteral(" = ? COLLATE Latin1_General_100_BIN2")
+                                                : QStringLiteral(" = ?"));
 }
 
 QSqlDatabase Database::handle() const { return QSqlDatabase::database(name_, false); }

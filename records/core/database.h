@@ -39,6 +39,9 @@ class Database {
   Database& operator=(const Database&) = delete;
 
   Engine engine() const { return engine_; }
+  // "column = ?" comparing exactly: SQL Server's usual collations ignore
+  // letter case, so its comparisons name a binary one.
+  QString eq(const QString& column) const;
   QSqlDatabase handle() const;
 
   Result query(const QString& sql, const std::vector<QVariant>& params = {});

@@ -17,12 +17,13 @@ QString undoneMessage() { return QStringLiteral("删除失败，数据没有任�
 // table loses their rows, user_info with `expected` rows, and then their
 // scopes, so that a reused ID inherits no rights either.
 Outcome deleteMembers(Database& db, const QString& members, const std::vector<QVariant>& params, qint64 expected) {
-  const QString scopes = QStringLiteral("DELETE FROM ") + sqlName(kAdminScope) + QStringLiteral(" WHERE AdminID NOT IN (SELECT UserID FROM ") + kUser + u')';
+  const QString scopes = QStringLiteral("DELETE FROM ") + sqlName(kAdminScope) +
+                         QStringLiteral(" WHERE AdminID NOT IN (SELECT UserID FROM ") + kUser + u')';
   for (std::string_view table : deletionOrder()) {
     const bool users = table == kUserInfo;
     const QString sql = QStringLiteral("DELETE FROM ") + sqlName(table) +
-                        (users ? QStringLiteral(" WHERE UserID IN (") : QStringLiteral(" WHERE Userid IN (")) + members +
-                        u')';
+                        (users ? QStringLiteral(" WHERE UserID IN (") : QStringLiteral(" WHERE Userid IN (")) +
+                        members + u')';
     Result r = db.exec(sql, params, users ? expected : -1);
     if (!r.ok) {
       db.rollback();
@@ -46,7 +47,8 @@ Outcome deleteUser(Database& db, const Actor& a, const QString& typedId) {
   if (!a.verified) return {false, refusedMessage()};
   QString err;
   if (!db.begin(&err)) return {false, err};
-  Result r = db.query(QStringLiteral("SELECT UserID, Ifadmin FROM ") + kUser + QStringLiteral(" WHERE UserID = ?"),
+  Result r = db.query(QStringLiteral("SELECT UserID, Ifadmin FROM ") + kUser + QStringLiteral(" WHERE ") +
+                          db.eq(QStringLiteral("UserID")),
                       {id.value});
   if (!r.ok || r.rows.empty()) {
     db.rollback();
@@ -60,8 +62,9 @@ Outcome deleteUser(Database& db, const Actor& a, const QString& typedId) {
                        ? QStringLiteral("只有超级管理员才能修改其他管理员信息！")
                        : refusedMessage()};
   }
-  return deleteMembers(db, QStringLiteral("SELECT UserID FROM ") + kUser + QStringLiteral(" WHERE UserID = ?"),
-                       {id.value}, 1);
+  return deleteMembers(
+      db, QStringLiteral("SELECT UserID FROM ") + kUser + QStringLiteral(" WHERE ") + db.eq(QStringLiteral("UserID")),
+      {id.value}, 1);
 }
 
 Outcome deleteClass(Database& db, const Actor& a, const QString& typedClass, const QString& typedDepartment) {
@@ -72,11 +75,13 @@ Outcome deleteClass(Database& db, const Actor& a, const QString& typedClass, con
   if (!a.verified) return {false, refusedMessage()};
   QString err;
   if (!db.begin(&err)) return {false, err};
-  const QString members =
-      QStringLiteral("SELECT UserID FROM ") + kUser + QStringLiteral(" WHERE Class = ? AND Department = ?");
-  Result r = db.query(QStringLiteral("SELECT UserID, Ifadmin FROM ") + kUser +
-                          QStringLiteral(" WHERE Class = ? AND Department = ?"),
-                      {cls.value, dept.value});
+  const QString members = QStringLiteral("SELECT UserID FROM ") + kUser + QStringLiteral(" WHERE ") +
+                          db.eq(QStringLiteral("Class")) + QStringLiteral(" AND ") +
+                          db.eq(QStringLiteral("Department"));
+  Result r =
+      db.query(QStringLiteral("SELECT UserID, Ifadmin FROM ") + kUser + QStringLiteral(" WHERE ") +
+                   db.eq(QStringLiteral("Class")) + QStringLiteral(" AND ") + db.eq(QStringLiteral("Department")),
+               {cls.value, dept.value});
   if (!r.ok || r.rows.empty()) {
     db.rollback();
     return {false, r.ok ? QStringLiteral("该班级没有用户！") : undoneMessage()};

@@ -37,7 +37,8 @@ InitResult initDatabase() {
     r.lines << m.error;
     return r;
   }
-  r.lines << QStringLiteral("记录数据库已就绪（新建 %1 个表，新增 %2 个列）。").arg(m.created.size()).arg(m.added.size());
+  r.lines
+      << QStringLiteral("记录数据库已就绪（新建 %1 个表，新增 %2 个列）。").arg(m.created.size()).arg(m.added.size());
   r.lines << m.dbaNotes;
   r.exitCode = 0;
   return r;

@@ -35,7 +35,7 @@ void ReportGrid::setColWidth(int col, int twips) {
 std::vector<std::vector<int>> printPages(int rows, int perPage) {
   if (perPage < 1) perPage = 1;
   std::vector<std::vector<int>> pages;
-  for (int r = 1; r < rows || pages.empty(); ) {
+  for (int r = 1; r < rows || pages.empty();) {
     std::vector<int> page{0};
     for (int k = 0; k < perPage && r < rows; ++k) page.push_back(r++);
     pages.push_back(std::move(page));

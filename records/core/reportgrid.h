@@ -9,7 +9,11 @@ namespace rec {
 
 class ReportGrid {
  public:
-  ReportGrid() { setCols(2); addItem(); addItem(); }
+  ReportGrid() {
+    setCols(2);
+    addItem();
+    addItem();
+  }
   int rows() const { return static_cast<int>(cells_.size()); }
   int cols() const { return cols_; }
   // Keeps the texts of the columns that remain.

@@ -25,12 +25,18 @@ struct Table {
 
 QString typeName(Engine e, Type t) {
   switch (t) {
-    case Type::Id: return QStringLiteral("VARCHAR(%1)").arg(kIdWidth);
-    case Type::Text: return QStringLiteral("VARCHAR(%1)").arg(kTextWidth);
-    case Type::Password: return QStringLiteral("VARCHAR(255)");
-    case Type::Level: return QStringLiteral("SMALLINT NOT NULL DEFAULT 0");
-    case Type::Number: return e == Engine::SqlServer ? QStringLiteral("FLOAT") : QStringLiteral("DOUBLE PRECISION");
-    case Type::Key: return QStringLiteral("VARCHAR(%1) NOT NULL PRIMARY KEY").arg(kIdWidth);
+    case Type::Id:
+      return QStringLiteral("VARCHAR(%1)").arg(kIdWidth);
+    case Type::Text:
+      return QStringLiteral("VARCHAR(%1)").arg(kTextWidth);
+    case Type::Password:
+      return QStringLiteral("VARCHAR(255)");
+    case Type::Level:
+      return QStringLiteral("SMALLINT NOT NULL DEFAULT 0");
+    case Type::Number:
+      return e == Engine::SqlServer ? QStringLiteral("FLOAT") : QStringLiteral("DOUBLE PRECISION");
+    case Type::Key:
+      return QStringLiteral("VARCHAR(%1) NOT NULL PRIMARY KEY").arg(kIdWidth);
   }
   return {};
 }
@@ -48,16 +54,17 @@ std::vector<Table> tables() {
   t.push_back({sqlName(kExamScore), {{QStringLiteral("Userid"), Type::Id}}, true});
   for (const ResultTable& r : resultTables()) {
     Table x{sqlName(r.name),
-            {{QStringLiteral("Userid"), Type::Id}, {QStringLiteral("Testid"), Type::Text},
+            {{QStringLiteral("Userid"), Type::Id},
+             {QStringLiteral("Testid"), Type::Text},
              {QStringLiteral("Score"), Type::Number}},
             true};
     for (const PointColumn& p : r.points) x.columns.push_back({sqlName(p.field), Type::Number});
     t.push_back(std::move(x));
   }
-  t.push_back({sqlName(kMeta), {{QStringLiteral("MetaKey"), Type::Key}, {QStringLiteral("MetaValue"), Type::Password}},
-               false});
-  t.push_back({sqlName(kAdminScope), {{QStringLiteral("AdminID"), Type::Key}, {QStringLiteral("IDPrefix"), Type::Id}},
-               false});
+  t.push_back(
+      {sqlName(kMeta), {{QStringLiteral("MetaKey"), Type::Key}, {QStringLiteral("MetaValue"), Type::Password}}, false});
+  t.push_back(
+      {sqlName(kAdminScope), {{QStringLiteral("AdminID"), Type::Key}, {QStringLiteral("IDPrefix"), Type::Id}}, false});
   return t;
 }
 
@@ -69,7 +76,8 @@ QString createTable(Engine e, const Table& t) {
 
 QString createIndex(Engine e, const QString& table) {
   const QString index = QStringLiteral("ix_") + table + QStringLiteral("_userid");
-  const QString create = QStringLiteral("CREATE INDEX ") + index + QStringLiteral(" ON ") + table + QStringLiteral(" (Userid)");
+  const QString create =
+      QStringLiteral("CREATE INDEX ") + index + QStringLiteral(" ON ") + table + QStringLiteral(" (Userid)");
   if (e == Engine::SqlServer)
     return QStringLiteral("IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = '") + index + QStringLiteral("') ") +
            create;
@@ -149,7 +157,8 @@ Migration migrate(Database& db) {
 }
 
 QString metaValue(Database& db, const QString& key, bool* ok) {
-  Result r = db.query(QStringLiteral("SELECT MetaValue FROM ") + sqlName(kMeta) + QStringLiteral(" WHERE MetaKey = ?"),
+  Result r = db.query(QStringLiteral("SELECT MetaValue FROM ") + sqlName(kMeta) + QStringLiteral(" WHERE ") +
+                          db.eq(QStringLiteral("MetaKey")),
                       {key});
   if (ok) *ok = r.ok;
   if (!r.ok || r.rows.empty()) return {};
@@ -157,11 +166,13 @@ QString metaValue(Database& db, const QString& key, bool* ok) {
 }
 
 Result setMetaValue(Database& db, const QString& key, const QString& value) {
-  Result r = db.exec(QStringLiteral("UPDATE ") + sqlName(kMeta) + QStringLiteral(" SET MetaValue = ? WHERE MetaKey = ?"),
+  Result r = db.exec(QStringLiteral("UPDATE ") + sqlName(kMeta) + QStringLiteral(" SET MetaValue = ? WHERE ") +
+                         db.eq(QStringLiteral("MetaKey")),
                      {value, key});
   if (!r.ok || r.affected == 1) return r;
-  return db.exec(QStringLiteral("INSERT INTO ") + sqlName(kMeta) + QStringLiteral(" (MetaKey, MetaValue) VALUES (?, ?)"),
-                 {key, value}, 1);
+  return db.exec(
+      QStringLiteral("INSERT INTO ") + sqlName(kMeta) + QStringLiteral(" (MetaKey, MetaValue) VALUES (?, ?)"),
+      {key, value}, 1);
 }
 
 }  // namespace rec

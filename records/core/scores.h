@@ -13,9 +13,9 @@ namespace rec {
 
 struct StoredResult {
   StoredTest test = StoredTest::Ch1;
-  QString submitted;                          // "yyyy-MM-dd HH:mm:ss"
+  QString submitted;  // "yyyy-MM-dd HH:mm:ss"
   double score = 0;
-  std::vector<std::optional<double>> rates;   // percent, in the table's point order
+  std::vector<std::optional<double>> rates;  // percent, in the table's point order
 };
 
 Outcome storeResult(Database& db, const Actor& a, const StoredResult& r);

@@ -71,8 +71,7 @@ bool saveSettings(const Settings& s, QString* error) {
   // Created private before anything is written into it.
   {
     QFile f(path);
-    if (!f.open(QIODevice::Append) ||
-        !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+    if (!f.open(QIODevice::Append) || !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
       if (error) *error = QStringLiteral("无法写入设置文件 ") + path;
       return false;
     }

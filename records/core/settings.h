@@ -18,7 +18,7 @@ struct Settings {
   int port = 0;        // 0: the engine's default
   QString catalog;
   QString login;
-  QString password;    // server engines only; empty: asked at login
+  QString password;  // server engines only; empty: asked at login
 };
 
 // $XDG_CONFIG_HOME/quilora/records.ini (~/.config when unset).

@@ -37,9 +37,12 @@ Checked checkNewUser(const NewUser& typed, bool passwordRequired) {
     bool required;
   };
   const Box boxes[] = {
-      {&c.u.id, "学号", kIdWidth, true},          {&c.u.name, "姓名", kTextWidth, true},
-      {&c.u.password, "密码", kPasswordWidth, passwordRequired}, {&c.u.department, "系别", kTextWidth, false},
-      {&c.u.cls, "班级", kTextWidth, false},      {&c.u.prefix, "学号前缀", kIdWidth, false},
+      {&c.u.id, "学号", kIdWidth, true},
+      {&c.u.name, "姓名", kTextWidth, true},
+      {&c.u.password, "密码", kPasswordWidth, passwordRequired},
+      {&c.u.department, "系别", kTextWidth, false},
+      {&c.u.cls, "班级", kTextWidth, false},
+      {&c.u.prefix, "学号前缀", kIdWidth, false},
   };
   for (const Box& b : boxes) {
     Field f = checkField(*b.value, QString::fromUtf8(b.label), b.width, b.required);
@@ -54,15 +57,18 @@ Checked checkNewUser(const NewUser& typed, bool passwordRequired) {
 }
 
 std::optional<StoredUser> storedUser(Database& db, const QString& id, Result* r) {
-  *r = db.query(QStringLiteral("SELECT UserID, Ifadmin FROM ") + kUser + QStringLiteral(" WHERE UserID = ?"), {id});
+  *r = db.query(QStringLiteral("SELECT UserID, Ifadmin FROM ") + kUser + QStringLiteral(" WHERE ") +
+                    db.eq(QStringLiteral("UserID")),
+                {id});
   if (!r->ok || r->rows.empty()) return std::nullopt;
   return StoredUser{r->rows.front().at(0).toString(), levelOf(r->rows.front().at(1))};
 }
 
 Result insertUser(Database& db, const NewUser& u, const QString& hash) {
-  Result r = db.exec(QStringLiteral("INSERT INTO ") + kUser +
-                         QStringLiteral(" (UserID, UserName, Pwd, Department, Class, Ifadmin) VALUES (?, ?, ?, ?, ?, ?)"),
-                     {u.id, u.name, hash, u.department, u.cls, u.level}, 1);
+  Result r =
+      db.exec(QStringLiteral("INSERT INTO ") + kUser +
+                  QStringLiteral(" (UserID, UserName, Pwd, Department, Class, Ifadmin) VALUES (?, ?, ?, ?, ?, ?)"),
+              {u.id, u.name, hash, u.department, u.cls, u.level}, 1);
   if (!r.ok || u.level == 0) return r;
   return db.exec(QStringLiteral("INSERT INTO ") + kScope + QStringLiteral(" (AdminID, IDPrefix) VALUES (?, ?)"),
                  {u.id, u.prefix}, 1);
@@ -90,7 +96,8 @@ Outcome createRoot(Database& db, const NewUser& typed) {
   QString err;
   if (!db.begin(&err)) return fail(err);
   bool ok = false;
-  if (!noUsers(db, &ok)) return abandon(db, ok ? QStringLiteral("数据库中已有用户，不能再创建根帐户。") : failureMessage());
+  if (!noUsers(db, &ok))
+    return abandon(db, ok ? QStringLiteral("数据库中已有用户，不能再创建根帐户。") : failureMessage());
   Result r = insertUser(db, c.u, hash);
   if (!r.ok) return abandon(db, r.error);
   // The first account is root and super administrator until root names
@@ -118,7 +125,7 @@ Login login(Database& db, const QString& typedId, const QString& typedPassword) 
     return out;
   }
   Result r = db.query(QStringLiteral("SELECT UserID, UserName, Class, Pwd, Ifadmin FROM ") + kUser +
-                          QStringLiteral(" WHERE UserID = ?"),
+                          QStringLiteral(" WHERE ") + db.eq(QStringLiteral("UserID")),
                       {id.value});
   if (!r.ok) {
     out.message = abandon(db, r.error).message;
@@ -138,7 +145,8 @@ Login login(Database& db, const QString& typedId, const QString& typedPassword) 
   if (check == PasswordCheck::RightLegacy) {
     const QString hash = hashPassword(pwd.value);
     Result u = hash.isEmpty() ? Result{false, failureMessage(), {}, -1}
-                              : db.exec(QStringLiteral("UPDATE ") + kUser + QStringLiteral(" SET Pwd = ? WHERE UserID = ?"),
+                              : db.exec(QStringLiteral("UPDATE ") + kUser + QStringLiteral(" SET Pwd = ? WHERE ") +
+                                            db.eq(QStringLiteral("UserID")),
                                         {hash, id.value}, 1);
     if (!u.ok) {
       out.message = abandon(db, u.error).message;
@@ -153,7 +161,9 @@ Login login(Database& db, const QString& typedId, const QString& typedPassword) 
   bool ok1 = false, ok2 = false;
   const QString rootId = metaValue(db, QStringLiteral("RootUserID"), &ok1);
   const QString superId = metaValue(db, QStringLiteral("SuperAdminID"), &ok2);
-  Result scope = db.query(QStringLiteral("SELECT IDPrefix FROM ") + kScope + QStringLiteral(" WHERE AdminID = ?"), {a.id});
+  Result scope = db.query(
+      QStringLiteral("SELECT IDPrefix FROM ") + kScope + QStringLiteral(" WHERE ") + db.eq(QStringLiteral("AdminID")),
+      {a.id});
   if (!ok1 || !ok2 || !scope.ok) {
     out.message = abandon(db, failureMessage()).message;
     return out;
@@ -202,15 +212,19 @@ Outcome setPassword(Database& db, const Actor& a, const QString& typedId, const 
   if (hash.isEmpty()) return fail(failureMessage());
   QString err;
   if (!db.begin(&err)) return fail(err);
-  Result r = db.query(QStringLiteral("SELECT UserID, Ifadmin, Pwd FROM ") + kUser + QStringLiteral(" WHERE UserID = ?"),
+  Result r = db.query(QStringLiteral("SELECT UserID, Ifadmin, Pwd FROM ") + kUser + QStringLiteral(" WHERE ") +
+                          db.eq(QStringLiteral("UserID")),
                       {id.value});
   if (!r.ok) return abandon(db, r.error);
-  if (r.rows.empty()) return abandon(db, allowed(a, Action::ListUsers) ? QStringLiteral("该学号的用户不存在！") : refusedMessage());
+  if (r.rows.empty())
+    return abandon(db, allowed(a, Action::ListUsers) ? QStringLiteral("该学号的用户不存在！") : refusedMessage());
   const StoredUser target{r.rows.front().at(0).toString(), levelOf(r.rows.front().at(1))};
   if (!allowed(a, Action::SetPassword, target)) return abandon(db, refusedMessage());
   if (own && checkPassword(r.rows.front().at(2).toString(), old.value) == PasswordCheck::Wrong)
     return abandon(db, QStringLiteral("原密码不正确！"));
-  r = db.exec(QStringLiteral("UPDATE ") + kUser + QStringLiteral(" SET Pwd = ? WHERE UserID = ?"), {hash, id.value}, 1);
+  r = db.exec(
+      QStringLiteral("UPDATE ") + kUser + QStringLiteral(" SET Pwd = ? WHERE ") + db.eq(QStringLiteral("UserID")),
+      {hash, id.value}, 1);
   if (!r.ok) return abandon(db, r.error);
   if (!db.commit(&err)) return fail(err);
   return {true, QStringLiteral("密码已修改。")};

@@ -1,5 +1,7 @@
 // FrmInfoList: lists the users of one query, filtered by the viewer's
 // level and ID prefix in the statement itself. Passwords are never read.
+#include <vector>
+
 #include "catalogue.h"
 #include "fields.h"
 #include "frmquery.h"
@@ -9,15 +11,16 @@
 namespace recui {
 namespace {
 
+// A query kind and the columns its values are compared with.
 struct Kind {
   const char* key;
-  const char* condition;
+  std::vector<const char*> columns;
 };
 const Kind kKinds[] = {
-    {"UserID", "UserID = ?"},
-    {"UserName", "UserName = ?"},
-    {"Department", "Department = ?"},
-    {"Class", "Class = ? AND Department = ?"},
+    {"UserID", {"UserID"}},
+    {"UserName", {"UserName"}},
+    {"Department", {"Department"}},
+    {"Class", {"Class", "Department"}},
 };
 
 }  // namespace
@@ -41,21 +44,28 @@ void FrmInfoList::Form_Load() {
   if (!kind) return info(QStringLiteral("请选择查询类型！"));
   const rec::Actor& a = s_.actor;
   if (!rec::allowed(a, rec::Action::ListUsers)) return info(rec::refusedMessage());
-  QString sql = QStringLiteral("SELECT UserID, UserName, Department, Class, Ifadmin FROM ") + rec::sqlName(rec::kUserInfo) +
-                QStringLiteral(" WHERE ") + QLatin1String(kind->condition);
+  auto db = connectOrSay();
+  if (!db) return;
+  QStringList conditions;
+  for (const char* c : kind->columns) conditions << db->eq(QLatin1String(c));
+  QString sql = QStringLiteral("SELECT UserID, UserName, Department, Class, Ifadmin FROM ") +
+                rec::sqlName(rec::kUserInfo) + QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
   std::vector<QVariant> params;
   const QString key = q.QryType;
-  if (key == QLatin1String("UserID")) params = {rec::trimmed(q.QryUserID)};
-  else if (key == QLatin1String("UserName")) params = {rec::trimmed(q.QryUserName)};
-  else if (key == QLatin1String("Department")) params = {rec::trimmed(q.QryDepartment)};
-  else params = {rec::trimmed(q.QryClass), rec::trimmed(q.QryDepartment)};
+  if (key == QLatin1String("UserID"))
+    params = {rec::trimmed(q.QryUserID)};
+  else if (key == QLatin1String("UserName"))
+    params = {rec::trimmed(q.QryUserName)};
+  else if (key == QLatin1String("Department"))
+    params = {rec::trimmed(q.QryDepartment)};
+  else
+    params = {rec::trimmed(q.QryClass), rec::trimmed(q.QryDepartment)};
   if (!(a.root && a.level == 2)) {
-    sql += a.level == 2 ? QStringLiteral(" AND COALESCE(Ifadmin, 0) <> 2") : QStringLiteral(" AND COALESCE(Ifadmin, 0) = 0");
+    sql += a.level == 2 ? QStringLiteral(" AND COALESCE(Ifadmin, 0) <> 2")
+                        : QStringLiteral(" AND COALESCE(Ifadmin, 0) = 0");
     sql += QStringLiteral(" AND UserID LIKE ? ESCAPE '!'");
     params.push_back(rec::likePrefix(a.prefix));
   }
-  auto db = connectOrSay();
-  if (!db) return;
   const rec::Result r = db->query(sql, params);
   db.reset();
   if (!r.ok) return info(r.error);

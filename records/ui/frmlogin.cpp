@@ -27,7 +27,8 @@ FrmLogin::FrmLogin(Session& s, std::function<void()> proceed)
   double height = buttons + 735;
   if (s.student) {
     settings->hide();
-    auto* practise = addButton(QStringLiteral("CmdPractice"), QStringLiteral("不记录成绩，直接练习"), 360, buttons + 480, 3720);
+    auto* practise =
+        addButton(QStringLiteral("CmdPractice"), QStringLiteral("不记录成绩，直接练习"), 360, buttons + 480, 3720);
     connect(practise, &QPushButton::clicked, this, [this] { CmdPractice_Click(); });
     height += 480;
   }

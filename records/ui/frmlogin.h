@@ -16,5 +16,4 @@ class FrmLogin : public RecordsForm {
   std::function<void()> proceed_;
 };
 
-
 }  // namespace recui

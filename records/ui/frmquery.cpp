@@ -13,15 +13,15 @@ namespace {
 
 // The tests of the score reports and the number their kind keys carry.
 const std::pair<const char*, int> kTests[] = {
-    {"第一章", 1}, {"第二章", 2}, {"第三章", 3}, {"第四章", 4},  {"第五章", 5},  {"综合测试", 0},
+    {"第一章", 1},   {"第二章", 2},  {"第三章", 3},  {"第四章", 4},  {"第五章", 5},  {"综合测试", 0},
     {"卷面成绩", 6}, {"实验一", 11}, {"实验二", 12}, {"实验三", 13}, {"实验四", 14}, {"实验五", 15},
-    {"实验六", 16}, {"实验七", 17}, {"实验八", 18}, {"实验九", 19}, {"实验十", 20},
+    {"实验六", 16},  {"实验七", 17}, {"实验八", 18}, {"实验九", 19}, {"实验十", 20},
 };
 
 const char* const kUserKinds[] = {"UserID", "UserName", "Department", "Class"};
 
-const char* const kStudentOnly[] = {"LblUsers", "CboUserKind", "TxtQryID", "TxtQryDepartment", "CmdUserList",
-                                    "LblGrades", "CboScheme", "TxtClass2", "CmdGrade", "CmdAddUser"};
+const char* const kStudentOnly[] = {"LblUsers",  "CboUserKind", "TxtQryID",  "TxtQryDepartment", "CmdUserList",
+                                    "LblGrades", "CboScheme",   "TxtClass2", "CmdGrade",         "CmdAddUser"};
 
 }  // namespace
 
@@ -44,8 +44,9 @@ FrmQuery::FrmQuery(Session& s) : RecordsForm(QStringLiteral("FrmQuery"), s) {
     vb::autoSize(l);
   };
   heading("LblUsers", "用户信息", 0);
-  addCombo(QStringLiteral("CboUserKind"), QStringLiteral("查询方式："), 1,
-           {QStringLiteral("按学号"), QStringLiteral("按姓名"), QStringLiteral("按系别"), QStringLiteral("按班级和系别")});
+  addCombo(
+      QStringLiteral("CboUserKind"), QStringLiteral("查询方式："), 1,
+      {QStringLiteral("按学号"), QStringLiteral("按姓名"), QStringLiteral("按系别"), QStringLiteral("按班级和系别")});
   addBox(QStringLiteral("TxtQryID"), QStringLiteral("学号："), 2);
   addBox(QStringLiteral("TxtQryName"), QStringLiteral("姓名："), 3);
   addBox(QStringLiteral("TxtQryDepartment"), QStringLiteral("系别："), 4);
@@ -86,7 +87,8 @@ void FrmQuery::Form_Load() {
     // His own reports only: his name and class, fixed.
     setText(QStringLiteral("TxtQryName"), a.name);
     setText(QStringLiteral("TxtQryClass"), a.cls);
-    for (const char* box : {"TxtQryName", "TxtQryClass", "CboScope"}) ctl<QWidget>(QLatin1String(box))->setEnabled(false);
+    for (const char* box : {"TxtQryName", "TxtQryClass", "CboScope"})
+      ctl<QWidget>(QLatin1String(box))->setEnabled(false);
   }
 }
 

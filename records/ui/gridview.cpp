@@ -129,8 +129,8 @@ bool printGrid(QWidget* parent, const rec::ReportGrid& snapshot, const QString& 
     pdf.setOutputFileName(*nextPreview);
     nextPreview.reset();
     if (paintGrid(&pdf, snapshot, title) == 0)
-      msg::msgBox(QStringLiteral("无法生成打印预览。"), msg::Buttons::OK, msg::Icon::Information, QStringLiteral("提示"),
-                  parent);
+      msg::msgBox(QStringLiteral("无法生成打印预览。"), msg::Buttons::OK, msg::Icon::Information,
+                  QStringLiteral("提示"), parent);
     return true;
   }
   QPrinter printer(QPrinter::HighResolution);

@@ -20,7 +20,8 @@ class RecordsForm : public vb::Form {
   // A label and its box on row `row` (rows 480 twips apart from `top`).
   vb::TextBox* addBox(const QString& name, const QString& label, int row, bool password = false);
   QComboBox* addCombo(const QString& name, const QString& label, int row, const QStringList& items);
-  vb::CommandButton* addButton(const QString& name, const QString& caption, double left, double top, double width = 1215);
+  vb::CommandButton* addButton(const QString& name, const QString& caption, double left, double top,
+                               double width = 1215);
   QString text(const QString& box) const;
   void setText(const QString& box, const QString& t);
   void info(const QString& message);

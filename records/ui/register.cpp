@@ -1,9 +1,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "recordsforms.h"
 #include "frmlogin.h"
 #include "frmquery.h"
+#include "recordsforms.h"
 #include "schema.h"
 #include "userforms.h"
 #include "users.h"
@@ -32,7 +32,8 @@ void pending(const QString& name, const QString& caption) {
 
 void registerTeacherForms(Session& s) {
   vb::forms::registerForm(QStringLiteral("FrmLogin"), [&s] { return new FrmLogin(s); });
-  vb::forms::registerForm(QStringLiteral("FrmSetup"), [&s] { return new UserForm(QStringLiteral("FrmSetup"), s, true); });
+  vb::forms::registerForm(QStringLiteral("FrmSetup"),
+                          [&s] { return new UserForm(QStringLiteral("FrmSetup"), s, true); });
   vb::forms::registerForm(QStringLiteral("FrmUserAdd"),
                           [&s] { return new UserForm(QStringLiteral("FrmUserAdd"), s, false); });
   vb::forms::registerForm(QStringLiteral("FrmPassword"), [&s] { return new FrmPassword(s); });

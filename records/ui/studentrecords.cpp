@@ -5,9 +5,9 @@
 #include <optional>
 #include <vector>
 
-#include "recordsforms.h"
 #include "form.h"
 #include "msgbox.h"
+#include "recordsforms.h"
 #include "scores.h"
 #include "test_state.h"
 #include "testframe.h"
@@ -47,6 +47,10 @@ const std::vector<StoredTestSource>& sources() {
       {alg::TestId::Ch3,
        rec::StoredTest::Ch3,
        {{{}, {1}, 19}, {{}, {2}, 13}, {{}, {3}, 8}, {{}, {4}, 45}, {{}, {5}, 15}}},
+      // Its geometry and proof points share the column numbered 0.
+      {alg::TestId::Ch4,
+       rec::StoredTest::Ch4,
+       {{{}, {1}, 5}, {{}, {2}, 25}, {{}, {3}, 9}, {{}, {4}, 25}, {{}, {5}, 12}, {{}, {6}, 9}, {{}, {7, 8}, 15}}},
   };
   return s;
 }

@@ -18,8 +18,7 @@ UserForm::UserForm(const QString& name, Session& s, bool setup) : RecordsForm(na
   setCaption(setup ? QStringLiteral("创建根帐户") : QStringLiteral("添加用户"));
   int row = 0;
   if (setup) {
-    vb::makeLabel(this, QStringLiteral("LblHint"), QStringLiteral("数据库中还没有用户，请先创建根帐户。"),
-                  360, 240);
+    vb::makeLabel(this, QStringLiteral("LblHint"), QStringLiteral("数据库中还没有用户，请先创建根帐户。"), 360, 240);
     top_ = 720;
   }
   addBox(QStringLiteral("TxtID"), QStringLiteral("学号："), row++);
@@ -41,15 +40,19 @@ UserForm::UserForm(const QString& name, Session& s, bool setup) : RecordsForm(na
   auto* cancel = addButton(QStringLiteral("CmdCancel"), QStringLiteral("取  消"), 3285, buttons);
   twips::resize(this, 4860, buttons + 735);
   connect(ok, &QPushButton::clicked, this, [this] { CmdOK_Click(); });
-  connect(cancel, &QPushButton::clicked, this,
-          [this] { moveTo(setup_ ? QString() : QStringLiteral("FrmQuery")); });
+  connect(cancel, &QPushButton::clicked, this, [this] { moveTo(setup_ ? QString() : QStringLiteral("FrmQuery")); });
 }
 
 void UserForm::CmdOK_Click() {
   if (text(QStringLiteral("TxtPWD")) != text(QStringLiteral("TxtPWD2")))
     return info(QStringLiteral("两次输入的密码不一致！"));
-  rec::NewUser u{text(QStringLiteral("TxtID")), text(QStringLiteral("TxtName")), text(QStringLiteral("TxtPWD")),
-                 text(QStringLiteral("TxtDepartment")), text(QStringLiteral("TxtClass")), 0, {}};
+  rec::NewUser u{text(QStringLiteral("TxtID")),
+                 text(QStringLiteral("TxtName")),
+                 text(QStringLiteral("TxtPWD")),
+                 text(QStringLiteral("TxtDepartment")),
+                 text(QStringLiteral("TxtClass")),
+                 0,
+                 {}};
   if (auto* level = ctl<QComboBox>(QStringLiteral("CboLevel"))) {
     u.level = level->currentIndex();
     if (u.level > 0) u.prefix = text(QStringLiteral("TxtPrefix"));
@@ -88,8 +91,8 @@ void FrmPassword::CmdOK_Click() {
     return info(QStringLiteral("两次输入的密码不一致！"));
   auto db = connectOrSay();
   if (!db) return;
-  const rec::Outcome o = rec::setPassword(*db, s_.actor, text(QStringLiteral("TxtID")), text(QStringLiteral("TxtOldPWD")),
-                                          text(QStringLiteral("TxtPWD")));
+  const rec::Outcome o = rec::setPassword(*db, s_.actor, text(QStringLiteral("TxtID")),
+                                          text(QStringLiteral("TxtOldPWD")), text(QStringLiteral("TxtPWD")));
   db.reset();
   for (const char* box : {"TxtOldPWD", "TxtPWD", "TxtPWD2"}) setText(QLatin1String(box), QString());
   info(o.message);
@@ -112,7 +115,8 @@ FrmSettings::FrmSettings(Session& s) : RecordsForm(QStringLiteral("FrmSettings")
   twips::resize(this, 6240, 4575);
   connect(engine, &QComboBox::currentIndexChanged, this, [this] { engineChanged(); });
   connect(ok, &QPushButton::clicked, this, [this] { CmdOK_Click(); });
-  connect(cancel, &QPushButton::clicked, this, [this] { moveTo(rec::configured() ? QStringLiteral("FrmLogin") : QString()); });
+  connect(cancel, &QPushButton::clicked, this,
+          [this] { moveTo(rec::configured() ? QStringLiteral("FrmLogin") : QString()); });
 }
 
 void FrmSettings::Form_Load() {

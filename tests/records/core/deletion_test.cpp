@@ -1,4 +1,7 @@
+#include <functional>
+
 #include "deletion.h"
+
 #include "records_fixture.h"
 
 namespace {
@@ -22,7 +25,8 @@ class DeletionTest : public RecordsTest {
   qint64 rowsOf(const QString& id) {
     qint64 n = 0;
     for (std::string_view t : rec::deletionOrder())
-      n += count(rec::sqlName(t), t == rec::kUserInfo ? QStringLiteral(" WHERE UserID = ?") : QStringLiteral(" WHERE Userid = ?"), {id});
+      n += count(rec::sqlName(t),
+                 t == rec::kUserInfo ? QStringLiteral(" WHERE UserID = ?") : QStringLiteral(" WHERE Userid = ?"), {id});
     return n;
   }
   rec::Actor root;
@@ -65,7 +69,8 @@ TEST_F(DeletionTest, ClassWithAnotherAdministratorNeedsTheSuperAdministrator) {
 }
 
 TEST_F(DeletionTest, ScopeOfADeletedAdministratorGoesWithHim) {
-  putUser(QStringLiteral("t9"), 1, QStringLiteral("pw"), QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("20"));
+  putUser(QStringLiteral("t9"), 1, QStringLiteral("pw"), QStringLiteral("x"), QStringLiteral("y"),
+          QStringLiteral("20"));
   ASSERT_TRUE(rec::deleteUser(*db, root, QStringLiteral("t9")).ok);
   EXPECT_EQ(count(QStringLiteral("admin_scope"), QStringLiteral(" WHERE AdminID = 't9'")), 0);
 }
@@ -97,6 +102,43 @@ TEST_F(DeletionTest, FailureAtAnyStatementUndoesAll) {
     ASSERT_TRUE(db->exec(QStringLiteral("DROP TRIGGER stop_delete")).ok);
   }
   EXPECT_TRUE(rec::deleteUser(*db, root, QStringLiteral("2002")).ok);
+}
+
+}  // namespace
+
+namespace {
+
+// The services decide on the stored row: a level-1 administrator whose
+// prefix covers an administrator's ID still cannot touch him, and what he
+// is refused leaves everything as it was.
+TEST_F(DeletionTest, StoredRowDecidesForEveryService) {
+  putUser(QStringLiteral("t1"), 1, QStringLiteral("tpw"), QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("20"));
+  putUser(QStringLiteral("20a"), 1, QStringLiteral("pw"), QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("20"));
+  putUser(QStringLiteral("3001"), 0);
+  const rec::Actor t1 = rec::login(*db, QStringLiteral("t1"), QStringLiteral("tpw")).actor;
+  ASSERT_TRUE(t1.verified);
+  struct Case {
+    const char* what;
+    std::function<rec::Outcome()> run;
+    bool ok;
+  };
+  const Case cases[] = {
+      {"delete an administrator in his prefix", [&] { return rec::deleteUser(*db, t1, QStringLiteral("20a")); }, false},
+      {"delete a student outside his prefix", [&] { return rec::deleteUser(*db, t1, QStringLiteral("3001")); }, false},
+      {"set a student's password", [&] { return rec::setPassword(*db, t1, QStringLiteral("2001"), {}, QStringLiteral("x")); },
+       false},
+      {"name the super administrator", [&] { return rec::setSuperAdmin(*db, t1, QStringLiteral("t1")); }, false},
+      {"delete a class holding his own record", [&] {
+         return rec::deleteClass(*db, t1, QStringLiteral("x"), QStringLiteral("y"));
+       }, false},
+      {"delete a student in his prefix", [&] { return rec::deleteUser(*db, t1, QStringLiteral("2001")); }, true},
+  };
+  for (const Case& c : cases) {
+    const QByteArray before = checksum();
+    const rec::Outcome o = c.run();
+    EXPECT_EQ(o.ok, c.ok) << c.what << ": " << o.message.toStdString();
+    if (!c.ok) EXPECT_EQ(checksum(), before) << c.what;
+  }
 }
 
 }  // namespace

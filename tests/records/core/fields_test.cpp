@@ -1,7 +1,8 @@
+#include "fields.h"
+
 #include <gtest/gtest.h>
 
 #include "catalogue.h"
-#include "fields.h"
 
 namespace {
 
@@ -16,11 +17,11 @@ TEST(RecordsFields, TrimsBlanksAndRefusesWhatDoesNotFit) {
   const FieldCase cases[] = {
       {"  a1  ", 20, true, "a1"},
       {"\u3000张三\u3000 ", 40, true, "张三"},
-      {"a b", 20, true, "a b"},                    // inner blanks stay
-      {"   ", 20, true, nullptr},                   // blanks only: empty
+      {"a b", 20, true, "a b"},    // inner blanks stay
+      {"   ", 20, true, nullptr},  // blanks only: empty
       {"", 20, false, ""},
       {"12345678901234567890", 20, true, "12345678901234567890"},
-      {"123456789012345678901", 20, true, nullptr}, // one too many: refused, not cut
+      {"123456789012345678901", 20, true, nullptr},  // one too many: refused, not cut
       {"一二三四五六七八九十一二三四五六七八九十", 20, true, "一二三四五六七八九十一二三四五六七八九十"},
       {"a\tb", 20, true, nullptr},
       {"a\nb", 20, true, nullptr},
@@ -44,7 +45,8 @@ TEST(RecordsFields, PrefixPatternEscapesEveryWildcard) {
   const std::pair<const char*, const char*> cases[] = {
       {"", "%"}, {"2024", "2024%"}, {"20%", "20!%%"}, {"a_b", "a!_b%"}, {"[a]", "![a]%"}, {"x!", "x!!%"},
   };
-  for (const auto& [prefix, pattern] : cases) EXPECT_EQ(rec::likePrefix(QString::fromUtf8(prefix)), QString::fromUtf8(pattern));
+  for (const auto& [prefix, pattern] : cases)
+    EXPECT_EQ(rec::likePrefix(QString::fromUtf8(prefix)), QString::fromUtf8(pattern));
 }
 
 TEST(RecordsCatalogue, DeletionEndsWithTheUsersAndCoversNineteenTables) {
@@ -59,7 +61,7 @@ TEST(RecordsCatalogue, DeletionEndsWithTheUsersAndCoversNineteenTables) {
 TEST(RecordsCatalogue, KindsMatchExactlyAndNameTheirTables) {
   EXPECT_EQ(rec::scoreKinds().size(), 34u);
   const std::pair<const char*, const char*> known[] = {
-      {"Only1", "exam_analyse_01"}, {"Class0", "exam_analyse_00"}, {"Class6", "exam_analyse_06"},
+      {"Only1", "exam_analyse_01"},      {"Class0", "exam_analyse_00"},    {"Class6", "exam_analyse_06"},
       {"Class18", "exam_experiment_08"}, {"Only11", "exam_experiment_01"}, {"Class20", "exam_experiment_10"},
   };
   for (const auto& [key, table] : known) {

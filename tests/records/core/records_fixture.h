@@ -73,14 +73,16 @@ class RecordsTest : public ::testing::Test {
                          {id, QStringLiteral("名") + id, pwd, dept, cls, level}, 1)
                     .ok);
     if (level > 0) {
-      ASSERT_TRUE(db->exec(QStringLiteral("INSERT INTO admin_scope (AdminID, IDPrefix) VALUES (?, ?)"), {id, prefix}, 1).ok);
+      ASSERT_TRUE(
+          db->exec(QStringLiteral("INSERT INTO admin_scope (AdminID, IDPrefix) VALUES (?, ?)"), {id, prefix}, 1).ok);
     }
   }
 
   void putResult(const QString& table, const QString& id, double score) {
-    ASSERT_TRUE(db->exec(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (Userid, Testid, Score) VALUES (?, ?, ?)"),
-                         {id, QStringLiteral("2026-01-05 09:00:00"), score}, 1)
-                    .ok);
+    ASSERT_TRUE(
+        db->exec(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (Userid, Testid, Score) VALUES (?, ?, ?)"),
+                 {id, QStringLiteral("2026-01-05 09:00:00"), score}, 1)
+            .ok);
   }
 
   qint64 count(const QString& table, const QString& where = {}, const std::vector<QVariant>& params = {}) {

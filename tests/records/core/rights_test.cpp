@@ -1,8 +1,8 @@
+#include "rights.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
-
-#include "rights.h"
 
 namespace {
 
@@ -63,9 +63,9 @@ TEST(RecordsRights, EveryRoleAgainstEveryAction) {
       {"level1", Action::Modify, kStudentIn, true},
       {"level1", Action::Modify, kStudentOut, false},
       {"level1", Action::Modify, kAdmin1In, false},
-      {"level1", Action::Modify, rec::StoredUser{"a1", 1}, true},  // own record
-      {"level1", Action::SetPassword, kStudentIn, false},          // only root sets others' passwords
-      {"level1", Action::ChangeLevel, kStudentIn, false},          // cannot make an administrator
+      {"level1", Action::Modify, rec::StoredUser{"a1", 1}, true},        // own record
+      {"level1", Action::SetPassword, kStudentIn, false},                // only root sets others' passwords
+      {"level1", Action::ChangeLevel, kStudentIn, false},                // cannot make an administrator
       {"level1", Action::ChangeLevel, rec::StoredUser{"a1", 0}, false},  // nor change his own
       {"level1", Action::AddUser, rec::StoredUser{"2009", 0}, true},
       {"level1", Action::AddUser, rec::StoredUser{"3009", 0}, false},
@@ -104,7 +104,8 @@ TEST(RecordsRights, EveryRoleAgainstEveryAction) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(rec::allowed(role(c.role), c.action, c.target), c.allowed)
-        << c.role << " action " << static_cast<int>(c.action) << " on " << (c.target ? c.target->id.toStdString() : "-");
+        << c.role << " action " << static_cast<int>(c.action) << " on "
+        << (c.target ? c.target->id.toStdString() : "-");
 }
 
 TEST(RecordsRights, RootAtLevelOneIsFilteredLikeAnyLevelOne) {

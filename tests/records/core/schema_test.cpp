@@ -6,14 +6,13 @@ using rectest::RecordsTest;
 
 TEST_F(RecordsTest, MigrationCreatesEveryTableAndColumnOnce) {
   const QStringList tables = db->handle().tables();
-  auto has = [&](std::string_view t) {
-    return tables.contains(rec::sqlName(t), Qt::CaseInsensitive);
-  };
+  auto has = [&](std::string_view t) { return tables.contains(rec::sqlName(t), Qt::CaseInsensitive); };
   for (std::string_view t : rec::deletionOrder()) EXPECT_TRUE(has(t)) << t;
   EXPECT_TRUE(has(rec::kMeta));
   EXPECT_TRUE(has(rec::kAdminScope));
   const QSqlRecord ch1 = db->handle().record(QStringLiteral("exam_analyse_01"));
-  for (const char* c : {"Userid", "Testid", "Score", "T1_1", "T1_6", "T1_0"}) EXPECT_GE(ch1.indexOf(QLatin1String(c)), 0) << c;
+  for (const char* c : {"Userid", "Testid", "Score", "T1_1", "T1_6", "T1_0"})
+    EXPECT_GE(ch1.indexOf(QLatin1String(c)), 0) << c;
   EXPECT_EQ(rec::metaValue(*db, QStringLiteral("SchemaVersion")), QString::number(rec::kSchemaVersion));
 
   const QByteArray before = checksum();
@@ -28,8 +27,11 @@ TEST_F(RecordsTest, LegacyTablesGainMissingColumnsAndKeepTheirRows) {
   // A table as an older program made it, without knowledge points, and a
   // database from before the meta table.
   ASSERT_TRUE(db->exec(QStringLiteral("DROP TABLE exam_analyse_02")).ok);
-  ASSERT_TRUE(db->exec(QStringLiteral("CREATE TABLE exam_analyse_02 (Userid VARCHAR(20), Testid VARCHAR(40), Score FLOAT)")).ok);
-  ASSERT_TRUE(db->exec(QStringLiteral("INSERT INTO exam_analyse_02 (Userid, Testid, Score) VALUES ('007', 't', 85)")).ok);
+  ASSERT_TRUE(
+      db->exec(QStringLiteral("CREATE TABLE exam_analyse_02 (Userid VARCHAR(20), Testid VARCHAR(40), Score FLOAT)"))
+          .ok);
+  ASSERT_TRUE(
+      db->exec(QStringLiteral("INSERT INTO exam_analyse_02 (Userid, Testid, Score) VALUES ('007', 't', 85)")).ok);
   ASSERT_TRUE(db->exec(QStringLiteral("DROP TABLE quilora_meta")).ok);
   rec::Migration m = rec::migrate(*db);
   ASSERT_TRUE(m.ok) << m.error.toStdString();

@@ -1,7 +1,8 @@
+#include "scores.h"
+
 #include <QProcess>
 
 #include "records_fixture.h"
-#include "scores.h"
 
 namespace {
 
@@ -10,10 +11,13 @@ using rectest::RecordsTest;
 TEST_F(RecordsTest, ResultGoesIntoItsTestsTableWithRates) {
   putUser(QStringLiteral("2001"), 0, QStringLiteral("pw"));
   const rec::Actor a = rec::login(*db, QStringLiteral("2001"), QStringLiteral("pw")).actor;
-  rec::StoredResult r{rec::StoredTest::Ch1, QStringLiteral("2026-01-05 10:30:00"), 83,
+  rec::StoredResult r{rec::StoredTest::Ch1,
+                      QStringLiteral("2026-01-05 10:30:00"),
+                      83,
                       {100.0, 50.0, 0.0, 12.5, 100.0, std::nullopt, 80.0}};
   ASSERT_TRUE(rec::storeResult(*db, a, r).ok);
-  rec::Result row = db->query(QStringLiteral("SELECT Userid, Testid, Score, T1_1, T1_4, T1_6, T1_0 FROM exam_analyse_01"));
+  rec::Result row =
+      db->query(QStringLiteral("SELECT Userid, Testid, Score, T1_1, T1_4, T1_6, T1_0 FROM exam_analyse_01"));
   ASSERT_TRUE(row.ok);
   ASSERT_EQ(row.rows.size(), 1u);
   const rec::Row& x = row.rows[0];
@@ -41,8 +45,10 @@ TEST_F(RecordsTest, FailedWriteSaysSo) {
 TEST_F(RecordsTest, TwoProcessesSubmitIntoOneFile) {
   if (db->engine() != rec::Engine::SQLite) GTEST_SKIP() << "one file is a SQLite matter";
   QProcess a, b;
-  a.start(QStringLiteral(RECORDS_TOOL), {QStringLiteral("submit"), settings.sqlitePath, QStringLiteral("A"), QStringLiteral("500")});
-  b.start(QStringLiteral(RECORDS_TOOL), {QStringLiteral("submit"), settings.sqlitePath, QStringLiteral("B"), QStringLiteral("500")});
+  a.start(QStringLiteral(RECORDS_TOOL),
+          {QStringLiteral("submit"), settings.sqlitePath, QStringLiteral("A"), QStringLiteral("500")});
+  b.start(QStringLiteral(RECORDS_TOOL),
+          {QStringLiteral("submit"), settings.sqlitePath, QStringLiteral("B"), QStringLiteral("500")});
   ASSERT_TRUE(a.waitForFinished(120000));
   ASSERT_TRUE(b.waitForFinished(120000));
   EXPECT_EQ(a.exitCode(), 0) << a.readAllStandardError().toStdString();

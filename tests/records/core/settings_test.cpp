@@ -1,3 +1,5 @@
+#include "settings.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -5,7 +7,6 @@
 
 #include "initdb.h"
 #include "reportgrid.h"
-#include "settings.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ TEST_F(SettingsTest, FileFollowsXdgAndIsPrivate) {
   s.password = "p=w;d";
   ASSERT_TRUE(rec::saveSettings(s));
   const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
-                                         QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+                                          QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
   EXPECT_EQ(QFile::permissions(rec::settingsPath()) & others, 0);
   EXPECT_TRUE(QFile::permissions(rec::settingsPath()) & QFileDevice::WriteOwner);
   const auto back = rec::loadSettings();

@@ -10,7 +10,13 @@ using rectest::RecordsTest;
 TEST_F(RecordsTest, SetUpCreatesRootOnceAndRootLogsIn) {
   bool ok = false;
   EXPECT_TRUE(rec::noUsers(*db, &ok));
-  rec::NewUser u{QStringLiteral(" root "), QStringLiteral("管理员"), QStringLiteral("s3cret"), QStringLiteral("数学系"), {}, 0, {}};
+  rec::NewUser u{QStringLiteral(" root "),
+                 QStringLiteral("管理员"),
+                 QStringLiteral("s3cret"),
+                 QStringLiteral("数学系"),
+                 {},
+                 0,
+                 {}};
   ASSERT_TRUE(rec::createRoot(*db, u).ok);
   EXPECT_FALSE(rec::createRoot(*db, u).ok);  // a second root never
   rec::Login l = rec::login(*db, QStringLiteral("root"), QStringLiteral("s3cret"));
@@ -66,7 +72,9 @@ TEST_F(RecordsTest, NullLevelReadsAsStudent) {
 
 TEST_F(RecordsTest, AddUserWithinRightsAndPrefix) {
   const rec::Actor root = rootActor();
-  rec::NewUser admin{QStringLiteral("t1"), QStringLiteral("老师"), QStringLiteral("tpw"), QStringLiteral("数学系"), {}, 1, QStringLiteral("20")};
+  rec::NewUser admin{
+      QStringLiteral("t1"), QStringLiteral("老师"), QStringLiteral("tpw"), QStringLiteral("数学系"), {}, 1,
+      QStringLiteral("20")};
   ASSERT_TRUE(rec::addUser(*db, root, admin).ok);
   const rec::Actor teacher = rec::login(*db, QStringLiteral("t1"), QStringLiteral("tpw")).actor;
   EXPECT_EQ(teacher.prefix, QStringLiteral("20"));
@@ -77,7 +85,13 @@ TEST_F(RecordsTest, AddUserWithinRightsAndPrefix) {
   };
   const Case cases[] = {{"2001", 0, true}, {"3001", 0, false}, {"2002", 1, false}, {"2001", 0, false} /* exists */};
   for (const Case& c : cases) {
-    rec::NewUser u{QString::fromLatin1(c.id), QStringLiteral("学生"), QStringLiteral("pw"), {}, QStringLiteral("1班"), c.level, {}};
+    rec::NewUser u{QString::fromLatin1(c.id),
+                   QStringLiteral("学生"),
+                   QStringLiteral("pw"),
+                   {},
+                   QStringLiteral("1班"),
+                   c.level,
+                   {}};
     EXPECT_EQ(rec::addUser(*db, teacher, u).ok, c.ok) << c.id << " level " << c.level;
   }
   EXPECT_EQ(count(QStringLiteral("user_info")), 3);
@@ -121,7 +135,8 @@ TEST_F(RecordsTest, HostileTextsChangeNothingButTheirOwnRow) {
     const qint64 users = count(QStringLiteral("user_info"));
     // Add user: each box in turn holds the hostile text.
     for (int box = 0; box < 6; ++box) {
-      rec::NewUser u{tag, QStringLiteral("名"), QStringLiteral("pw"), QStringLiteral("系"), QStringLiteral("班"), 1, QStringLiteral("p")};
+      rec::NewUser u{tag, QStringLiteral("名"), QStringLiteral("pw"), QStringLiteral("系"), QStringLiteral("班"),
+                     1,   QStringLiteral("p")};
       QString* boxes[] = {&u.id, &u.name, &u.password, &u.department, &u.cls, &u.prefix};
       *boxes[box] = h;
       const rec::Outcome o = rec::addUser(*db, root, u);

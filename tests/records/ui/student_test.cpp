@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <map>
 
 #include "ch1paper.h"
 #include "chapter1.h"
@@ -66,7 +67,8 @@ class StudentRecordsTest : public ::testing::Test {
   std::vector<rec::Row> stored() {
     recui::Session s;
     auto db = s.connect(nullptr);
-    return db->query("SELECT Userid, Testid, Score, T1_1, T1_2, T1_3, T1_4, T1_5, T1_6, T1_0 FROM exam_analyse_01").rows;
+    return db->query("SELECT Userid, Testid, Score, T1_1, T1_2, T1_3, T1_4, T1_5, T1_6, T1_0 FROM exam_analyse_01")
+        .rows;
   }
 
   void submitEmptyPaper() {
@@ -160,6 +162,17 @@ TEST_F(StudentRecordsTest, RatesFollowTheReport) {
   for (int problem = 1; problem <= 18; ++problem)
     r.TScore[static_cast<size_t>(ch1::slotOf(problem))] = problem <= 5 ? 3 : problem <= 10 || problem >= 16 ? 5 : 9;
   for (const auto& rate : recui::reportRates(static_cast<int>(alg::TestId::Ch1))) EXPECT_DOUBLE_EQ(*rate, 100);
+  // Tests that sum knowledge points directly: full points give 100 too.
+  for (alg::TestId t : {alg::TestId::Ch2, alg::TestId::Ch3, alg::TestId::Ch4}) {
+    alg::TestRecord& x = alg::testRecord(t);
+    x = alg::TestRecord{};
+    const std::map<alg::TestId, std::vector<int>> maxima = {{alg::TestId::Ch2, {25, 6, 26, 5, 14, 9, 15}},
+                                                            {alg::TestId::Ch3, {19, 13, 8, 45, 15}},
+                                                            {alg::TestId::Ch4, {5, 25, 9, 25, 12, 9, 10, 5}}};
+    const std::vector<int>& m = maxima.at(t);
+    for (size_t k = 0; k < m.size(); ++k) x.ZsdScore[k + 1] = m[k];
+    for (const auto& rate : recui::reportRates(static_cast<int>(t))) EXPECT_DOUBLE_EQ(*rate, 100) << static_cast<int>(t);
+  }
 
   r = alg::TestRecord{};
   for (int slot = 1; slot <= 18; ++slot) r.TScore[static_cast<size_t>(slot)] = slot % 4;
