@@ -3,19 +3,19 @@
 namespace rec {
 namespace {
 
-bool own(const Actor& a, const std::optional<StoredUser>& t) { return t && t->id == a.id; }
+bool own(const Actor& a, const std::optional<StoredUser>& t) { return t && t->id == a.StuID; }
 
 // Another administrator's data belongs to the super administrator alone.
-bool mayTouch(const Actor& a, const StoredUser& t) { return a.super || t.level == 0 || t.id == a.id; }
+bool mayTouch(const Actor& a, const StoredUser& t) { return a.super || t.level == 0 || t.id == a.StuID; }
 
-bool administrator(const Actor& a) { return a.level == 1 || a.level == 2; }
+bool administrator(const Actor& a) { return a.CurUserLevel == 1 || a.CurUserLevel == 2; }
 
 }  // namespace
 
 bool reaches(const Actor& a, const StoredUser& t) {
-  if (a.level == 2 && a.root) return true;
-  if (a.level == 2) return t.level != 2 && t.id.startsWith(a.prefix);
-  if (a.level == 1) return t.level == 0 && t.id.startsWith(a.prefix);
+  if (a.CurUserLevel == 2 && a.root) return true;
+  if (a.CurUserLevel == 2) return t.level != 2 && t.id.startsWith(a.CurIDPrefix);
+  if (a.CurUserLevel == 1) return t.level == 0 && t.id.startsWith(a.CurIDPrefix);
   return false;
 }
 
@@ -39,7 +39,7 @@ bool allowed(const Actor& a, Action action, const std::optional<StoredUser>& t) 
     case Action::ChangeLevel:
       // Level 1 reaches students only, so any level he gave would leave his
       // reach; checked for the row before and after the change.
-      return a.level == 2 && t && !own(a, t) && reaches(a, *t) && mayTouch(a, *t);
+      return a.CurUserLevel == 2 && t && !own(a, t) && reaches(a, *t) && mayTouch(a, *t);
     case Action::AddUser:
       return administrator(a) && t && !own(a, t) && reaches(a, *t) && mayTouch(a, *t);
   }

@@ -7,12 +7,13 @@
 
 namespace rec {
 
-// A verified login. Level is the stored Ifadmin (0 student, 1 or 2
-// administrator); the prefix binds which IDs an administrator reaches.
+// The current user, as a verified login made him: CurUserLevel is his
+// stored Ifadmin (0 student, 1 or 2 administrator), CurIDPrefix binds which
+// IDs an administrator reaches (his admin_scope row).
 struct Actor {
-  QString id, name, cls;
-  int level = 0;
-  QString prefix;
+  QString StuID, StuName, StuClass;
+  int CurUserLevel = 0;
+  QString CurIDPrefix;
   bool root = false;   // the ID the meta table names as root
   bool super = false;  // the ID it names as super administrator
   bool verified = false;

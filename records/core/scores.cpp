@@ -8,7 +8,7 @@ Outcome storeResult(Database& db, const Actor& a, const StoredResult& s) {
   if (!a.verified) return {false, refusedMessage()};
   const ResultTable& t = tableOf(s.test);
   QStringList cols{QStringLiteral("Userid"), QStringLiteral("Testid"), QStringLiteral("Score")};
-  std::vector<QVariant> values{a.id, s.submitted, s.score};
+  std::vector<QVariant> values{a.StuID, s.submitted, s.score};
   for (size_t i = 0; i < t.points.size(); ++i) {
     cols << sqlName(t.points[i].field);
     values.push_back(i < s.rates.size() && s.rates[i] ? QVariant(*s.rates[i]) : QVariant(QMetaType(QMetaType::Double)));

@@ -154,25 +154,25 @@ Login login(Database& db, const QString& typedId, const QString& typedPassword) 
     }
   }
   Actor& a = out.actor;
-  a.id = row.at(0).toString();
-  a.name = trimmed(row.at(1).toString());
-  a.cls = trimmed(row.at(2).toString());
-  a.level = levelOf(row.at(4));
+  a.StuID = row.at(0).toString();
+  a.StuName = trimmed(row.at(1).toString());
+  a.StuClass = trimmed(row.at(2).toString());
+  a.CurUserLevel = levelOf(row.at(4));
   bool ok1 = false, ok2 = false;
   const QString rootId = metaValue(db, QStringLiteral("RootUserID"), &ok1);
   const QString superId = metaValue(db, QStringLiteral("SuperAdminID"), &ok2);
   Result scope = db.query(
       QStringLiteral("SELECT IDPrefix FROM ") + kScope + QStringLiteral(" WHERE ") + db.eq(QStringLiteral("AdminID")),
-      {a.id});
+      {a.StuID});
   if (!ok1 || !ok2 || !scope.ok) {
     out.message = abandon(db, failureMessage()).message;
     return out;
   }
-  a.root = !rootId.isEmpty() && rootId == a.id;
-  a.super = !superId.isEmpty() && superId == a.id;
+  a.root = !rootId.isEmpty() && rootId == a.StuID;
+  a.super = !superId.isEmpty() && superId == a.StuID;
   // An administrator without a scope row reaches no ID but his own: an
   // empty prefix would reach everyone.
-  a.prefix = scope.rows.empty() ? a.id + QChar(0xFFFF) : scope.rows.front().at(0).toString();
+  a.CurIDPrefix = scope.rows.empty() ? a.StuID + QChar(0xFFFF) : scope.rows.front().at(0).toString();
   if (!db.commit(&err)) {
     out.message = err;
     return out;
@@ -205,7 +205,7 @@ Outcome setPassword(Database& db, const Actor& a, const QString& typedId, const 
   if (!id.ok()) return fail(id.error);
   const Field pwd = checkField(typedNew, QStringLiteral("新密码"), kPasswordWidth, true);
   if (!pwd.ok()) return fail(pwd.error);
-  const bool own = id.value == a.id;
+  const bool own = id.value == a.StuID;
   const Field old = checkField(current, QStringLiteral("原密码"), kPasswordWidth, own);
   if (!old.ok()) return fail(old.error);
   const QString hash = hashPassword(pwd.value);

@@ -60,11 +60,11 @@ void FrmInfoList::Form_Load() {
     params = {rec::trimmed(q.QryDepartment)};
   else
     params = {rec::trimmed(q.QryClass), rec::trimmed(q.QryDepartment)};
-  if (!(a.root && a.level == 2)) {
-    sql += a.level == 2 ? QStringLiteral(" AND COALESCE(Ifadmin, 0) <> 2")
+  if (!(a.root && a.CurUserLevel == 2)) {
+    sql += a.CurUserLevel == 2 ? QStringLiteral(" AND COALESCE(Ifadmin, 0) <> 2")
                         : QStringLiteral(" AND COALESCE(Ifadmin, 0) = 0");
     sql += QStringLiteral(" AND UserID LIKE ? ESCAPE '!'");
-    params.push_back(rec::likePrefix(a.prefix));
+    params.push_back(rec::likePrefix(a.CurIDPrefix));
   }
   const rec::Result r = db->query(sql, params);
   db.reset();

@@ -77,7 +77,7 @@ FrmQuery::FrmQuery(Session& s) : RecordsForm(QStringLiteral("FrmQuery"), s) {
 
 void FrmQuery::Form_Load() {
   const rec::Actor& a = s_.actor;
-  vb::setCaption(ctl<QWidget>(QStringLiteral("LblUser")), QStringLiteral("当前用户：%1（%2）").arg(a.name, a.id));
+  vb::setCaption(ctl<QWidget>(QStringLiteral("LblUser")), QStringLiteral("当前用户：%1（%2）").arg(a.StuName, a.StuID));
   const bool admin = rec::allowed(a, rec::Action::ListUsers);
   for (const char* name : kStudentOnly) {
     ctl<QWidget>(QLatin1String(name))->setVisible(admin);
@@ -85,8 +85,8 @@ void FrmQuery::Form_Load() {
   }
   if (!admin) {
     // His own reports only: his name and class, fixed.
-    setText(QStringLiteral("TxtQryName"), a.name);
-    setText(QStringLiteral("TxtQryClass"), a.cls);
+    setText(QStringLiteral("TxtQryName"), a.StuName);
+    setText(QStringLiteral("TxtQryClass"), a.StuClass);
     for (const char* box : {"TxtQryName", "TxtQryClass", "CboScope"})
       ctl<QWidget>(QLatin1String(box))->setEnabled(false);
   }
@@ -120,9 +120,9 @@ void FrmQuery::CmdScore_Click() {
     s_.query.QryClass = text(QStringLiteral("TxtQryClass"));
   } else {
     // A student's report is chosen by his ID, never by a name others share.
-    s_.query.QryUserID = s_.actor.id;
-    s_.query.QryUserName = s_.actor.name;
-    s_.query.QryClass = s_.actor.cls;
+    s_.query.QryUserID = s_.actor.StuID;
+    s_.query.QryUserName = s_.actor.StuName;
+    s_.query.QryClass = s_.actor.StuClass;
   }
   open(QLatin1String(kScoreList));
 }

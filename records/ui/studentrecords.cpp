@@ -105,9 +105,9 @@ QString setUpStudentRecords(Session& s, const QString& startWindow) {
   s.student = true;
   registerStudentLogin(s, [&s, startWindow] {
     shell::CurrentUser& u = shell::currentUser();
-    u.StuID = s.actor.id;
-    u.StuName = s.actor.name;
-    u.StuClass = s.actor.cls;
+    u.StuID = s.actor.StuID;
+    u.StuName = s.actor.StuName;
+    u.StuClass = s.actor.StuClass;
     vb::forms::show(startWindow);
   });
   shell::setScoredHook([&s](QWidget* w, alg::TestId t) { store(s, w, t); });

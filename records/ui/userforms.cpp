@@ -29,7 +29,7 @@ UserForm::UserForm(const QString& name, Session& s, bool setup) : RecordsForm(na
   addBox(QStringLiteral("TxtClass"), QStringLiteral("班级："), row++);
   if (!setup) {
     // An administrator may only give levels he reaches.
-    QStringList levels = kLevels.mid(0, s.actor.level == 2 ? (s.actor.root ? 3 : 2) : 1);
+    QStringList levels = kLevels.mid(0, s.actor.CurUserLevel == 2 ? (s.actor.root ? 3 : 2) : 1);
     auto* level = addCombo(QStringLiteral("CboLevel"), QStringLiteral("级别："), row++, levels);
     auto* prefix = addBox(QStringLiteral("TxtPrefix"), QStringLiteral("学号前缀："), row++);
     prefix->setEnabled(false);
@@ -81,7 +81,7 @@ FrmPassword::FrmPassword(Session& s) : RecordsForm(QStringLiteral("FrmPassword")
 }
 
 void FrmPassword::Form_Load() {
-  setText(QStringLiteral("TxtID"), s_.actor.id);
+  setText(QStringLiteral("TxtID"), s_.actor.StuID);
   // Only root sets another user's password; he needs no old one for it.
   ctl<QWidget>(QStringLiteral("TxtID"))->setEnabled(s_.actor.root);
 }

@@ -17,7 +17,7 @@ int submit(const QString& file, const QString& id, int n) {
   auto db = rec::Database::open(s, {}, &err);
   if (!db) return 2;
   rec::Actor a;
-  a.id = id;
+  a.StuID = id;
   a.verified = true;
   for (int i = 0; i < n; ++i) {
     rec::StoredResult r{rec::StoredTest::Ch1, QStringLiteral("2026-01-05 09:%1").arg(i), 50.0 + i % 50, {80.0}};

@@ -110,11 +110,11 @@ TEST(RecordsRights, EveryRoleAgainstEveryAction) {
 
 TEST(RecordsRights, RootAtLevelOneIsFilteredLikeAnyLevelOne) {
   rec::Actor a = role("root");
-  a.level = 1;
-  a.prefix = "20";
+  a.CurUserLevel = 1;
+  a.CurIDPrefix = "20";
   EXPECT_FALSE(rec::reaches(a, kStudentOut));
   EXPECT_FALSE(rec::reaches(a, kAdmin1In));
-  a.level = 0;
+  a.CurUserLevel = 0;
   EXPECT_FALSE(rec::allowed(a, Action::ListUsers));
 }
 

@@ -34,7 +34,7 @@ TEST_F(RecordsTest, ResultGoesIntoItsTestsTableWithRates) {
 
 TEST_F(RecordsTest, FailedWriteSaysSo) {
   rec::Actor a;
-  a.id = QStringLiteral("2001");
+  a.StuID = QStringLiteral("2001");
   a.verified = true;
   ASSERT_TRUE(db->exec(QStringLiteral("DROP TABLE exam_analyse_03")).ok);
   const rec::Outcome o = rec::storeResult(*db, a, {rec::StoredTest::Ch3, QStringLiteral("t"), 1, {}});

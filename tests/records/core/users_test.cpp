@@ -23,7 +23,7 @@ TEST_F(RecordsTest, SetUpCreatesRootOnceAndRootLogsIn) {
   ASSERT_TRUE(l.ok) << l.message.toStdString();
   EXPECT_TRUE(l.actor.root);
   EXPECT_TRUE(l.actor.super);
-  EXPECT_EQ(l.actor.level, 2);
+  EXPECT_EQ(l.actor.CurUserLevel, 2);
   rec::Result r = db->query(QStringLiteral("SELECT Pwd FROM user_info"));
   ASSERT_TRUE(r.ok);
   EXPECT_TRUE(r.rows.at(0).at(0).toString().startsWith(QStringLiteral("$argon2id$")));
@@ -67,7 +67,7 @@ TEST_F(RecordsTest, NullLevelReadsAsStudent) {
   ASSERT_TRUE(db->exec(QStringLiteral("UPDATE user_info SET Pwd = 'pw3' WHERE UserID = '2003'")).ok);
   rec::Login l = rec::login(*db, QStringLiteral("2003"), QStringLiteral("pw3"));
   ASSERT_TRUE(l.ok);
-  EXPECT_EQ(l.actor.level, 0);
+  EXPECT_EQ(l.actor.CurUserLevel, 0);
 }
 
 TEST_F(RecordsTest, AddUserWithinRightsAndPrefix) {
@@ -77,7 +77,7 @@ TEST_F(RecordsTest, AddUserWithinRightsAndPrefix) {
       QStringLiteral("20")};
   ASSERT_TRUE(rec::addUser(*db, root, admin).ok);
   const rec::Actor teacher = rec::login(*db, QStringLiteral("t1"), QStringLiteral("tpw")).actor;
-  EXPECT_EQ(teacher.prefix, QStringLiteral("20"));
+  EXPECT_EQ(teacher.CurIDPrefix, QStringLiteral("20"));
   struct Case {
     const char* id;
     int level;
