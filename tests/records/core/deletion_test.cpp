@@ -137,7 +137,9 @@ TEST_F(DeletionTest, StoredRowDecidesForEveryService) {
     const QByteArray before = checksum();
     const rec::Outcome o = c.run();
     EXPECT_EQ(o.ok, c.ok) << c.what << ": " << o.message.toStdString();
-    if (!c.ok) EXPECT_EQ(checksum(), before) << c.what;
+    if (!c.ok) {
+      EXPECT_EQ(checksum(), before) << c.what;
+    }
   }
 }
 
