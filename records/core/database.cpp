@@ -17,7 +17,12 @@ QString uniqueName() {
   return QStringLiteral("quilora-records-%1").arg(++n);
 }
 
+// A value that could end its key or start another is braced, a closing
+// brace doubled; others stay bare, as some drivers take braces literally.
 QString odbcValue(const QString& v) {
+  const bool plain = !v.contains(u';') && !v.contains(u'{') && !v.contains(u'}') && !v.contains(u'=') &&
+                     v.trimmed() == v;
+  if (plain) return v;
   QString out = v;
   out.replace(u'}', QStringLiteral("}}"));
   return u'{' + out + u'}';
@@ -41,11 +46,22 @@ QString sqlServerConnectionString(const Settings& s, const QString& password) {
   return c;
 }
 
+QString postgresOdbcConnectionString(const Settings& s, const QString& password) {
+  QString c = QStringLiteral("DRIVER={") + s.odbcDriver + QStringLiteral("};SERVER=") + odbcValue(s.host);
+  c += QStringLiteral(";PORT=") + QString::number(s.port > 0 ? s.port : 5432);
+  c += QStringLiteral(";DATABASE=") + odbcValue(s.catalog);
+  c += QStringLiteral(";UID=") + odbcValue(s.login);
+  c += QStringLiteral(";PWD=") + odbcValue(password) + u';';
+  return c;
+}
+
 std::unique_ptr<Database> Database::open(const Settings& s, const QString& password, QString* error) {
   static const char* drivers[] = {"QSQLITE", "QPSQL", "QODBC"};
   const QString name = uniqueName();
   std::unique_ptr<Database> d(new Database(s.engine, name));
-  QSqlDatabase db = QSqlDatabase::addDatabase(QLatin1String(drivers[static_cast<int>(s.engine)]), name);
+  const bool pgOdbc = s.engine == Engine::PostgreSQL && !s.odbcDriver.isEmpty();
+  QSqlDatabase db =
+      QSqlDatabase::addDatabase(pgOdbc ? QStringLiteral("QODBC") : QLatin1String(drivers[static_cast<int>(s.engine)]), name);
   const QString pwd = password.isEmpty() ? s.password : password;
   switch (s.engine) {
     case Engine::SQLite: {
@@ -61,6 +77,11 @@ std::unique_ptr<Database> Database::open(const Settings& s, const QString& passw
       break;
     }
     case Engine::PostgreSQL:
+      if (pgOdbc) {
+        db.setDatabaseName(postgresOdbcConnectionString(s, pwd));
+        db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=10"));
+        break;
+      }
       db.setHostName(s.host);
       if (s.port > 0) db.setPort(s.port);
       db.setDatabaseName(s.catalog);

@@ -28,6 +28,8 @@ QString failureMessage();
 // The ODBC connection string for SQL Server through FreeTDS; every value is
 // braced, so a ";" or "}" in it cannot start another key.
 QString sqlServerConnectionString(const Settings& s, const QString& password);
+// The same for PostgreSQL through the ODBC driver the settings name.
+QString postgresOdbcConnectionString(const Settings& s, const QString& password);
 
 class Database {
  public:

@@ -62,6 +62,7 @@ std::optional<Settings> loadSettings(QString* error) {
   s.catalog = ini.value(QStringLiteral("catalog")).toString();
   s.login = ini.value(QStringLiteral("login")).toString();
   s.password = ini.value(QStringLiteral("password")).toString();
+  s.odbcDriver = ini.value(QStringLiteral("odbc_driver")).toString();
   return s;
 }
 
@@ -88,6 +89,7 @@ bool saveSettings(const Settings& s, QString* error) {
   put("catalog", s.catalog);
   put("login", s.login);
   put("password", s.password);
+  put("odbc_driver", s.odbcDriver);
   ini.sync();
   QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   if (ini.status() != QSettings::NoError) {

@@ -19,6 +19,9 @@ struct Settings {
   QString catalog;
   QString login;
   QString password;  // server engines only; empty: asked at login
+  // PostgreSQL through this ODBC driver ("PostgreSQL Unicode") instead of
+  // its own client library.
+  QString odbcDriver;
 };
 
 // $XDG_CONFIG_HOME/quilora/records.ini (~/.config when unset).

@@ -30,6 +30,7 @@ inline rec::Settings testSettings(const QString& dir, const QString& pgDatabase)
   s.port = qEnvironmentVariableIntValue("QUILORA_TEST_PG_PORT");
   s.catalog = pgDatabase;
   s.login = qEnvironmentVariable("QUILORA_TEST_PG_USER");
+  s.odbcDriver = qEnvironmentVariable("QUILORA_TEST_PG_ODBC");
   return s;
 }
 

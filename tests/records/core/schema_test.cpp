@@ -58,8 +58,10 @@ TEST(RecordsConnection, SqlServerStringBracesEveryValue) {
   s.catalog = QStringLiteral("exam_Quendry");
   s.login = QStringLiteral("teacher;DRIVER={x}");
   const QString c = rec::sqlServerConnectionString(s, QStringLiteral("p}w;d"));
-  EXPECT_EQ(c, QStringLiteral("DRIVER={FreeTDS};SERVER={lab-db};PORT=1433;DATABASE={exam_Quendry};"
+  EXPECT_EQ(c, QStringLiteral("DRIVER={FreeTDS};SERVER=lab-db;PORT=1433;DATABASE=exam_Quendry;"
                               "UID={teacher;DRIVER={x}}};PWD={p}}w;d};TDS_Version=7.4;ClientCharset=UTF-8;"));
+  s.login = QStringLiteral(" a=b");
+  EXPECT_TRUE(rec::sqlServerConnectionString(s, QStringLiteral("pw")).contains(QStringLiteral(";UID={ a=b};PWD=pw;")));
 }
 
 TEST(RecordsConnection, UnreachableServerIsAFailureWithAMessage) {

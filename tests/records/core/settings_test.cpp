@@ -36,6 +36,7 @@ TEST_F(SettingsTest, FileFollowsXdgAndIsPrivate) {
   s.catalog = "exam_Quendry";
   s.login = "teacher";
   s.password = "p=w;d";
+  s.odbcDriver = "PostgreSQL Unicode";
   ASSERT_TRUE(rec::saveSettings(s));
   const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
                                           QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
@@ -49,6 +50,7 @@ TEST_F(SettingsTest, FileFollowsXdgAndIsPrivate) {
   EXPECT_EQ(back->catalog, "exam_Quendry");
   EXPECT_EQ(back->login, "teacher");
   EXPECT_EQ(back->password, "p=w;d");
+  EXPECT_EQ(back->odbcDriver, "PostgreSQL Unicode");
 }
 
 TEST_F(SettingsTest, NoDefaultLogin) {

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs the records core tests against a throwaway PostgreSQL cluster: made
+# Runs the records core tests against a throwaway PostgreSQL cluster, through
+# its own client library and through ODBC: made
 # by an unprivileged user in a temporary directory, reached through a socket
 # there (no TCP), removed on every exit.
 #   with_postgres.sh TESTS-EXECUTABLE
@@ -25,4 +26,7 @@ trap stop EXIT
 "${as[@]}" "$bin/initdb" -D "$dir/data" -A trust -U quilora -E UTF8 --no-sync >/dev/null
 "${as[@]}" "$bin/pg_ctl" -D "$dir/data" -l "$dir/log" -w \
   -o "-k $dir -c listen_addresses='' -c fsync=off" start >/dev/null
-QUILORA_TEST_PG=$dir QUILORA_TEST_PG_USER=quilora "$tests"
+export QUILORA_TEST_PG=$dir QUILORA_TEST_PG_USER=quilora
+"$tests"
+# Once more through ODBC, the road SQL Server takes.
+QUILORA_TEST_PG_ODBC="PostgreSQL Unicode" "$tests"
