@@ -19,6 +19,15 @@ CurrentUser& currentUser() {
   return u;
 }
 
+namespace {
+ScoredHook& scoredHook() {
+  static ScoredHook h;
+  return h;
+}
+}  // namespace
+
+void setScoredHook(ScoredHook hook) { scoredHook() = std::move(hook); }
+
 QString elapsedText(qint64 s) {
   if (s < 0) s = 0;
   const qint64 h = s / 3600, m = (s % 3600) / 60, sec = s % 60;
@@ -246,6 +255,7 @@ void TestFrame::submit() {
   reportButton->setEnabled(true);
   submitButton->setEnabled(false);
   applyScore(scorePaper(answers()));
+  if (scoredHook()) scoredHook()(this, config_.test);
 }
 
 ans::Answers TestFrame::answers() const {

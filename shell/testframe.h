@@ -72,6 +72,12 @@ struct CurrentUser {
 };
 CurrentUser& currentUser();
 
+// Runs once a paper is scored, with the test and the total written into
+// SubmitDate and TestScore (the records store the result there when a
+// student is logged in). None by default.
+using ScoredHook = std::function<void(QWidget* window, alg::TestId test)>;
+void setScoredHook(ScoredHook hook);
+
 // Elapsed-time text of the clocks: HH:MM:SS, two digits each below 100 hours.
 QString elapsedText(qint64 seconds);
 
