@@ -8,7 +8,6 @@
 #include "algebra.h"
 #include "answer.h"
 #include "formula_view.h"
-#include "line.h"
 #include "solutions6to10.h"
 #include "twips.h"
 
@@ -142,7 +141,7 @@ class Frm5T8 : public Ch5Solution {
     l3.text(label2(n.then3), QStringLiteral("则"));
     l3.formula(QStringLiteral("\\varphi(\\lambda)="));
     if (n.numerator3 >= 0) {
-      fraction(l3, n.numerator3, variant == 1 ? QStringLiteral("1") : d, variant - 1);
+      fraction(l3, n.numerator3, variant == 1 ? QStringLiteral("1") : d);
     } else {
       l3.formula(QStringLiteral("\\lambda"));
       l3.script(lab(n.x3), x, kRaise);
@@ -210,17 +209,11 @@ class Frm5T8 : public Ch5Solution {
     return top;
   }
 
-  // numerator over a bar over lambda, at the line's cursor.
-  void fraction(shell::TextLine& l, int numeratorLabel, const QString& numerator, int barIndex) {
-    const double left = l.cursor() + 60;
-    vb::Label* top = text(label2(numeratorLabel), numerator, left, l.top() - 260);
-    fx::FormulaView* below = formula(QStringLiteral("\\lambda"), left, l.top() + 200);
-    const double width = std::max(twips::width(top), twips::width(below)) + 60;
-    twips::setLeft(top, left + (width - twips::width(top)) / 2);
-    twips::setLeft(below, left + (width - twips::width(below)) / 2);
-    const double barY = (twips::top(top) + twips::height(top) + twips::top(below)) / 2;
-    hline(barY, left, left + width, 1)->setObjectName(element("Line1", barIndex));
-    l.gap(width + 120);
+  // numerator / lambda as a built fraction; the numerator's label keeps the
+  // value under its name.
+  void fraction(shell::TextLine& l, int numeratorLabel, const QString& numerator) {
+    text(label2(numeratorLabel), numerator, l.cursor(), l.top())->hide();
+    l.formula(QStringLiteral("\\frac{%1}{\\lambda}").arg(numerator));
   }
 };
 
