@@ -23,6 +23,13 @@ using namespace scripted;  // u, run, captions, box
 using Texts = std::vector<std::string>;
 using Nine = std::array<std::string, 9>;
 
+// Further texts no box of these problems takes.
+const std::vector<std::string>& oddTexts() {
+    static const std::vector<std::string> texts = {"-", "\xEF\xBC\x91" /* full-width 1 */, "0.3/5",
+                                                   "12345678901234567890"};
+    return texts;
+}
+
 struct Ch5Scripted14to15 : scripted::Draws<5> {};
 
 // ------------------------------------------------------------ problem 14
@@ -106,7 +113,7 @@ TEST_F(Ch5Scripted14to15, Problem14AllOrNothingByText) {
             EXPECT_EQ(s.right(box(k)), c.right) << c.typed << " " << k;
         }
     }
-    for (const std::string& h : hostile::notNumbers()) {
+    for (const std::string& h : hostile::join({hostile::notNumbers(), oddTexts()})) {
         ans::Score s;
         EXPECT_EQ(ch5::T14score(p, answers14(h), s), 0) << h.substr(0, 20);
     }
@@ -205,7 +212,8 @@ TEST(Ch5Problem15Score, BlanksAnywhereOtherFormsNot) {
                                            {"", false},
                                            {"   ", false}})
         EXPECT_EQ(ch5::t15Right(c.typed, "-4<a<12/19"), c.right) << c.typed;
-    for (const std::string& h : hostile::notNumbers()) EXPECT_FALSE(ch5::t15Right(h, "-4<a<12/19"));
+    for (const std::string& h : hostile::join({hostile::notNumbers(), oddTexts()}))
+        EXPECT_FALSE(ch5::t15Right(h, "-4<a<12/19"));
 }
 
 TEST_F(Ch5Scripted14to15, Problem15CaptionsAndScore) {
