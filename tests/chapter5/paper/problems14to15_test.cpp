@@ -260,6 +260,17 @@ TEST_F(Ch5Scripted14to15, Problem15DrawsAgainUntilBothRootsAreWhole) {
     EXPECT_EQ(p.t15M, (std::array<long long, 9>{9, 6, -3, 6, 9, -3, -3, -3, 2}));
 }
 
+TEST_F(Ch5Scripted14to15, Problem15EntryMinusThreeOnlyAtUZero) {
+    // U = 0 is the one draw of -3; the bound -10 = -s and a root meet.
+    std::vector<double> draws = entries({1, 0, 3, 0, 1, -1, 1, -1});
+    draws.insert(draws.begin(), 0.0);
+    Paper p = run(ch5::setT15, draws);
+    EXPECT_EQ(captions(p, "LabT15Jd", 0, 9), (Texts{"10", "a", "4", "a", "10", "-4", "4", "-4", "3"}));
+    std::map<std::string, std::string> keys;
+    ch5::keyAnswers14to15(p, keys);
+    EXPECT_EQ(keys[box(54)], "-10<a<-2/3");
+}
+
 // ------------------------------------------------------------ the paper
 
 TEST(Ch5Problems14to15Paper, RandomPapersAreSoundAndFullKeysScore18) {
