@@ -1,0 +1,145 @@
+// Worked solution of problem 12 (and bank problem 42): similar matrices have
+// the same characteristic polynomial; comparing the coefficients of |A - lE|
+// and |B - lE|, with x and y kept as letters, gives x and y.
+#include "algebra.h"
+#include "answer.h"
+#include "formula_view.h"
+#include "matrix_box.h"
+#include "polynomial.h"
+#include "solutions11to13.h"
+#include "twips.h"
+
+namespace ch5 {
+namespace {
+
+using t11to13::label1;
+using t11to13::labels1;
+using t11to13::numberLook;
+
+constexpr double kWidth = 11400;
+constexpr double kHeight = 6000;
+constexpr double kLeft = 360;
+constexpr double kStep = 480;
+
+using PolyMatrix = std::array<std::array<std::string, 3>, 3>;
+
+alg::duoxiangshi product(std::initializer_list<alg::duoxiangshi> factors) {
+    alg::duoxiangshi p = alg::polyParse("1");
+    for (const auto& f : factors) p = alg::polyMul(p, f);
+    return p;
+}
+
+alg::duoxiangshi sum(std::initializer_list<alg::duoxiangshi> terms) {
+    alg::duoxiangshi s = alg::polyParse("0");
+    for (const auto& t : terms) s = alg::polyAdd(s, t);
+    return s;
+}
+
+std::array<std::array<alg::duoxiangshi, 3>, 3> parsed(const PolyMatrix& a) {
+    std::array<std::array<alg::duoxiangshi, 3>, 3> m;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) m[i][j] = alg::polyParse(a[i][j]);
+    return m;
+}
+
+// The determinant, by the rule of Sarrus.
+std::string determinant(const PolyMatrix& a) {
+    const auto m = parsed(a);
+    const auto minus = alg::polyParse("-1");
+    return alg::polyText(sum({product({m[0][0], m[1][1], m[2][2]}), product({m[0][1], m[1][2], m[2][0]}),
+                              product({m[0][2], m[1][0], m[2][1]}), product({minus, m[0][2], m[1][1], m[2][0]}),
+                              product({minus, m[0][1], m[1][0], m[2][2]}), product({minus, m[0][0], m[1][2], m[2][1]})}));
+}
+
+// c1 (the trace) and c2 (minus the principal 2x2 minors) of -l^3 + c1 l^2 + c2 l + c3.
+std::array<std::string, 2> lowerCoefficients(const PolyMatrix& a) {
+    const auto m = parsed(a);
+    const auto minus = alg::polyParse("-1");
+    return {alg::polyText(sum({m[0][0], m[1][1], m[2][2]})),
+            alg::polyText(sum({product({minus, m[0][0], m[1][1]}), product({minus, m[0][0], m[2][2]}),
+                               product({minus, m[1][1], m[2][2]}), product({m[0][1], m[1][0]}),
+                               product({m[0][2], m[2][0]}), product({m[1][2], m[2][1]})}))};
+}
+
+bool severalTerms(const std::string& c) {
+    return c.size() > 1 && c.find_first_of("+-", 1) != std::string::npos;
+}
+
+// A coefficient after a power of lambda: "+(y+6)", "-2x", "+5".
+QString signedCoefficient(const std::string& c, bool bracketed) {
+    if (bracketed && severalTerms(c)) return QString::fromStdString("+(" + c + ")");
+    return QString::fromStdString(!c.empty() && c[0] == '-' ? c : "+" + c);
+}
+
+class Frm5T12 : public Ch5Solution {
+ public:
+  Frm5T12() : Ch5Solution(QStringLiteral("Frm5T12"), QStringLiteral("第12题解答"), kWidth, kHeight, 42) {}
+
+  void Form_Load() override {
+    SolutionFrame::Form_Load();
+    const alg::Ch5Shared& s = shared();
+    PolyMatrix a, b;
+    QStringList shownA, shownB;
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) {
+        a[i][j] = ans::trim(s.T12[3 * i + j]);
+        b[i][j] = i == j ? ans::trim(s.T12[9 + i]) : "0";
+        shownA << QString::fromStdString(a[i][j]);
+        shownB << QString::fromStdString(b[i][j]);
+      }
+
+    double top = 300;
+    line(kLeft, top).text(label1(0), QStringLiteral("若矩阵 A 与 B 相似，则它们有相同的特征值和特征多项式。对角矩阵的特征值即为它的主"));
+    line(kLeft, top += kStep).text(label1(1), QStringLiteral("对角线上的元素。"));
+    line(kLeft, top += kStep).text(label1(2), QStringLiteral("在本题中，A 与 B 的特征多项式分别为"));
+
+    const auto cA = lowerCoefficients(a);
+    const std::array<std::string, 3> c = {cA[0], cA[1], determinant(a)};
+    const auto cB = lowerCoefficients(b);
+    const std::array<std::string, 3> d = {cB[0], cB[1], determinant(b)};
+
+    // |A - lE| and |B - lE|, each expanded on its line.
+    const int entries[2] = {3, -1}, first[2] = {17, 20}, comma[2] = {15, 16};
+    const std::array<std::string, 3>* coefficients[2] = {&c, &d};
+    for (int m = 0; m < 2; ++m) {
+      top += m == 0 ? 1080 : 1320;
+      auto l = line(kLeft + 480, top);
+      l.formula(m == 0 ? QStringLiteral("|A-\\lambda E|=") : QStringLiteral("|B-\\lambda E|="));
+      QStringList names;
+      for (int k = 0; k < 9; ++k)
+        names << (m == 0 ? label1(entries[0] + k) : k % 4 == 0 ? label1(12 + k / 4) : QString());
+      t11to13::characteristic(this, l, names, m == 0 ? shownA : shownB);
+      l.gap(60).formula(QStringLiteral("=-\\lambda^3"));
+      const auto& k = *coefficients[m];
+      numberLook(l.text(label1(first[m]), signedCoefficient(k[0], true)));
+      l.formula(QStringLiteral("\\lambda^2"));
+      numberLook(l.text(label1(first[m] + 1), signedCoefficient(k[1], true)));
+      l.formula(QStringLiteral("\\lambda"));
+      numberLook(l.text(label1(first[m] + 2), signedCoefficient(k[2], false)));
+      l.text(label1(comma[m]), QStringLiteral("，"));
+    }
+
+    top += 1200;
+    line(kLeft, top).text(label1(23), QStringLiteral("比较它们对应次幂的系数，得"));
+    // The braces are centred on their line.
+    top += 1080;
+    auto eq = line(kLeft + 480, top);
+    const QStringList equations = {QString::fromStdString(c[0]), QStringLiteral("＝"), QString::fromStdString(d[0]),
+                                   QString::fromStdString(c[1]), QStringLiteral("＝"), QString::fromStdString(d[1]),
+                                   QString::fromStdString(c[2]), QStringLiteral("＝"), QString::fromStdString(d[2])};
+    eq.matrix({label1(24), label1(28), label1(25), label1(26), label1(29), label1(27), label1(37), label1(35),
+               label1(36)},
+              3, 3, fx::BracketKind::Brace, equations);
+    eq.gap(240).text(label1(30), QStringLiteral("解之得"));
+    eq.matrix({label1(33), label1(31), label1(34), label1(32)}, 2, 2, fx::BracketKind::Brace,
+              {QStringLiteral("x ＝"), QString::fromStdString(ans::trim(s.T12Jd[0])), QStringLiteral("y ＝"),
+               QString::fromStdString(ans::trim(s.T12Jd[1]))});
+    fitToContent();
+  }
+};
+
+}  // namespace
+
+void registerFrm5T12() { vb::registerFormClass<Frm5T12>(QStringLiteral("Frm5T12")); }
+
+}  // namespace ch5
