@@ -137,7 +137,10 @@ fx::MatrixBox* Sheet::grid(const QString& name, int rows, int cols, fx::BracketK
                            const QStringList& cellNames) {
   fx::MatrixBox* g = makeGrid(parent_, name, rows, cols, kind, cellNames, text_);
   for (const QString& c : cellNames) {
+    // An unnamed cell is a spacer: nothing fills it.
+    if (c.isEmpty()) continue;
     auto* l = g->findChild<MathLabel*>(c);
+    if (!l) continue;
     l->setTrimmedDisplay(true);
     labels_.insert(c, l);
   }
