@@ -48,6 +48,13 @@ struct TestRecord {
 };
 TestRecord& testRecord(TestId test);
 
+// Shuffles the n steps (1..25) of a proof for display: position p = 1..n
+// takes the k-th of the steps left, k = rnd::rndInt(left, 1), so the draws
+// come in position order. The order goes into the test's StepOrder (the
+// positions above n keep what an earlier paper left there) and is returned
+// with 0 above n.
+std::array<int, 26> drawStepOrder(TestId test, int n);
+
 // Whose paper a solution window explains: its own chapter's test window or
 // the comprehensive test's.
 enum class Source { Chapter, Comprehensive };

@@ -331,6 +331,27 @@ class FocusOnClick : public QObject {
 
 void TestFrame::focusOnClick(QWidget* w) { new FocusOnClick(w, scrollBar); }
 
+std::vector<QWidget*> TestFrame::stackPictures(const QString& base, int last, double width, double height,
+                                               const std::function<QWidget*(int, QWidget*)>& make, double at) {
+  Sheet& s = sheet();
+  s.line();
+  std::vector<QWidget*> out;
+  for (int k = 0; k <= last; ++k) {
+    QWidget* p = make(k, s.parent());
+    p->setObjectName(vb::arrayName(base, k));
+    p->setFont(s.textFont());
+    twips::resize(p, width, height);
+    p->hide();
+    focusOnClick(p);
+    if (k == 0)
+      s.put(p, Sheet::Align::Baseline, Sheet::kAuto, at);
+    else
+      s.stack(p);
+    out.push_back(p);
+  }
+  return out;
+}
+
 void TestFrame::setEnterChain(const std::vector<vb::TextBox*>& chain, EnterPast past) {
   const bool lineFeed = config_.enterOnLineFeed;
   for (size_t i = 0; i + 1 < chain.size(); ++i) {

@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -108,6 +109,14 @@ class TestFrame : public vb::Form {
   // Makes a click on `w` (a label, frame, picture box, picture) hand the
   // focus to the scroll bar, so that the wheel scrolls the sheet.
   void focusOnClick(QWidget* w);
+
+  // Alternative pictures at one place of the sheet, on a line of their own,
+  // hidden until the paper shows one of them: make(k, parent) builds picture
+  // k = 0..last, named base(k), in the sheet's text font, width x height
+  // twips. The first stands at `at` (-1: where the line goes on), the others
+  // exactly over it.
+  std::vector<QWidget*> stackPictures(const QString& base, int last, double width, double height,
+                                      const std::function<QWidget*(int k, QWidget* parent)>& make, double at = -1);
 
  protected:
   // Hooks of the test window, in the order load, generate and submit call
