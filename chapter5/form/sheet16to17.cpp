@@ -82,8 +82,8 @@ void Form50::buildProblems16to17() {
   // Exactly at their columns: the gaps are those of the design.
   s.put(arrow, Align::Centre, 0, arrowAt);
   s.put(after, Align::Centre, 0, afterAt);
-  for (QWidget* w : {static_cast<QWidget*>(before), static_cast<QWidget*>(arrow), static_cast<QWidget*>(after)})
-    focusOnClick(w);
+  focusOnClick(before);
+  focusOnClick(after);
   s.line();
   centredCaption(s, "Label2(1)", "图 a", left, kMapSide);
   centredCaption(s, "Label2(2)", "图 b", afterAt, kMapSide);

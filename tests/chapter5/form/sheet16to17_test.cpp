@@ -208,7 +208,7 @@ TEST_P(Ch5Sheet16to17Focus, AClickHandsTheFocusToTheBar) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, Ch5Sheet16to17Focus,
-                         ::testing::Values("PictureCh5T161", "PictureCh5T162", "PictureCh5T17", "Picture3",
+                         ::testing::Values("PictureCh5T161", "PictureCh5T162", "PictureCh5T17",
                                            "FrameCh5T16", "FrameCh5T17", "Label7"));
 
 }  // namespace
