@@ -10,6 +10,8 @@ namespace {
 
 constexpr double kListBox = 6330;
 constexpr double kProofButton = 1815;
+// A coefficient and the letter it multiplies, in pixels.
+constexpr int kTight = -3;
 
 QString element(const char* base, int i) { return vb::arrayName(QString::fromLatin1(base), i); }
 QString frameName(int variant) { return QString::fromStdString(t18::frame(variant)); }
@@ -87,9 +89,9 @@ void Form50::buildProblem18() {
   s.problem(frameName(4), kAfterHeading);
   s.formula(QStringLiteral("18．设 n 阶矩阵 A 满足 A^2"), QStringLiteral("OLECh5T18_4"));
   s.param(element("Lab5T18_4", 0));
-  s.formula(QStringLiteral("A"));
+  s.formula(QStringLiteral("A"), QString(), kTight);
   s.param(element("Lab5T18_4", 1));
-  s.formula(QStringLiteral("E = O，证明A必能相似于对角矩阵。"));
+  s.formula(QStringLiteral("E = O，证明A必能相似于对角矩阵。"), QString(), kTight);
   s.hidden(element("Lab5T18_4", 2));
   s.hidden(element("Lab5T18_4", 3));
   answerLines(4);

@@ -58,8 +58,10 @@ TEST_F(Ch5Sheet18, OnlyTheDrawnVariantShowsFirstUnderTheHeadingWithItsNumbers) {
   const struct {
     int variant;
     const char* base;
+    int labels;
     int shownLabels;
-  } rows[] = {{2, "Lab5T18_2", 9}, {1, "Lab5T18_1", 9}, {4, "Lab5T18_4", 2}, {3, nullptr, 0}, {5, nullptr, 0}};
+  } rows[] = {{2, "Lab5T18_2", 12, 9}, {1, "Lab5T18_1", 12, 9}, {4, "Lab5T18_4", 4, 2}, {3, nullptr, 0, 0},
+              {5, "Lab5T18_5", 3, 0}};
   for (const auto& r : rows) {
     generate(r.variant);
     const QRect head = at(QStringLiteral("Label13"));
@@ -70,7 +72,7 @@ TEST_F(Ch5Sheet18, OnlyTheDrawnVariantShowsFirstUnderTheHeadingWithItsNumbers) {
     EXPECT_EQ(c<QPushButton>(QStringLiteral("CmdCh5ZMT%1").arg(r.variant))->text(), QStringLiteral("证明题操作区"));
     EXPECT_TRUE(list(r.variant)->isVisible());
     EXPECT_EQ(list(r.variant)->text(), QString());
-    for (int i = 0; i < 12 && r.base; ++i) {
+    for (int i = 0; i < r.labels; ++i) {
       const QString name = element(r.base, i);
       EXPECT_EQ(text(name).toStdString(), f->paper()->caption(name.toStdString())) << r.variant << " " << i;
       EXPECT_EQ(shown(name), i < r.shownLabels) << name.toStdString();
