@@ -164,4 +164,17 @@ struct Score : Marks {
     int total = 0;
 };
 
+// Scores problems 1..N of a paper with their scorers, in order (the order of
+// the marks): problem k's points fill TScore[k] and add to the total. Each
+// scorer returns its problem's points and marks the boxes it reads.
+template <class Paper, class Scorer, std::size_t N>
+Score scoreInOrder(const Paper& p, const Answers& a, const Scorer (&scorers)[N]) {
+    Score s;
+    for (std::size_t k = 1; k <= N; ++k) {
+        s.TScore[k] = scorers[k - 1](p, a, s);
+        s.total += s.TScore[k];
+    }
+    return s;
+}
+
 }  // namespace ans

@@ -48,6 +48,13 @@ struct TestRecord {
 };
 TestRecord& testRecord(TestId test);
 
+// Shuffles the n steps (1..25) of a proof for display: position p = 1..n
+// takes the k-th of the steps left, k = rnd::rndInt(left, 1), so the draws
+// come in position order. The order goes into the test's StepOrder (the
+// positions above n keep what an earlier paper left there) and is returned
+// with 0 above n.
+std::array<int, 26> drawStepOrder(TestId test, int n);
+
 // Whose paper a solution window explains: its own chapter's test window or
 // the comprehensive test's.
 enum class Source { Chapter, Comprehensive };
@@ -146,7 +153,8 @@ Ch4Shared& ch4Shared(Source source);
 // The chapter-5 generators fill the Chapter record, the comprehensive test's
 // the Comprehensive one.
 struct Ch5Shared {
-    // Problems 1..5: the key "1" or "0" and the statement's number.
+    // True/false problem k = 1..5 (bank problems 12..16 in the comprehensive
+    // record): TfJd[k][0] the key "1" or "0", TfJd[k][1] the statement's number.
     std::array<std::array<std::string, 2>, 6> TfJd{};
     std::array<std::string, 4> T8;        // eigenvalues, exponent, coefficients of a and b
     std::array<std::string, 4> T8Jd;      // the key, then the polynomial at each eigenvalue

@@ -5,6 +5,7 @@
 #include "appsetup.h"
 #include "form.h"
 #include "forms.h"
+#include "studentrecords.h"
 #include "twips.h"
 
 namespace {
@@ -27,6 +28,10 @@ int main(int argc, char** argv) {
   app::registerAllForms();
   QApplication::setQuitOnLastWindowClosed(false);
   vb::forms::setQuitWhenNoneVisible(true);
-  if (!vb::forms::show(QStringLiteral("mainForm"))) return 1;
+  // With records configured, a student logs in (or chooses to practise)
+  // before the start window.
+  static recui::Session records;
+  const QString first = recui::setUpStudentRecords(records, QStringLiteral("mainForm"));
+  if (!vb::forms::show(first.isEmpty() ? QStringLiteral("mainForm") : first)) return 1;
   return app.exec();
 }

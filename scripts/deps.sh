@@ -9,6 +9,9 @@ QUILORA_PACKAGES=(
   python3 python3-sympy
   fonts-noto-cjk
   xvfb xauth
+  libsodium-dev libxlsxwriter-dev
+  libqt6sql6-psql libqt6sql6-odbc tdsodbc odbc-postgresql postgresql
+  python3-openpyxl
 )
 missing=()
 for p in "${QUILORA_PACKAGES[@]}"; do

@@ -72,6 +72,12 @@ TextLine& TextLine::gap(double tw) {
   return *this;
 }
 
+TextLine& TextLine::reductionArrow(const QString& arrowName, const QString& wordsName) {
+  const double middle = top_ + twips::fromPx(QFontMetrics(vb::songti(12)).height()) / 2;
+  const double right = f_->reductionArrow(arrowName, QStringLiteral(">"), wordsName, cursor_ + 120, middle, 1500);
+  return gap(right + 120 - cursor_);
+}
+
 // ------------------------------------------------------------- SolutionFrame
 
 SolutionFrame::SolutionFrame(alg::TestId home, const QString& name, const QString& caption, double clientWidth,

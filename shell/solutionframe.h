@@ -75,6 +75,11 @@ class TextLine {
   fx::MatrixBox* matrix(const QStringList& cellNames, int rows, int cols, fx::BracketKind kind,
                         const QStringList& values);
   TextLine& gap(double tw);
+  // The sign of a row reduction between two matrices of the line: the words
+  // "初等行变换" (wordsName) over an arrow 1500 twips long with the head ">"
+  // (arrowName), on the middle of the line's text, 120 twips clear of what
+  // stands on either side.
+  TextLine& reductionArrow(const QString& arrowName, const QString& wordsName);
   double cursor() const { return cursor_; }
   double top() const { return top_; }
 

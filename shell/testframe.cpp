@@ -19,6 +19,15 @@ CurrentUser& currentUser() {
   return u;
 }
 
+namespace {
+ScoredHook& scoredHook() {
+  static ScoredHook h;
+  return h;
+}
+}  // namespace
+
+void setScoredHook(ScoredHook hook) { scoredHook() = std::move(hook); }
+
 QString elapsedText(qint64 s) {
   if (s < 0) s = 0;
   const qint64 h = s / 3600, m = (s % 3600) / 60, sec = s % 60;
@@ -246,6 +255,7 @@ void TestFrame::submit() {
   reportButton->setEnabled(true);
   submitButton->setEnabled(false);
   applyScore(scorePaper(answers()));
+  if (scoredHook()) scoredHook()(this, config_.test);
 }
 
 ans::Answers TestFrame::answers() const {
@@ -330,6 +340,27 @@ class FocusOnClick : public QObject {
 }  // namespace
 
 void TestFrame::focusOnClick(QWidget* w) { new FocusOnClick(w, scrollBar); }
+
+std::vector<QWidget*> TestFrame::stackPictures(const QString& base, int last, double width, double height,
+                                               const std::function<QWidget*(int, QWidget*)>& make, double at) {
+  Sheet& s = sheet();
+  s.line();
+  std::vector<QWidget*> out;
+  for (int k = 0; k <= last; ++k) {
+    QWidget* p = make(k, s.parent());
+    p->setObjectName(vb::arrayName(base, k));
+    p->setFont(s.textFont());
+    twips::resize(p, width, height);
+    p->hide();
+    focusOnClick(p);
+    if (k == 0)
+      s.put(p, Sheet::Align::Baseline, Sheet::kAuto, at);
+    else
+      s.stack(p);
+    out.push_back(p);
+  }
+  return out;
+}
 
 void TestFrame::setEnterChain(const std::vector<vb::TextBox*>& chain, EnterPast past) {
   const bool lineFeed = config_.enterOnLineFeed;

@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -71,6 +72,12 @@ struct CurrentUser {
 };
 CurrentUser& currentUser();
 
+// Runs once a paper is scored, with the test and the total written into
+// SubmitDate and TestScore (the records store the result there when a
+// student is logged in). None by default.
+using ScoredHook = std::function<void(QWidget* window, alg::TestId test)>;
+void setScoredHook(ScoredHook hook);
+
 // Elapsed-time text of the clocks: HH:MM:SS, two digits each below 100 hours.
 QString elapsedText(qint64 seconds);
 
@@ -108,6 +115,14 @@ class TestFrame : public vb::Form {
   // Makes a click on `w` (a label, frame, picture box, picture) hand the
   // focus to the scroll bar, so that the wheel scrolls the sheet.
   void focusOnClick(QWidget* w);
+
+  // Alternative pictures at one place of the sheet, on a line of their own,
+  // hidden until the paper shows one of them: make(k, parent) builds picture
+  // k = 0..last, named base(k), in the sheet's text font, width x height
+  // twips. The first stands at `at` (-1: where the line goes on), the others
+  // exactly over it.
+  std::vector<QWidget*> stackPictures(const QString& base, int last, double width, double height,
+                                      const std::function<QWidget*(int k, QWidget* parent)>& make, double at = -1);
 
  protected:
   // Hooks of the test window, in the order load, generate and submit call

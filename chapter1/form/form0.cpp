@@ -294,20 +294,9 @@ void Form0::buildGeometry() {
   s.problem(QStringLiteral("FrameCh1T18"), kProblemGap);
   s.formula(QStringLiteral("18. 判断下图所述结论是否正确（正确填“1”，错误填“0”）："), QStringLiteral("OLECh1T18"));
   s.answer(QStringLiteral("Txtch1T18"), 615);
-  s.line();
-  for (int k = 0; k <= kJhtPictures; ++k) {
-    auto* p = new JhtPicture(k, s.parent());
-    p->setObjectName(vb::arrayName(QStringLiteral("PictureJHT"), k));
-    p->setFont(s.textFont());
-    twips::resize(p, kPictureWidth, kPictureHeight);
-    p->hide();
-    focusOnClick(p);
-    PictureJHT.set(k, p);
-    if (k == 0)
-      s.put(p);
-    else
-      s.stack(p);
-  }
+  const auto pictures = stackPictures(QStringLiteral("PictureJHT"), kJhtPictures, kPictureWidth, kPictureHeight,
+                                      [](int k, QWidget* parent) { return new JhtPicture(k, parent); });
+  for (int k = 0; k <= kJhtPictures; ++k) PictureJHT.set(k, static_cast<JhtPicture*>(pictures[k]));
 }
 
 void Form0::loadSheet() {

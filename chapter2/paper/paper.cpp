@@ -35,11 +35,7 @@ Score score(const Paper& p, const Answers& a) {
     static constexpr Scorer kScorers[] = {scoreT1,  scoreT2,  scoreT3,  scoreT4,  scoreT5,
                                           scoreT6,  scoreT7,  scoreT8,  scoreT9,  scoreT10,
                                           scoreT11, scoreT12, scoreT13, scoreT14, scoreT15};
-    Score s;
-    for (int k = 1; k <= 15; ++k) {
-        s.TScore[k] = kScorers[k - 1](p, a, s);
-        s.total += s.TScore[k];
-    }
+    Score s = ans::scoreInOrder(p, a, kScorers);
     // Problems 16 to 18 reach only the total and the last knowledge point.
     const int geometry = ch2T16_17score(p, a, s);
     const int proof = ch2T18score(p, a, s);

@@ -61,16 +61,8 @@ void writeMatrix(Paper& p, const char* base, const Mat2& m) {
 // ================================================================ problem 18
 
 void setT18(Paper& p) {
-    // Each position takes the k-th of the steps left, k uniform on 1..left.
-    std::vector<int> pool = {0, 1, 2, 3, 4, 5, 6};
-    p.StepOrder = {};
-    for (int i = t18::kSteps, pos = 1; i >= 1; --i, ++pos) {
-        const int k = static_cast<int>(1 + rnd::U() * i);
-        p.StepOrder[pos] = pool[k - 1];
-        pool.erase(pool.begin() + (k - 1));
-    }
-    auto& order = alg::testRecord(alg::TestId::Ch2).StepOrder;
-    std::copy(p.StepOrder.begin() + 1, p.StepOrder.end(), order.begin() + 1);
+    const auto order = alg::drawStepOrder(alg::TestId::Ch2, t18::kSteps);
+    std::copy_n(order.begin(), p.StepOrder.size(), p.StepOrder.begin());
     p.setCaption("ch2T18JD", t18::key());
 
     do p.T18A = drawMatrix();

@@ -10,6 +10,7 @@
 
 #include "formula_layout.h"
 #include "formula_markup.h"
+#include "picturefit.h"
 
 namespace ch3 {
 
@@ -108,25 +109,14 @@ std::optional<double> hit(const View& view, const PlanePiece& pl, QPointF q) {
 }
 
 // Screen to pixels: the scene's outline fitted into the image.
-struct Fit {
-  double scale = 1, x0 = 0, y0 = 0;
-  QPointF px(QPointF q) const { return {x0 + scale * q.x(), y0 - scale * q.y()}; }
-  QPointF screen(QPointF p) const { return {(p.x() - x0) / scale, (y0 - p.y()) / scale}; }
-};
+using Fit = shell::PictureFit;
 
 Fit fit(const View& view, const PlanesScene& s, QRectF area) {
-  double l = 1e9, r = -1e9, b = 1e9, t = -1e9;
+  std::vector<QPointF> outline;
   for (const PlanePiece& pl : s.planes)
     for (int i : {-1, 1})
-      for (int j : {-1, 1}) {
-        const QPointF q = view.screen(pl.c + float(i) * pl.u + float(j) * pl.v);
-        l = std::min(l, q.x()), r = std::max(r, q.x()), b = std::min(b, q.y()), t = std::max(t, q.y());
-      }
-  Fit f;
-  f.scale = std::min(area.width() / (r - l), area.height() / (t - b));
-  f.x0 = area.center().x() - f.scale * (l + r) / 2;
-  f.y0 = area.center().y() + f.scale * (b + t) / 2;
-  return f;
+      for (int j : {-1, 1}) outline.push_back(view.screen(pl.c + float(i) * pl.u + float(j) * pl.v));
+  return shell::fitPicture(outline, area);
 }
 
 // The translucent pieces, blended back to front pixel by pixel (so pieces

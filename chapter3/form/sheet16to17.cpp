@@ -39,19 +39,8 @@ void Form30::buildProblems16to17() {
   s.formula(QStringLiteral("，R(B) ="));
   s.answer(element("Txtch3T16", 1), kRankBox);
   s.formula(QStringLiteral("。"));
-  s.line();
-  for (int k = 0; k <= t16::kPictures; ++k) {
-    auto* p = new PlanesPicture(k, s.parent());
-    p->setObjectName(element("PictureJHT", k));
-    p->setFont(s.textFont());
-    twips::resize(p, kPlanesWidth, kPlanesHeight);
-    p->hide();
-    focusOnClick(p);
-    if (k == 0)
-      s.put(p, Align::Baseline, shell::Sheet::kAuto, s.style().indent);
-    else
-      s.stack(p);
-  }
+  stackPictures(QStringLiteral("PictureJHT"), t16::kPictures, kPlanesWidth, kPlanesHeight,
+                [](int k, QWidget* parent) { return new PlanesPicture(k, parent); }, s.style().indent);
   s.hidden(QStringLiteral("T16Picture"));
 
   s.problem(QStringLiteral("FrameCh3T17"), kProblemGap);

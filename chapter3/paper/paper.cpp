@@ -36,11 +36,7 @@ Score score(const Paper& p, const Answers& a) {
     static constexpr Scorer kScorers[] = {scoreT1,  scoreT2,  scoreT3,  scoreT4,     scoreT5,     scoreT6,
                                           scoreT7,  scoreT8,  scoreT9,  scoreT10,    scoreT11,    scoreT12,
                                           scoreT13, scoreT14, scoreT15, ch3T16score, ch3T17score, ch3T18score};
-    Score s;
-    for (int k = 1; k <= 18; ++k) {
-        s.TScore[k] = kScorers[k - 1](p, a, s);
-        s.total += s.TScore[k];
-    }
+    Score s = ans::scoreInOrder(p, a, kScorers);
     const auto& t = s.TScore;
     s.ZsdScore[1] = t[1] + t[2] + t[3] + t[6] + t[8];
     s.ZsdScore[2] = t[4] + t[9] + t[10];

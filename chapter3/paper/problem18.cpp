@@ -123,21 +123,6 @@ namespace {
 
 using t18::Vec;
 
-// Each display position takes the k-th of the steps left, k = 1..left.
-void shuffle(Paper& p, int n) {
-    std::vector<int> pool(n);
-    for (int i = 0; i < n; ++i) pool[i] = i;
-    p.StepOrder = {};
-    for (int i = n, pos = 1; i >= 1; --i, ++pos) {
-        const int k = static_cast<int>(rnd::rndInt(i, 1));
-        p.StepOrder[pos] = pool[k - 1];
-        pool.erase(pool.begin() + (k - 1));
-    }
-    // Positions above n keep what an earlier paper left there.
-    auto& order = alg::testRecord(alg::TestId::Ch3).StepOrder;
-    std::copy(p.StepOrder.begin() + 1, p.StepOrder.begin() + 1 + n, order.begin() + 1);
-}
-
 // Edges neither parallel (or zero) nor perpendicular: the figure is a true
 // parallelogram and not yet a rectangle.
 void drawEdges(Paper& p) {
@@ -196,7 +181,7 @@ void set3T18(Paper& p) {
     const double r = rnd::U();
     p.T18Variant = r < 0.34 ? 1 : r < 0.67 ? 2 : 3;
     p.T18Type = 0;
-    shuffle(p, t18::steps(p.T18Variant));
+    p.StepOrder = alg::drawStepOrder(alg::TestId::Ch3, t18::steps(p.T18Variant));
     if (p.T18Variant == 3) setVariant3(p);
     for (int v = 1; v <= 3; ++v) p.setCaption(t18::keyLabel(v), t18::keyCaption(v, v == 3 ? p.T18Type : 0));
 }

@@ -7,6 +7,7 @@
 
 #include "algebra.h"
 #include "ch3paper.h"
+#include "equation.h"
 #include "rng.h"
 #include "test_state.h"
 
@@ -107,16 +108,6 @@ std::array<long long, 15> wide(const std::array<int, 15>& a) {
     return out;
 }
 
-// ------------------------------------------------------------ problem 15 term forms
-
-std::string coefficientText(long long c, int column) {
-    if (c == 0) return " ";
-    if (c == 1) return column == 0 ? " " : "+ ";
-    if (c == -1) return " - ";
-    if (c > 1) return column == 0 ? plain(c) : "+" + plain(c);
-    return plain(c);
-}
-
 Augmented augmentedOf(const Paper& p) {
     Augmented m{};
     for (int i = 0; i < 3; ++i)
@@ -184,20 +175,6 @@ int scoreT14(const Paper& p, const Answers& a, Score& s) {
 
 // ------------------------------------------------------------ problem 15
 
-std::string t15Equation(const std::array<long long, 5>& row) {
-    static const char* const kVariables[4] = {"x", "y", "z", "w"};
-    std::string text;
-    for (int j = 0; j < 4; ++j) text += coefficientText(row[j], j) + (row[j] == 0 ? " " : kVariables[j]);
-    return ans::trim(text) + "=" + plain(row[4]);
-}
-
-bool t15Proportional(const std::array<long long, 5>& r1, const std::array<long long, 5>& r2) {
-    for (int i = 0; i < 4; ++i)
-        for (int j = i + 1; j < 4; ++j)
-            if (r1[i] * r2[j] != r1[j] * r2[i]) return false;
-    return true;
-}
-
 std::array<std::string, 12> t15Key(const Augmented& m) {
     alg::FracMatrix r = alg::makeFracMatrix(3, 5);
     for (int i = 1; i <= 3; ++i)
@@ -258,14 +235,14 @@ void set3T15(Paper& p) {
         }
         // Proportional rows would leave rank 1 and no second pivot.
         const Augmented drawn = augmentedOf(p);
-        if (!t15Proportional(drawn[0], drawn[1])) break;
+        if (!alg::proportionalCoefficients(drawn[0], drawn[1])) break;
     }
     for (int j = 0; j < 5; ++j) m[2][j] = 3 * m[1][j] - 2 * m[0][j];
 
     const Augmented aug = augmentedOf(p);
     auto& shared = alg::ch3Shared(alg::Source::Chapter).T15Jd;
     for (int i = 0; i < 3; ++i) {
-        p.setCaption(arrayName("LabT21501", i + 1), t15Equation(aug[i]));
+        p.setCaption(arrayName("LabT21501", i + 1), alg::equationText(aug[i]));
         for (int j = 0; j < 5; ++j) {
             p.setCaption(arrayName("LabT21501", 16 + 5 * i + j), plain(aug[i][j]));
             shared[12 + 5 * i + j] = plain(aug[i][j]);

@@ -47,11 +47,6 @@ int t14Points(int wrong);
 // ------------------------------------------------------------ problem 15
 using Augmented = std::array<std::array<long long, 5>, 3>;
 
-// Row i of the system as the sheet shows it ("x+ y-3z - w=1"): each term in
-// its own form, the blanks at both ends dropped, then "=" and the right side.
-std::string t15Equation(const std::array<long long, 5>& row);
-// Whether the coefficient parts (columns 1..4) of two rows are proportional.
-bool t15Proportional(const std::array<long long, 5>& r1, const std::array<long long, 5>& r2);
 // The key: first basis vector, second basis vector, particular solution,
 // each for x, y, z, w, canonical fractions. The basis vectors have "1" and
 // "0" at the free columns, the particular solution "0" at both. The

@@ -103,7 +103,7 @@ class Frm3T14 : public Ch3Solution {
     auto l2 = line(kLeft, top);
     l2.text(L(61), QStringLiteral("（A，B）＝"));
     l2.matrix(vb::arrayNames(QStringLiteral("Label1"), 64, 15), 3, 5, fx::BracketKind::Round, before);
-    t14to15::reductionArrow(this, l2, 62, 79);
+    l2.reductionArrow(L(62), L(79));
     l2.matrix(vb::arrayNames(QStringLiteral("Label1"), 80, 15), 3, 5, fx::BracketKind::Round, after);
 
     top += 1440;

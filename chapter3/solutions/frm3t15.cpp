@@ -79,7 +79,7 @@ class Frm3T15 : public Ch3Solution {
     auto l = line(kLeft + 480, top);
     l.text(L(13), QStringLiteral("B＝"));
     l.matrix(vb::arrayNames(QStringLiteral("Label1"), 14, 15), 3, 5, fx::BracketKind::Round, before);
-    t14to15::reductionArrow(this, l, 29, 30);
+    l.reductionArrow(L(29), L(30));
     l.matrix(vb::arrayNames(QStringLiteral("Label1"), 31, 15), 3, 5, fx::BracketKind::Round, after);
 
     top += 960;

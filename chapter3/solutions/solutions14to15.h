@@ -12,10 +12,6 @@ void registerFrm3T14();  // AX = B by row reduction
 void registerFrm3T15();  // the general solution of a system of rank 2
 
 namespace t14to15 {
-// The arrow of a row reduction on the line, after the matrix just placed:
-// the arrowhead Label1(arrowLabel) ">" on a rule, under the caption
-// Label1(captionLabel) "初等行变换". Returns the cursor after it.
-double reductionArrow(Ch3Solution* w, shell::TextLine& l, int arrowLabel, int captionLabel);
 // Client height of a window whose content is `content` twips tall: at most
 // what the screen holds; scrolling() takes the rest.
 double clientHeight(double content);

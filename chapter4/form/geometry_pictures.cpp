@@ -9,6 +9,7 @@
 
 #include "formula_layout.h"
 #include "formula_markup.h"
+#include "picturefit.h"
 
 namespace ch4 {
 
@@ -161,22 +162,10 @@ std::vector<V> extent(const GeometryScene& s) {
     return pts;
 }
 
-struct Fit {
-    double scale = 1, x0 = 0, y0 = 0;
-    QPointF px(QPointF q) const { return {x0 + scale * q.x(), y0 - scale * q.y()}; }
-};
-
-Fit fit(const View& view, const GeometryScene& s, QRectF area) {
-    double l = 1e9, r = -1e9, b = 1e9, t = -1e9;
-    for (V p : extent(s)) {
-        const QPointF q = view.screen(p);
-        l = std::min(l, q.x()), r = std::max(r, q.x()), b = std::min(b, q.y()), t = std::max(t, q.y());
-    }
-    Fit f;
-    f.scale = std::min(area.width() / (r - l), area.height() / (t - b));
-    f.x0 = area.center().x() - f.scale * (l + r) / 2;
-    f.y0 = area.center().y() + f.scale * (b + t) / 2;
-    return f;
+shell::PictureFit fit(const View& view, const GeometryScene& s, QRectF area) {
+    std::vector<QPointF> outline;
+    for (V p : extent(s)) outline.push_back(view.screen(p));
+    return shell::fitPicture(outline, area);
 }
 
 void arrow(QPainter& p, QPointF from, QPointF to, const QColor& colour, double width, double head) {
@@ -201,7 +190,7 @@ void name(QPainter& p, const QString& markup, QPointF centre, const QFont& font,
 void paintScene(QPainter& p, const GeometryScene& s, QSizeF size, const QFont& font) {
     const View view(s.elevation);
     const double margin = std::max(16.0, 0.08 * std::min(size.width(), size.height()));
-    const Fit f = fit(view, s, QRectF(QPointF(0, 0), size).adjusted(margin, margin, -margin, -margin));
+    const shell::PictureFit f = fit(view, s, QRectF(QPointF(0, 0), size).adjusted(margin, margin, -margin, -margin));
     auto at = [&](V q) { return f.px(view.screen(q)); };
     p.setRenderHint(QPainter::Antialiasing, true);
 

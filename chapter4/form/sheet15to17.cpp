@@ -58,19 +58,9 @@ void Form40::buildProblems15to17() {
 
   // Pictures of one problem lie over each other; the draw shows one.
   auto pictures = [&](const char* base, const GeometryScene& (*scene)(int)) {
-    s.line();
-    for (int k = 0; k <= t16::kPictures; ++k) {
-      auto* p = new GeometryPicture(scene(k), s.parent());
-      p->setObjectName(element(base, k));
-      p->setFont(s.textFont());
-      twips::resize(p, kPictureWidth, kPictureHeight);
-      p->hide();
-      focusOnClick(p);
-      if (k == 0)
-        s.put(p, Align::Baseline, shell::Sheet::kAuto, s.style().indent);
-      else
-        s.stack(p);
-    }
+    stackPictures(QString::fromLatin1(base), t16::kPictures, kPictureWidth, kPictureHeight,
+                  [scene](int k, QWidget* parent) { return new GeometryPicture(scene(k), parent); },
+                  s.style().indent);
   };
 
   // 16. Three vectors in space.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ch4paper.h"
+#include "matrix.h"
 #include "proofcontent.h"
 #include "rng.h"
 #include "test_state.h"
@@ -72,29 +73,9 @@ bool listRight(std::string_view list, const Order& order, int variant, int kase)
     return mapped && std::find(orders.begin(), orders.end(), *mapped) != orders.end();
 }
 
-long long det3(const std::array<long long, 9>& m) {
-    return m[0] * m[4] * m[8] + m[1] * m[5] * m[6] + m[2] * m[3] * m[7] - m[2] * m[4] * m[6] - m[1] * m[3] * m[8] -
-           m[0] * m[5] * m[7];
-}
-
 }  // namespace t18
 
 namespace {
-
-// Each display position takes the j-th of the steps left, j = 1..left; the
-// test's StepOrder keeps what an earlier paper left above n.
-void drawStepOrder(Paper& p, int n) {
-    std::vector<int> pool(n);
-    for (int i = 0; i < n; ++i) pool[i] = i;
-    p.StepOrder = {};
-    for (int left = n, pos = 1; left >= 1; --left, ++pos) {
-        const int j = static_cast<int>(rnd::rndInt(left, 1));
-        p.StepOrder[pos] = pool[j - 1];
-        pool.erase(pool.begin() + (j - 1));
-    }
-    auto& order = alg::testRecord(alg::TestId::Ch4).StepOrder;
-    std::copy(p.StepOrder.begin() + 1, p.StepOrder.begin() + 1 + n, order.begin() + 1);
-}
 
 bool symmetric(const std::array<long long, 9>& m) { return m[1] == m[3] && m[2] == m[6] && m[5] == m[7]; }
 
@@ -104,13 +85,13 @@ void setVariant1(Paper& p) {
     auto& m = p.T18Matrix;
     do {
         for (long long& e : m) e = rnd::rndInt(18, -9);
-        if (t18::det3(m) == 0) {
+        if (alg::det3(m) == 0) {
             long long& a = m[0];
             if (a > 0 && a < 9) --a;
             if (a > -9 && a < 0) ++a;
             if (a == 0) a = 1;
         }
-    } while (t18::det3(m) == 0 || symmetric(m));
+    } while (alg::det3(m) == 0 || symmetric(m));
     for (int i = 0; i < 9; ++i) p.setCaption(arrayName("Lab4T18_1", i), (m[i] >= 0 ? "+" : "") + plain(m[i]));
 }
 
@@ -150,7 +131,7 @@ void setVariants5to7(Paper& p) {
 void set4T18(Paper& p) {
     p.T18Variant = static_cast<int>(rnd::rndInt(7, 1));
     p.T18Case = 0;
-    drawStepOrder(p, t18::steps(p.T18Variant));
+    p.StepOrder = alg::drawStepOrder(alg::TestId::Ch4, t18::steps(p.T18Variant));
     if (p.T18Variant == 1) setVariant1(p);
     if (p.T18Variant == 4) setVariant4(p);
     if (p.T18Variant >= 5) setVariants5to7(p);

@@ -48,9 +48,6 @@ std::string keyCaption(std::string_view keyLabel);
 // a final comma, a fraction, a number out of range, more than kMaxItems items.
 bool listRight(std::string_view list, const Order& order, int variant, int kase = 1);
 
-// The determinant of variant 1's relation matrix, row by row.
-long long det3(const std::array<long long, 9>& m);
-
 }  // namespace t18
 
 // The parameters of problem 18 as drawn.

@@ -5,6 +5,7 @@
 
 #include "algebra.h"
 #include "ch4paper.h"
+#include "equation.h"
 #include "rng.h"
 #include "test_state.h"
 
@@ -62,15 +63,6 @@ int coefficientRank(const Augmented& m) {
     return alg::matRank(t, 3, 4);
 }
 
-// The sign-and-number part of a term of equation text.
-std::string termNumber(long long a, int column) {
-    if (a == 0) return " ";
-    if (a == 1) return column == 0 ? " " : "+ ";
-    if (a == -1) return " - ";
-    if (a > 1 && column > 0) return "+" + plain(a);
-    return plain(a);
-}
-
 // ------------------------------------------------------------ problems 13 and 14
 
 // An integer from lo to lo + width - 1 around 0 (Fix(width u + lo)).
@@ -116,20 +108,6 @@ std::array<std::string, 18> shown14(const Paper& p) {
 }  // namespace
 
 // ------------------------------------------------------------ problem 12
-
-std::string t12Equation(const std::array<long long, 5>& row) {
-    static const char* const kUnknowns[4] = {"x", "y", "z", "w"};
-    std::string text;
-    for (int j = 0; j < 4; ++j) text += termNumber(row[j], j) + (row[j] == 0 ? " " : kUnknowns[j]);
-    return ans::trim(text) + "=" + plain(row[4]);
-}
-
-bool t12Proportional(const std::array<long long, 5>& r1, const std::array<long long, 5>& r2) {
-    for (int i = 0; i < 4; ++i)
-        for (int j = i + 1; j < 4; ++j)
-            if (r1[i] * r2[j] != r1[j] * r2[i]) return false;
-    return true;
-}
 
 std::array<std::string, 32> t12Key(const Augmented& m) {
     std::array<std::string, 32> key;
@@ -196,12 +174,12 @@ void set4T12(Paper& p) {
             m[i][k1 - 1] = -m[i][k1 - 1];
             m[i][k2 - 1] = -m[i][k2 - 1];
         }
-    } while (t12Proportional(m[0], m[1]));
+    } while (alg::proportionalCoefficients(m[0], m[1]));
     for (int j = 0; j < 5; ++j) m[2][j] = 3 * m[1][j] - 2 * m[0][j];
 
     auto& shared = alg::ch4Shared(alg::Source::Chapter);
     for (int i = 0; i < 3; ++i) {
-        shared.T12[i] = t12Equation(m[i]);
+        shared.T12[i] = alg::equationText(m[i]);
         p.setCaption(arrayName("LabT21201", i + 1), shared.T12[i]);
     }
     shared.T12Jd = t12Key(m);

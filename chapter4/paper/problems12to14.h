@@ -46,13 +46,6 @@ void keyAnswers12to14(const Paper& p, std::map<std::string, std::string>& out);
 
 // ------------------------------------------------------------ problem 12
 
-// Equation i as the sheet shows it ("3x - y-3z+4w=4", "+5y - z+ w=7"): each
-// term in its own form, a missing term as two blanks, the blanks at both
-// ends dropped, then "=" and the right-hand side.
-std::string t12Equation(const std::array<long long, 5>& row);
-// Whether the coefficient parts (x, y, z, w) of two rows are proportional:
-// the system of those two rows then has rank 1 or no solution.
-bool t12Proportional(const std::array<long long, 5>& r1, const std::array<long long, 5>& r2);
 // The key in the layout of the key labels LabT11Jd: 0 the count 4 - rank,
 // 1..15 the augmented matrix by rows, 16..19 and 20..23 the basis vectors,
 // 28..31 the particular solution (24..27 stay empty). The basis vectors have

@@ -60,14 +60,8 @@ const shell::ReportConfig& ch4Config() {
       .fair = {0.5, true},
       .computation = {.tscore = {11, 12, 13, 14, 15}},
       .computationMaximum = 45,
-      .computationVerdicts = {{{0.9, true}, QStringLiteral("很棒！！")},
-                              {{0.8, true}, QStringLiteral("很好。")},
-                              {{0.6, true}, QStringLiteral("一般。")},
-                              {shell::kAnyValue, QStringLiteral("有待提高！！")}},
-      .overallVerdicts = {{{85, true}, QStringLiteral("很棒，"), QStringLiteral("再接再励。")},
-                          {{75, true}, QStringLiteral("较好，"), QStringLiteral("更加努力。")},
-                          {{60, true}, QStringLiteral("一般，"), QStringLiteral("更加努力。")},
-                          {shell::kAnyValue, QStringLiteral("很糟糕！！"), QStringLiteral("迎头赶上。")}},
+      .computationVerdicts = shell::standardAbilityVerdicts(),
+      .overallVerdicts = shell::standardOverallVerdicts(),
   };
   return c;
 }

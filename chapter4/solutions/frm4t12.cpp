@@ -74,7 +74,7 @@ class Frm4T12 : public Ch4Solution {
     l11.text(label1(11), QStringLiteral("增广矩阵 B ="));
     l11.matrix(labels1(12, 15), 3, 5, fx::BracketKind::Square, before)
         ->setObjectName(QStringLiteral("OLET21107(0)"));
-    t12to14::reductionArrow(this, l11, 42, 43);
+    l11.reductionArrow(label1(42), label1(43));
     l11.matrix(labels1(27, 15), 3, 5, fx::BracketKind::Square, after)->setObjectName(QStringLiteral("OLET21107(1)"));
 
     top += 1080;

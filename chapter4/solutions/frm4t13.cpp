@@ -99,7 +99,7 @@ class Frm4T13 : public Ch4Solution {
     auto l = line(kLeft, top);
     l.text(label1(14), QStringLiteral("A＝"));
     l.matrix(labels1(15, 12), 3, 4, fx::BracketKind::Round, before);
-    t12to14::reductionArrow(this, l, 39, 40);
+    l.reductionArrow(label1(39), label1(40));
     l.matrix(labels1(27, 12), 3, 4, fx::BracketKind::Round, after);
 
     top += 1200;

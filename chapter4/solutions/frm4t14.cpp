@@ -100,7 +100,7 @@ class Frm4T14 : public Ch4Solution {
     auto l = line(kLeft, top);
     l.text(label1(12), QStringLiteral("(A，B)＝"));
     l.matrix(labels1(13, 18), 3, 6, fx::BracketKind::Round, before);
-    t12to14::reductionArrow(this, l, 49, 50);
+    l.reductionArrow(label1(49), label1(50));
     l.matrix(labels1(31, 18), 3, 6, fx::BracketKind::Round, after);
 
     top += 1200;

@@ -2,7 +2,6 @@
 // alpha3 | beta) brought to echelon form with the pivots fixed at (1,1) and
 // (2,2), and the three cases read off its last row. The conditions come
 // from the paper's key function, so the window shows what the scorer keys.
-#include <QFontMetrics>
 
 #include "ch4paper.h"
 #include "ch4solution.h"
@@ -81,10 +80,7 @@ class Frm4T15 : public Ch4Solution {
     auto m = line(kLeft, top);
     m.formula(QStringLiteral("B = (A，\\beta) ="));
     m.matrix(vb::arrayNames(QStringLiteral("LabT415"), 1, 12), 3, 4, fx::BracketKind::Round, before);
-    const double left = m.cursor() + 120;
-    const double middle = top + twips::fromPx(QFontMetrics(vb::songti(12)).height()) / 2;
-    const double right = reductionArrow(L(5), QStringLiteral(">"), L(6), left, middle, 1500);
-    m.gap(right + 120 - m.cursor());
+    m.reductionArrow(L(5), L(6));
     m.matrix(vb::arrayNames(QStringLiteral("LabT415"), 13, 12), 3, 4, fx::BracketKind::Round, after);
     return top + 1200;
   }

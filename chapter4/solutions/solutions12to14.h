@@ -14,10 +14,6 @@ void registerFrm4T13();  // coordinates in a basis
 void registerFrm4T14();  // the transition matrix between two bases
 
 namespace t12to14 {
-// The arrow of a row reduction on the line, after the matrix just placed:
-// the arrowhead Label1(arrowLabel) ">" on a rule under the caption
-// Label1(captionLabel) "初等行变换". The line's cursor moves past it.
-void reductionArrow(Ch4Solution* w, shell::TextLine& l, int arrowLabel, int captionLabel);
 // Label1(i).
 QString label1(int i);
 // Label1(first) .. Label1(first + count - 1).

@@ -1,7 +1,53 @@
+// Section 一: the true/false problems 1 to 5, one drawn statement each.
+#include <QFontInfo>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+
 #include "form50.h"
+#include "twips.h"
 
 namespace ch5 {
+namespace {
 
-void Form50::buildProblems1to5() {}
+using Align = shell::Sheet::Align;
+
+constexpr double kDigitBox = 615;  // "0" or "1"
+
+// The numbers before the statements, as the sheet has always set them.
+constexpr const char* kNumbers[] = {"", "1. ", "2. ", "3. ", "4.", "5. "};
+
+// Room between a statement and its box: the third statement is set closer.
+double boxGap(int k) { return k == 3 ? 150 : 300; }
+
+QString el(const QString& base, int i) { return vb::arrayName(base, i); }
+
+// Holds the box `gapTw` right of the statement's end: the box itself keeps
+// the distance the sheet gives a box after words, so the spacer takes the rest.
+void roomBeforeBox(shell::Sheet& s, double gapTw) {
+  const int boxGapPx = static_cast<int>(std::lround(0.35 * QFontInfo(s.textFont()).pixelSize()));
+  auto* space = new QWidget(s.parent());
+  space->resize(std::max(0, twips::toPx(gapTw) - boxGapPx), 1);
+  s.put(space, Align::Baseline, 0);
+}
+
+}  // namespace
+
+void Form50::buildProblems1to5() {
+  shell::Sheet& s = sheet();
+  s.heading(QStringLiteral("Label36"), QStringLiteral("一、判断题（用“0”表示错，“1”表示对。每小题3分，共15分）"), 0);
+  for (int k = 1; k <= 5; ++k) {
+    const QString labels = QStringLiteral("LabT2%1").arg(k * 100 + 1);
+    const QString keys = QStringLiteral("LabT%1Jd").arg(k);
+    s.problem(vb::arrayName(QStringLiteral("FrameT"), k), k == 1 ? kAfterHeading : kProblemGap);
+    s.text(QString::fromUtf8(kNumbers[k]), el(labels, 0));
+    s.param(el(labels, 1));
+    roomBeforeBox(s, boxGap(k));
+    s.answer(vb::arrayName(QStringLiteral("TxtT2"), k), kDigitBox);
+    solution(k);
+    s.hidden(el(keys, 0));
+    s.hidden(el(keys, 1));
+  }
+}
 
 }  // namespace ch5

@@ -39,11 +39,7 @@ Score score(const Paper& p, const Answers& a) {
     static constexpr Scorer kScorers[] = {scoreT1,  scoreT2,  scoreT3,  scoreT4,  scoreT5,  T6score,
                                           scoreT7,  scoreT8,  scoreT9,  scoreT10, T11score, scoreT12,
                                           T13score, T14score, T15score, T16score, T17score, T18score};
-    Score s;
-    for (int k = 1; k <= 18; ++k) {
-        s.TScore[k] = kScorers[k - 1](p, a, s);
-        s.total += s.TScore[k];
-    }
+    Score s = ans::scoreInOrder(p, a, kScorers);
     const auto& t = s.TScore;
     s.ZsdScore[1] = t[1] + t[2] + t[6];
     s.ZsdScore[2] = t[3] + t[7] + t[8] + t[11];

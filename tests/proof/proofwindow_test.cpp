@@ -329,7 +329,7 @@ TEST_F(ProofWindowTest, ChapterFourWindowsShowThePapersNumbers) {
   const QString statement = documentText(w, QStringLiteral("OLE2"));
   for (int i = 0; i < 9; ++i)
     EXPECT_TRUE(statement.contains(QString::fromStdString(p.caption(ans::arrayName("Lab4T18_1", i))))) << i;
-  const QString d = QString::number(ch4::t18::det3(p.T18Matrix));
+  const QString d = QString::number(alg::det3(p.T18Matrix));
   EXPECT_TRUE(documentText(w, QStringLiteral("OLE1(3)")).contains(QStringLiteral("} = ") + d + QStringLiteral(" \\ne 0")));
   // Its mirror shows the same; a second opening keeps even the drawn shift.
   EXPECT_EQ(documentText(w, QStringLiteral("OLE1(22)")), documentText(w, QStringLiteral("OLE1(3)")));

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QApplication>
+#include <QComboBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QKeyEvent>
@@ -15,6 +16,7 @@
 #include "controls.h"
 #include "form.h"
 #include "formula_view.h"
+#include "gridview.h"
 #include "msgbox.h"
 #include "rng.h"
 #include "twips.h"
@@ -161,6 +163,11 @@ void Driver::step(const QJsonObject& s) {
       {"dump", &Driver::onDump},
       {"screenshot", &Driver::onScreenshot},
       {"close", &Driver::onClose},
+      {"gridclick", &Driver::onGridClick},
+      {"grid", &Driver::onGrid},
+      {"select", &Driver::onSelect},
+      {"savefile", &Driver::onSaveFile},
+      {"preview", &Driver::onPreview},
   };
   for (const auto& [name, handler] : steps)
     if (s.contains(QLatin1String(name))) return (this->*handler)(s);
@@ -377,6 +384,54 @@ void Driver::onClose(const QJsonObject& s) {
   f->close();
   settle();
   emitObj({{"ok", "close"}, {"form", name}, {"loaded", vb::forms::isLoaded(name)}});
+}
+
+// A records grid: every cell's text, row by row.
+void Driver::onGrid(const QJsonObject& s) {
+  QString err;
+  auto* g = qobject_cast<recui::GridView*>(resolve(s.value("grid").toString(), &err));
+  if (!g) return error(err.isEmpty() ? QStringLiteral("not a grid: ") + s.value("grid").toString() : err);
+  QJsonArray rows;
+  for (int r = 0; r < g->grid().rows(); ++r) {
+    QJsonArray cells;
+    for (int c = 0; c < g->grid().cols(); ++c) cells.append(g->grid().text(r, c));
+    rows.append(cells);
+  }
+  emitObj({{"ok", "grid"}, {"grid", s.value("grid")}, {"rows", rows}});
+}
+
+void Driver::onGridClick(const QJsonObject& s) {
+  QString err;
+  auto* g = qobject_cast<recui::GridView*>(resolve(s.value("gridclick").toString(), &err));
+  if (!g) return error(err.isEmpty() ? QStringLiteral("not a grid: ") + s.value("gridclick").toString() : err);
+  const int row = s.value("row").toInt(), col = s.value("col").toInt();
+  if (row < 0 || row >= g->grid().rows() || col < 0 || col >= g->grid().cols())
+    return error(QStringLiteral("no such cell"));
+  g->clickCell(row, col);
+  settle();
+  emitObj({{"ok", "gridclick"}});
+}
+
+// Chooses a combo box's entry by its text.
+void Driver::onSelect(const QJsonObject& s) {
+  QString err;
+  auto* c = qobject_cast<QComboBox*>(resolve(s.value("select").toString(), &err));
+  if (!c) return error(err.isEmpty() ? QStringLiteral("not a combo box: ") + s.value("select").toString() : err);
+  const int i = c->findText(s.value("text").toString(), Qt::MatchExactly);
+  if (i < 0) return error(QStringLiteral("no entry ") + s.value("text").toString());
+  c->setCurrentIndex(i);
+  settle();
+  emitObj({{"ok", "select"}, {"index", i}});
+}
+
+void Driver::onSaveFile(const QJsonObject& s) {
+  recui::answerNextSaveDialog(s.value("savefile").toString());
+  emitObj({{"ok", "savefile"}});
+}
+
+void Driver::onPreview(const QJsonObject& s) {
+  recui::renderNextPreviewTo(s.value("preview").toString());
+  emitObj({{"ok", "preview"}});
 }
 
 }  // namespace driver

@@ -47,6 +47,11 @@ class Driver {
   void onDump(const QJsonObject& s);
   void onScreenshot(const QJsonObject& s);
   void onClose(const QJsonObject& s);
+  void onGrid(const QJsonObject& s);
+  void onGridClick(const QJsonObject& s);
+  void onSelect(const QJsonObject& s);
+  void onSaveFile(const QJsonObject& s);
+  void onPreview(const QJsonObject& s);
   void openForm(const QString& name, bool show);
 
   void emitObj(const QJsonObject& o);

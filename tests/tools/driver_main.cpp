@@ -8,6 +8,9 @@
 #include "driver.h"
 #include "forms.h"
 #include "headless.h"
+#include "password.h"
+#include "recordsforms.h"
+#include "session.h"
 
 int main(int argc, char** argv) {
   vb::preferOffscreen();
@@ -15,6 +18,12 @@ int main(int argc, char** argv) {
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   vb::setUpHeadless();
   app::registerAllForms();
+  // The teacher program's windows too; the records settings follow the
+  // XDG directories of the environment.
+  static recui::Session records;
+  // Scripts that log in hundreds of times ask for cheap password hashes.
+  if (qEnvironmentVariableIsSet("QUILORA_FAST_HASH")) rec::setFastHashingForTests(true);
+  recui::registerTeacherForms(records);
   driver::Driver d([](const QString& line) {
     std::fputs(line.toUtf8().constData(), stdout);
     std::fputc('\n', stdout);

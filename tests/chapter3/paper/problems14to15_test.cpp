@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ch3paper.h"
+#include "equation.h"
 #include "rng.h"
 #include "scripted_draws.h"
 #include "test_state.h"
@@ -130,21 +131,6 @@ TEST_F(Scripted14to15, Problem14PointsThroughTheScorer) {
 
 // ------------------------------------------------------------ problem 15: statement
 
-TEST(Problem15Text, EquationForms) {
-    struct Case {
-        std::array<long long, 5> row;
-        std::string text;
-    };
-    for (const Case& c : std::vector<Case>{{{1, 1, -3, -1, 1}, "x+ y-3z - w=1"},
-                                           {{3, -1, -3, 4, 4}, "3x - y-3z+4w=4"},
-                                           {{7, -5, -3, 14, 10}, "7x-5y-3z+14w=10"},
-                                           {{0, 1, 3, -10, -16}, "+ y+3z-10w=-16"},
-                                           {{-1, 2, 3, 1, -4}, "- x+2y+3z+ w=-4"},
-                                           {{2, 0, 0, -1, 3}, "2x     - w=3"},
-                                           {{0, 0, -12, 18, 0}, "-12z+18w=0"}})
-        EXPECT_EQ(ch3::t15Equation(c.row), c.text);
-}
-
 // Rows 1 and 2 by their absolute values, then (p, q) of row 1 and of row 2.
 std::vector<double> draws15(const std::vector<int>& magnitudes, int p1, int q1, int p2, int q2) {
     std::vector<double> s;
@@ -201,12 +187,6 @@ TEST_F(Scripted14to15, Problem15DrawsProportionalRowsAgain) {
     Paper p = run(ch3::set3T15, s);
     EXPECT_EQ(captions(p, "LabT21501", 1, 3), second.equations);
     EXPECT_EQ(captions(p, "LabT15Jd", 0, 12), second.key);
-}
-
-TEST(Problem15Rows, Proportional) {
-    EXPECT_TRUE(ch3::t15Proportional({-1, -2, 3, 3, 5}, {-2, -4, 6, 6, 1}));
-    EXPECT_TRUE(ch3::t15Proportional({1, 2, 3, 4, 0}, {-3, -6, -9, -12, 7}));
-    EXPECT_FALSE(ch3::t15Proportional({1, 2, 3, 4, 0}, {1, 2, 3, 5, 0}));
 }
 
 // ------------------------------------------------------------ problem 15: scoring
@@ -368,8 +348,8 @@ TEST(Problems14to15Paper, RandomPapersAreSoundAndFullKeysScore18) {
         std::array<long long, 15> ab{};
         for (int k = 0; k < 15; ++k) ab[k] = p.t14[k];
         ASSERT_NE(ch3::t14Det(ab), 0) << seed;
-        ASSERT_FALSE(ch3::t15Proportional({p.t15[0][0], p.t15[0][1], p.t15[0][2], p.t15[0][3], 0},
-                                          {p.t15[1][0], p.t15[1][1], p.t15[1][2], p.t15[1][3], 0}))
+        ASSERT_FALSE(alg::proportionalCoefficients({p.t15[0][0], p.t15[0][1], p.t15[0][2], p.t15[0][3], 0},
+                                                   {p.t15[1][0], p.t15[1][1], p.t15[1][2], p.t15[1][3], 0}))
             << seed;
         const auto keys = p.keyAnswers();
         const ans::Answers a(keys.begin(), keys.end());

@@ -88,7 +88,7 @@ TEST_F(Ch4Problem18, VariantOneShowsSignedEntriesAndNeverASingularOrSymmetricMat
     // Singular: a11 = 5 is lowered once, which mends it here.
     p = drawn(1, entries({5, 1, 2, 5, 1, 2, 0, 3, 1}));
     EXPECT_EQ(p.caption("Lab4T18_1(0)"), "+4");
-    EXPECT_NE(t18::det3(p.T18Matrix), 0);
+    EXPECT_NE(alg::det3(p.T18Matrix), 0);
     // Still singular after the a11 step (a whole row of zeros), then
     // symmetric: both are drawn again.
     p = drawn(1, concat(concat(entries({1, 2, 3, 0, 0, 0, 4, 5, 6}), entries({2, 1, 0, 1, 3, 1, 0, 1, 4})),

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ch4paper.h"
+#include "equation.h"
 #include "hostile_answers.h"
 #include "rng.h"
 #include "scripted_draws.h"
@@ -24,20 +25,6 @@ using namespace scripted;  // u, run, captions, box
 using Texts = std::vector<std::string>;
 
 // ------------------------------------------------------------ problem 12: statement
-
-TEST(Ch4Problem12Text, EquationForms) {
-    struct Case {
-        std::array<long long, 5> row;
-        std::string text;
-    };
-    for (const Case& c : std::vector<Case>{{{1, 1, -3, -1, 1}, "x+ y-3z - w=1"},
-                                           {{3, -1, -3, 4, 4}, "3x - y-3z+4w=4"},
-                                           {{-1, 2, 0, -6, -2}, "- x+2y  -6w=-2"},
-                                           {{0, 5, -1, 1, 7}, "+5y - z+ w=7"},
-                                           {{0, 0, -12, 18, 0}, "-12z+18w=0"},
-                                           {{2, 0, 0, 1, -30}, "2x    + w=-30"}})
-        EXPECT_EQ(ch4::t12Equation(c.row), c.text);
-}
 
 // Rows 1 and 2 by their magnitudes (1..6), then k1, k2 of row 1 and of row 2.
 std::vector<double> draws12(const std::vector<int>& magnitudes, int a1, int b1, int a2, int b2) {
@@ -84,12 +71,6 @@ TEST_F(Ch4Scripted12to14, Problem12DrawsProportionalRowsAgain) {
     Paper p = run(ch4::set4T12, s);
     EXPECT_EQ(captions(p, "LabT21201", 1, 2), (Texts{"x+ y-3z - w=1", "3x - y-3z+4w=4"}));
     EXPECT_EQ(p.caption("LabT11Jd(0)"), "2");
-}
-
-TEST(Ch4Problem12Rows, Proportional) {
-    EXPECT_TRUE(ch4::t12Proportional({-1, -2, 3, 3, 5}, {-2, -4, 6, 6, 1}));
-    EXPECT_TRUE(ch4::t12Proportional({1, 2, 3, 4, 0}, {-3, -6, -9, -12, 7}));
-    EXPECT_FALSE(ch4::t12Proportional({1, 2, 3, 4, 0}, {1, 2, 3, 5, 0}));
 }
 
 // ------------------------------------------------------------ problem 12: scoring
@@ -344,7 +325,7 @@ TEST(Ch4Problems12to14Paper, RandomPapersAreSoundAndFullKeysScore27) {
         rnd::setNextSeed(seed);
         rnd::randomize();
         const Paper p = ch4::generate();
-        ASSERT_FALSE(ch4::t12Proportional(p.t12[0], p.t12[1])) << seed;
+        ASSERT_FALSE(alg::proportionalCoefficients(p.t12[0], p.t12[1])) << seed;
         ASSERT_NE(alg::det3(p.t13A), 0) << seed;
         ASSERT_NE(alg::det3(p.t14A), 0) << seed;
         ASSERT_NE(alg::det3(p.t14B), 0) << seed;

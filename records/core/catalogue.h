@@ -1,0 +1,60 @@
+#pragma once
+// The one table of every name the records code puts into SQL: the 19 tables
+// of the records database with their columns, the two tables this program
+// adds, and the score kinds a query screen offers. Statements are assembled
+// from these constants only; what a user types is always a bound value, and
+// a kind typed or chosen by text selects an entry here or nothing.
+#include <QString>
+#include <array>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace rec {
+
+// A knowledge-point column of a result table and its report captions (the
+// class report words a few of them differently).
+struct PointColumn {
+  std::string_view field;
+  std::string_view caption;
+  std::string_view classCaption;
+};
+
+struct ResultTable {
+  std::string_view name;
+  std::string_view label;  // the test's name in reports
+  std::span<const PointColumn> points;
+};
+
+// The 17 result tables in the order a user's rows are deleted; exam_score
+// and user_info follow them.
+std::span<const ResultTable> resultTables();
+const ResultTable* resultTable(std::string_view name);
+
+inline constexpr std::string_view kUserInfo = "user_info";
+inline constexpr std::string_view kExamScore = "exam_score";
+inline constexpr std::string_view kMeta = "quilora_meta";
+inline constexpr std::string_view kAdminScope = "admin_scope";
+
+// Every table a deletion of users touches, user_info last: 19 names.
+std::span<const std::string_view> deletionOrder();
+
+// A score kind: "Only1" lists one student's chapter-1 results, "Class1" a
+// class's.
+struct ScoreKind {
+  std::string_view key;
+  bool classKind;
+  std::string_view table;
+};
+std::span<const ScoreKind> scoreKinds();
+// Exact match on the key (case and blanks count); nothing for anything else.
+const ScoreKind* scoreKind(const QString& key);
+
+// The tests whose results a submitted paper stores.
+enum class StoredTest { Ch1, Ch2, Ch3, Ch4, Ch5, Comprehensive };
+const ResultTable& tableOf(StoredTest t);
+
+inline QString sqlName(std::string_view n) { return QString::fromLatin1(n.data(), static_cast<qsizetype>(n.size())); }
+inline QString text(std::string_view n) { return QString::fromUtf8(n.data(), static_cast<qsizetype>(n.size())); }
+
+}  // namespace rec

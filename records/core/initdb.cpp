@@ -1,0 +1,47 @@
+#include "initdb.h"
+
+#include <QStringList>
+
+#include "database.h"
+#include "schema.h"
+#include "settings.h"
+
+namespace rec {
+
+InitResult initDatabase() {
+  InitResult r;
+  QString err;
+  std::optional<Settings> s = loadSettings(&err);
+  if (!s) {
+    if (configured()) {
+      r.lines << err;
+      return r;
+    }
+    s = Settings{};
+    if (!saveSettings(*s, &err)) {
+      r.lines << err;
+      return r;
+    }
+  }
+  if (s->engine != Engine::SQLite && s->password.isEmpty()) {
+    r.lines << QStringLiteral("records.ini 中没有保存数据库密码；请在记录程序的登录窗口中输入密码。");
+    return r;
+  }
+  auto db = Database::open(*s, {}, &err);
+  if (!db) {
+    r.lines << err;
+    return r;
+  }
+  const Migration m = migrate(*db);
+  if (!m.ok) {
+    r.lines << m.error;
+    return r;
+  }
+  r.lines
+      << QStringLiteral("记录数据库已就绪（新建 %1 个表，新增 %2 个列）。").arg(m.created.size()).arg(m.added.size());
+  r.lines << m.dbaNotes;
+  r.exitCode = 0;
+  return r;
+}
+
+}  // namespace rec

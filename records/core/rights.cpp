@@ -1,0 +1,54 @@
+#include "rights.h"
+
+namespace rec {
+namespace {
+
+bool own(const Actor& a, const std::optional<StoredUser>& t) { return t && t->id == a.StuID; }
+
+// Another administrator's data belongs to the super administrator alone.
+bool mayTouch(const Actor& a, const StoredUser& t) { return a.super || t.level == 0 || t.id == a.StuID; }
+
+bool administrator(const Actor& a) { return a.CurUserLevel == 1 || a.CurUserLevel == 2; }
+
+}  // namespace
+
+bool reaches(const Actor& a, const StoredUser& t) {
+  if (a.CurUserLevel == 2 && a.root) return true;
+  if (a.CurUserLevel == 2) return t.level != 2 && t.id.startsWith(a.CurIDPrefix);
+  if (a.CurUserLevel == 1) return t.level == 0 && t.id.startsWith(a.CurIDPrefix);
+  return false;
+}
+
+bool allowed(const Actor& a, Action action, const std::optional<StoredUser>& t) {
+  if (!a.verified) return false;
+  switch (action) {
+    case Action::Export:
+      return true;
+    case Action::StudentReport:
+      return own(a, t) || (administrator(a) && t && reaches(a, *t));
+    case Action::ListUsers:
+    case Action::ClassReport:
+    case Action::Grades:
+      return administrator(a) && (!t || reaches(a, *t));
+    case Action::SetPassword:
+      return own(a, t) || (a.root && administrator(a) && t && reaches(a, *t) && mayTouch(a, *t));
+    case Action::Modify:
+    case Action::DeleteUser:
+    case Action::DeleteClass:
+      return administrator(a) && t && (own(a, t) || reaches(a, *t)) && mayTouch(a, *t);
+    case Action::ChangeLevel:
+      // Level 1 reaches students only, so any level he gave would leave his
+      // reach; checked for the row before and after the change.
+      return a.CurUserLevel == 2 && t && !own(a, t) && reaches(a, *t) && mayTouch(a, *t);
+    case Action::AddUser:
+      return administrator(a) && t && !own(a, t) && reaches(a, *t) && mayTouch(a, *t);
+  }
+  return false;
+}
+
+int levelAfterChoice(int stored, bool administrator) {
+  if (administrator) return stored == 0 ? 1 : stored;
+  return 0;
+}
+
+}  // namespace rec

@@ -1,0 +1,24 @@
+#include "scores.h"
+
+#include <QStringList>
+
+namespace rec {
+
+Outcome storeResult(Database& db, const Actor& a, const StoredResult& s) {
+  if (!a.verified) return {false, refusedMessage()};
+  const ResultTable& t = tableOf(s.test);
+  QStringList cols{QStringLiteral("Userid"), QStringLiteral("Testid"), QStringLiteral("Score")};
+  std::vector<QVariant> values{a.StuID, s.submitted, s.score};
+  for (size_t i = 0; i < t.points.size(); ++i) {
+    cols << sqlName(t.points[i].field);
+    values.push_back(i < s.rates.size() && s.rates[i] ? QVariant(*s.rates[i]) : QVariant(QMetaType(QMetaType::Double)));
+  }
+  const QString marks = QStringList(cols.size(), QStringLiteral("?")).join(QStringLiteral(", "));
+  Result r = db.exec(QStringLiteral("INSERT INTO ") + sqlName(t.name) + QStringLiteral(" (") +
+                         cols.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") + marks + u')',
+                     values, 1);
+  if (!r.ok) return {false, QStringLiteral("成绩没有保存到记录数据库。")};
+  return {true, QStringLiteral("成绩已保存。")};
+}
+
+}  // namespace rec

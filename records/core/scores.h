@@ -1,0 +1,23 @@
+#pragma once
+// A submitted paper's result, stored for the student who is logged in.
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "catalogue.h"
+#include "database.h"
+#include "rights.h"
+#include "users.h"
+
+namespace rec {
+
+struct StoredResult {
+  StoredTest test = StoredTest::Ch1;
+  QString submitted;  // "yyyy-MM-dd HH:mm:ss"
+  double score = 0;
+  std::vector<std::optional<double>> rates;  // percent, in the table's point order
+};
+
+Outcome storeResult(Database& db, const Actor& a, const StoredResult& r);
+
+}  // namespace rec

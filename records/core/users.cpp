@@ -1,0 +1,247 @@
+#include "users.h"
+
+#include <optional>
+
+#include "catalogue.h"
+#include "fields.h"
+#include "password.h"
+#include "schema.h"
+
+namespace rec {
+namespace {
+
+const QString kUser = sqlName(kUserInfo);
+const QString kScope = sqlName(kAdminScope);
+
+Outcome fail(const QString& m) { return {false, m}; }
+
+// Ends a transaction that failed: rolled back, with the message given.
+Outcome abandon(Database& db, const QString& m) {
+  db.rollback();
+  return fail(m);
+}
+
+int levelOf(const QVariant& v) { return v.isNull() ? 0 : v.toInt(); }
+
+struct Checked {
+  NewUser u;
+  QString error;
+};
+
+Checked checkNewUser(const NewUser& typed, bool passwordRequired) {
+  Checked c{typed, {}};
+  struct Box {
+    QString* value;
+    const char* label;
+    int width;
+    bool required;
+  };
+  const Box boxes[] = {
+      {&c.u.id, "学号", kIdWidth, true},
+      {&c.u.name, "姓名", kTextWidth, true},
+      {&c.u.password, "密码", kPasswordWidth, passwordRequired},
+      {&c.u.department, "系别", kTextWidth, false},
+      {&c.u.cls, "班级", kTextWidth, false},
+      {&c.u.prefix, "学号前缀", kIdWidth, false},
+  };
+  for (const Box& b : boxes) {
+    Field f = checkField(*b.value, QString::fromUtf8(b.label), b.width, b.required);
+    if (!f.ok()) {
+      c.error = f.error;
+      return c;
+    }
+    *b.value = f.value;
+  }
+  if (c.u.level < 0 || c.u.level > 2) c.error = QStringLiteral("管理员级别无效！");
+  return c;
+}
+
+std::optional<StoredUser> storedUser(Database& db, const QString& id, Result* r) {
+  *r = db.query(QStringLiteral("SELECT UserID, Ifadmin FROM ") + kUser + QStringLiteral(" WHERE ") +
+                    db.eq(QStringLiteral("UserID")),
+                {id});
+  if (!r->ok || r->rows.empty()) return std::nullopt;
+  return StoredUser{r->rows.front().at(0).toString(), levelOf(r->rows.front().at(1))};
+}
+
+Result insertUser(Database& db, const NewUser& u, const QString& hash) {
+  Result r =
+      db.exec(QStringLiteral("INSERT INTO ") + kUser +
+                  QStringLiteral(" (UserID, UserName, Pwd, Department, Class, Ifadmin) VALUES (?, ?, ?, ?, ?, ?)"),
+              {u.id, u.name, hash, u.department, u.cls, u.level}, 1);
+  if (!r.ok || u.level == 0) return r;
+  return db.exec(QStringLiteral("INSERT INTO ") + kScope + QStringLiteral(" (AdminID, IDPrefix) VALUES (?, ?)"),
+                 {u.id, u.prefix}, 1);
+}
+
+}  // namespace
+
+QString wrongLoginMessage() { return QStringLiteral("学号或密码错误！"); }
+QString refusedMessage() { return QStringLiteral("您没有执行此操作的权限！"); }
+
+bool noUsers(Database& db, bool* ok) {
+  Result r = db.query(QStringLiteral("SELECT COUNT(*) FROM ") + kUser);
+  *ok = r.ok && !r.rows.empty();
+  return *ok && r.rows.front().at(0).toLongLong() == 0;
+}
+
+Outcome createRoot(Database& db, const NewUser& typed) {
+  NewUser root = typed;
+  root.level = 2;
+  root.prefix.clear();
+  Checked c = checkNewUser(root, true);
+  if (!c.error.isEmpty()) return fail(c.error);
+  const QString hash = hashPassword(c.u.password);
+  if (hash.isEmpty()) return fail(failureMessage());
+  QString err;
+  if (!db.begin(&err)) return fail(err);
+  bool ok = false;
+  if (!noUsers(db, &ok))
+    return abandon(db, ok ? QStringLiteral("数据库中已有用户，不能再创建根帐户。") : failureMessage());
+  Result r = insertUser(db, c.u, hash);
+  if (!r.ok) return abandon(db, r.error);
+  // The first account is root and super administrator until root names
+  // another.
+  for (const char* key : {"RootUserID", "SuperAdminID"}) {
+    r = setMetaValue(db, QLatin1String(key), c.u.id);
+    if (!r.ok) return abandon(db, r.error);
+  }
+  if (!db.commit(&err)) return fail(err);
+  return {true, QStringLiteral("根帐户已创建。")};
+}
+
+Login login(Database& db, const QString& typedId, const QString& typedPassword) {
+  Login out;
+  const Field id = checkField(typedId, QStringLiteral("学号"), kIdWidth, true);
+  const Field pwd = checkField(typedPassword, QStringLiteral("密码"), kPasswordWidth, true);
+  if (!id.ok() || !pwd.ok()) {
+    checkAgainstNothing(typedPassword);
+    out.message = wrongLoginMessage();
+    return out;
+  }
+  QString err;
+  if (!db.begin(&err)) {
+    out.message = err;
+    return out;
+  }
+  Result r = db.query(QStringLiteral("SELECT UserID, UserName, Class, Pwd, Ifadmin FROM ") + kUser +
+                          QStringLiteral(" WHERE ") + db.eq(QStringLiteral("UserID")),
+                      {id.value});
+  if (!r.ok) {
+    out.message = abandon(db, r.error).message;
+    return out;
+  }
+  if (r.rows.empty()) {
+    checkAgainstNothing(pwd.value);
+    out.message = abandon(db, wrongLoginMessage()).message;
+    return out;
+  }
+  const Row& row = r.rows.front();
+  const PasswordCheck check = checkPassword(row.at(3).toString(), pwd.value);
+  if (check == PasswordCheck::Wrong) {
+    out.message = abandon(db, wrongLoginMessage()).message;
+    return out;
+  }
+  if (check == PasswordCheck::RightLegacy) {
+    const QString hash = hashPassword(pwd.value);
+    Result u = hash.isEmpty() ? Result{false, failureMessage(), {}, -1}
+                              : db.exec(QStringLiteral("UPDATE ") + kUser + QStringLiteral(" SET Pwd = ? WHERE ") +
+                                            db.eq(QStringLiteral("UserID")),
+                                        {hash, id.value}, 1);
+    if (!u.ok) {
+      out.message = abandon(db, u.error).message;
+      return out;
+    }
+  }
+  Actor& a = out.actor;
+  a.StuID = row.at(0).toString();
+  a.StuName = trimmed(row.at(1).toString());
+  a.StuClass = trimmed(row.at(2).toString());
+  a.CurUserLevel = levelOf(row.at(4));
+  bool ok1 = false, ok2 = false;
+  const QString rootId = metaValue(db, QStringLiteral("RootUserID"), &ok1);
+  const QString superId = metaValue(db, QStringLiteral("SuperAdminID"), &ok2);
+  Result scope = db.query(
+      QStringLiteral("SELECT IDPrefix FROM ") + kScope + QStringLiteral(" WHERE ") + db.eq(QStringLiteral("AdminID")),
+      {a.StuID});
+  if (!ok1 || !ok2 || !scope.ok) {
+    out.message = abandon(db, failureMessage()).message;
+    return out;
+  }
+  a.root = !rootId.isEmpty() && rootId == a.StuID;
+  a.super = !superId.isEmpty() && superId == a.StuID;
+  // An administrator without a scope row reaches no ID but his own: an
+  // empty prefix would reach everyone.
+  a.CurIDPrefix = scope.rows.empty() ? a.StuID + QChar(0xFFFF) : scope.rows.front().at(0).toString();
+  if (!db.commit(&err)) {
+    out.message = err;
+    return out;
+  }
+  a.verified = true;
+  out.ok = true;
+  return out;
+}
+
+Outcome addUser(Database& db, const Actor& a, const NewUser& typed) {
+  Checked c = checkNewUser(typed, true);
+  if (!c.error.isEmpty()) return fail(c.error);
+  if (!allowed(a, Action::AddUser, StoredUser{c.u.id, c.u.level})) return fail(refusedMessage());
+  const QString hash = hashPassword(c.u.password);
+  if (hash.isEmpty()) return fail(failureMessage());
+  QString err;
+  if (!db.begin(&err)) return fail(err);
+  Result r;
+  if (storedUser(db, c.u.id, &r)) return abandon(db, QStringLiteral("该学号已存在！"));
+  if (!r.ok) return abandon(db, r.error);
+  r = insertUser(db, c.u, hash);
+  if (!r.ok) return abandon(db, r.error);
+  if (!db.commit(&err)) return fail(err);
+  return {true, QStringLiteral("添加用户成功！")};
+}
+
+Outcome setPassword(Database& db, const Actor& a, const QString& typedId, const QString& current,
+                    const QString& typedNew) {
+  const Field id = checkField(typedId, QStringLiteral("学号"), kIdWidth, true);
+  if (!id.ok()) return fail(id.error);
+  const Field pwd = checkField(typedNew, QStringLiteral("新密码"), kPasswordWidth, true);
+  if (!pwd.ok()) return fail(pwd.error);
+  const bool own = id.value == a.StuID;
+  const Field old = checkField(current, QStringLiteral("原密码"), kPasswordWidth, own);
+  if (!old.ok()) return fail(old.error);
+  const QString hash = hashPassword(pwd.value);
+  if (hash.isEmpty()) return fail(failureMessage());
+  QString err;
+  if (!db.begin(&err)) return fail(err);
+  Result r = db.query(QStringLiteral("SELECT UserID, Ifadmin, Pwd FROM ") + kUser + QStringLiteral(" WHERE ") +
+                          db.eq(QStringLiteral("UserID")),
+                      {id.value});
+  if (!r.ok) return abandon(db, r.error);
+  if (r.rows.empty())
+    return abandon(db, allowed(a, Action::ListUsers) ? QStringLiteral("该学号的用户不存在！") : refusedMessage());
+  const StoredUser target{r.rows.front().at(0).toString(), levelOf(r.rows.front().at(1))};
+  if (!allowed(a, Action::SetPassword, target)) return abandon(db, refusedMessage());
+  if (own && checkPassword(r.rows.front().at(2).toString(), old.value) == PasswordCheck::Wrong)
+    return abandon(db, QStringLiteral("原密码不正确！"));
+  r = db.exec(
+      QStringLiteral("UPDATE ") + kUser + QStringLiteral(" SET Pwd = ? WHERE ") + db.eq(QStringLiteral("UserID")),
+      {hash, id.value}, 1);
+  if (!r.ok) return abandon(db, r.error);
+  if (!db.commit(&err)) return fail(err);
+  return {true, QStringLiteral("密码已修改。")};
+}
+
+Outcome setSuperAdmin(Database& db, const Actor& a, const QString& typedId) {
+  const Field id = checkField(typedId, QStringLiteral("学号"), kIdWidth, true);
+  if (!id.ok()) return fail(id.error);
+  if (!a.verified || !a.root) return fail(refusedMessage());
+  QString err;
+  if (!db.begin(&err)) return fail(err);
+  Result r;
+  if (!storedUser(db, id.value, &r)) return abandon(db, r.ok ? QStringLiteral("该学号的用户不存在！") : r.error);
+  r = setMetaValue(db, QStringLiteral("SuperAdminID"), id.value);
+  if (!r.ok) return abandon(db, r.error);
+  if (!db.commit(&err)) return fail(err);
+  return {true, QStringLiteral("超级管理员已设定。")};
+}
+
+}  // namespace rec

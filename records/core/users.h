@@ -1,0 +1,45 @@
+#pragma once
+// Users: the first account, login, adding a user, setting a password. Each
+// runs in one transaction that re-reads the rows it decides on.
+#include <QString>
+
+#include "database.h"
+#include "rights.h"
+
+namespace rec {
+
+// What a set-up or add-user window collects, as typed.
+struct NewUser {
+  QString id, name, password, department, cls;
+  int level = 0;
+  QString prefix;  // administrators: the IDs they may reach
+};
+
+struct Outcome {
+  bool ok = false;
+  QString message;  // for the user, success or failure
+};
+
+struct Login {
+  bool ok = false;
+  QString message;
+  Actor actor;
+};
+
+QString wrongLoginMessage();
+QString refusedMessage();
+
+// True when user_info holds no row; `ok` false on a database failure.
+bool noUsers(Database& db, bool* ok);
+// The root account, on a database without users.
+Outcome createRoot(Database& db, const NewUser& u);
+Login login(Database& db, const QString& typedId, const QString& typedPassword);
+Outcome addUser(Database& db, const Actor& a, const NewUser& u);
+// Own password: `current` must be right. Root sets another user's password
+// without it.
+Outcome setPassword(Database& db, const Actor& a, const QString& typedId, const QString& current,
+                    const QString& typedNew);
+// Root names the super administrator (an existing user ID).
+Outcome setSuperAdmin(Database& db, const Actor& a, const QString& typedId);
+
+}  // namespace rec

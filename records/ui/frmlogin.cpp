@@ -1,0 +1,76 @@
+// FrmLogin: the one login of both programs. A server password that the
+// settings do not keep is asked here and kept in memory for the session.
+#include "frmlogin.h"
+
+#include "recordsforms.h"
+#include "schema.h"
+#include "twips.h"
+#include "users.h"
+
+namespace recui {
+
+FrmLogin::FrmLogin(Session& s, std::function<void()> proceed)
+    : RecordsForm(QStringLiteral("FrmLogin"), s), proceed_(std::move(proceed)) {
+  setCaption(s.student ? QStringLiteral("学生登录") : QStringLiteral("用户登录"));
+  boxWidth_ = 2400;
+  boxLeft_ = 1680;
+  auto* id = addBox(QStringLiteral("TxtID"), QStringLiteral("学号："), 0);
+  auto* pwd = addBox(QStringLiteral("TxtPWD"), QStringLiteral("密码："), 1, true);
+  auto* db = addBox(QStringLiteral("TxtDbPWD"), QStringLiteral("数据库密码："), 2, true);
+  const bool askDb = s.needsPassword();
+  db->setVisible(askDb);
+  ctl<QWidget>(QStringLiteral("TxtDbPWDLabel"))->setVisible(askDb);
+  const double buttons = askDb ? 1920 : 1440;
+  auto* ok = addButton(QStringLiteral("CmdOK"), QStringLiteral("登  录"), 360, buttons);
+  auto* cancel = addButton(QStringLiteral("CmdCancel"), QStringLiteral("退  出"), 1680, buttons);
+  auto* settings = addButton(QStringLiteral("CmdSettings"), QStringLiteral("设  置"), 3000, buttons, 1080);
+  double height = buttons + 735;
+  if (s.student) {
+    settings->hide();
+    auto* practise =
+        addButton(QStringLiteral("CmdPractice"), QStringLiteral("不记录成绩，直接练习"), 360, buttons + 480, 3720);
+    connect(practise, &QPushButton::clicked, this, [this] { CmdPractice_Click(); });
+    height += 480;
+  }
+  twips::resize(this, 4440, height);
+  connect(ok, &QPushButton::clicked, this, [this] { CmdOK_Click(); });
+  connect(cancel, &QPushButton::clicked, this, [this] { close(); });
+  connect(settings, &QPushButton::clicked, this, [this] { moveTo(QStringLiteral("FrmSettings")); });
+  connect(pwd, &QLineEdit::returnPressed, this, [this] { CmdOK_Click(); });
+  connect(id, &QLineEdit::returnPressed, pwd, [pwd] { pwd->setFocus(); });
+}
+
+void FrmLogin::CmdOK_Click() {
+  if (ctl<QWidget>(QStringLiteral("TxtDbPWD"))->isVisible()) s_.serverPassword = text(QStringLiteral("TxtDbPWD"));
+  auto db = connectOrSay();
+  if (!db) return;
+  if (!s_.student) {
+    // The teacher program creates or completes the schema on first use.
+    const rec::Migration m = rec::migrate(*db);
+    if (!m.ok) return info(m.error);
+    bool ok = false;
+    if (rec::noUsers(*db, &ok)) {
+      db.reset();
+      return moveTo(QStringLiteral("FrmSetup"));
+    }
+    if (!ok) return info(rec::failureMessage());
+  }
+  const rec::Login l = rec::login(*db, text(QStringLiteral("TxtID")), text(QStringLiteral("TxtPWD")));
+  db.reset();
+  setText(QStringLiteral("TxtPWD"), QString());
+  if (!l.ok) return info(l.message);
+  s_.actor = l.actor;
+  if (s_.student) {
+    proceed_();
+    return moveTo(QString());
+  }
+  moveTo(QStringLiteral("FrmQuery"));
+}
+
+void FrmLogin::CmdPractice_Click() {
+  s_.logout();
+  proceed_();
+  moveTo(QString());
+}
+
+}  // namespace recui

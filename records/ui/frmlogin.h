@@ -1,0 +1,19 @@
+#pragma once
+#include <functional>
+
+#include "recordsform.h"
+
+namespace recui {
+
+class FrmLogin : public RecordsForm {
+  Q_OBJECT
+ public:
+  FrmLogin(Session& s, std::function<void()> proceed = {});
+  void CmdOK_Click();
+  void CmdPractice_Click();
+
+ private:
+  std::function<void()> proceed_;
+};
+
+}  // namespace recui

@@ -1,0 +1,35 @@
+#pragma once
+#include "gridview.h"
+#include "recordsform.h"
+
+namespace recui {
+
+// FrmQuery: composes the query values and opens the window that shows them.
+// A student sees only his own reports and his password.
+class FrmQuery : public RecordsForm {
+  Q_OBJECT
+ public:
+  explicit FrmQuery(Session& s);
+  void Form_Load() override;
+  void CmdUserList_Click();
+  void CmdScore_Click();
+  void CmdGrade_Click();
+  void CmdLogout_Click();
+
+ private:
+  void open(const QString& window);
+};
+
+// FrmInfoList: the users one query selects, within the viewer's reach.
+class FrmInfoList : public RecordsForm {
+  Q_OBJECT
+ public:
+  explicit FrmInfoList(Session& s);
+  void Form_Load() override;
+  void cmdBaobiao_Click();
+
+ private:
+  GridView* grid_;
+};
+
+}  // namespace recui

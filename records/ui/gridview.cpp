@@ -1,0 +1,145 @@
+#include "gridview.h"
+
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <optional>
+
+#include "msgbox.h"
+#include "twips.h"
+#include "xlsxexport.h"
+
+namespace recui {
+namespace {
+std::optional<QString> nextSave, nextPreview;
+}
+
+void GridModel::setGrid(const rec::ReportGrid& g) {
+  beginResetModel();
+  grid_ = g;
+  endResetModel();
+}
+
+QVariant GridModel::data(const QModelIndex& i, int role) const {
+  if (role == Qt::DisplayRole) return grid_.text(i.row(), i.column());
+  if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
+  if (role == Qt::BackgroundRole && (i.row() == 0 || i.column() == 0)) return QColor(224, 224, 224);
+  return {};
+}
+
+GridView::GridView(QWidget* parent) : QTableView(parent), model_(new GridModel(this)) {
+  setObjectName(QStringLiteral("GrdTBL"));
+  setModel(model_);
+  horizontalHeader()->hide();
+  verticalHeader()->hide();
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  connect(this, &QTableView::clicked, this, [this] { emit Click(); });
+}
+
+void GridView::setGrid(const rec::ReportGrid& g) {
+  model_->setGrid(g);
+  for (int c = 0; c < g.cols(); ++c)
+    if (g.colWidth(c) > 0) setColumnWidth(c, twips::toPx(g.colWidth(c)));
+}
+
+int GridView::currentGridRow() const { return currentIndex().isValid() ? currentIndex().row() : 0; }
+int GridView::currentGridCol() const { return currentIndex().isValid() ? currentIndex().column() : 0; }
+
+void GridView::clickCell(int row, int col) {
+  const QModelIndex i = model_->index(row, col);
+  if (!i.isValid()) return;
+  setCurrentIndex(i);
+  emit clicked(i);
+}
+
+void answerNextSaveDialog(const QString& path) { nextSave = path; }
+void renderNextPreviewTo(const QString& pdfPath) { nextPreview = pdfPath; }
+
+int paintGrid(QPrinter* printer, const rec::ReportGrid& grid, const QString& title) {
+  QPainter p;
+  if (!p.begin(printer)) return 0;
+  const QRectF page = printer->pageLayout().paintRectPixels(printer->resolution());
+  const double dpi = printer->resolution();
+  const double rowH = dpi * 0.3;
+  // Columns as wide as on screen (twips are 1/1440 inch), shrunk to fit.
+  std::vector<double> widths;
+  double total = 0;
+  for (int c = 0; c < grid.cols(); ++c) {
+    const double w = (grid.colWidth(c) > 0 ? grid.colWidth(c) : 1200) * dpi / 1440.0;
+    widths.push_back(w);
+    total += w;
+  }
+  const double scale = total > page.width() ? page.width() / total : 1.0;
+  for (double& w : widths) w *= scale;
+  QFont f = p.font();
+  f.setPointSizeF(9);
+  p.setFont(f);
+  auto drawRow = [&](int r, double y) {
+    double x = 0;
+    for (int c = 0; c < grid.cols(); ++c) {
+      const QRectF cell(x, y, widths[static_cast<size_t>(c)], rowH);
+      if (r == 0 || c == 0) p.fillRect(cell, QColor(224, 224, 224));
+      p.drawRect(cell);
+      p.drawText(cell, Qt::AlignCenter, grid.text(r, c));
+      x += cell.width();
+    }
+  };
+  const double titleH = rowH * 1.5;
+  const auto pages = rec::printPages(grid.rows(), static_cast<int>((page.height() - titleH) / rowH) - 1);
+  QFont tf = f;
+  tf.setBold(true);
+  tf.setPointSizeF(14);
+  for (size_t k = 0; k < pages.size(); ++k) {
+    if (k > 0) printer->newPage();
+    p.setFont(tf);
+    p.drawText(QRectF(0, 0, page.width(), titleH), Qt::AlignCenter, title);
+    p.setFont(f);
+    double y = titleH;
+    for (int r : pages[k]) {
+      drawRow(r, y);
+      y += rowH;
+    }
+  }
+  p.end();
+  return static_cast<int>(pages.size());
+}
+
+bool printGrid(QWidget* parent, const rec::ReportGrid& snapshot, const QString& title) {
+  QString path;
+  if (nextSave) {
+    path = *nextSave;
+    nextSave.reset();
+  } else {
+    path = QFileDialog::getSaveFileName(parent, QStringLiteral("导出到 Excel 文件"), QString(),
+                                        QStringLiteral("Excel 工作簿 (*.xlsx)"));
+  }
+  if (path.isEmpty()) return false;
+  if (!path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive)) path += QStringLiteral(".xlsx");
+  const QString err = rec::writeXlsx(snapshot, path);
+  if (!err.isEmpty()) {
+    msg::msgBox(err, msg::Buttons::OK, msg::Icon::Information, QStringLiteral("提示"), parent);
+    return false;
+  }
+  if (nextPreview) {
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(*nextPreview);
+    nextPreview.reset();
+    if (paintGrid(&pdf, snapshot, title) == 0)
+      msg::msgBox(QStringLiteral("无法生成打印预览。"), msg::Buttons::OK, msg::Icon::Information,
+                  QStringLiteral("提示"), parent);
+    return true;
+  }
+  QPrinter printer(QPrinter::HighResolution);
+  QPrintPreviewDialog preview(&printer, parent);
+  preview.setWindowTitle(title);
+  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                   [&](QPrinter* pr) { paintGrid(pr, snapshot, title); });
+  preview.exec();
+  return true;
+}
+
+}  // namespace recui

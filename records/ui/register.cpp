@@ -1,0 +1,66 @@
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "frmlogin.h"
+#include "frmquery.h"
+#include "recordsforms.h"
+#include "schema.h"
+#include "userforms.h"
+#include "users.h"
+
+namespace recui {
+namespace {
+
+// The report and grade windows come next; until then they say so.
+class PendingForm : public vb::Form {
+ public:
+  PendingForm(const QString& name, const QString& caption) : vb::Form(name) {
+    setCaption(caption);
+    auto* lay = new QVBoxLayout(this);
+    auto* l = new QLabel(QStringLiteral("此窗口尚未完成。"), this);
+    l->setAlignment(Qt::AlignCenter);
+    lay->addWidget(l);
+    resize(480, 240);
+  }
+};
+
+void pending(const QString& name, const QString& caption) {
+  vb::forms::registerForm(name, [name, caption] { return new PendingForm(name, caption); });
+}
+
+}  // namespace
+
+void registerTeacherForms(Session& s) {
+  vb::forms::registerForm(QStringLiteral("FrmLogin"), [&s] { return new FrmLogin(s); });
+  vb::forms::registerForm(QStringLiteral("FrmSetup"),
+                          [&s] { return new UserForm(QStringLiteral("FrmSetup"), s, true); });
+  vb::forms::registerForm(QStringLiteral("FrmUserAdd"),
+                          [&s] { return new UserForm(QStringLiteral("FrmUserAdd"), s, false); });
+  vb::forms::registerForm(QStringLiteral("FrmPassword"), [&s] { return new FrmPassword(s); });
+  vb::forms::registerForm(QStringLiteral("FrmSettings"), [&s] { return new FrmSettings(s); });
+  vb::forms::registerForm(QStringLiteral("FrmQuery"), [&s] { return new FrmQuery(s); });
+  vb::forms::registerForm(QLatin1String(kInfoList), [&s] { return new FrmInfoList(s); });
+  pending(QLatin1String(kScoreList), QStringLiteral("学生成绩报表"));
+  const QStringList windows = schemeWindows(), captions = schemeCaptions();
+  for (int i = 0; i < windows.size(); ++i) pending(windows[i], captions[i]);
+}
+
+void registerStudentLogin(Session& s, std::function<void()> proceed) {
+  vb::forms::registerForm(QStringLiteral("FrmLogin"), [&s, proceed] { return new FrmLogin(s, proceed); });
+}
+
+QString entryForm(Session& s) {
+  QString err;
+  const auto st = rec::loadSettings(&err);
+  if (!st) return QStringLiteral("FrmSettings");
+  s.settings = *st;
+  s.settingsLoaded = true;
+  if (s.needsPassword()) return QStringLiteral("FrmLogin");
+  auto db = s.connect(&err);
+  if (!db) return QStringLiteral("FrmLogin");  // it says why when tried
+  const rec::Migration m = rec::migrate(*db);
+  bool ok = false;
+  return m.ok && rec::noUsers(*db, &ok) ? QStringLiteral("FrmSetup") : QStringLiteral("FrmLogin");
+}
+
+}  // namespace recui

@@ -1,0 +1,38 @@
+#pragma once
+// What the records windows of one program share: the settings, the server
+// password typed at login (kept in memory only), the verified user and the
+// query the query screen composed. Windows receive it when they are made;
+// each action opens its own connection and closes it when done.
+#include <QString>
+#include <memory>
+
+#include "database.h"
+#include "rights.h"
+#include "settings.h"
+
+namespace recui {
+
+// The query values the report windows read.
+struct Query {
+  QString QryType, QryUserID, QryUserName, QryDepartment, QryClass;
+  QString Class2;  // the class of the grade tables
+};
+
+struct Session {
+  bool student = false;  // the student program's login
+  rec::Settings settings;
+  QString serverPassword;
+  rec::Actor actor;
+  Query query;
+
+  // A server engine whose password is neither stored nor typed yet.
+  bool needsPassword();
+  // A new connection; nothing and a message on failure.
+  std::unique_ptr<rec::Database> connect(QString* error);
+  void logout();
+  // Reads records.ini once, unless the settings were set already.
+  void ensureSettings();
+  bool settingsLoaded = false;
+};
+
+}  // namespace recui

@@ -1,0 +1,166 @@
+#include "userforms.h"
+
+#include <QComboBox>
+#include <QIntValidator>
+
+#include "fields.h"
+#include "recordsforms.h"
+#include "settings.h"
+#include "twips.h"
+#include "users.h"
+
+namespace recui {
+namespace {
+const QStringList kLevels{QStringLiteral("学生"), QStringLiteral("一级管理员"), QStringLiteral("二级管理员")};
+}
+
+UserForm::UserForm(const QString& name, Session& s, bool setup) : RecordsForm(name, s), setup_(setup) {
+  setCaption(setup ? QStringLiteral("创建根帐户") : QStringLiteral("添加用户"));
+  int row = 0;
+  if (setup) {
+    vb::makeLabel(this, QStringLiteral("LblHint"), QStringLiteral("数据库中还没有用户，请先创建根帐户。"), 360, 240);
+    top_ = 720;
+  }
+  addBox(QStringLiteral("TxtID"), QStringLiteral("学号："), row++);
+  addBox(QStringLiteral("TxtName"), QStringLiteral("姓名："), row++);
+  addBox(QStringLiteral("TxtPWD"), QStringLiteral("密码："), row++, true);
+  addBox(QStringLiteral("TxtPWD2"), QStringLiteral("确认密码："), row++, true);
+  addBox(QStringLiteral("TxtDepartment"), QStringLiteral("系别："), row++);
+  addBox(QStringLiteral("TxtClass"), QStringLiteral("班级："), row++);
+  if (!setup) {
+    // An administrator may only give levels he reaches.
+    QStringList levels = kLevels.mid(0, s.actor.CurUserLevel == 2 ? (s.actor.root ? 3 : 2) : 1);
+    auto* level = addCombo(QStringLiteral("CboLevel"), QStringLiteral("级别："), row++, levels);
+    auto* prefix = addBox(QStringLiteral("TxtPrefix"), QStringLiteral("学号前缀："), row++);
+    prefix->setEnabled(false);
+    connect(level, &QComboBox::currentIndexChanged, prefix, [prefix](int i) { prefix->setEnabled(i > 0); });
+  }
+  const double buttons = top_ + 480 * row + 120;
+  auto* ok = addButton(QStringLiteral("CmdOK"), QStringLiteral("确  定"), 1800, buttons);
+  auto* cancel = addButton(QStringLiteral("CmdCancel"), QStringLiteral("取  消"), 3285, buttons);
+  twips::resize(this, 4860, buttons + 735);
+  connect(ok, &QPushButton::clicked, this, [this] { CmdOK_Click(); });
+  connect(cancel, &QPushButton::clicked, this, [this] { moveTo(setup_ ? QString() : QStringLiteral("FrmQuery")); });
+}
+
+void UserForm::CmdOK_Click() {
+  if (text(QStringLiteral("TxtPWD")) != text(QStringLiteral("TxtPWD2")))
+    return info(QStringLiteral("两次输入的密码不一致！"));
+  rec::NewUser u{text(QStringLiteral("TxtID")),
+                 text(QStringLiteral("TxtName")),
+                 text(QStringLiteral("TxtPWD")),
+                 text(QStringLiteral("TxtDepartment")),
+                 text(QStringLiteral("TxtClass")),
+                 0,
+                 {}};
+  if (auto* level = ctl<QComboBox>(QStringLiteral("CboLevel"))) {
+    u.level = level->currentIndex();
+    if (u.level > 0) u.prefix = text(QStringLiteral("TxtPrefix"));
+  }
+  auto db = connectOrSay();
+  if (!db) return;
+  const rec::Outcome o = setup_ ? rec::createRoot(*db, u) : rec::addUser(*db, s_.actor, u);
+  db.reset();
+  info(o.message);
+  if (!o.ok) return;
+  if (setup_) return moveTo(QStringLiteral("FrmLogin"));
+  for (const char* box : {"TxtID", "TxtName", "TxtPWD", "TxtPWD2"}) setText(QLatin1String(box), QString());
+}
+
+FrmPassword::FrmPassword(Session& s) : RecordsForm(QStringLiteral("FrmPassword"), s) {
+  setCaption(QStringLiteral("修改密码"));
+  addBox(QStringLiteral("TxtID"), QStringLiteral("学号："), 0);
+  addBox(QStringLiteral("TxtOldPWD"), QStringLiteral("原密码："), 1, true);
+  addBox(QStringLiteral("TxtPWD"), QStringLiteral("新密码："), 2, true);
+  addBox(QStringLiteral("TxtPWD2"), QStringLiteral("确认新密码："), 3, true);
+  auto* ok = addButton(QStringLiteral("CmdOK"), QStringLiteral("确  定"), 1800, 2400);
+  auto* cancel = addButton(QStringLiteral("CmdCancel"), QStringLiteral("取  消"), 3285, 2400);
+  twips::resize(this, 4860, 3135);
+  connect(ok, &QPushButton::clicked, this, [this] { CmdOK_Click(); });
+  connect(cancel, &QPushButton::clicked, this, [this] { moveTo(QStringLiteral("FrmQuery")); });
+}
+
+void FrmPassword::Form_Load() {
+  setText(QStringLiteral("TxtID"), s_.actor.StuID);
+  // Only root sets another user's password; he needs no old one for it.
+  ctl<QWidget>(QStringLiteral("TxtID"))->setEnabled(s_.actor.root);
+}
+
+void FrmPassword::CmdOK_Click() {
+  if (text(QStringLiteral("TxtPWD")) != text(QStringLiteral("TxtPWD2")))
+    return info(QStringLiteral("两次输入的密码不一致！"));
+  auto db = connectOrSay();
+  if (!db) return;
+  const rec::Outcome o = rec::setPassword(*db, s_.actor, text(QStringLiteral("TxtID")),
+                                          text(QStringLiteral("TxtOldPWD")), text(QStringLiteral("TxtPWD")));
+  db.reset();
+  for (const char* box : {"TxtOldPWD", "TxtPWD", "TxtPWD2"}) setText(QLatin1String(box), QString());
+  info(o.message);
+}
+
+FrmSettings::FrmSettings(Session& s) : RecordsForm(QStringLiteral("FrmSettings"), s) {
+  setCaption(QStringLiteral("记录数据库设置"));
+  boxLeft_ = 2280;
+  boxWidth_ = 3600;
+  auto* engine = addCombo(QStringLiteral("CboEngine"), QStringLiteral("数据库类型："), 0,
+                          {QStringLiteral("SQLite"), QStringLiteral("PostgreSQL"), QStringLiteral("SQL Server")});
+  addBox(QStringLiteral("TxtPath"), QStringLiteral("数据库文件："), 1);
+  addBox(QStringLiteral("TxtHost"), QStringLiteral("服务器："), 2);
+  addBox(QStringLiteral("TxtPort"), QStringLiteral("端口："), 3)->setValidator(new QIntValidator(0, 65535, this));
+  addBox(QStringLiteral("TxtCatalog"), QStringLiteral("数据库名："), 4);
+  addBox(QStringLiteral("TxtLogin"), QStringLiteral("登录名："), 5);
+  addBox(QStringLiteral("TxtDbPWD"), QStringLiteral("密码（可不保存）："), 6, true);
+  auto* ok = addButton(QStringLiteral("CmdOK"), QStringLiteral("确  定"), 3165, 3840);
+  auto* cancel = addButton(QStringLiteral("CmdCancel"), QStringLiteral("取  消"), 4665, 3840);
+  twips::resize(this, 6240, 4575);
+  connect(engine, &QComboBox::currentIndexChanged, this, [this] { engineChanged(); });
+  connect(ok, &QPushButton::clicked, this, [this] { CmdOK_Click(); });
+  connect(cancel, &QPushButton::clicked, this,
+          [this] { moveTo(rec::configured() ? QStringLiteral("FrmLogin") : QString()); });
+}
+
+void FrmSettings::Form_Load() {
+  s_.ensureSettings();
+  const rec::Settings& st = s_.settings;
+  ctl<QComboBox>(QStringLiteral("CboEngine"))->setCurrentIndex(static_cast<int>(st.engine));
+  setText(QStringLiteral("TxtPath"), st.sqlitePath.isEmpty() ? rec::defaultSqlitePath() : st.sqlitePath);
+  setText(QStringLiteral("TxtHost"), st.host);
+  setText(QStringLiteral("TxtPort"), st.port > 0 ? QString::number(st.port) : QString());
+  setText(QStringLiteral("TxtCatalog"), st.catalog);
+  setText(QStringLiteral("TxtLogin"), st.login);
+  setText(QStringLiteral("TxtDbPWD"), QString());
+  engineChanged();
+}
+
+void FrmSettings::engineChanged() {
+  const bool file = ctl<QComboBox>(QStringLiteral("CboEngine"))->currentIndex() == 0;
+  ctl<QWidget>(QStringLiteral("TxtPath"))->setEnabled(file);
+  for (const char* box : {"TxtHost", "TxtPort", "TxtCatalog", "TxtLogin", "TxtDbPWD"})
+    ctl<QWidget>(QLatin1String(box))->setEnabled(!file);
+}
+
+void FrmSettings::CmdOK_Click() {
+  rec::Settings st;
+  st.engine = static_cast<rec::Engine>(ctl<QComboBox>(QStringLiteral("CboEngine"))->currentIndex());
+  st.sqlitePath = rec::trimmed(text(QStringLiteral("TxtPath")));
+  st.host = rec::trimmed(text(QStringLiteral("TxtHost")));
+  st.port = text(QStringLiteral("TxtPort")).toInt();
+  st.catalog = rec::trimmed(text(QStringLiteral("TxtCatalog")));
+  st.login = rec::trimmed(text(QStringLiteral("TxtLogin")));
+  if (st.engine == rec::Engine::SQLite) {
+    if (st.sqlitePath == rec::defaultSqlitePath()) st.sqlitePath.clear();
+  } else {
+    if (st.host.isEmpty() || st.catalog.isEmpty() || st.login.isEmpty())
+      return info(QStringLiteral("请填写服务器、数据库名和登录名！"));
+    // Kept in the file only when typed here; otherwise asked at login.
+    st.password = text(QStringLiteral("TxtDbPWD"));
+  }
+  QString err;
+  if (!rec::saveSettings(st, &err)) return info(err);
+  s_.settings = st;
+  s_.settingsLoaded = true;
+  s_.serverPassword.clear();
+  moveTo(entryForm(s_));
+}
+
+}  // namespace recui

@@ -1,0 +1,56 @@
+// records_tool submit DBFILE ID N   stores N chapter-1 results for ID
+// records_tool xlsx OUT             writes the export of a fixed grid
+#include <QCoreApplication>
+#include <cstdio>
+
+#include "database.h"
+#include "reportgrid.h"
+#include "scores.h"
+#include "xlsxexport.h"
+
+namespace {
+
+int submit(const QString& file, const QString& id, int n) {
+  rec::Settings s;
+  s.sqlitePath = file;
+  QString err;
+  auto db = rec::Database::open(s, {}, &err);
+  if (!db) return 2;
+  rec::Actor a;
+  a.StuID = id;
+  a.verified = true;
+  for (int i = 0; i < n; ++i) {
+    rec::StoredResult r{rec::StoredTest::Ch1, QStringLiteral("2026-01-05 09:%1").arg(i), 50.0 + i % 50, {80.0}};
+    const rec::Outcome o = rec::storeResult(*db, a, r);
+    if (!o.ok) {
+      std::fprintf(stderr, "%s\n", qPrintable(o.message));
+      return 1;
+    }
+  }
+  return 0;
+}
+
+int xlsx(const QString& out) {
+  rec::ReportGrid g;
+  g.setCols(4);
+  const char* caption[] = {"", "学号", "分数", "排列"};
+  for (int c = 0; c < 4; ++c) g.setText(0, c, QString::fromUtf8(caption[c]));
+  g.addItem();
+  g.setText(2, 1, QStringLiteral("007"));
+  g.setText(2, 2, QStringLiteral("85"));
+  g.setText(2, 3, QStringLiteral("85%"));
+  const QString err = rec::writeXlsx(g, out);
+  if (!err.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(err));
+  return err.isEmpty() ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  const QStringList a = app.arguments();
+  if (a.size() == 5 && a[1] == QLatin1String("submit")) return submit(a[2], a[3], a[4].toInt());
+  if (a.size() == 3 && a[1] == QLatin1String("xlsx")) return xlsx(a[2]);
+  std::fputs("usage: records_tool submit DBFILE ID N | xlsx OUT\n", stderr);
+  return 2;
+}

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Runs the records core tests against a throwaway PostgreSQL cluster, through
+# its own client library and through ODBC: made
+# by an unprivileged user in a temporary directory, reached through a socket
+# there (no TCP), removed on every exit.
+#   with_postgres.sh TESTS-EXECUTABLE
+set -euo pipefail
+tests=$1
+bin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -1)
+if [ -z "$bin" ] || [ ! -x "$bin/initdb" ]; then
+  echo "PostgreSQL is not installed (scripts/deps.sh installs it)" >&2
+  exit 1
+fi
+dir=$(mktemp -d)
+as=()
+if [ "$(id -u)" = 0 ]; then
+  # The server refuses to run as root.
+  chown nobody "$dir"
+  as=(runuser -u nobody --)
+fi
+stop() {
+  "${as[@]}" "$bin/pg_ctl" -D "$dir/data" -m immediate stop >/dev/null 2>&1 || true
+  rm -rf "$dir"
+}
+trap stop EXIT
+"${as[@]}" "$bin/initdb" -D "$dir/data" -A trust -U quilora -E UTF8 --no-sync >/dev/null
+"${as[@]}" "$bin/pg_ctl" -D "$dir/data" -l "$dir/log" -w \
+  -o "-k $dir -c listen_addresses='' -c fsync=off" start >/dev/null
+export QUILORA_TEST_PG=$dir QUILORA_TEST_PG_USER=quilora
+"$tests"
+# Once more through ODBC, the road SQL Server takes.
+QUILORA_TEST_PG_ODBC="PostgreSQL Unicode" "$tests"

@@ -1,0 +1,190 @@
+// The student program with records configured: login before the start
+// window, a chapter-1 paper stored at submit, a failed write offered again.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <map>
+
+#include "ch1paper.h"
+#include "chapter1.h"
+#include "clock.h"
+#include "form.h"
+#include "form0.h"
+#include "initdb.h"
+#include "msgbox.h"
+#include "password.h"
+#include "scores.h"
+#include "shell.h"
+#include "studentrecords.h"
+#include "test_state.h"
+#include "testframe.h"
+#include "users.h"
+
+namespace {
+
+void flush() {
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+}
+
+class StudentRecordsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    qputenv("XDG_CONFIG_HOME", (dir.path() + "/config").toUtf8());
+    qputenv("XDG_DATA_HOME", (dir.path() + "/data").toUtf8());
+    rec::setFastHashingForTests(true);
+    clk::setClock(&clock);
+    msg::clearQueue();
+    msg::clearShown();
+    shell::registerForms();
+    ch1::registerForms();
+    shell::currentUser() = shell::CurrentUser{};
+  }
+  void TearDown() override {
+    vb::forms::unloadAll();
+    flush();
+    shell::setScoredHook(nullptr);
+    clk::setClock(nullptr);
+  }
+
+  // The teacher's side: a database with root and one student.
+  void configure() {
+    ASSERT_EQ(rec::initDatabase().exitCode, 0);
+    recui::Session teacher;
+    auto db = teacher.connect(nullptr);
+    ASSERT_TRUE(db);
+    ASSERT_TRUE(rec::createRoot(*db, {"root", "根", "rootpw", "", "", 2, ""}).ok);
+    const rec::Actor root = rec::login(*db, "root", "rootpw").actor;
+    ASSERT_TRUE(rec::addUser(*db, root, {"2024001", "张三", "pw", "数学系", "1班", 0, ""}).ok);
+  }
+
+  std::vector<rec::Row> stored() {
+    recui::Session s;
+    auto db = s.connect(nullptr);
+    return db->query("SELECT Userid, Testid, Score, T1_1, T1_2, T1_3, T1_4, T1_5, T1_6, T1_0 FROM exam_analyse_01")
+        .rows;
+  }
+
+  void submitEmptyPaper() {
+    auto* f = dynamic_cast<ch1::Form0*>(vb::forms::show("Form0"));
+    ASSERT_NE(f, nullptr);
+    f->generate();
+    clock.setNow(QDateTime(QDate(2026, 3, 2), QTime(10, 15, 30)));
+    msg::queueAnswer(msg::Result::Yes);
+    f->submit();
+    flush();
+  }
+
+  QTemporaryDir dir;
+  clk::FakeClock clock;
+  recui::Session session;
+};
+
+TEST_F(StudentRecordsTest, WithoutRecordsNothingChanges) {
+  EXPECT_TRUE(recui::setUpStudentRecords(session, "mainForm").isEmpty());
+  submitEmptyPaper();
+  EXPECT_TRUE(vb::forms::find<ch1::Form0>("Form0")->scored());
+  EXPECT_FALSE(QFile::exists(dir.path() + "/data/quilora/records.sqlite"));
+}
+
+TEST_F(StudentRecordsTest, LoggedInStudentsPaperIsStored) {
+  configure();
+  ASSERT_EQ(recui::setUpStudentRecords(session, "mainForm"), "FrmLogin");
+  vb::Form* login = vb::forms::show("FrmLogin");
+  login->findChild<QLineEdit*>("TxtID")->setText("2024001");
+  login->findChild<QLineEdit*>("TxtPWD")->setText("bad");
+  login->findChild<QPushButton*>("CmdOK")->click();
+  flush();
+  EXPECT_FALSE(vb::forms::isLoaded("mainForm"));
+  login->findChild<QLineEdit*>("TxtPWD")->setText("pw");
+  login->findChild<QPushButton*>("CmdOK")->click();
+  flush();
+  EXPECT_TRUE(vb::forms::isLoaded("mainForm"));
+  EXPECT_FALSE(vb::forms::isLoaded("FrmLogin"));
+  EXPECT_EQ(shell::currentUser().StuID, "2024001");
+  EXPECT_EQ(shell::currentUser().StuName, "张三");
+
+  submitEmptyPaper();
+  const auto rows = stored();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0][0].toString(), "2024001");
+  EXPECT_EQ(rows[0][1].toString(), shell::currentUser().SubmitDate);
+  EXPECT_DOUBLE_EQ(rows[0][2].toDouble(), shell::currentUser().TestScore);
+  for (int c = 3; c < 10; ++c) EXPECT_DOUBLE_EQ(rows[0][c].toDouble(), 0) << c;
+}
+
+TEST_F(StudentRecordsTest, PractisingStoresNothing) {
+  configure();
+  ASSERT_EQ(recui::setUpStudentRecords(session, "mainForm"), "FrmLogin");
+  vb::forms::show("FrmLogin")->findChild<QPushButton*>("CmdPractice")->click();
+  flush();
+  EXPECT_TRUE(vb::forms::isLoaded("mainForm"));
+  submitEmptyPaper();
+  EXPECT_TRUE(stored().empty());
+}
+
+TEST_F(StudentRecordsTest, FailedWriteSaysSoAndOffersARetry) {
+  configure();
+  recui::setUpStudentRecords(session, "mainForm");
+  vb::Form* login = vb::forms::show("FrmLogin");
+  login->findChild<QLineEdit*>("TxtID")->setText("2024001");
+  login->findChild<QLineEdit*>("TxtPWD")->setText("pw");
+  login->findChild<QPushButton*>("CmdOK")->click();
+  flush();
+  {
+    auto db = session.connect(nullptr);
+    ASSERT_TRUE(db->exec("ALTER TABLE exam_analyse_01 RENAME TO kept_aside").ok);
+  }
+  msg::clearShown();
+  msg::queueAnswer(msg::Result::Yes);  // submit
+  msg::queueAnswer(msg::Result::Yes);  // retry once, still failing
+  msg::queueAnswer(msg::Result::No);   // give up
+  auto* f = dynamic_cast<ch1::Form0*>(vb::forms::show("Form0"));
+  f->generate();
+  f->submit();
+  flush();
+  int offers = 0;
+  for (const msg::Shown& s : msg::shown()) offers += s.text == "成绩没有保存到记录数据库。是否重试？";
+  EXPECT_EQ(offers, 2);
+}
+
+// The stored rates are the report's: full marks in every problem give 100
+// in every column, and the sums per column are those Form13 shows.
+TEST_F(StudentRecordsTest, RatesFollowTheReport) {
+  alg::TestRecord& r = alg::testRecord(alg::TestId::Ch1);
+  r = alg::TestRecord{};
+  for (int problem = 1; problem <= 18; ++problem)
+    r.TScore[static_cast<size_t>(ch1::slotOf(problem))] = problem <= 5 ? 3 : problem <= 10 || problem >= 16 ? 5 : 9;
+  for (const auto& rate : recui::reportRates(static_cast<int>(alg::TestId::Ch1))) EXPECT_DOUBLE_EQ(*rate, 100);
+  // Tests that sum knowledge points directly: full points give 100 too.
+  for (alg::TestId t : {alg::TestId::Ch2, alg::TestId::Ch3, alg::TestId::Ch4}) {
+    alg::TestRecord& x = alg::testRecord(t);
+    x = alg::TestRecord{};
+    const std::map<alg::TestId, std::vector<int>> maxima = {{alg::TestId::Ch2, {25, 6, 26, 5, 14, 9, 15}},
+                                                            {alg::TestId::Ch3, {19, 13, 8, 45, 15}},
+                                                            {alg::TestId::Ch4, {5, 25, 9, 25, 12, 9, 10, 5}}};
+    const std::vector<int>& m = maxima.at(t);
+    for (size_t k = 0; k < m.size(); ++k) x.ZsdScore[k + 1] = m[k];
+    for (const auto& rate : recui::reportRates(static_cast<int>(t))) EXPECT_DOUBLE_EQ(*rate, 100) << static_cast<int>(t);
+  }
+
+  r = alg::TestRecord{};
+  for (int slot = 1; slot <= 18; ++slot) r.TScore[static_cast<size_t>(slot)] = slot % 4;
+  const auto rates = recui::reportRates(static_cast<int>(alg::TestId::Ch1));
+  ASSERT_EQ(rates.size(), 7u);
+  vb::Form* report = vb::forms::show("Form13");
+  const int pointsLabels[] = {12, 13, 14, 15, 16, 17, 35};
+  const int maxima[] = {8, 22, 6, 14, 14, 21, 15};
+  for (int k = 0; k < 7; ++k) {
+    const QString shown = report->findChild<QLabel*>(QStringLiteral("Label1(%1)").arg(pointsLabels[k]))->text();
+    EXPECT_NEAR(*rates[static_cast<size_t>(k)] * maxima[k] / 100.0, shown.toDouble(), 0.01) << k;
+  }
+}
+
+}  // namespace
