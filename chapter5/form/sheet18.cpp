@@ -1,9 +1,141 @@
+// 五、证明题: problem 18 of Form50 in five variants, each in a frame of its
+// own. The paper draws one; only its frame is shown, right under the heading.
+// The step list is picked in the proof window or typed into the plain box.
+#include "form.h"
 #include "form50.h"
+#include "formula_view.h"
 
 namespace ch5 {
+namespace {
 
-void Form50::buildProblem18() {}
-void Form50::loadProblem18() {}
-void Form50::drawProblem18() {}
+constexpr double kListBox = 6330;
+constexpr double kProofButton = 1815;
+// A coefficient and the letter it multiplies, in pixels.
+constexpr int kTight = -3;
+
+QString element(const char* base, int i) { return vb::arrayName(QString::fromLatin1(base), i); }
+QString frameName(int variant) { return QString::fromStdString(t18::frame(variant)); }
+
+// The statements without numbers of variants 3 and 5 (the first of variant 5
+// is written with its numbers when drawn).
+const char* const kSimilar[3] = {
+    "18．设 A，B 都是 n 阶矩阵，且A可逆，证明AB与BA相似。",
+    "18．设 A，B 都是 n 阶矩阵，证明AB与BA有相同的特征值。",
+    "18．设 A，B 都是 n 阶矩阵，且AB有n 个不相同的特征值，证明AB与BA相似于同一个对角矩阵。",
+};
+const char* const kAdjugate = "18．设 A 为 n 阶正交矩阵，证明 A 的伴随矩阵 A^* 也是正交矩阵。";
+
+QString symmetricStatement(const QString& k2, const QString& kk, const QString& k) {
+  return QStringLiteral("18．设 n 阶矩阵 A 满足 A^T = A，A^2 %1A %2E = O，证明 A %3E 是正交矩阵。").arg(k2, kk, k);
+}
+
+}  // namespace
+
+void Form50::buildProblem18() {
+  shell::Sheet& s = sheet();
+  s.heading(QStringLiteral("Label13"), QStringLiteral("五、证明题（5分）"), kSectionGap);
+
+  // How a list is given, then the box and the proof button; the key labels.
+  const auto answerLines = [this, &s](int variant) {
+    s.line();
+    s.formula(QStringLiteral("在“证明题操作区”的“答案选择区”中选出证明所需的语句，把它们的序号按证明的顺序"
+                             "填入下面的框中，"));
+    s.line();
+    s.formula(QStringLiteral("序号之间用逗号分隔，例如：5,1,3,12,4"
+                             "（注意：只能在英文输入状态下输入半角字符）"));
+    s.line();
+    s.formula(QStringLiteral("证明"));
+    s.line();
+    s.answer(QString::fromStdString(t18::listBox(variant)), kListBox);
+    auto* button = vb::makeButton(s.parent(), QStringLiteral("CmdCh5ZMT%1").arg(variant),
+                                  QStringLiteral("证明题操作区"), 0, 0, kProofButton, s.style().boxHeight);
+    s.put(button, shell::Sheet::Align::Centre);
+    const QString window = QString::fromLatin1(t18::window(variant));
+    connect(button, &QPushButton::clicked, this, [window] { vb::forms::show(window); });
+    for (const std::string& label : t18::keyLabels())
+      if (label.rfind("ch5T18_" + std::to_string(variant), 0) == 0) s.hidden(QString::fromStdString(label));
+  };
+  // A matrix statement: A in a bracket of number labels, its eigenvalues
+  // hidden beside it.
+  const auto matrixStatement = [&s](int variant, const char* labels, const QString& claim) {
+    s.problem(frameName(variant), kAfterHeading);
+    s.formula(QStringLiteral("18．设矩阵 A ="), QStringLiteral("OLECh5T18_%1").arg(variant));
+    QStringList cells;
+    for (int i = 0; i < 9; ++i) cells << element(labels, i);
+    s.grid(QString(), 3, 3, fx::BracketKind::Square, cells);
+    s.formula(claim);
+    for (int i = 9; i < 12; ++i) s.hidden(element(labels, i));
+  };
+
+  matrixStatement(1, "Lab5T18_1", QStringLiteral("，证明矩阵A可对角化。"));
+  answerLines(1);
+  matrixStatement(2, "Lab5T18_2", QStringLiteral("，证明矩阵A是正定矩阵。"));
+  answerLines(2);
+
+  // Variant 3: three statements in one place, the widest laid out.
+  s.problem(frameName(3), kAfterHeading);
+  s.formula(QString::fromUtf8(kSimilar[2]), element("OLECh5T18_3", 2));
+  for (int k : {0, 1}) {
+    auto* f = new fx::FormulaView(s.parent());
+    f->setObjectName(element("OLECh5T18_3", k));
+    f->setFont(s.textFont());
+    f->setMarkup(QString::fromUtf8(kSimilar[k]));
+    f->setMinimumSize(f->sizeHint());  // never narrower than its text
+    s.stack(f);
+  }
+  answerLines(3);
+
+  // Variant 4: A^2 + pA + qE = O with its roots hidden.
+  s.problem(frameName(4), kAfterHeading);
+  s.formula(QStringLiteral("18．设 n 阶矩阵 A 满足 A^2"), QStringLiteral("OLECh5T18_4"));
+  s.param(element("Lab5T18_4", 0));
+  s.formula(QStringLiteral("A"), QString(), kTight);
+  s.param(element("Lab5T18_4", 1));
+  s.formula(QStringLiteral("E = O，证明A必能相似于对角矩阵。"), QString(), kTight);
+  s.hidden(element("Lab5T18_4", 2));
+  s.hidden(element("Lab5T18_4", 3));
+  answerLines(4);
+
+  // Variant 5: the first statement carries 2r, r^2 - 1 and r, written into
+  // it when drawn; the second, without numbers, takes its place.
+  s.problem(frameName(5), kAfterHeading);
+  s.formula(symmetricStatement(QStringLiteral("+18"), QStringLiteral("+80"), QStringLiteral("+9")),
+            element("OLECh5T18_5", 0));
+  auto* adjugate = new fx::FormulaView(s.parent());
+  adjugate->setObjectName(element("OLECh5T18_5", 1));
+  adjugate->setFont(s.textFont());
+  adjugate->setMarkup(QString::fromUtf8(kAdjugate));
+  adjugate->setMinimumSize(adjugate->sizeHint());  // may be wider than the first
+  s.stack(adjugate);
+  for (int i = 0; i < 3; ++i) s.hidden(element("Lab5T18_5", i));
+  answerLines(5);
+}
+
+void Form50::loadProblem18() {
+  // The design shows the first variant under the heading.
+  for (int v = 1; v <= 5; ++v) findChild<vb::Frame*>(frameName(v))->setVisible(v == 1);
+  for (int k = 0; k < 3; ++k) findChild<QWidget*>(element("OLECh5T18_3", k))->setVisible(k == 2);
+  findChild<QWidget*>(element("OLECh5T18_5", 1))->hide();
+}
+
+void Form50::drawProblem18() {
+  const Paper& p = *paper();
+  const int variant = p.T18Variant;
+  QStringList order = {frameName(variant)};
+  for (int v = 1; v <= 5; ++v) {
+    findChild<vb::Frame*>(frameName(v))->setVisible(v == variant);
+    if (v != variant) order << frameName(v);
+  }
+  sheet().reorder(order);
+  if (variant == 3)
+    for (int k = 0; k < 3; ++k) findChild<QWidget*>(element("OLECh5T18_3", k))->setVisible(k == p.T18Statement);
+  if (variant == 5) {
+    const auto caption = [&p](int i) { return QString::fromStdString(p.caption(ans::arrayName("Lab5T18_5", i))); };
+    auto* symmetric = findChild<fx::FormulaView*>(element("OLECh5T18_5", 0));
+    symmetric->setMarkup(symmetricStatement(caption(0), caption(1), caption(2)));
+    symmetric->setVisible(p.T18Statement == 0);
+    findChild<QWidget*>(element("OLECh5T18_5", 1))->setVisible(p.T18Statement == 1);
+  }
+}
 
 }  // namespace ch5

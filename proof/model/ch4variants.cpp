@@ -3,19 +3,12 @@
 #include <algorithm>
 
 #include "answer.h"
-#include "fraction.h"
+#include "captions.h"
 
 namespace proof::ch4 {
 namespace {
 
-// A caption's leading number, rounded; 0 without one. Kept small enough
-// that products of three stay exact.
-long long number(const TestView& t, const std::string& label) {
-  const alg::Value v = alg::val(t.caption(label));
-  return std::clamp(alg::nearest(v.num), -1'000'000LL, 1'000'000LL);
-}
-
-std::string signedText(long long n) { return (n > 0 ? "+" : "") + ans::plain(n); }
+long long number(const TestView& t, const std::string& label) { return captionNumber(t, label); }
 
 }  // namespace
 

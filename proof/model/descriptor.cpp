@@ -1,6 +1,12 @@
 #include "descriptor.h"
 
+#include "captions.h"
+
+#include <algorithm>
+
+#include "answer.h"
 #include "ch4variants.h"
+#include "ch5variants.h"
 
 namespace proof {
 
@@ -22,6 +28,21 @@ const std::vector<Descriptor>& descriptors() {
       {.window = "Frmch4T18_5", .test = TestId::Ch4, .testForm = "Form40", .answerBox = "TxtCh4T18_5",
        .steps = 19, .reversedMirrors = false, .startTop = 1920, .areaHeight = 20855, .previewLeft = 7920,
        .numbers = ch4::rankNumbers, .statement = ch4::variantStatement, .answerBoxes = ch4::variantBoxes},
+      {.window = "Frmch5T18_1", .test = TestId::Ch5, .testForm = "Form50", .answerBox = "TxtCh5T18_1",
+       .steps = 12, .reversedMirrors = false, .startTop = 2000, .areaHeight = 20855,
+       .numbers = ch5::diagonalisable, .statement = ch5::eigenvalueCase},
+      {.window = "Frmch5T18_2", .test = TestId::Ch5, .testForm = "Form50", .answerBox = "TxtCh5T18_2",
+       .steps = 15, .reversedMirrors = false, .startTop = 2000, .areaHeight = 20855,
+       .numbers = ch5::positiveDefinite},
+      {.window = "Frmch5T18_3", .test = TestId::Ch5, .testForm = "Form50", .answerBox = "TxtCh5T18_3",
+       .steps = 20, .reversedMirrors = false, .startTop = 1440, .areaHeight = 29460, .bannerHeight = 795,
+       .bottomStripHeight = 825, .statement = ch5::similarityStatement},
+      {.window = "Frmch5T18_4", .test = TestId::Ch5, .testForm = "Form50", .answerBox = "TxtCh5T18_4",
+       .steps = 9, .reversedMirrors = false, .startTop = 1700, .areaHeight = 29460, .bannerHeight = 795,
+       .bottomStripHeight = 825, .numbers = ch5::twoRoots},
+      {.window = "Frmch5T18_5", .test = TestId::Ch5, .testForm = "Form50", .answerBox = "TxtCh5T18_5",
+       .steps = 12, .reversedMirrors = false, .startTop = 1920, .areaHeight = 29460, .bannerHeight = 795,
+       .bottomStripHeight = 825, .numbers = ch5::orthogonal, .statement = ch5::orthogonalStatement},
   };
   return all;
 }
@@ -31,6 +52,13 @@ const Descriptor* descriptor(std::string_view window) {
     if (window == d.window) return &d;
   return nullptr;
 }
+
+long long captionNumber(const TestView& t, std::string_view label) {
+  const alg::Value v = alg::val(t.caption(label));
+  return std::clamp(alg::nearest(v.num), -1'000'000LL, 1'000'000LL);
+}
+
+std::string signedText(long long n) { return (n > 0 ? "+" : "") + ans::plain(n); }
 
 int mirror(const Descriptor& d, int step) { return d.reversedMirrors ? 2 * d.steps - 1 - step : d.steps + step; }
 

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""The proof windows of chapters 2, 3 and 4 driven as the program runs them:
+"""The proof windows of chapters 2 to 5 driven as the program runs them:
 generate, open problem 18's window from its button, click an accepted order
 of steps into the list, hand it back and submit: the answer box is green; the
 same with two steps swapped: red. The window shows its steps' formulas and
@@ -97,6 +97,33 @@ def run40(d, seed, variant, order, colour):
     assert got == colour, (window, seed, order, got)
 
 
+def run50(d, seed, variant, order, colour):
+    """Chapter 5: the variant and statement drawn by `seed`."""
+    last(d.step({"seed": seed}))
+    last(d.step({"click": "Form50.Command1"}))
+    assert last(d.step({"get": "Form50.FrameCh5T18_%d" % variant}))["visible"], (seed, variant)
+    window, box = "Frmch5T18_%d" % variant, "TxtCh5T18_%d" % variant
+    last(d.step({"click": "Form50.CmdCh5ZMT%d" % variant}))
+    check_window(d, window, content(window)[1])
+    hand_back(d, window, order)
+    assert last(d.step({"get": "Form50." + box}))["text"] != ""
+    last(d.step({"answer": ["Yes"]}))
+    last(d.step({"click": "Form50.Command2"}))
+    got = last(d.step({"get": "Form50." + box}))["backcolor"]
+    assert got == colour, (window, seed, order, got)
+
+
+def statement50(d, variant):
+    """The statement the drawn chapter-5 paper shows, counted from 1."""
+    visible = lambda name: last(d.step({"get": "Form50." + name}))["visible"]  # noqa: E731
+    if variant == 1:
+        e = [last(d.step({"get": "Form50.Lab5T18_1(%d)" % i}))["text"] for i in (9, 10, 11)]
+        return 2 if len(set(e)) < 3 else 1
+    if variant in (3, 5):
+        return next(k + 1 for k in range(3 if variant == 3 else 2) if visible("OLECh5T18_%d(%d)" % (variant, k)))
+    return 1
+
+
 def swapped(order):
     o = list(order)
     o[0], o[1] = o[1], o[0]
@@ -152,6 +179,25 @@ def main():
             run40(d, seed, variant, swapped(order), RED)
             seen.add(variant)
         assert seen == set(range(1, 8)), seen
+
+        last(d.step({"show": "Form50"}))
+        seen = set()
+        for seed in range(1, 120):
+            if len(seen) == 9:
+                break
+            last(d.step({"seed": seed}))
+            last(d.step({"click": "Form50.Command1"}))
+            variant = next(v for v in range(1, 6) if last(d.step({"get": "Form50.FrameCh5T18_%d" % v}))["visible"])
+            statement = statement50(d, variant)
+            last(d.step({"answer": ["Yes"]}))
+            last(d.step({"click": "Form50.Command2"}))
+            if (variant, statement) in seen:
+                continue
+            order = content("Frmch5T18_%d" % variant, statement)[0][-1]
+            run50(d, seed, variant, order, GREEN)
+            run50(d, seed, variant, swapped(order), RED)
+            seen.add((variant, statement))
+        assert len(seen) == 9, seen
     finally:
         d.close()
     print("proof e2e: ok")

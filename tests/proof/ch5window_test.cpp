@@ -1,0 +1,139 @@
+// The chapter-5 proof windows opened from Form50: each shows the statement
+// the sheet shows and the paper's numbers, and every accepted order picked
+// in it and handed back earns the 5 points; one step fewer earns nothing.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <string>
+#include <vector>
+
+#include "chapter5.h"
+#include "form50.h"
+#include "formula_view.h"
+#include "proofwindow.h"
+#include "sheet_fixture.h"
+
+namespace {
+
+using proof::ProofWindow;
+using sheettest::flush;
+
+class Ch5ProofWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    twips::setLogicalDpi(96);
+    twips::setScreenSizePx(QSize(1024, 768));
+    ch5::registerTestWindow();
+    proof::registerForms();
+    clk::setClock(&clock);
+    msg::clearQueue();
+    msg::clearShown();
+  }
+  void TearDown() override {
+    vb::forms::unloadAll();
+    flush();
+    clk::setClock(nullptr);
+  }
+
+  // A Form50 paper of the variant and statement: the first seed that draws it.
+  static ch5::Form50* paper(int variant, int statement) {
+    auto* f = dynamic_cast<ch5::Form50*>(vb::forms::show(QStringLiteral("Form50")));
+    for (std::uint64_t seed = 1; seed < 600; ++seed) {
+      rnd::setNextSeed(seed);
+      f->generate();
+      flush();
+      if (f->paper()->T18Variant == variant && statementOf(*f->paper()) == statement) return f;
+    }
+    return nullptr;
+  }
+  static int statementOf(const ch5::Paper& p) {
+    if (p.T18Variant == 1)
+      return ch5::t18::eigenvalueCase(p.caption("Lab5T18_1(9)"), p.caption("Lab5T18_1(10)"),
+                                      p.caption("Lab5T18_1(11)"));
+    return p.T18Statement;
+  }
+  static QString documentText(ProofWindow* w, const QString& name) {
+    QString out;
+    for (auto* v : w->ctl(name)->findChildren<fx::FormulaView*>()) out += v->markup() + QLatin1Char('\n');
+    return out;
+  }
+  static int scored(ch5::Form50* f) {
+    ans::Score s;
+    return ch5::T18score(*f->paper(), f->answers(), s);
+  }
+
+  clk::FakeClock clock{QDateTime(QDate(2026, 3, 2), QTime(9, 0, 0))};
+};
+
+TEST_F(Ch5ProofWindowTest, EveryAcceptedOrderPickedInItsWindowScores) {
+  const struct {
+    int variant;
+    int statement;
+    const char* claim;  // in the window's statement
+  } rows[] = {{1, 0, "可对角化"}, {1, 1, "可对角化"},   {2, 0, "正定矩阵"}, {3, 0, "且A可逆"},
+              {3, 1, "有相同的特征值"}, {3, 2, "同一个对角矩阵"}, {4, 0, "相似于对角矩阵"},
+              {5, 0, "A^T = A"}, {5, 1, "伴随矩阵"}};
+  for (const auto& r : rows) {
+    ch5::Form50* f = paper(r.variant, r.statement);
+    ASSERT_NE(f, nullptr) << r.variant << " " << r.statement;
+    const char* window = ch5::t18::window(r.variant);
+    const auto& accepted = ch5::t18::accepted(r.variant, r.statement);
+    ASSERT_FALSE(accepted.empty());
+    for (const std::vector<int>& steps : accepted) {
+      vb::forms::unload(QString::fromLatin1(window));
+      flush();
+      f->findChild<QPushButton*>(QStringLiteral("CmdCh5ZMT%1").arg(r.variant))->click();
+      flush();
+      auto* w = vb::forms::find<ProofWindow>(QString::fromLatin1(window));
+      ASSERT_NE(w, nullptr);
+      EXPECT_TRUE(documentText(w, QStringLiteral("OLE2")).contains(QString::fromUtf8(r.claim)))
+          << window << " " << documentText(w, QStringLiteral("OLE2")).toStdString();
+      for (int s : steps) {
+        w->Frame2_Click(s - 1);
+        w->Command1_Click();
+      }
+      w->Command5_Click();
+      flush();
+      const QString box = f->findChild<QLineEdit*>(QString::fromStdString(ch5::t18::listBox(r.variant)))->text();
+      EXPECT_EQ(scored(f), 5) << r.variant << " " << r.statement << " " << box.toStdString();
+      // The last step left out earns nothing.
+      w->Frame2_Click(proof::mirror(w->descriptor(), steps.back() - 1));
+      w->Command4_Click();
+      w->Command5_Click();
+      EXPECT_EQ(scored(f), 0) << r.variant << " " << r.statement;
+    }
+  }
+}
+
+// The window shows the sheet's numbers in its documents.
+TEST_F(Ch5ProofWindowTest, WindowsShowThePapersNumbers) {
+  ch5::Form50* f = paper(1, 1);
+  ASSERT_NE(f, nullptr);
+  f->findChild<QPushButton*>(QStringLiteral("CmdCh5ZMT1"))->click();
+  flush();
+  auto* w = vb::forms::find<ProofWindow>(QStringLiteral("Frmch5T18_1"));
+  const ch5::Paper& p = *f->paper();
+  QString matrix;
+  for (int i = 0; i < 9; ++i)
+    matrix += QString::fromStdString(p.caption(ans::arrayName("Lab5T18_1", i))) + (i % 3 == 2 ? "\\\\" : "&");
+  matrix.chop(2);
+  EXPECT_TRUE(documentText(w, QStringLiteral("OLE2")).contains(matrix)) << matrix.toStdString();
+  const QString eigen = QStringLiteral("\\lambda_1 = %1，\\lambda_2 = %2，\\lambda_3 = %3")
+                            .arg(QString::fromStdString(p.caption("Lab5T18_1(9)")),
+                                 QString::fromStdString(p.caption("Lab5T18_1(10)")),
+                                 QString::fromStdString(p.caption("Lab5T18_1(11)")));
+  EXPECT_TRUE(documentText(w, QStringLiteral("OLE1(2)")).contains(eigen)) << eigen.toStdString();
+
+  f = paper(4, 0);
+  ASSERT_NE(f, nullptr);
+  f->findChild<QPushButton*>(QStringLiteral("CmdCh5ZMT4"))->click();
+  flush();
+  w = vb::forms::find<ProofWindow>(QStringLiteral("Frmch5T18_4"));
+  const ch5::Paper& q = *f->paper();
+  EXPECT_TRUE(documentText(w, QStringLiteral("OLE2"))
+                  .contains(QString::fromStdString("A^2 " + q.caption("Lab5T18_4(0)") + "A " +
+                                                   q.caption("Lab5T18_4(1)") + "E = O")));
+}
+
+}  // namespace
