@@ -75,47 +75,13 @@ bool listRight(std::string_view list, const Order& order, int variant, int state
 
 namespace {
 
-// Each display position takes the j-th of the steps left, j = 1..left; the
-// test's StepOrder keeps what an earlier paper left above n.
-void shuffleSteps(Paper& p, int n) {
-    std::vector<int> pool(n);
-    for (int i = 0; i < n; ++i) pool[i] = i;
-    p.StepOrder = {};
-    for (int left = n, pos = 1; left >= 1; --left, ++pos) {
-        const int j = static_cast<int>(rnd::rndInt(left, 1));
-        p.StepOrder[pos] = pool[j - 1];
-        pool.erase(pool.begin() + (j - 1));
-    }
-    auto& order = alg::testRecord(alg::TestId::Ch5).StepOrder;
-    std::copy(p.StepOrder.begin() + 1, p.StepOrder.begin() + 1 + n, order.begin() + 1);
-}
-
 using Mat = std::array<long long, 9>;
-
-long long det(const Mat& m) {
-    return m[0] * m[4] * m[8] + m[1] * m[5] * m[6] + m[2] * m[3] * m[7] - m[2] * m[4] * m[6] - m[1] * m[3] * m[8] -
-           m[0] * m[5] * m[7];
-}
 
 Mat mul(const Mat& x, const Mat& y) {
     Mat r{};
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
             for (int k = 0; k < 3; ++k) r[3 * i + j] += x[3 * i + k] * y[3 * k + j];
-    return r;
-}
-
-// The inverse of a matrix of determinant +-1: its adjugate times the
-// determinant.
-Mat unimodularInverse(const Mat& m) {
-    const long long d = det(m);
-    const auto c = [&m](int i, int j) { return m[3 * i + j]; };
-    Mat r{};
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) {
-            const int r0 = (j + 1) % 3, r1 = (j + 2) % 3, c0 = (i + 1) % 3, c1 = (i + 2) % 3;
-            r[3 * i + j] = d * (c(r0, c0) * c(r1, c1) - c(r0, c1) * c(r1, c0));
-        }
     return r;
 }
 
@@ -130,47 +96,25 @@ void writeMatrix(Paper& p, const char* labels, const Mat& a, const std::array<lo
 // eigenvalues: pairwise different, then with even chance d2 made equal to
 // d1. A has at least five non-zero entries.
 void setT18_1(Paper& p) {
-    shuffleSteps(p, 12);
-    std::array<long long, 3> d{};
-    for (long long& x : d) x = rnd::rndInt(3, 1);
-    const long long sign = rnd::rndInt(3, 1);
-    if (sign == 1) {
-        const long long m = rnd::rndInt(3, 1);
-        d[m - 1] = -d[m - 1];
-    } else if (sign == 2) {
-        const long long m = rnd::rndInt(3, 1);
-        for (int i = 0; i < 3; ++i)
-            if (i != m - 1) d[i] = -d[i];
-    } else {
-        for (long long& x : d) x = -x;
-    }
-    if (d[1] != d[2] && d[0] == d[1]) d[1] = 4;
-    if (d[1] == d[2] && d[0] != d[1]) d[1] = 4;
-    if (d[1] != d[2] && d[0] == d[2]) d[2] = 4;
-    if (d[0] == d[1] && d[1] == d[2]) {
-        d[1] = d[1] == -1 ? 1 : -1;
-        d[2] = 4;
-    }
+    p.StepOrder = alg::drawStepOrder(alg::TestId::Ch5, 12);
+    Texts3 d = drawEigenvalues();
     if (rnd::U() < 0.5) d[1] = d[0];
+    Similar s;
+    do s = drawSimilar(d);
+    while (std::count_if(s.A.begin(), s.A.end(), [](const std::string& e) { return e != "0"; }) < 5);
     Mat a{};
-    do {
-        Mat q{};
-        do {
-            do
-                for (long long& e : q) e = static_cast<long long>(std::trunc(7 * rnd::U() - 3));
-            while (det(q) == 0);
-        } while (std::llabs(det(q)) != 1);
-        a = mul(mul(q, diag(d)), unimodularInverse(q));
-    } while (std::count_if(a.begin(), a.end(), [](long long e) { return e != 0; }) < 5);
+    std::array<long long, 3> eigen{};
+    for (int i = 0; i < 9; ++i) a[i] = std::stoll(s.A[i]);
+    for (int i = 0; i < 3; ++i) eigen[i] = std::stoll(d[i]);
     p.T18Matrix = a;
-    p.T18Eigen = d;
-    writeMatrix(p, "Lab5T18_1", a, d);
+    p.T18Eigen = eigen;
+    writeMatrix(p, "Lab5T18_1", a, eigen);
 }
 
 // A = Q D Q with the symmetric Q, Q Q = 9E: eigenvalues 9 D, all positive,
 // never all three equal.
 void setT18_2(Paper& p) {
-    shuffleSteps(p, 15);
+    p.StepOrder = alg::drawStepOrder(alg::TestId::Ch5, 15);
     std::array<long long, 3> d{};
     for (long long& x : d) x = rnd::rndInt(3, 1);
     if (d[0] == d[1] && d[1] == d[2])
@@ -186,14 +130,14 @@ void setT18_2(Paper& p) {
 
 void setT18_3(Paper& p) {
     p.T18Statement = static_cast<int>(rnd::rndInt(3, 1)) - 1;
-    shuffleSteps(p, 20);
+    p.StepOrder = alg::drawStepOrder(alg::TestId::Ch5, 20);
 }
 
 std::string signedText(long long n) { return (n > 0 ? "+" : "") + plain(n); }
 
 // A^2 + pA + qE = (A - aE)(A - bE) with a != b.
 void setT18_4(Paper& p) {
-    shuffleSteps(p, 9);
+    p.StepOrder = alg::drawStepOrder(alg::TestId::Ch5, 9);
     long long a = static_cast<long long>(std::trunc(9 * rnd::U() + 2));
     long long b = static_cast<long long>(std::trunc(9 * rnd::U() + 2));
     while (b == a) b = static_cast<long long>(std::trunc(9 * rnd::U() + 1));
@@ -221,7 +165,7 @@ void setT18_5(Paper& p) {
     p.setCaption("Lab5T18_5(0)", signedText(2 * r));
     p.setCaption("Lab5T18_5(1)", "+" + plain(r * r - 1));
     p.setCaption("Lab5T18_5(2)", signedText(r));
-    shuffleSteps(p, 12);
+    p.StepOrder = alg::drawStepOrder(alg::TestId::Ch5, 12);
 }
 
 // The statement whose accepted orders score the paper.
