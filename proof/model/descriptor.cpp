@@ -36,13 +36,13 @@ const std::vector<Descriptor>& descriptors() {
        .numbers = ch5::positiveDefinite},
       {.window = "Frmch5T18_3", .test = TestId::Ch5, .testForm = "Form50", .answerBox = "TxtCh5T18_3",
        .steps = 20, .reversedMirrors = false, .startTop = 1440, .areaHeight = 29460, .bannerHeight = 795,
-       .bottomStripHeight = 825, .statement = ch5::similarityStatement},
+       .bottomStripHeight = 825, .areaCaptions = {nullptr, "证明题操作区"}, .statement = ch5::similarityStatement},
       {.window = "Frmch5T18_4", .test = TestId::Ch5, .testForm = "Form50", .answerBox = "TxtCh5T18_4",
        .steps = 9, .reversedMirrors = false, .startTop = 1700, .areaHeight = 29460, .bannerHeight = 795,
-       .bottomStripHeight = 825, .numbers = ch5::twoRoots},
+       .bottomStripHeight = 825, .areaCaptions = {"证明题选择区", "证明题选择区"}, .numbers = ch5::twoRoots},
       {.window = "Frmch5T18_5", .test = TestId::Ch5, .testForm = "Form50", .answerBox = "TxtCh5T18_5",
        .steps = 12, .reversedMirrors = false, .startTop = 1920, .areaHeight = 29460, .bannerHeight = 795,
-       .bottomStripHeight = 825, .numbers = ch5::orthogonal, .statement = ch5::orthogonalStatement},
+       .bottomStripHeight = 825, .areaCaptions = {"证明题选择区", "证明题选择区"}, .numbers = ch5::orthogonal, .statement = ch5::orthogonalStatement},
   };
   return all;
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -40,6 +41,10 @@ struct Descriptor {
   double bannerHeight = 790;
   double bottomStripHeight = 830;
   double previewLeft = 7800;
+  // The captions of the selection and the preview area (none when null).
+  // The steps and the statement stand over the caption's corner, so it
+  // names the area rather than being read.
+  std::array<const char*, 2> areaCaptions{};
   // The numbers of the paper, read once when the window loads.
   Numbers (*numbers)(const TestView&, const Random&) = nullptr;
   // The statement shown (an index into the content's statements); the first

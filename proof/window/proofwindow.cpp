@@ -212,6 +212,7 @@ void ProofWindow::build() {
     area_[i] = vb::makeFrame(this, vb::arrayName(QStringLiteral("Frame1"), i), i == 0 ? 120 : d_.previewLeft, b,
                              kAreaWidth, d_.areaHeight);
     vb::setBackColor(area_[i], kWhite);
+    if (const char* c = d_.areaCaptions[static_cast<size_t>(i)]) vb::setCaption(area_[i], QString::fromUtf8(c));
     connect(area_[i], &vb::Frame::Click, this, [this, i] { Frame1_Click(i); });
   }
   // The paper's numbers and the statement are read once, as the window loads.

@@ -136,4 +136,24 @@ TEST_F(Ch5ProofWindowTest, WindowsShowThePapersNumbers) {
                                                    q.caption("Lab5T18_4(1)") + "E = O")));
 }
 
+TEST_F(Ch5ProofWindowTest, AreasCarryTheirDesignCaptions) {
+  const struct {
+    int variant;
+    const char* selection;
+    const char* preview;
+  } cases[] = {{1, "", ""}, {3, "", "证明题操作区"}, {4, "证明题选择区", "证明题选择区"}, {5, "证明题选择区", "证明题选择区"}};
+  for (const auto& c : cases) {
+    ch5::Form50* f = paper(c.variant, c.variant == 1 ? 1 : 0);
+    ASSERT_NE(f, nullptr) << c.variant;
+    f->findChild<QPushButton*>(QStringLiteral("CmdCh5ZMT%1").arg(c.variant))->click();
+    flush();
+    auto* w = vb::forms::find<ProofWindow>(QStringLiteral("Frmch5T18_%1").arg(c.variant));
+    ASSERT_NE(w, nullptr) << c.variant;
+    EXPECT_EQ(vb::caption(w->ctl(QStringLiteral("Frame1(0)"))), QString::fromUtf8(c.selection)) << c.variant;
+    EXPECT_EQ(vb::caption(w->ctl(QStringLiteral("Frame1(1)"))), QString::fromUtf8(c.preview)) << c.variant;
+    vb::forms::unload(QStringLiteral("Frmch5T18_%1").arg(c.variant));
+    flush();
+  }
+}
+
 }  // namespace
