@@ -22,6 +22,8 @@
 #include "form30.h"
 #include "form40.h"
 #include "chapter4.h"
+#include "form50.h"
+#include "chapter5.h"
 #include "headless.h"
 #include "msgbox.h"
 #include "rng.h"
@@ -88,6 +90,7 @@ int main(int argc, char** argv) {
   ch2::registerTestWindow();
   ch3::registerTestWindow();
   ch4::registerTestWindow();
+  ch5::registerTestWindow();
   const Window form0{QStringLiteral("Form0"),
                      [](vb::Form* f) { return dynamic_cast<ch1::Form0*>(f)->paper()->keyAnswers(); }};
   const Window form20{QStringLiteral("Form20"),
@@ -96,7 +99,9 @@ int main(int argc, char** argv) {
                       [](vb::Form* f) { return dynamic_cast<ch3::Form30*>(f)->paper()->keyAnswers(); }};
   const Window form40{QStringLiteral("Form40"),
                       [](vb::Form* f) { return dynamic_cast<ch4::Form40*>(f)->paper()->keyAnswers(); }};
-  const std::vector<const Window*> chapters = {&form20, &form30, &form40};
+  const Window form50{QStringLiteral("Form50"),
+                      [](vb::Form* f) { return dynamic_cast<ch5::Form50*>(f)->paper()->keyAnswers(); }};
+  const std::vector<const Window*> chapters = {&form20, &form30, &form40, &form50};
 
   // Warm each once: the first window of a process pays for fonts and caches.
   loadMs(form0, 1);

@@ -51,6 +51,10 @@ const std::vector<StoredTestSource>& sources() {
       {alg::TestId::Ch4,
        rec::StoredTest::Ch4,
        {{{}, {1}, 5}, {{}, {2}, 25}, {{}, {3}, 9}, {{}, {4}, 25}, {{}, {5}, 12}, {{}, {6}, 9}, {{}, {7, 8}, 15}}},
+      // So do chapter 5's.
+      {alg::TestId::Ch5,
+       rec::StoredTest::Ch5,
+       {{{}, {1}, 11}, {{}, {2}, 22}, {{}, {3}, 13}, {{}, {4}, 30}, {{}, {5}, 9}, {{}, {6, 7}, 15}}},
   };
   return s;
 }

@@ -163,12 +163,13 @@ TEST_F(StudentRecordsTest, RatesFollowTheReport) {
     r.TScore[static_cast<size_t>(ch1::slotOf(problem))] = problem <= 5 ? 3 : problem <= 10 || problem >= 16 ? 5 : 9;
   for (const auto& rate : recui::reportRates(static_cast<int>(alg::TestId::Ch1))) EXPECT_DOUBLE_EQ(*rate, 100);
   // Tests that sum knowledge points directly: full points give 100 too.
-  for (alg::TestId t : {alg::TestId::Ch2, alg::TestId::Ch3, alg::TestId::Ch4}) {
+  for (alg::TestId t : {alg::TestId::Ch2, alg::TestId::Ch3, alg::TestId::Ch4, alg::TestId::Ch5}) {
     alg::TestRecord& x = alg::testRecord(t);
     x = alg::TestRecord{};
     const std::map<alg::TestId, std::vector<int>> maxima = {{alg::TestId::Ch2, {25, 6, 26, 5, 14, 9, 15}},
                                                             {alg::TestId::Ch3, {19, 13, 8, 45, 15}},
-                                                            {alg::TestId::Ch4, {5, 25, 9, 25, 12, 9, 10, 5}}};
+                                                            {alg::TestId::Ch4, {5, 25, 9, 25, 12, 9, 10, 5}},
+                                                            {alg::TestId::Ch5, {11, 22, 13, 30, 9, 10, 5}}};
     const std::vector<int>& m = maxima.at(t);
     for (size_t k = 0; k < m.size(); ++k) x.ZsdScore[k + 1] = m[k];
     for (const auto& rate : recui::reportRates(static_cast<int>(t))) EXPECT_DOUBLE_EQ(*rate, 100) << static_cast<int>(t);
