@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QPointer>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <map>
 
 namespace vb {
@@ -58,6 +60,20 @@ namespace forms {
 void registerForm(const QString& name, Factory factory) { reg().factories[name] = std::move(factory); }
 
 bool registered(const QString& name) { return reg().factories.count(name) > 0; }
+
+void registerPlaceholder(const QString& name, const QString& caption) {
+  if (registered(name)) return;
+  registerForm(name, [name, caption] {
+    auto* f = new Form(name);
+    f->setCaption(caption);
+    auto* lay = new QVBoxLayout(f);
+    auto* l = new QLabel(QStringLiteral("此窗口尚未完成。"), f);
+    l->setAlignment(Qt::AlignCenter);
+    lay->addWidget(l);
+    f->resize(480, 240);
+    return f;
+  });
+}
 
 QStringList registeredNames() {
   QStringList out;

@@ -39,6 +39,9 @@ using Factory = std::function<Form*()>;
 
 void registerForm(const QString& name, Factory factory);
 bool registered(const QString& name);
+// A window that is not built yet: its caption over "此窗口尚未完成。". A
+// name already registered keeps its window.
+void registerPlaceholder(const QString& name, const QString& caption);
 QStringList registeredNames();
 
 // Load: create and run Form_Load unless already loaded; returns the form

@@ -1,6 +1,3 @@
-#include <QLabel>
-#include <QVBoxLayout>
-
 #include "frmlogin.h"
 #include "frmquery.h"
 #include "recordsforms.h"
@@ -12,21 +9,7 @@ namespace recui {
 namespace {
 
 // The report and grade windows come next; until then they say so.
-class PendingForm : public vb::Form {
- public:
-  PendingForm(const QString& name, const QString& caption) : vb::Form(name) {
-    setCaption(caption);
-    auto* lay = new QVBoxLayout(this);
-    auto* l = new QLabel(QStringLiteral("此窗口尚未完成。"), this);
-    l->setAlignment(Qt::AlignCenter);
-    lay->addWidget(l);
-    resize(480, 240);
-  }
-};
-
-void pending(const QString& name, const QString& caption) {
-  vb::forms::registerForm(name, [name, caption] { return new PendingForm(name, caption); });
-}
+void pending(const QString& name, const QString& caption) { vb::forms::registerPlaceholder(name, caption); }
 
 }  // namespace
 
