@@ -107,6 +107,11 @@ std::string displayList(const std::vector<int>& stepNumbers, std::span<const int
 // ({9, 8, 6, 4, 0}: no box wrong 9, one 8, two 6, three 4, more 0).
 int pointsByWrong(int wrong, std::initializer_list<int> table);
 
+// Full points of problem 1..18 of a chapter test from chapter 2 on: 3 for a
+// true/false problem (1-5), 5 for a fill-in one (6-10), 9 for a computation
+// (11-15), 5 for geometry and proof (16-18).
+int chapterPoints(int problem);
+
 // ------------------------------------------------------------ number texts
 
 // "7", "-3".

@@ -24,12 +24,7 @@ Paper generate() {
     return p;
 }
 
-int maxPoints(int problem) {
-    if (problem <= 5) return 3;
-    if (problem <= 10) return 5;
-    if (problem <= 15) return 9;
-    return 5;
-}
+int maxPoints(int problem) { return ans::chapterPoints(problem); }
 
 Score score(const Paper& p, const Answers& a) {
     using Scorer = int (*)(const Paper&, const Answers&, Score&);

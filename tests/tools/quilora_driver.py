@@ -3,6 +3,8 @@ import json
 import os
 import subprocess
 
+from paper_oracle import keys_of
+
 
 class Driver:
     def __init__(self, exe=None):
@@ -110,3 +112,24 @@ def enter_moves_focus(d, form, box, to):
     last(d.step({"focus": form + "." + box}))
     last(d.step({"press": form + "." + box, "key": "Enter"}))
     return bool(last(d.step({"get": form + "." + to})).get("focus"))
+
+
+def score_table(d, cli, seeds, make_paper, boxes_of, points, empty_colour=lambda box: "#FF0000"):
+    """For each seed: every key typed scores 100 with every typed box green;
+    an empty paper scores 0 with each box of problems 1 to 15 in
+    empty_colour(box) (red unless a problem leaves the box unread); each
+    problem answered wrong in turn loses exactly its points. `boxes_of` maps
+    problem 1..18 to its boxes, `make_paper(seed)` gives the Paper."""
+    for seed in seeds:
+        keys = keys_of(cli, seed)
+        p = make_paper(seed)
+        assert p.score(keys) == 100, seed
+        for b in keys:
+            assert p.colour(b) == "#00FF00", (seed, b)
+        assert p.score({}) == 0, seed
+        for k in range(1, 16):
+            for b in boxes_of[k]:
+                assert p.colour(b) == empty_colour(b), (seed, b)
+        for problem in range(1, 19):
+            wrong = {b: t for b, t in keys.items() if b not in boxes_of[problem]}
+            assert p.score(wrong) == 100 - points[problem], (seed, problem)

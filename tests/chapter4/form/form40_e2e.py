@@ -11,10 +11,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
-from paper_oracle import keys_of  # noqa: E402
-from quilora_driver import Driver, Paper, boxes, last, open_from_start  # noqa: E402
+from quilora_driver import Driver, Paper, boxes, last, open_from_start, score_table  # noqa: E402
 
-GREEN, RED, WHITE, GREY = "#00FF00", "#FF0000", "#FFFFFF", "#C8C8C8"
+RED, WHITE, GREY = "#FF0000", "#FFFFFF", "#C8C8C8"
 SEEDS = [5, 12, 2024]
 
 FIRST = [1, 2, 3, 4, 5, 6, 9, 10, 22, 23, 24, 56, 73, 76, 85, 88]
@@ -52,21 +51,11 @@ def main():
         assert not missing, missing
         assert names["VScroll2"]["min"] == 0 and names["VScroll2"]["value"] == 100, names["VScroll2"]
 
-        for seed in SEEDS:
-            keys = keys_of(cli, seed)
-            p = Paper(d, "Form40", seed, total="Label14", generate="Command3", submit="Command4")
-            assert p.score(keys) == 100, seed
-            for b in keys:
-                assert p.colour(b) == GREEN, (seed, b)
-            assert p.score({}) == 0, seed
-            # Problem 12 never reads its third basis vector (its count key is 2).
-            unread = boxes("TxtT2", 64, 67)
-            for k in range(1, 16):
-                for b in BOXES[k]:
-                    assert p.colour(b) == (WHITE if b in unread else RED), (seed, b)
-            for problem in range(1, 19):
-                wrong = {b: t for b, t in keys.items() if b not in BOXES[problem]}
-                assert p.score(wrong) == 100 - POINTS[problem], (seed, problem)
+        # Problem 12 never reads its third basis vector (its count key is 2).
+        unread = boxes("TxtT2", 64, 67)
+        score_table(d, cli, SEEDS,
+                    lambda seed: Paper(d, "Form40", seed, total="Label14", generate="Command3", submit="Command4"),
+                    BOXES, POINTS, lambda b: WHITE if b in unread else RED)
 
         # The report of the last submission: problem 18 left out.
         last(d.step({"click": "Form40.Command1"}))

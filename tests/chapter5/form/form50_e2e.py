@@ -11,10 +11,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
-from paper_oracle import keys_of  # noqa: E402
-from quilora_driver import Driver, Paper, boxes, enter_moves_focus, last, open_from_start  # noqa: E402
+from quilora_driver import Driver, Paper, boxes, enter_moves_focus, last, open_from_start, score_table  # noqa: E402
 
-GREEN, RED = "#00FF00", "#FF0000"
 SEEDS = [5, 12, 2024]
 
 FIRST = [1, 2, 3, 4, 5, 6, 7, 8, 9, 18, 19, 31, 33, 45, 54, 55]
@@ -45,19 +43,7 @@ def main():
         assert not missing, missing
         assert names["VScroll2"]["min"] == 100 and names["VScroll2"]["value"] == 100, names["VScroll2"]
 
-        for seed in SEEDS:
-            keys = keys_of(cli, seed)
-            p = Paper(d, "Form50", seed)
-            assert p.score(keys) == 100, seed
-            for b in keys:
-                assert p.colour(b) == GREEN, (seed, b)
-            assert p.score({}) == 0, seed
-            for k in range(1, 16):
-                for b in BOXES[k]:
-                    assert p.colour(b) == RED, (seed, b)
-            for problem in range(1, 19):
-                wrong = {b: t for b, t in keys.items() if b not in BOXES[problem]}
-                assert p.score(wrong) == 100 - POINTS[problem], (seed, problem)
+        score_table(d, cli, SEEDS, lambda seed: Paper(d, "Form50", seed), BOXES, POINTS)
 
         # The report of the last submission: problem 18 left out.
         last(d.step({"click": "Form50.Command15"}))
