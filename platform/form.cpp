@@ -51,7 +51,7 @@ void Form::resizeEvent(QResizeEvent* e) {
 void Form::closeEvent(QCloseEvent* e) {
   // The close box unloads the window.
   e->accept();
-  const QString n = name();
+  const QString n = key();
   QTimer::singleShot(0, qApp, [n] { forms::unload(n); });
 }
 
@@ -103,8 +103,8 @@ Form* load(const QString& name) {
   return find(name);
 }
 
-Form* show(const QString& name) {
-  Form* f = load(name);
+namespace {
+Form* bringUp(Form* f) {
   if (!f) return nullptr;
   if (f->isMinimized())
     f->showNormal();
@@ -113,6 +113,24 @@ Form* show(const QString& name) {
   f->raise();
   f->activateWindow();
   return f;
+}
+}  // namespace
+
+Form* show(const QString& name) { return bringUp(load(name)); }
+
+Form* openNew(const QString& name) {
+  if (!find(name)) return show(name);
+  auto it = reg().factories.find(name);
+  if (it == reg().factories.end()) return nullptr;
+  QString key;
+  for (int k = 2; key.isEmpty(); ++k)
+    if (!find(name + QStringLiteral("#%1").arg(k))) key = name + QStringLiteral("#%1").arg(k);
+  Form* f = it->second();
+  f->setObjectName(name);
+  f->setKey(key);
+  reg().loaded[key] = f;
+  f->Form_Load();
+  return bringUp(find(key));
 }
 
 void unload(const QString& name) {

@@ -15,6 +15,9 @@ class Form : public QWidget {
  public:
   explicit Form(const QString& name, QWidget* parent = nullptr);
   QString name() const { return objectName(); }
+  // The registry's key: the name, or "Name#k" for a further instance.
+  QString key() const { return key_.isEmpty() ? objectName() : key_; }
+  void setKey(const QString& k) { key_ = k; }
   QString caption() const { return windowTitle(); }
   void setCaption(const QString& c) { setWindowTitle(c); }
 
@@ -31,6 +34,9 @@ class Form : public QWidget {
  protected:
   void resizeEvent(QResizeEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+
+ private:
+  QString key_;
 };
 
 namespace forms {
@@ -49,6 +55,11 @@ QStringList registeredNames();
 Form* load(const QString& name);
 // Load, then show modeless and bring to the front.
 Form* show(const QString& name);
+// A new instance every time, beside any that are open: the first under the
+// name, further ones as "Name#2", "Name#3", ... Shown modeless; closing it
+// unloads it. Returns nullptr for an unknown name or when its Form_Load
+// unloaded it.
+Form* openNew(const QString& name);
 // Destroy the form if loaded; a form that is not loaded stays so.
 void unload(const QString& name);
 // The loaded form, or nullptr. Never creates one.

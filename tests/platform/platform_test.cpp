@@ -94,6 +94,30 @@ TEST(FormRegistry, CloseBoxUnloads) {
   EXPECT_TRUE(guard.isNull());
 }
 
+TEST(FormRegistry, OpenNewKeepsEarlierInstancesAndClosesItsOwn) {
+  vb::registerFormClass<CountingForm>("Counting");
+  g_loads = 0;
+  vb::Form* first = vb::forms::openNew("Counting");
+  static_cast<CountingForm*>(first)->box->setText("first");
+  vb::Form* second = vb::forms::openNew("Counting");
+  vb::Form* third = vb::forms::openNew("Counting");
+  EXPECT_EQ(g_loads, 3);
+  EXPECT_EQ(second->name(), "Counting");
+  EXPECT_EQ(vb::forms::find("Counting#2"), second);
+  EXPECT_EQ(vb::forms::find("Counting#3"), third);
+  EXPECT_EQ(vb::forms::find<CountingForm>("Counting")->box->text(), "first");
+  // The close box of the second unloads the second only; its key is reused.
+  second->close();
+  settle();
+  EXPECT_EQ(vb::forms::find("Counting#2"), nullptr);
+  EXPECT_EQ(vb::forms::find("Counting"), first);
+  EXPECT_EQ(vb::forms::find("Counting#3"), third);
+  EXPECT_EQ(vb::forms::openNew("Counting")->key(), "Counting#2");
+  vb::forms::unloadAll();
+  settle();
+  EXPECT_TRUE(vb::forms::loadedNames().isEmpty());
+}
+
 TEST(FormRegistry, ProgramEndsWithLastVisibleWindowNotWithLastLoaded) {
   vb::registerFormClass<CountingForm>("Counting");
   vb::forms::registerForm("Holder", [] { return new vb::Form("Holder"); });

@@ -14,6 +14,7 @@
 #include "database.h"
 #include "password.h"
 #include "schema.h"
+#include "seed.h"
 #include "users.h"
 
 namespace rectest {
@@ -57,6 +58,19 @@ class RecordsTest : public ::testing::Test {
     auto a = rec::Database::open(admin, {}, &err);
     if (a) a->exec(QStringLiteral("CREATE DATABASE ") + name);
     return name;
+  }
+
+  // The shared seed: users of every level and their results.
+  void seed() {
+    const QString err = loadSeed(*db, QStringLiteral(SEED_JSON));
+    ASSERT_TRUE(err.isEmpty()) << err.toStdString();
+  }
+
+  // A seeded user as his login makes him.
+  rec::Actor actor(const QString& id) {
+    const rec::Login l = rec::login(*db, id, id == QLatin1String("root") ? QStringLiteral("rootpw") : QStringLiteral("pw"));
+    EXPECT_TRUE(l.ok) << id.toStdString() << ": " << l.message.toStdString();
+    return l.actor;
   }
 
   rec::Actor rootActor() {

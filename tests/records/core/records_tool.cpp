@@ -1,10 +1,13 @@
 // records_tool submit DBFILE ID N   stores N chapter-1 results for ID
 // records_tool xlsx OUT             writes the export of a fixed grid
+// records_tool seed DBFILE JSON      loads the shared seed into a migrated file
 #include <QCoreApplication>
 #include <cstdio>
 
 #include "database.h"
 #include "reportgrid.h"
+#include "schema.h"
+#include "seed.h"
 #include "scores.h"
 #include "xlsxexport.h"
 
@@ -44,6 +47,18 @@ int xlsx(const QString& out) {
   return err.isEmpty() ? 0 : 1;
 }
 
+int seed(const QString& file, const QString& json) {
+  rec::Settings s;
+  s.sqlitePath = file;
+  QString err;
+  auto db = rec::Database::open(s, {}, &err);
+  if (!db || !rec::migrate(*db).ok) return 2;
+  rec::setFastHashingForTests(true);
+  err = rectest::loadSeed(*db, json);
+  if (!err.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(err));
+  return err.isEmpty() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -51,6 +66,7 @@ int main(int argc, char** argv) {
   const QStringList a = app.arguments();
   if (a.size() == 5 && a[1] == QLatin1String("submit")) return submit(a[2], a[3], a[4].toInt());
   if (a.size() == 3 && a[1] == QLatin1String("xlsx")) return xlsx(a[2]);
-  std::fputs("usage: records_tool submit DBFILE ID N | xlsx OUT\n", stderr);
+  if (a.size() == 4 && a[1] == QLatin1String("seed")) return seed(a[2], a[3]);
+  std::fputs("usage: records_tool submit DBFILE ID N | xlsx OUT | seed DBFILE JSON\n", stderr);
   return 2;
 }

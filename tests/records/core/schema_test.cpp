@@ -86,3 +86,23 @@ TEST(RecordsConnection, SqlServerDdlUsesItsOwnTypes) {
 }
 
 }  // namespace
+
+// The shared seed loads on every engine, and its users log in with the
+// rights their rows give them.
+TEST_F(RecordsTest, SeedLoadsAndItsUsersLogIn) {
+  seed();
+  EXPECT_EQ(count(QStringLiteral("user_info")), 15);
+  EXPECT_EQ(count(QStringLiteral("exam_analyse_01")), 4);
+  struct Case {
+    const char* id;
+    int level;
+    bool root, super;
+  } cases[] = {{"root", 2, true, false}, {"s01", 2, false, true}, {"t2", 1, false, false}, {"2024004", 0, false, false}};
+  for (const Case& c : cases) {
+    const rec::Actor a = actor(QString::fromUtf8(c.id));
+    EXPECT_EQ(a.CurUserLevel, c.level) << c.id;
+    EXPECT_EQ(a.root, c.root) << c.id;
+    EXPECT_EQ(a.super, c.super) << c.id;
+  }
+  EXPECT_EQ(actor(QStringLiteral("t2")).CurIDPrefix, QStringLiteral("20_5"));
+}

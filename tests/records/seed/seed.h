@@ -1,0 +1,68 @@
+#pragma once
+// Loads tests/records/seed/seed.json into a records database through the
+// records' own password hashing and meta table, so that every test and the
+// end-to-end scripts start from the same users and results.
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "database.h"
+#include "password.h"
+#include "schema.h"
+
+namespace rectest {
+
+// Empty when loaded; otherwise what failed.
+inline QString loadSeed(rec::Database& db, const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("cannot read ") + path;
+  const QJsonObject seed = QJsonDocument::fromJson(f.readAll()).object();
+  auto fail = [](const rec::Result& r, const QString& what) { return r.ok ? QString() : what + QStringLiteral(": ") + r.error; };
+  for (const QJsonValue& v : seed.value(u"users").toArray()) {
+    const QJsonObject u = v.toObject();
+    const QString id = u.value(u"id").toString();
+    const QString pwd = id == seed.value(u"root").toString() ? QStringLiteral("rootpw") : QStringLiteral("pw");
+    const int level = u.value(u"level").toInt();
+    rec::Result r = db.exec(QStringLiteral("INSERT INTO user_info (UserID, UserName, Pwd, Department, Class, Ifadmin) "
+                                           "VALUES (?, ?, ?, ?, ?, ?)"),
+                            {id, u.value(u"name").toString(), rec::hashPassword(pwd), u.value(u"department").toString(),
+                             u.value(u"class").toString(), level},
+                            1);
+    if (!r.ok) return fail(r, id);
+    if (level > 0) {
+      r = db.exec(QStringLiteral("INSERT INTO admin_scope (AdminID, IDPrefix) VALUES (?, ?)"),
+                  {id, u.value(u"prefix").toString()}, 1);
+      if (!r.ok) return fail(r, id);
+    }
+  }
+  for (const char* key : {"root", "super"}) {
+    const QString meta = QLatin1String(key) == QLatin1String("root") ? QStringLiteral("RootUserID")
+                                                                       : QStringLiteral("SuperAdminID");
+    const rec::Result r = rec::setMetaValue(db, meta, seed.value(QLatin1String(key)).toString());
+    if (!r.ok) return fail(r, meta);
+  }
+  int n = 0;
+  for (const QJsonValue& v : seed.value(u"results").toArray()) {
+    const QJsonObject res = v.toObject();
+    QStringList columns{QStringLiteral("Userid"), QStringLiteral("Testid"), QStringLiteral("Score")};
+    const QJsonValue score = res.value(u"score");
+    std::vector<QVariant> values{res.value(u"id").toString(), QStringLiteral("2026-01-05 09:%1:00").arg(n++ % 60, 2, 10, QChar(u'0')),
+                                 score.isNull() ? QVariant() : QVariant(score.toDouble())};
+    const QJsonObject points = res.value(u"points").toObject();
+    for (auto it = points.begin(); it != points.end(); ++it) {
+      columns << it.key();
+      values.push_back(it.value().isNull() ? QVariant() : QVariant(it.value().toDouble()));
+    }
+    QStringList marks;
+    for (qsizetype i = 0; i < columns.size(); ++i) marks << QStringLiteral("?");
+    // Table and column names come from this file, which only tests read.
+    const rec::Result r = db.exec(QStringLiteral("INSERT INTO ") + res.value(u"table").toString() + QStringLiteral(" (") +
+                                      columns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QStringLiteral(")"),
+                                  values, 1);
+    if (!r.ok) return fail(r, res.value(u"table").toString());
+  }
+  return {};
+}
+
+}  // namespace rectest
