@@ -131,7 +131,8 @@ void FrmQuery::CmdGrade_Click() {
   if (!rec::allowed(s_.actor, rec::Action::Grades)) return info(rec::refusedMessage());
   s_.query = Query{};
   s_.query.Class2 = text(QStringLiteral("TxtClass2"));
-  open(schemeWindows().at(ctl<QComboBox>(QStringLiteral("CboScheme"))->currentIndex()));
+  // A weight window of its own per request; it copies the class when made.
+  vb::forms::openNew(schemeWindows().at(ctl<QComboBox>(QStringLiteral("CboScheme"))->currentIndex()));
 }
 
 void FrmQuery::CmdLogout_Click() {

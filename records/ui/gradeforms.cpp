@@ -1,0 +1,169 @@
+#include "gradeforms.h"
+
+#include "catalogue.h"
+#include "twips.h"
+#include "users.h"
+
+namespace recui {
+namespace {
+
+constexpr double kMargin = 240;
+constexpr double kBoxHeight = 375;
+constexpr double kButtonWidth = 975, kButtonHeight = 375;
+
+// The request of the grade table being made: openNew builds the window
+// through its registered factory, which takes the request from here.
+std::optional<GradeRequest>& pendingRequest() {
+  static std::optional<GradeRequest> r;
+  return r;
+}
+
+std::optional<GradeRequest> takeRequest() {
+  std::optional<GradeRequest> r = std::move(pendingRequest());
+  pendingRequest().reset();
+  return r;
+}
+
+void openGradeTable(const rec::GradeScheme& s, GradeRequest request) {
+  pendingRequest() = std::move(request);
+  vb::forms::openNew(rec::sqlName(s.gradeWindow));
+  pendingRequest().reset();
+}
+
+}  // namespace
+
+FrmWeights::FrmWeights(const rec::GradeScheme& scheme, Session& s)
+    : RecordsForm(rec::sqlName(scheme.weightWindow), s), scheme_(scheme), class_(s.query.Class2) {
+  setCaption(rec::text(scheme.caption));
+  const double w = scheme.clientWidth, h = scheme.clientHeight;
+  const int n = static_cast<int>(scheme.tables.size());
+  const bool twoRows = n > scheme.firstRowBoxes;
+  // Rows of part labels with their boxes right under them.
+  const double label1Top = twoRows ? 180 : 240;
+  const double rowTops[] = {twoRows ? 600.0 : 840.0, 1380};
+  vb::makeLabel(this, QStringLiteral("Label1"), QStringLiteral("输入各部分所占权值："), kMargin, label1Top);
+  for (int k = 0; k < n; ++k) {
+    const bool first = k < scheme.firstRowBoxes;
+    const int inRow = first ? scheme.firstRowBoxes : n - scheme.firstRowBoxes;
+    const int at = first ? k : k - scheme.firstRowBoxes;
+    const double step = (w - 2 * kMargin) / inRow;
+    const double left = kMargin + at * step, top = rowTops[first ? 0 : 1];
+    vb::makeLabel(this, vb::arrayName(QStringLiteral("LblPart"), k), rec::text(scheme.boxLabels[static_cast<size_t>(k)]),
+                  left, top);
+    vb::TextBox* box = vb::makeTextBox(this, vb::arrayName(QStringLiteral("Text1"), k), left, top + 270,
+                                       first ? 855 : 615, kBoxHeight);
+    boxes_.push_back(box);
+    connect(box, &QLineEdit::textChanged, this, [this] { Text1_Change(); });
+    connect(box, &vb::TextBox::KeyPress, this, [this, k](int ascii) { Text1_KeyPress(k, ascii); });
+  }
+  const double buttonTop = h - kButtonHeight - (twoRows ? 420 : 600);
+  auto* ok = addButton(QStringLiteral("Command1"), QStringLiteral("确 定"), w / 2 - kButtonWidth - 240, buttonTop,
+                       kButtonWidth);
+  auto* cancel = addButton(QStringLiteral("Command2"), QStringLiteral("取 消"), w / 2 + 240, buttonTop, kButtonWidth);
+  twips::resize(this, w, h);
+  connect(ok, &QPushButton::clicked, this, [this] { Command1_Click(); });
+  connect(cancel, &QPushButton::clicked, this, [this] { Command2_Click(); });
+}
+
+void FrmWeights::Form_Load() {
+  for (vb::TextBox* b : boxes_) b->clear();
+  ctl<QWidget>(QStringLiteral("Command1"))->setEnabled(false);
+}
+
+void FrmWeights::Text1_Change() {
+  bool all = true;
+  for (vb::TextBox* b : boxes_) all = all && rec::holdsNumber(b->text());
+  ctl<QWidget>(QStringLiteral("Command1"))->setEnabled(all);
+}
+
+void FrmWeights::Text1_KeyPress(int index, int keyAscii) {
+  if (keyAscii != 13 && keyAscii != 10) return;
+  if (index + 1 < static_cast<int>(boxes_.size()))
+    boxes_[static_cast<size_t>(index + 1)]->setFocus();
+  else
+    ctl<QWidget>(QStringLiteral("Command1"))->setFocus();
+}
+
+void FrmWeights::Command1_Click() {
+  QStringList typed;
+  for (vb::TextBox* b : boxes_) typed << b->text();
+  const rec::WeightCheck c = rec::checkWeights(scheme_, typed);
+  // A refusal keeps the window and what was typed, to be corrected.
+  if (!c.ok) return info(c.message);
+  openGradeTable(scheme_, GradeRequest{class_, typed, c.weights});
+  close();
+}
+
+void FrmWeights::Command2_Click() { close(); }
+
+FrmGradeTable::FrmGradeTable(const rec::GradeScheme& scheme, Session& s, std::optional<GradeRequest> request)
+    : RecordsForm(rec::sqlName(scheme.gradeWindow), s), scheme_(scheme), request_(std::move(request)) {
+  setCaption(rec::text(scheme.caption));
+  grid_ = new GridView(this);
+  auto* print = addButton(QStringLiteral("cmdBaobiao"), QStringLiteral("打印"), 0, 0, kButtonWidth);
+  auto* exit = addButton(QStringLiteral("cmdExit"), QStringLiteral("退 出"), 0, 0, kButtonWidth);
+  connect(print, &QPushButton::clicked, this, [this] { cmdBaobiao_Click(); });
+  connect(exit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+
+  // Each part's name and weight stand over its own grid column.
+  const double nameTop = 60, weightTop = 330, labelHeight = 240;
+  vb::makeLabel(this, vb::arrayName(QStringLiteral("Label1"), 0), QStringLiteral("章节:"), 100, nameTop);
+  vb::makeLabel(this, vb::arrayName(QStringLiteral("Label1"), 1), QStringLiteral("权值:"), 100, weightTop);
+  const size_t first = scheme.classColumn ? 3 : 2;
+  double left = 100;
+  for (size_t c = 0; c < first; ++c) left += scheme.columns[c].width;
+  for (size_t k = 0; k < scheme.tables.size(); ++k) {
+    const double width = scheme.columns[first + k].width;
+    const int i = static_cast<int>(k);
+    vb::Label* name = vb::makeLabel(this, vb::arrayName(QStringLiteral("LblPart"), i),
+                                    rec::text(scheme.partNames[k]), left, nameTop, width, labelHeight);
+    const QString typed = request_ ? request_->typed.value(i) : QString();
+    vb::Label* weight =
+        vb::makeLabel(this, vb::arrayName(QStringLiteral("Label1"), i + 2), typed, left, weightTop, width, labelHeight);
+    for (vb::Label* l : {name, weight}) l->setAlignment(Qt::AlignCenter);
+    left += width;
+  }
+}
+
+void FrmGradeTable::Form_Load() {
+  const double h = twips::screenHeight() - 500, w = twips::screenWidth() - scheme_.widthMargin;
+  twips::resize(this, w, h);
+  move(0, 0);
+  auto* exit = ctl<QWidget>(QStringLiteral("cmdExit"));
+  auto* print = ctl<QWidget>(QStringLiteral("cmdBaobiao"));
+  const double top = h - twips::height(exit) - 500;
+  twips::move(exit, w - twips::width(exit) - 1300, top);
+  twips::move(print, w - twips::width(exit) - twips::width(print) - 1300, top);
+  twips::place(grid_, 100, 600, w - 200, h - 1500);
+  // Opened only by its weight window's OK; without weights there is nothing
+  // to compute.
+  if (!request_) return;
+  auto db = connectOrSay();
+  if (!db) return;
+  rec::GradeTable t = rec::gradeTable(*db, s_.actor, scheme_, request_->cls, request_->weights);
+  db.reset();
+  if (!t.ok) return info(t.message);
+  grid_->setGrid(t.grid);
+}
+
+void FrmGradeTable::cmdBaobiao_Click() {
+  if (!rec::allowed(s_.actor, rec::Action::Export)) return info(rec::refusedMessage());
+  // A copy, with the buttons off until the file and the preview are done.
+  const rec::ReportGrid snapshot = grid_->grid();
+  for (const char* b : {"cmdBaobiao", "cmdExit"}) ctl<QWidget>(QLatin1String(b))->setEnabled(false);
+  printGrid(this, snapshot, windowTitle());
+  for (const char* b : {"cmdBaobiao", "cmdExit"}) ctl<QWidget>(QLatin1String(b))->setEnabled(true);
+}
+
+void FrmGradeTable::cmdExit_Click() { close(); }
+
+void registerGradeForms(Session& s) {
+  for (const rec::GradeScheme& scheme : rec::gradeSchemes()) {
+    const rec::GradeScheme* sc = &scheme;
+    vb::forms::registerForm(rec::sqlName(sc->weightWindow), [&s, sc] { return new FrmWeights(*sc, s); });
+    vb::forms::registerForm(rec::sqlName(sc->gradeWindow),
+                            [&s, sc] { return new FrmGradeTable(*sc, s, takeRequest()); });
+  }
+}
+
+}  // namespace recui

@@ -1,0 +1,177 @@
+"""Grade weights and grade tables through the sheet driver, from the query
+screen: the Enter chain, the weight check that keeps the entries, grade
+tables side by side with their own weights and class, rights, and the
+export read back."""
+import os
+import shutil
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+from records_e2e import Records  # noqa: E402
+
+SEED = os.path.join(os.path.dirname(__file__), "..", "seed", "seed.json")
+HEADER = ["学号", "姓名", "班级", "第一章", "第二章", "第三章", "第四章", "第五章", "综合测试", "总评成绩"]
+CLASS1 = ["2024001", "2024002", "2024003", "2024006", "2024A05"]
+
+
+def grid(r, name):
+    return r.d.step({"grid": name + ".GrdTBL"})[-1]["rows"]
+
+
+def get(r, path):
+    return r.run({"get": path})
+
+
+def open_weights(r, scheme, cls):
+    before = set(r.loaded())
+    r.run({"select": "FrmQuery.CboScheme", "text": scheme})
+    r.fill("FrmQuery", {"TxtClass2": cls})
+    r.run({"click": "FrmQuery.CmdGrade"})
+    new = set(r.loaded()) - before
+    assert len(new) == 1, (before, r.loaded())
+    return new.pop()
+
+
+def type_weights(r, form, weights):
+    for k, w in enumerate(weights):
+        r.run({"type": "%s.Text1(%d)" % (form, k), "text": w})
+
+
+def ok(r, form):
+    """OK of a weight window; returns the grade table it opened, if any."""
+    before = set(r.loaded())
+    r.run({"click": form + ".Command1"})
+    new = set(r.loaded()) - before
+    return new.pop() if new else None
+
+
+def enter_chain_and_first_table(r):
+    w = open_weights(r, "无卷面无实验", " 数学1班 ")
+    assert w == "FrmPSCJ", w
+    assert get(r, "FrmPSCJ")["text"] == "无卷面无实验"
+    assert get(r, "FrmPSCJ.Label1")["text"] == "输入各部分所占权值："
+    assert not get(r, "FrmPSCJ.Command1")["enabled"]
+    weights = ["0.5kg", "0.5", "0", "0", "0", "0"]
+    for k, text in enumerate(weights):
+        box = "FrmPSCJ.Text1(%d)" % k
+        r.run({"type": box, "text": text})
+        # Enter, or a line feed, hands the focus on; the last box to OK.
+        r.run({"press": box, "key": "Return", "modifiers": ["Ctrl"] if k % 2 else []})
+        following = "FrmPSCJ.Text1(%d)" % (k + 1) if k + 1 < len(weights) else "FrmPSCJ.Command1"
+        assert get(r, following).get("focus"), (k, following)
+        # OK waits until every box holds a number.
+        assert get(r, "FrmPSCJ.Command1")["enabled"] == (k + 1 == len(weights)), k
+    table = ok(r, "FrmPSCJ")
+    assert table == "FrmPingShiChengJi", r.loaded()
+    assert "FrmPSCJ" not in r.loaded()
+    rows = grid(r, table)
+    assert rows[0] == HEADER and rows[1] == [""] * 10, rows[:2]
+    assert rows[2:] == [
+        ["2024001", "张三", "数学1班", "80", "91", "", "", "", "100", "86"],
+        ["2024002", "张三", "数学1班", "85", "70", "", "", "", "", "78"],
+        ["2024003", "李四", "数学1班", "91", "", "60", "", "", "", ""],
+        ["2024006", "赵六", "数学1班", "", "", "", "", "", "", ""],
+        ["2024A05", "王五", "数学1班", "", "", "", "", "", "", ""],
+    ], rows
+    labels = [get(r, "%s.Label1(%d)" % (table, k))["text"] for k in range(8)]
+    assert labels == ["章节:", "权值:"] + weights, labels
+    return table
+
+
+def wrong_sum_keeps_entries(r, first_table):
+    w = open_weights(r, "无卷面无实验", "数学1班")
+    type_weights(r, w, ["0.5", "0.4998", "0", "0", "0", "0"])
+    r.boxes.clear()
+    assert ok(r, w) is None
+    assert len(r.boxes) == 1 and "权值相加应等于1" in r.boxes[0] and "0.9998" in r.boxes[0], r.boxes
+    assert w in r.loaded() and get(r, w + ".Text1(1)")["text"] == "0.4998"
+    for k, text in ((0, "-0.5"), (1, "1.5")):
+        r.run({"type": "%s.Text1(%d)" % (w, k), "text": text})
+    r.boxes.clear()
+    assert ok(r, w) is None and "-0.5" in r.boxes[0], r.boxes
+    # Corrected in place: a second table beside the first, with its own weights.
+    type_weights(r, w, ["0", "1", "0", "0", "0", "0"])
+    second = ok(r, w)
+    assert second == "FrmPingShiChengJi#2", r.loaded()
+    assert [row[9] for row in grid(r, second)[2:4]] == ["91", "70"]
+    assert [row[9] for row in grid(r, first_table)[2:4]] == ["86", "78"]
+    assert get(r, second + ".Label1(3)")["text"] == "1" and get(r, first_table + ".Label1(3)")["text"] == "0.5"
+    return second
+
+
+def weight_windows_keep_their_class(r):
+    a = open_weights(r, "有卷面有实验", "数学1班")
+    b = open_weights(r, "有卷面有实验", "数学2班")
+    assert (a, b) == ("FrmZPCJ1", "FrmZPCJ1#2"), (a, b)
+    for w in (a, b):
+        # Experiment 3 alone (box 9).
+        type_weights(r, w, ["0"] * 9 + ["1"] + ["0"] * 7)
+    ta = ok(r, a)
+    tb = ok(r, b)
+    rows_a, rows_b = grid(r, ta), grid(r, tb)
+    assert len(rows_a[0]) == 20 and rows_a[0][11] == "实验三", rows_a[0]
+    assert [row[0] for row in rows_a[2:]] == CLASS1, rows_a
+    assert [(row[11], row[19]) for row in rows_a[2:4]] == [("85", "85"), ("86", "86")], rows_a
+    assert [row[0] for row in rows_b[2:]] == ["2025001", "20_5001"], rows_b
+    for t in (ta, tb):
+        r.run({"click": t + ".cmdExit"})
+    assert ta not in r.loaded() and tb not in r.loaded()
+
+
+def export_equals_grid(r, table):
+    import openpyxl
+    xlsx = os.path.join(r.dir, "grades.xlsx")
+    r.run({"savefile": xlsx})
+    r.run({"preview": os.path.join(r.dir, "grades.pdf")})
+    r.run({"click": table + ".cmdBaobiao"})
+    ws = openpyxl.load_workbook(xlsx).active
+    rows = grid(r, table)
+    for i, row in enumerate(rows):
+        for j, cell in enumerate(row):
+            assert ws.cell(row=i + 3, column=j + 1).value == (cell or None), (i, j, cell)
+    assert ws.max_row == len(rows) + 2
+    assert os.path.getsize(os.path.join(r.dir, "grades.pdf")) > 0
+
+
+def cancel_opens_nothing(r):
+    w = open_weights(r, "有卷面无实验", "数学1班")
+    before = r.loaded()
+    r.run({"click": w + ".Command2"})
+    assert set(r.loaded()) == set(before) - {w}, r.loaded()
+
+
+def rights(r):
+    r.logout()
+    assert r.login("t2", "pw")
+    w = open_weights(r, "无卷面无实验", "数学2班")
+    type_weights(r, w, ["1", "0", "0", "0", "0", "0"])
+    t = ok(r, w)
+    assert [row[0] for row in grid(r, t)[2:]] == ["20_5001"]
+    r.run({"click": t + ".cmdExit"})
+    r.logout()
+    assert r.login("2024001", "pw")
+    assert not r.d.dump("FrmQuery")["CmdGrade"]["visible"]
+    r.logout()
+
+
+def main(driver_exe, init_exe, tool_exe):
+    r = Records(driver_exe, init_exe)
+    try:
+        subprocess.run([tool_exe, "seed", r.db, SEED], check=True, stdout=subprocess.DEVNULL)
+        assert r.login("root", "rootpw")
+        first = enter_chain_and_first_table(r)
+        second = wrong_sum_keeps_entries(r, first)
+        export_equals_grid(r, second)
+        weight_windows_keep_their_class(r)
+        cancel_opens_nothing(r)
+        rights(r)
+        r.no_sql_in_messages()
+    finally:
+        r.d.close()
+        shutil.rmtree(r.dir, ignore_errors=True)
+    print("ok")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1], sys.argv[2], sys.argv[3])
