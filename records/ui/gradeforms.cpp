@@ -1,5 +1,8 @@
 #include "gradeforms.h"
 
+#include <QScrollBar>
+#include <algorithm>
+
 #include "catalogue.h"
 #include "twips.h"
 #include "users.h"
@@ -10,6 +13,7 @@ namespace {
 constexpr double kMargin = 240;
 constexpr double kBoxHeight = 375;
 constexpr double kButtonWidth = 975, kButtonHeight = 375;
+constexpr double kNameTop = 60, kWeightTop = 330, kLabelHeight = 240;
 
 // The request of the grade table being made: openNew builds the window
 // through its registered factory, which takes the request from here.
@@ -105,23 +109,37 @@ FrmGradeTable::FrmGradeTable(const rec::GradeScheme& scheme, Session& s, std::op
   connect(print, &QPushButton::clicked, this, [this] { cmdBaobiao_Click(); });
   connect(exit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
 
-  // Each part's name and weight stand over its own grid column.
-  const double nameTop = 60, weightTop = 330, labelHeight = 240;
-  vb::makeLabel(this, vb::arrayName(QStringLiteral("Label1"), 0), QStringLiteral("章节:"), 100, nameTop);
-  vb::makeLabel(this, vb::arrayName(QStringLiteral("Label1"), 1), QStringLiteral("权值:"), 100, weightTop);
-  const size_t first = scheme.classColumn ? 3 : 2;
-  double left = 100;
-  for (size_t c = 0; c < first; ++c) left += scheme.columns[c].width;
+  vb::makeLabel(this, vb::arrayName(QStringLiteral("Label1"), 0), QStringLiteral("章节:"), 100, kNameTop);
+  vb::makeLabel(this, vb::arrayName(QStringLiteral("Label1"), 1), QStringLiteral("权值:"), 100, kWeightTop);
+  strip_ = new QWidget(this);
+  strip_->setObjectName(QStringLiteral("PartLabels"));
   for (size_t k = 0; k < scheme.tables.size(); ++k) {
-    const double width = scheme.columns[first + k].width;
     const int i = static_cast<int>(k);
-    vb::Label* name = vb::makeLabel(this, vb::arrayName(QStringLiteral("LblPart"), i),
-                                    rec::text(scheme.partNames[k]), left, nameTop, width, labelHeight);
+    auto* name = vb::makeLabel(strip_, vb::arrayName(QStringLiteral("LblPart"), i), rec::text(scheme.partNames[k]), 0,
+                               kNameTop, 100, kLabelHeight);
     const QString typed = request_ ? request_->typed.value(i) : QString();
-    vb::Label* weight =
-        vb::makeLabel(this, vb::arrayName(QStringLiteral("Label1"), i + 2), typed, left, weightTop, width, labelHeight);
+    auto* weight =
+        vb::makeLabel(strip_, vb::arrayName(QStringLiteral("Label1"), i + 2), typed, 0, kWeightTop, 100, kLabelHeight);
     for (vb::Label* l : {name, weight}) l->setAlignment(Qt::AlignCenter);
-    left += width;
+    partLabels_.emplace_back(name, weight);
+  }
+  connect(grid_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { placePartLabels(); });
+}
+
+void FrmGradeTable::placePartLabels() {
+  // In pixels, as the grid places its columns.
+  const size_t first = scheme_.classColumn ? 3 : 2;
+  const int scrolled = grid_->model()->columnCount() > 0 ? -grid_->columnViewportPosition(0) : 0;
+  const int viewportLeft = grid_->x() + grid_->frameWidth();
+  int before = 0;
+  for (size_t c = 0; c < first; ++c) before += twips::toPx(scheme_.columns[c].width);
+  strip_->setGeometry(viewportLeft + before, 0, std::max(0, grid_->width() - 2 * grid_->frameWidth() - before),
+                      grid_->y());
+  int x = -scrolled;
+  for (size_t k = 0; k < partLabels_.size(); ++k) {
+    const int width = twips::toPx(scheme_.columns[first + k].width);
+    for (vb::Label* l : {partLabels_[k].first, partLabels_[k].second}) l->setGeometry(x, l->y(), width, l->height());
+    x += width;
   }
 }
 
@@ -135,6 +153,7 @@ void FrmGradeTable::Form_Load() {
   twips::move(exit, w - twips::width(exit) - 1300, top);
   twips::move(print, w - twips::width(exit) - twips::width(print) - 1300, top);
   twips::place(grid_, 100, 600, w - 200, h - 1500);
+  placePartLabels();
   // Opened only by its weight window's OK; without weights there is nothing
   // to compute.
   if (!request_) return;
@@ -144,6 +163,7 @@ void FrmGradeTable::Form_Load() {
   db.reset();
   if (!t.ok) return info(t.message);
   grid_->setGrid(t.grid);
+  placePartLabels();
 }
 
 void FrmGradeTable::cmdBaobiao_Click() {

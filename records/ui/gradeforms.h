@@ -47,9 +47,14 @@ class FrmGradeTable : public RecordsForm {
   void cmdExit_Click();
 
  private:
+  // Keeps the part names and weights over their grid columns as it scrolls.
+  void placePartLabels();
+
   const rec::GradeScheme& scheme_;
   std::optional<GradeRequest> request_;
   GridView* grid_;
+  QWidget* strip_;  // clips the part labels to the grid's width
+  std::vector<std::pair<vb::Label*, vb::Label*>> partLabels_;  // name, weight
 };
 
 // Registers the eight windows.
