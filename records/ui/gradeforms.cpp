@@ -52,8 +52,8 @@ FrmWeights::FrmWeights(const rec::GradeScheme& scheme, Session& s)
     const int at = first ? k : k - scheme.firstRowBoxes;
     const double step = (w - 2 * kMargin) / inRow;
     const double left = kMargin + at * step, top = rowTops[first ? 0 : 1];
-    vb::makeLabel(this, vb::arrayName(QStringLiteral("LblPart"), k), rec::text(scheme.boxLabels[static_cast<size_t>(k)]),
-                  left, top);
+    const QString label = rec::text(scheme.boxLabels[static_cast<size_t>(k)]);
+    vb::makeLabel(this, vb::arrayName(QStringLiteral("LblPart"), k), label, left, top);
     vb::TextBox* box = vb::makeTextBox(this, vb::arrayName(QStringLiteral("Text1"), k), left, top + 270,
                                        first ? 855 : 615, kBoxHeight);
     boxes_.push_back(box);

@@ -145,7 +145,8 @@ TEST_F(RecordsTest, GradeTableColumnsFollowThePartsInEveryScheme) {
   double next = 50;
   for (const auto& [caption, table] : tableOf)
     if (!own.count(table)) own[table] = next++;
-  for (const char* id : {"9001", "9060", "9100"}) putUser(QString::fromLatin1(id), 0, QStringLiteral("pw"), QStringLiteral("满分班"));
+  for (const char* id : {"9001", "9060", "9100"})
+    putUser(QString::fromLatin1(id), 0, QStringLiteral("pw"), QStringLiteral("满分班"));
   for (const auto& [table, score] : own) {
     putResult(table, QStringLiteral("9001"), score);
     putResult(table, QStringLiteral("9060"), 60);
@@ -197,7 +198,8 @@ TEST_F(RecordsTest, GradeTableListsOnlyStudentsTheViewerReaches) {
   };
   for (const Case& c : cases) {
     const rec::GradeTable t =
-        rec::gradeTable(*db, actor(QString::fromLatin1(c.who)), scheme("FrmPSCJ"), QString::fromUtf8(c.cls), kFirstTwoHalves);
+        rec::gradeTable(*db, actor(QString::fromLatin1(c.who)), scheme("FrmPSCJ"), QString::fromUtf8(c.cls),
+                        kFirstTwoHalves);
     EXPECT_EQ(t.ok, c.ok) << c.who;
     // Sorted here: engines order "_" against digits by their own collations.
     QStringList listed = ids(t.grid), expected = c.listed;
@@ -206,7 +208,8 @@ TEST_F(RecordsTest, GradeTableListsOnlyStudentsTheViewerReaches) {
     if (c.ok) EXPECT_EQ(listed.join(u' '), expected.join(u' ')) << c.who << " " << c.cls;
     if (!c.ok) EXPECT_EQ(t.message, rec::refusedMessage()) << c.who;
   }
-  const rec::GradeTable nobody = rec::gradeTable(*db, rec::Actor{}, scheme("FrmPSCJ"), QStringLiteral("数学1班"), kFirstTwoHalves);
+  const rec::GradeTable nobody =
+      rec::gradeTable(*db, rec::Actor{}, scheme("FrmPSCJ"), QStringLiteral("数学1班"), kFirstTwoHalves);
   EXPECT_FALSE(nobody.ok);
 }
 

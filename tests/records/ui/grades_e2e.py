@@ -82,9 +82,10 @@ def enter_chain_and_first_table(r):
 def wrong_sum_keeps_entries(r, first_table):
     w = open_weights(r, "无卷面无实验", "数学1班")
     type_weights(r, w, ["0.5", "0.4998", "0", "0", "0", "0"])
-    r.boxes.clear()
-    assert ok(r, w) is None
-    assert len(r.boxes) == 1 and "权值相加应等于1" in r.boxes[0] and "0.9998" in r.boxes[0], r.boxes
+    out = r.d.step({"click": w + ".Command1"})
+    shown = [x["msgbox"] for x in out if "msgbox" in x]
+    assert len(shown) == 1 and shown[0]["title"] == "提示" and shown[0]["buttons"] == "OK", out
+    assert "权值相加应等于1" in shown[0]["text"] and "0.9998" in shown[0]["text"], shown
     assert w in r.loaded() and get(r, w + ".Text1(1)")["text"] == "0.4998"
     for k, text in ((0, "-0.5"), (1, "1.5")):
         r.run({"type": "%s.Text1(%d)" % (w, k), "text": text})
