@@ -106,7 +106,8 @@ void FrmQuery::CmdUserList_Click() {
   s_.query.QryUserName = text(QStringLiteral("TxtQryName"));
   s_.query.QryDepartment = text(QStringLiteral("TxtQryDepartment"));
   s_.query.QryClass = text(QStringLiteral("TxtQryClass"));
-  open(QLatin1String(kInfoList));
+  // A list per request: one already open keeps the query it was made with.
+  vb::forms::openNew(QLatin1String(kInfoList));
 }
 
 void FrmQuery::CmdScore_Click() {
