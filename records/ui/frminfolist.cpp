@@ -122,7 +122,8 @@ void FrmInfoList::Form_Load() {
   const char* captions[] = {"", "学号", "密码", "姓名", "系别", "班级", "是否管理员"};
   for (int c = 0; c < 7; ++c) {
     g.setText(0, c, QString::fromUtf8(captions[c]));
-    g.setColWidth(c, c == 0 ? 200 : 1800);
+    // Narrower than 1800 so that all seven columns fit beside a scroll bar.
+    g.setColWidth(c, c == 0 ? 200 : 1650);
   }
   for (const rec::Row& row : r.rows) {
     const rec::StoredUser u{row.at(0).toString(), row.at(4).isNull() ? 0 : row.at(4).toInt()};
