@@ -11,6 +11,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from records_e2e import HOSTILE, Records  # noqa: E402
+from quilora_driver import last  # noqa: E402
 
 SEED = os.path.join(os.path.dirname(__file__), "..", "seed", "seed.json")
 PASSWORD = {"root": "rootpw"}
@@ -42,6 +43,7 @@ class UserList(Records):
     def __init__(self, driver_exe, init_exe, tool_exe):
         super().__init__(driver_exe, init_exe)
         subprocess.run([tool_exe, "seed", self.db, SEED], check=True)
+        self.shown = []
         self.pristine = os.path.join(self.dir, "seeded.sqlite")
         shutil.copy(self.db, self.pristine)
 
@@ -75,6 +77,14 @@ class UserList(Records):
         finally:
             c.close()
         return schema, rows
+
+    def run(self, step):
+        out = self.d.step(step)
+        for rec in out:
+            if "msgbox" in rec:
+                self.boxes.append(rec["msgbox"]["text"])
+                self.shown.append(rec["msgbox"])
+        return last(out)
 
     def fresh(self, uid):
         """The seed again, with `uid` logged in on the query screen."""
@@ -422,6 +432,12 @@ def main(driver_exe, init_exe, tool_exe):
         export_and_side_by_side(r)
         hostile(r)
         r.no_sql_in_messages()
+        # The question before a deletion, and the list's own messages.
+        for box in r.shown:
+            if box["text"] == QUESTION:
+                assert (box["title"], box["buttons"]) == ("删除数据", "YesNo"), box
+            elif box["text"] != "请选择查询类型！":
+                assert (box["title"], box["buttons"]) == ("提示", "OK"), box
     finally:
         r.d.close()
         shutil.rmtree(r.dir, ignore_errors=True)
