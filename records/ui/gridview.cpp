@@ -29,18 +29,33 @@ QVariant GridModel::data(const QModelIndex& i, int role) const {
   return {};
 }
 
+QVariant GridModel::headerData(int section, Qt::Orientation o, int role) const {
+  if (o != Qt::Horizontal) return {};
+  if (role == Qt::DisplayRole) return grid_.text(0, section);
+  if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
+  return {};
+}
+
 GridView::GridView(QWidget* parent) : QTableView(parent), model_(new GridModel(this)) {
   setObjectName(QStringLiteral("GrdTBL"));
   setModel(model_);
-  horizontalHeader()->hide();
+  // The caption row is shown as the column header, which never scrolls away.
+  horizontalHeader()->setSectionsClickable(false);
+  horizontalHeader()->setHighlightSections(false);
+  horizontalHeader()->setStyleSheet(QStringLiteral("QHeaderView::section { background: rgb(224, 224, 224); "
+                                                   "border: 0; border-right: 1px solid gray; "
+                                                   "border-bottom: 1px solid gray; padding: 2px; }"));
   verticalHeader()->hide();
+  setRowHidden(0, true);
   setSelectionMode(QAbstractItemView::SingleSelection);
+  setSelectionBehavior(QAbstractItemView::SelectRows);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   connect(this, &QTableView::clicked, this, [this] { emit Click(); });
 }
 
 void GridView::setGrid(const rec::ReportGrid& g) {
   model_->setGrid(g);
+  setRowHidden(0, true);
   for (int c = 0; c < g.cols(); ++c)
     if (g.colWidth(c) > 0) setColumnWidth(c, twips::toPx(g.colWidth(c)));
 }
