@@ -124,7 +124,8 @@ void FrmQuery::CmdScore_Click() {
     s_.query.QryUserName = s_.actor.StuName;
     s_.query.QryClass = s_.actor.StuClass;
   }
-  open(QLatin1String(kScoreList));
+  // Each request a window of its own: an open report keeps what it shows.
+  vb::forms::openNew(QLatin1String(kScoreList));
 }
 
 void FrmQuery::CmdGrade_Click() {
