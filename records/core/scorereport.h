@@ -7,7 +7,6 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
-#include <vector>
 
 #include "database.h"
 #include "reportgrid.h"

@@ -7,6 +7,7 @@
 
 #include "msgbox.h"
 #include "twips.h"
+#include "users.h"
 
 namespace recui {
 namespace {
@@ -102,6 +103,9 @@ void FrmScoreList::Form_Load() {
 }
 
 void FrmScoreList::cmdBaobiao_Click() {
+  // Only the login that made the report exports it, and only while it lasts.
+  if (!rec::allowed(s_.actor, rec::Action::Export) || s_.actor.StuID != actor_.StuID)
+    return info(rec::refusedMessage());
   // A copy, with the buttons off until the file and the preview are done.
   const rec::ReportGrid snapshot = grid_->grid();
   for (const char* b : {"cmdBaobiao", "CmdExit"}) ctl<QWidget>(QLatin1String(b))->setEnabled(false);

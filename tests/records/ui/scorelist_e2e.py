@@ -7,7 +7,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from records_e2e import Records  # noqa: E402
+from records_e2e import HOSTILE, Records  # noqa: E402
 
 SEED = os.path.join(os.path.dirname(__file__), "..", "seed", "seed.json")
 NO_STUDENT = "查询的学生不存在或者此学生没有参加本章的考试！"
@@ -92,6 +92,17 @@ def teacher(r):
     r.run({"show": "FrmQuery"})
     left = [w for w in r.loaded() if w.startswith("FrmScoreList")]
     assert left == [], left
+
+    # Hostile names and classes find nothing and change nothing.
+    before = r.state()
+    for h in HOSTILE:
+        for test, scope, name, cls in (("第一章", "个人", h, "数学1班"), ("第一章", "个人", "张三", h), ("实验三", "班级", "", h)):
+            w = report(r, test, scope, name, cls)
+            assert grid(r, w)[2:] == [], (h, test, scope)
+            r.run({"click": w + ".CmdExit"})
+            r.run({"show": "FrmQuery"})
+    assert r.state() == before
+    r.no_sql_in_messages()
     r.logout()
 
 
@@ -101,6 +112,18 @@ def student(r):
     # His own row only, not his namesake's, whatever the boxes say.
     assert grid(r, w) == [CH1, [""] * 12, ZHANG_2], grid(r, w)
     r.run({"click": w + ".CmdExit"})
+    r.logout()
+
+    # A report left open after its login ended cannot be exported by the next.
+    assert r.login("t1", "pw")
+    report(r, "第一章", "个人", "张三", "数学1班")
+    w = report(r, "第一章", "班级", "", "数学1班")
+    r.logout()
+    assert r.login("2024003", "pw")
+    xlsx = os.path.join(r.dir, "left.xlsx")
+    r.run({"savefile": xlsx})
+    r.run({"click": w + ".cmdBaobiao"})
+    assert not os.path.exists(xlsx) and r.boxes[-1] == "您没有执行此操作的权限！", r.boxes
     r.logout()
 
 
