@@ -54,7 +54,6 @@ QString adminMark(int level) { return level != 0 ? QStringLiteral("√") : QStri
 FrmInfoList::FrmInfoList(Session& s) : RecordsForm(QStringLiteral("FrmInfoList"), s), query_(s.query) {
   setCaption(QStringLiteral("学生信息报表"));
   grid_ = new GridView(this);
-  grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
   // Margins alike on both sides, so the grid's right border stays inside.
   twips::place(grid_, 120, 120, 10920, 7095);
   for (const BoxPlace& b : kBoxes) {

@@ -125,7 +125,8 @@ void FrmQuery::CmdScore_Click() {
     s_.query.QryUserName = s_.actor.StuName;
     s_.query.QryClass = s_.actor.StuClass;
   }
-  open(QLatin1String(kScoreList));
+  // Each request a window of its own: an open report keeps what it shows.
+  vb::forms::openNew(QLatin1String(kScoreList));
 }
 
 void FrmQuery::CmdGrade_Click() {
@@ -136,9 +137,10 @@ void FrmQuery::CmdGrade_Click() {
 }
 
 void FrmQuery::CmdLogout_Click() {
-  QStringList opened = schemeWindows();
-  opened << QLatin1String(kInfoList) << QLatin1String(kScoreList);
-  for (const QString& w : opened) vb::forms::unload(w);
+  // Every window this login opened closes with it, further instances too:
+  // the next user must not find another's lists and reports on screen.
+  for (const QString& key : vb::forms::loadedNames())
+    if (key != this->key()) vb::forms::unload(key);
   s_.logout();
   moveTo(QStringLiteral("FrmLogin"));
 }

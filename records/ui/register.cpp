@@ -1,5 +1,6 @@
 #include "frmlogin.h"
 #include "frmquery.h"
+#include "frmscorelist.h"
 #include "recordsforms.h"
 #include "schema.h"
 #include "userforms.h"
@@ -23,7 +24,7 @@ void registerTeacherForms(Session& s) {
   vb::forms::registerForm(QStringLiteral("FrmSettings"), [&s] { return new FrmSettings(s); });
   vb::forms::registerForm(QStringLiteral("FrmQuery"), [&s] { return new FrmQuery(s); });
   vb::forms::registerForm(QLatin1String(kInfoList), [&s] { return new FrmInfoList(s); });
-  pending(QLatin1String(kScoreList), QStringLiteral("学生成绩报表"));
+  vb::forms::registerForm(QLatin1String(kScoreList), [&s] { return new FrmScoreList(s); });
   const QStringList windows = schemeWindows(), captions = schemeCaptions();
   for (int i = 0; i < windows.size(); ++i) pending(windows[i], captions[i]);
 }
