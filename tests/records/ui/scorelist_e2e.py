@@ -114,17 +114,13 @@ def student(r):
     r.run({"click": w + ".CmdExit"})
     r.logout()
 
-    # A report left open after its login ended cannot be exported by the next.
+    # Logging out closes every report of that login, further instances too:
+    # the next user finds none of them on screen.
     assert r.login("t1", "pw")
     report(r, "第一章", "个人", "张三", "数学1班")
-    w = report(r, "第一章", "班级", "", "数学1班")
+    report(r, "第一章", "班级", "", "数学1班")
     r.logout()
-    assert r.login("2024003", "pw")
-    xlsx = os.path.join(r.dir, "left.xlsx")
-    r.run({"savefile": xlsx})
-    r.run({"click": w + ".cmdBaobiao"})
-    assert not os.path.exists(xlsx) and r.boxes[-1] == "您没有执行此操作的权限！", r.boxes
-    r.logout()
+    assert not [w for w in r.loaded() if w.startswith("FrmScoreList")], r.loaded()
 
 
 def main(driver_exe, init_exe, tool_exe):
