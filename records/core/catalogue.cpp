@@ -113,6 +113,33 @@ constexpr ScoreKind kKinds[] = {
     {"Class20", true, "exam_experiment_10"}, {"Class11", true, "exam_experiment_01"},
 };
 
+// Report widths of the tables with knowledge points (twips): columns 0 to 4,
+// then the point columns in the table's order; one student, then a class.
+struct ReportWidths {
+  std::string_view table;
+  std::array<int, 5> identity, classIdentity;
+  std::array<int, 7> points, classPoints;
+};
+constexpr std::array<int, 5> kChapterIdentity = {1600, 1000, 1500, 1000, 500};
+constexpr ReportWidths kReportWidths[] = {
+    {"exam_analyse_00", {1700, 1600, 1800, 1000, 500}, {1700, 1600, 1800, 1000, 500},
+     {1000, 1100, 1000, 900, 900, 1500}, {1000, 1100, 1000, 1000, 1000, 1500}},
+    {"exam_analyse_01", kChapterIdentity, kChapterIdentity,
+     {800, 1000, 1000, 1000, 1000, 1000, 1200}, {800, 1000, 1000, 1000, 1000, 1000, 1200}},
+    {"exam_analyse_02", kChapterIdentity, kChapterIdentity,
+     {1300, 1100, 800, 1000, 1000, 1000, 1200}, {1300, 1100, 800, 1000, 1000, 1000, 1200}},
+    {"exam_analyse_03", kChapterIdentity, kChapterIdentity,
+     {1000, 800, 1500, 1500, 1200}, {1000, 1000, 1500, 1500, 1200}},
+    {"exam_analyse_04", kChapterIdentity, kChapterIdentity,
+     {1000, 1000, 1000, 1200, 1000, 1000, 1200}, {1000, 1000, 1000, 1200, 1000, 1000, 1200}},
+    {"exam_analyse_05", kChapterIdentity, kChapterIdentity,
+     {2000, 1500, 800, 1000, 1100, 1200}, {1800, 1500, 800, 1000, 1100, 1200}},
+};
+// The paper exam and the experiments: the label heads column 3, which a
+// class report draws wider.
+constexpr ReportWidths kScoreOnlyWidths = {{}, {1800, 1800, 1800, 1000, 800}, {1800, 1800, 1800, 1200, 800}, {}, {}};
+constexpr std::string_view kIdentityCaptions[] = {"学号", "姓名", "班级", "考试章节", "分数"};
+
 }  // namespace
 
 std::span<const ResultTable> resultTables() { return kResultTables; }
@@ -131,6 +158,25 @@ const ScoreKind* scoreKind(const QString& key) {
   for (const ScoreKind& k : kKinds)
     if (key == QLatin1String(k.key.data(), static_cast<qsizetype>(k.key.size()))) return &k;
   return nullptr;
+}
+
+std::optional<ScoreReportLayout> scoreReportLayout(const QString& key) {
+  const ScoreKind* kind = scoreKind(key);
+  if (!kind) return std::nullopt;
+  ScoreReportLayout l;
+  l.kind = kind;
+  l.table = resultTable(kind->table);
+  l.points = l.table->points;
+  const ReportWidths* w = &kScoreOnlyWidths;
+  for (const ReportWidths& t : kReportWidths)
+    if (t.table == kind->table) w = &t;
+  const auto& identity = kind->classKind ? w->classIdentity : w->identity;
+  const auto& points = kind->classKind ? w->classPoints : w->points;
+  for (size_t c = 0; c < 5; ++c) l.identity[c] = {kIdentityCaptions[c], identity[c]};
+  if (l.points.empty()) l.identity[3].caption = l.table->label;
+  for (size_t c = 0; c < l.points.size(); ++c)
+    l.pointColumns[c] = {kind->classKind ? l.points[c].classCaption : l.points[c].caption, points[c]};
+  return l;
 }
 
 const ResultTable& tableOf(StoredTest t) {

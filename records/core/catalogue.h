@@ -50,6 +50,25 @@ std::span<const ScoreKind> scoreKinds();
 // Exact match on the key (case and blanks count); nothing for anything else.
 const ScoreKind* scoreKind(const QString& key);
 
+// How a score kind's report looks. Columns 0 to 4 are the student's ID,
+// name and class, the test's label and the score; the knowledge-point
+// columns follow from 5 on, each captioned and sized for the kind's scope.
+struct ReportColumn {
+  std::string_view caption;
+  int width;  // twips
+};
+struct ScoreReportLayout {
+  const ScoreKind* kind = nullptr;
+  const ResultTable* table = nullptr;
+  std::array<ReportColumn, 5> identity{};
+  std::array<ReportColumn, 7> pointColumns{};  // the first points.size() are used
+  std::span<const PointColumn> points;
+  int columns() const { return 5 + static_cast<int>(points.size()); }
+  ReportColumn column(int c) const { return c < 5 ? identity[static_cast<size_t>(c)] : pointColumns[static_cast<size_t>(c - 5)]; }
+};
+// Nothing unless the key is exactly one of the 34 kinds.
+std::optional<ScoreReportLayout> scoreReportLayout(const QString& key);
+
 // The tests whose results a submitted paper stores.
 enum class StoredTest { Ch1, Ch2, Ch3, Ch4, Ch5, Comprehensive };
 const ResultTable& tableOf(StoredTest t);

@@ -244,4 +244,88 @@ Outcome setSuperAdmin(Database& db, const Actor& a, const QString& typedId) {
   return {true, QStringLiteral("超级管理员已设定。")};
 }
 
+QString noSuchUserMessage(const QString& id) { return QStringLiteral("没有学号为 %1 的用户！").arg(id); }
+
+Modified modifyUser(Database& db, const Actor& a, const UserEdit& typed) {
+  Modified out;
+  auto refuse = [&out](const QString& m) {
+    out.outcome = fail(m);
+    return out;
+  };
+  struct Box {
+    const QString* typed;
+    const char* label;
+    int width;
+    bool required;
+  };
+  const Box boxes[] = {
+      {&typed.id, "学号", kIdWidth, true},
+      {&typed.name, "姓名", kTextWidth, true},
+      {&typed.department, "系别", kTextWidth, false},
+      {&typed.cls, "班级", kTextWidth, false},
+      {&typed.administrator, "是否管理员", kTextWidth, true},
+      // Only root's box is read: anyone else's stays out of the write.
+      {a.root ? &typed.newPassword : nullptr, "密码", kPasswordWidth, false},
+  };
+  QString values[6];
+  for (int i = 0; i < 6; ++i) {
+    if (!boxes[i].typed) continue;
+    const Field f = checkField(*boxes[i].typed, QString::fromUtf8(boxes[i].label), boxes[i].width, boxes[i].required);
+    if (!f.ok()) return refuse(f.error);
+    values[i] = f.value;
+  }
+  const QString &id = values[0], &password = values[5];
+  // Any other text would silently demote an administrator.
+  if (values[4] != QStringLiteral("是") && values[4] != QStringLiteral("否"))
+    return refuse(QStringLiteral("是否管理员只能填“是”或“否”！"));
+  const bool administrator = values[4] == QStringLiteral("是");
+  QString hash;
+  if (!password.isEmpty()) {
+    hash = hashPassword(password);
+    if (hash.isEmpty()) return refuse(failureMessage());
+  }
+  if (!a.verified) return refuse(refusedMessage());
+  QString err;
+  if (!db.begin(&err)) return refuse(err);
+  Result r;
+  const std::optional<StoredUser> target = storedUser(db, id, &r);
+  if (!target) {
+    db.rollback();
+    return refuse(r.ok ? noSuchUserMessage(id) : failureMessage());
+  }
+  const QString adminRefusal = allowed(a, Action::ListUsers) ? QStringLiteral("只有超级管理员才能修改其他管理员信息！")
+                                                             : refusedMessage();
+  if (!allowed(a, Action::Modify, *target)) return refuse(abandon(db, target->level != 0 ? adminRefusal : refusedMessage()).message);
+  const int level = levelAfterChoice(target->level, administrator);
+  if (level != target->level) {
+    if (target->id == a.StuID) return refuse(abandon(db, QStringLiteral("不能修改自己的管理员身份！")).message);
+    if (!allowed(a, Action::ChangeLevel, *target) || !allowed(a, Action::ChangeLevel, StoredUser{target->id, level}))
+      return refuse(abandon(db, adminRefusal).message);
+  }
+  QString sql = QStringLiteral("UPDATE ") + kUser + QStringLiteral(" SET UserName = ?, Department = ?, Class = ?, Ifadmin = ?");
+  std::vector<QVariant> params{values[1], values[2], values[3], level};
+  if (!hash.isEmpty()) {
+    sql += QStringLiteral(", Pwd = ?");
+    params.push_back(hash);
+  }
+  sql += QStringLiteral(" WHERE ") + db.eq(QStringLiteral("UserID"));
+  params.push_back(id);
+  r = db.exec(sql, params, 1);
+  if (!r.ok) return refuse(abandon(db, r.error).message);
+  if (level == 0 && target->level != 0) {
+    // A former administrator keeps no reach that a later promotion would
+    // bring back unseen.
+    r = db.exec(QStringLiteral("DELETE FROM ") + kScope + QStringLiteral(" WHERE ") + db.eq(QStringLiteral("AdminID")),
+                {id});
+    if (!r.ok) return refuse(abandon(db, r.error).message);
+  }
+  if (!db.commit(&err)) return refuse(err);
+  out.outcome = {true, QStringLiteral("修改信息成功！")};
+  out.name = values[1];
+  out.department = values[2];
+  out.cls = values[3];
+  out.level = level;
+  return out;
+}
+
 }  // namespace rec

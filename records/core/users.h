@@ -42,4 +42,20 @@ Outcome setPassword(Database& db, const Actor& a, const QString& typedId, const 
 // Root names the super administrator (an existing user ID).
 Outcome setSuperAdmin(Database& db, const Actor& a, const QString& typedId);
 
+// The user list's six boxes, as typed. `administrator` is the box reading
+// "是" or "否"; `newPassword` counts for the root account only, and empty
+// keeps the stored hash.
+struct UserEdit {
+  QString id, name, newPassword, department, cls, administrator;
+};
+// The row as written, for the list to show.
+struct Modified {
+  Outcome outcome;
+  QString name, department, cls;
+  int level = 0;
+};
+// Rewrites exactly one user_info row, decided on the row as stored.
+Modified modifyUser(Database& db, const Actor& a, const UserEdit& typed);
+QString noSuchUserMessage(const QString& id);
+
 }  // namespace rec

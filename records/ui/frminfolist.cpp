@@ -1,10 +1,14 @@
 // FrmInfoList: lists the users of one query, filtered by the viewer's
-// level and ID prefix in the statement itself. Passwords are never read.
+// level and ID prefix in the statement itself. Passwords are never read:
+// root's password box takes a new one, and empty keeps the stored hash.
+#include "frminfolist.h"
+
 #include <vector>
 
 #include "catalogue.h"
+#include "deletion.h"
 #include "fields.h"
-#include "frmquery.h"
+#include "msgbox.h"
 #include "twips.h"
 #include "users.h"
 
@@ -23,27 +27,68 @@ const Kind kKinds[] = {
     {"Class", {"Class", "Department"}},
 };
 
+// The boxes a row click fills, with their labels and places (twips).
+struct BoxPlace {
+  const char* name;
+  const char* label;
+  double labelLeft, left, top, width, height;
+};
+const BoxPlace kBoxes[] = {
+    {"TxtID", "学号：", 120, 720, 7320, 2295, 390},
+    {"TxtName", "姓名：", 3480, 4080, 7320, 2295, 375},
+    {"TxtPWD", "密码：", 6840, 7440, 7320, 2295, 375},
+    {"TxtDepartment", "系别：", 120, 720, 7800, 2295, 375},
+    {"TxtClass", "班级：", 3480, 4080, 7800, 2295, 375},
+    {"TxtIf", "是否管理员：", 6840, 7920, 7800, 1815, 375},
+};
+
+const char* const kButtons[] = {"CmdDeleteClass", "CmdModify", "CmdDelect", "cmdBaobiao", "CmdExit"};
+
+// Grid columns of a user row.
+enum Col { kId = 1, kMask = 2, kName = 3, kDepartment = 4, kClass = 5, kAdmin = 6 };
+
+QString adminMark(int level) { return level != 0 ? QStringLiteral("√") : QStringLiteral("×"); }
+
 }  // namespace
 
-FrmInfoList::FrmInfoList(Session& s) : RecordsForm(QStringLiteral("FrmInfoList"), s) {
+FrmInfoList::FrmInfoList(Session& s) : RecordsForm(QStringLiteral("FrmInfoList"), s), query_(s.query) {
   setCaption(QStringLiteral("学生信息报表"));
   grid_ = new GridView(this);
-  twips::place(grid_, 120, 120, 11055, 7095);
-  auto* print = addButton(QStringLiteral("cmdBaobiao"), QStringLiteral("打  印"), 7320, 7440);
-  auto* exit = addButton(QStringLiteral("CmdExit"), QStringLiteral("退  出"), 8520, 7440);
-  twips::resize(this, 11160, 8040);
+  // Margins alike on both sides, so the grid's right border stays inside.
+  twips::place(grid_, 120, 120, 10920, 7095);
+  for (const BoxPlace& b : kBoxes) {
+    vb::makeLabel(this, QLatin1String(b.name) + QStringLiteral("Label"), QString::fromUtf8(b.label), b.labelLeft,
+                  b.top + 120);
+    vb::makeTextBox(this, QLatin1String(b.name), b.left, b.top, b.width, b.height);
+  }
+  ctl<QLineEdit>(QStringLiteral("TxtPWD"))->setEchoMode(QLineEdit::Password);
+  ctl<QLineEdit>(QStringLiteral("TxtPWD"))->setPlaceholderText(QStringLiteral("新密码"));
+  auto* delClass = addButton(QStringLiteral("CmdDeleteClass"), QStringLiteral("删除班级"), 3720, 8400);
+  auto* modify = addButton(QStringLiteral("CmdModify"), QStringLiteral("修  改"), 4920, 8400);
+  auto* del = addButton(QStringLiteral("CmdDelect"), QStringLiteral("删  除"), 6120, 8400);
+  auto* print = addButton(QStringLiteral("cmdBaobiao"), QStringLiteral("打  印"), 7320, 8400);
+  auto* exit = addButton(QStringLiteral("CmdExit"), QStringLiteral("退  出"), 8520, 8400);
+  twips::resize(this, 11160, 8985);
+  connect(grid_, &GridView::Click, this, [this] { GrdTBL_Click(); });
+  connect(delClass, &QPushButton::clicked, this, [this] { CmdDeleteClass_Click(); });
+  connect(modify, &QPushButton::clicked, this, [this] { CmdModify_Click(); });
+  connect(del, &QPushButton::clicked, this, [this] { CmdDelect_Click(); });
   connect(print, &QPushButton::clicked, this, [this] { cmdBaobiao_Click(); });
-  connect(exit, &QPushButton::clicked, this, [this] { moveTo(QString()); });
+  // close() unloads this instance by its own key, beside any others.
+  connect(exit, &QPushButton::clicked, this, [this] { close(); });
 }
 
 void FrmInfoList::Form_Load() {
-  const Query& q = s_.query;
+  const rec::Actor& a = s_.actor;
+  ctl<QWidget>(QStringLiteral("TxtPWD"))->setEnabled(a.verified && a.root);
+  if (!rec::allowed(a, rec::Action::ListUsers)) return info(rec::refusedMessage());
   const Kind* kind = nullptr;
   for (const Kind& k : kKinds)
-    if (q.QryType == QLatin1String(k.key)) kind = &k;
-  if (!kind) return info(QStringLiteral("请选择查询类型！"));
-  const rec::Actor& a = s_.actor;
-  if (!rec::allowed(a, rec::Action::ListUsers)) return info(rec::refusedMessage());
+    if (query_.QryType == QLatin1String(k.key)) kind = &k;
+  if (!kind) {
+    msg::msgBox(QStringLiteral("请选择查询类型！"), msg::Buttons::OK, msg::Icon::None, QString(), this);
+    return;
+  }
   auto db = connectOrSay();
   if (!db) return;
   QStringList conditions;
@@ -51,21 +96,23 @@ void FrmInfoList::Form_Load() {
   QString sql = QStringLiteral("SELECT UserID, UserName, Department, Class, Ifadmin FROM ") +
                 rec::sqlName(rec::kUserInfo) + QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
   std::vector<QVariant> params;
-  const QString key = q.QryType;
+  const QString key = query_.QryType;
   if (key == QLatin1String("UserID"))
-    params = {rec::trimmed(q.QryUserID)};
+    params = {rec::trimmed(query_.QryUserID)};
   else if (key == QLatin1String("UserName"))
-    params = {rec::trimmed(q.QryUserName)};
+    params = {rec::trimmed(query_.QryUserName)};
   else if (key == QLatin1String("Department"))
-    params = {rec::trimmed(q.QryDepartment)};
+    params = {rec::trimmed(query_.QryDepartment)};
   else
-    params = {rec::trimmed(q.QryClass), rec::trimmed(q.QryDepartment)};
+    params = {rec::trimmed(query_.QryClass), rec::trimmed(query_.QryDepartment)};
   if (!(a.root && a.CurUserLevel == 2)) {
     sql += a.CurUserLevel == 2 ? QStringLiteral(" AND COALESCE(Ifadmin, 0) <> 2")
-                        : QStringLiteral(" AND COALESCE(Ifadmin, 0) = 0");
+                               : QStringLiteral(" AND COALESCE(Ifadmin, 0) = 0");
     sql += QStringLiteral(" AND UserID LIKE ? ESCAPE '!'");
     params.push_back(rec::likePrefix(a.CurIDPrefix));
   }
+  // The same order on every engine.
+  sql += QStringLiteral(" ORDER BY UserID");
   const rec::Result r = db->query(sql, params);
   db.reset();
   if (!r.ok) return info(r.error);
@@ -74,7 +121,8 @@ void FrmInfoList::Form_Load() {
   const char* captions[] = {"", "学号", "密码", "姓名", "系别", "班级", "是否管理员"};
   for (int c = 0; c < 7; ++c) {
     g.setText(0, c, QString::fromUtf8(captions[c]));
-    g.setColWidth(c, c == 0 ? 200 : 1800);
+    // Narrower than 1800 so that all seven columns fit beside a scroll bar.
+    g.setColWidth(c, c == 0 ? 200 : 1650);
   }
   for (const rec::Row& row : r.rows) {
     const rec::StoredUser u{row.at(0).toString(), row.at(4).isNull() ? 0 : row.at(4).toInt()};
@@ -82,23 +130,125 @@ void FrmInfoList::Form_Load() {
     if (!rec::reaches(a, u)) continue;
     g.addItem();
     const int at = g.rows() - 1;
-    g.setText(at, 1, rec::trimmed(u.id));
-    g.setText(at, 2, QStringLiteral("******"));
-    g.setText(at, 3, rec::trimmed(row.at(1).toString()));
-    g.setText(at, 4, rec::trimmed(row.at(2).toString()));
-    g.setText(at, 5, rec::trimmed(row.at(3).toString()));
-    g.setText(at, 6, u.level != 0 ? QStringLiteral("√") : QStringLiteral("×"));
+    g.setText(at, kId, rec::trimmed(u.id));
+    g.setText(at, kMask, QStringLiteral("******"));
+    g.setText(at, kName, rec::trimmed(row.at(1).toString()));
+    g.setText(at, kDepartment, rec::trimmed(row.at(2).toString()));
+    g.setText(at, kClass, rec::trimmed(row.at(3).toString()));
+    g.setText(at, kAdmin, adminMark(u.level));
   }
   grid_->setGrid(g);
+}
+
+void FrmInfoList::GrdTBL_Click() {
+  const int row = grid_->currentGridRow();
+  if (row < 1) return;  // the caption row
+  const rec::ReportGrid& g = grid_->grid();
+  setText(QStringLiteral("TxtID"), rec::trimmed(g.text(row, kId)));
+  setText(QStringLiteral("TxtPWD"), QString());
+  setText(QStringLiteral("TxtName"), rec::trimmed(g.text(row, kName)));
+  setText(QStringLiteral("TxtDepartment"), rec::trimmed(g.text(row, kDepartment)));
+  setText(QStringLiteral("TxtClass"), rec::trimmed(g.text(row, kClass)));
+  setText(QStringLiteral("TxtIf"), g.text(row, kAdmin) == QStringLiteral("√") ? QStringLiteral("是") : QStringLiteral("否"));
+}
+
+void FrmInfoList::CmdModify_Click() {
+  const rec::UserEdit edit{text(QStringLiteral("TxtID")),         text(QStringLiteral("TxtName")),
+                           text(QStringLiteral("TxtPWD")),        text(QStringLiteral("TxtDepartment")),
+                           text(QStringLiteral("TxtClass")),      text(QStringLiteral("TxtIf"))};
+  auto db = connectOrSay();
+  if (!db) return;
+  const rec::Modified m = rec::modifyUser(*db, s_.actor, edit);
+  db.reset();
+  if (!m.outcome.ok) return info(m.outcome.message);
+  setText(QStringLiteral("TxtPWD"), QString());
+  const int row = rowOf(rec::trimmed(edit.id));
+  if (row > 0) {
+    rec::ReportGrid g = grid_->grid();
+    g.setText(row, kName, m.name);
+    g.setText(row, kDepartment, m.department);
+    g.setText(row, kClass, m.cls);
+    g.setText(row, kAdmin, adminMark(m.level));
+    showGrid(g);
+  }
+  info(m.outcome.message);
+}
+
+void FrmInfoList::CmdDelect_Click() {
+  const QString id = rec::trimmed(text(QStringLiteral("TxtID")));
+  // The ID typed must be the row the user sees selected: deleting one and
+  // removing another from sight would hide what happened.
+  const int row = grid_->currentIndex().isValid() ? grid_->currentGridRow() : -1;
+  if (row < 2 || id.isEmpty() || grid_->grid().text(row, kId) != id)
+    return info(QStringLiteral("请先在列表中点击要删除的用户，学号须与所选的行一致！"));
+  if (!confirmDeletion()) return;
+  auto db = connectOrSay();
+  if (!db) return;
+  const rec::Outcome o = rec::deleteUser(*db, s_.actor, id);
+  db.reset();
+  if (!o.ok) return info(o.message);
+  rec::ReportGrid g = grid_->grid();
+  g.removeItem(rowOf(id));
+  showGrid(g);
+  grid_->setCurrentIndex({});
+  clearBoxes();
+  info(o.message);
+}
+
+void FrmInfoList::CmdDeleteClass_Click() {
+  const rec::Field cls = rec::checkField(text(QStringLiteral("TxtClass")), QStringLiteral("班级"), rec::kTextWidth, true);
+  if (!cls.ok()) return info(cls.error);
+  const rec::Field dept =
+      rec::checkField(text(QStringLiteral("TxtDepartment")), QStringLiteral("系别"), rec::kTextWidth, false);
+  if (!dept.ok()) return info(dept.error);
+  if (!confirmDeletion()) return;
+  auto db = connectOrSay();
+  if (!db) return;
+  const rec::Outcome o = rec::deleteClass(*db, s_.actor, cls.value, dept.value);
+  db.reset();
+  if (!o.ok) return info(o.message);
+  rec::ReportGrid g = grid_->grid();
+  for (int r = g.rows() - 1; r >= 2; --r)
+    if (g.text(r, kClass) == cls.value && g.text(r, kDepartment) == dept.value) g.removeItem(r);
+  showGrid(g);
+  grid_->setCurrentIndex({});
+  clearBoxes();
+  info(o.message);
 }
 
 void FrmInfoList::cmdBaobiao_Click() {
   if (!rec::allowed(s_.actor, rec::Action::Export)) return info(rec::refusedMessage());
   // A copy, with the buttons off until the file and the preview are done.
   const rec::ReportGrid snapshot = grid_->grid();
-  for (const char* b : {"cmdBaobiao", "CmdExit"}) ctl<QWidget>(QLatin1String(b))->setEnabled(false);
+  setButtonsEnabled(false);
   printGrid(this, snapshot, windowTitle());
-  for (const char* b : {"cmdBaobiao", "CmdExit"}) ctl<QWidget>(QLatin1String(b))->setEnabled(true);
+  setButtonsEnabled(true);
+}
+
+int FrmInfoList::rowOf(const QString& id) const {
+  const rec::ReportGrid& g = grid_->grid();
+  for (int r = 2; r < g.rows(); ++r)
+    if (g.text(r, kId) == id) return r;
+  return -1;
+}
+
+void FrmInfoList::showGrid(const rec::ReportGrid& g) {
+  const QModelIndex at = grid_->currentIndex();
+  grid_->setGrid(g);
+  if (at.isValid() && at.row() < g.rows()) grid_->setCurrentIndex(grid_->gridModel()->index(at.row(), at.column()));
+}
+
+void FrmInfoList::clearBoxes() {
+  for (const BoxPlace& b : kBoxes) setText(QLatin1String(b.name), QString());
+}
+
+bool FrmInfoList::confirmDeletion() {
+  return msg::msgBox(QStringLiteral("数据删除后将不能恢复，确认要删除当前数据吗？"), msg::Buttons::YesNo,
+                     msg::Icon::Question, QStringLiteral("删除数据"), this) == msg::Result::Yes;
+}
+
+void FrmInfoList::setButtonsEnabled(bool on) {
+  for (const char* b : kButtons) ctl<QWidget>(QLatin1String(b))->setEnabled(on);
 }
 
 }  // namespace recui

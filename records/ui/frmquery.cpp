@@ -106,7 +106,8 @@ void FrmQuery::CmdUserList_Click() {
   s_.query.QryUserName = text(QStringLiteral("TxtQryName"));
   s_.query.QryDepartment = text(QStringLiteral("TxtQryDepartment"));
   s_.query.QryClass = text(QStringLiteral("TxtQryClass"));
-  open(QLatin1String(kInfoList));
+  // A list per request: one already open keeps the query it was made with.
+  vb::forms::openNew(QLatin1String(kInfoList));
 }
 
 void FrmQuery::CmdScore_Click() {
@@ -124,7 +125,8 @@ void FrmQuery::CmdScore_Click() {
     s_.query.QryUserName = s_.actor.StuName;
     s_.query.QryClass = s_.actor.StuClass;
   }
-  open(QLatin1String(kScoreList));
+  // Each request a window of its own: an open report keeps what it shows.
+  vb::forms::openNew(QLatin1String(kScoreList));
 }
 
 void FrmQuery::CmdGrade_Click() {
@@ -136,9 +138,10 @@ void FrmQuery::CmdGrade_Click() {
 }
 
 void FrmQuery::CmdLogout_Click() {
-  QStringList opened = schemeWindows();
-  opened << QLatin1String(kInfoList) << QLatin1String(kScoreList);
-  for (const QString& w : opened) vb::forms::unload(w);
+  // Every window this login opened closes with it, further instances too:
+  // the next user must not find another's lists and reports on screen.
+  for (const QString& key : vb::forms::loadedNames())
+    if (key != this->key()) vb::forms::unload(key);
   s_.logout();
   moveTo(QStringLiteral("FrmLogin"));
 }

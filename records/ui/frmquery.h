@@ -1,4 +1,5 @@
 #pragma once
+#include "frminfolist.h"
 #include "gridview.h"
 #include "recordsform.h"
 
@@ -18,18 +19,6 @@ class FrmQuery : public RecordsForm {
 
  private:
   void open(const QString& window);
-};
-
-// FrmInfoList: the users one query selects, within the viewer's reach.
-class FrmInfoList : public RecordsForm {
-  Q_OBJECT
- public:
-  explicit FrmInfoList(Session& s);
-  void Form_Load() override;
-  void cmdBaobiao_Click();
-
- private:
-  GridView* grid_;
 };
 
 }  // namespace recui

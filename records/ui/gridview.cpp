@@ -1,10 +1,12 @@
 #include "gridview.h"
 
 #include <QFileDialog>
+#include <QHash>
 #include <QHeaderView>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <algorithm>
 #include <optional>
 
 #include "msgbox.h"
@@ -14,7 +16,32 @@
 namespace recui {
 namespace {
 std::optional<QString> nextSave, nextPreview;
-}
+
+// Row 0 drawn as the table's own header, so that it stays in view while the
+// rows of a long report scroll beneath it.
+class CaptionHeader : public QHeaderView {
+ public:
+  explicit CaptionHeader(GridView* grid) : QHeaderView(Qt::Horizontal, grid), grid_(grid) {
+    setSectionResizeMode(QHeaderView::Fixed);
+    setFont(grid->font());
+  }
+
+ protected:
+  void paintSection(QPainter* p, const QRect& r, int col) const override {
+    p->save();
+    p->fillRect(r, QColor(224, 224, 224));
+    p->setPen(palette().color(QPalette::Mid));
+    p->drawLine(r.topRight(), r.bottomRight());
+    p->drawLine(r.bottomLeft(), r.bottomRight());
+    p->setPen(palette().color(QPalette::WindowText));
+    p->drawText(r, Qt::AlignCenter, grid_->grid().text(0, col));
+    p->restore();
+  }
+
+ private:
+  GridView* grid_;
+};
+}  // namespace
 
 void GridModel::setGrid(const rec::ReportGrid& g) {
   beginResetModel();
@@ -29,20 +56,48 @@ QVariant GridModel::data(const QModelIndex& i, int role) const {
   return {};
 }
 
+QVariant GridModel::headerData(int section, Qt::Orientation o, int role) const {
+  if (o != Qt::Horizontal) return {};
+  if (role == Qt::DisplayRole) return grid_.text(0, section);
+  if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
+  return {};
+}
+
 GridView::GridView(QWidget* parent) : QTableView(parent), model_(new GridModel(this)) {
   setObjectName(QStringLiteral("GrdTBL"));
   setModel(model_);
-  horizontalHeader()->hide();
+  auto* header = new CaptionHeader(this);
+  setHorizontalHeader(header);
+  header->setFixedHeight(verticalHeader()->defaultSectionSize());
+  header->show();
   verticalHeader()->hide();
+  setRowHidden(0, true);
   setSelectionMode(QAbstractItemView::SingleSelection);
+  setSelectionBehavior(QAbstractItemView::SelectRows);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   connect(this, &QTableView::clicked, this, [this] { emit Click(); });
 }
 
 void GridView::setGrid(const rec::ReportGrid& g) {
   model_->setGrid(g);
-  for (int c = 0; c < g.cols(); ++c)
-    if (g.colWidth(c) > 0) setColumnWidth(c, twips::toPx(g.colWidth(c)));
+  // Row 0 is the header above; the rows from 1 on scroll.
+  setRowHidden(0, true);
+  // The designed widths assume a narrower font than the screen may have: a
+  // column grows until its caption and texts fit, never shrinks. A report
+  // repeats few texts many times: each is measured once.
+  const QFontMetrics captions(horizontalHeader()->font()), cells(font());
+  QHash<QString, int> measured;
+  for (int c = 0; c < g.cols(); ++c) {
+    const int designed = g.colWidth(c) > 0 ? twips::toPx(g.colWidth(c)) : columnWidth(c);
+    int need = captions.horizontalAdvance(g.text(0, c));
+    for (int r = 1; r < g.rows(); ++r) {
+      const QString& t = g.text(r, c);
+      auto it = measured.constFind(t);
+      if (it == measured.constEnd()) it = measured.insert(t, cells.horizontalAdvance(t));
+      need = std::max(need, *it);
+    }
+    setColumnWidth(c, std::max(designed, need + 8));
+  }
 }
 
 int GridView::currentGridRow() const { return currentIndex().isValid() ? currentIndex().row() : 0; }

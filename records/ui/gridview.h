@@ -23,6 +23,9 @@ class GridModel : public QAbstractTableModel {
   int rowCount(const QModelIndex& = {}) const override { return grid_.rows(); }
   int columnCount(const QModelIndex& = {}) const override { return grid_.cols(); }
   QVariant data(const QModelIndex& i, int role) const override;
+  // Row 0 also heads the columns, so the captions stay in sight while the
+  // rows scroll.
+  QVariant headerData(int section, Qt::Orientation o, int role) const override;
 
  private:
   rec::ReportGrid grid_;

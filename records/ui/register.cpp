@@ -1,5 +1,6 @@
 #include "frmlogin.h"
 #include "frmquery.h"
+#include "frmscorelist.h"
 #include "gradeforms.h"
 #include "recordsforms.h"
 #include "schema.h"
@@ -7,13 +8,6 @@
 #include "users.h"
 
 namespace recui {
-namespace {
-
-// The report and grade windows come next; until then they say so.
-void pending(const QString& name, const QString& caption) { vb::forms::registerPlaceholder(name, caption); }
-
-}  // namespace
-
 void registerTeacherForms(Session& s) {
   vb::forms::registerForm(QStringLiteral("FrmLogin"), [&s] { return new FrmLogin(s); });
   vb::forms::registerForm(QStringLiteral("FrmSetup"),
@@ -24,7 +18,7 @@ void registerTeacherForms(Session& s) {
   vb::forms::registerForm(QStringLiteral("FrmSettings"), [&s] { return new FrmSettings(s); });
   vb::forms::registerForm(QStringLiteral("FrmQuery"), [&s] { return new FrmQuery(s); });
   vb::forms::registerForm(QLatin1String(kInfoList), [&s] { return new FrmInfoList(s); });
-  pending(QLatin1String(kScoreList), QStringLiteral("学生成绩报表"));
+  vb::forms::registerForm(QLatin1String(kScoreList), [&s] { return new FrmScoreList(s); });
   registerGradeForms(s);
 }
 

@@ -205,8 +205,11 @@ TEST_F(RecordsTest, GradeTableListsOnlyStudentsTheViewerReaches) {
     QStringList listed = ids(t.grid), expected = c.listed;
     listed.sort();
     expected.sort();
-    if (c.ok) EXPECT_EQ(listed.join(u' '), expected.join(u' ')) << c.who << " " << c.cls;
-    if (!c.ok) EXPECT_EQ(t.message, rec::refusedMessage()) << c.who;
+    if (c.ok) {
+      EXPECT_EQ(listed.join(u' '), expected.join(u' ')) << c.who << " " << c.cls;
+    } else {
+      EXPECT_EQ(t.message, rec::refusedMessage()) << c.who;
+    }
   }
   const rec::GradeTable nobody =
       rec::gradeTable(*db, rec::Actor{}, scheme("FrmPSCJ"), QStringLiteral("数学1班"), kFirstTwoHalves);

@@ -1,0 +1,34 @@
+#pragma once
+// FrmInfoList: the users one query selects, within the viewer's reach, and
+// their maintenance. Each window keeps the query it was opened with; every
+// action re-decides on the stored rows through the core services and then
+// brings only the rows it touched up to date.
+#include "gridview.h"
+#include "recordsform.h"
+
+namespace recui {
+
+class FrmInfoList : public RecordsForm {
+  Q_OBJECT
+ public:
+  explicit FrmInfoList(Session& s);
+  void Form_Load() override;
+  void GrdTBL_Click();
+  void CmdModify_Click();
+  void CmdDelect_Click();
+  void CmdDeleteClass_Click();
+  void cmdBaobiao_Click();
+
+ private:
+  int rowOf(const QString& id) const;
+  // Replaces the grid and keeps the clicked cell where it still exists.
+  void showGrid(const rec::ReportGrid& g);
+  void clearBoxes();
+  bool confirmDeletion();
+  void setButtonsEnabled(bool on);
+
+  GridView* grid_;
+  const Query query_;
+};
+
+}  // namespace recui
