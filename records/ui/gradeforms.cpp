@@ -127,19 +127,24 @@ FrmGradeTable::FrmGradeTable(const rec::GradeScheme& scheme, Session& s, std::op
 }
 
 void FrmGradeTable::placePartLabels() {
-  // In pixels, as the grid places its columns.
-  const size_t first = scheme_.classColumn ? 3 : 2;
-  const int scrolled = grid_->model()->columnCount() > 0 ? -grid_->columnViewportPosition(0) : 0;
+  // Under the columns as the grid draws them: a column may have grown to
+  // fit its texts.
+  const int first = scheme_.classColumn ? 3 : 2;
+  const int columns = grid_->model()->columnCount();
+  auto width = [&](int c) {
+    return c < columns ? grid_->columnWidth(c) : twips::toPx(scheme_.columns[static_cast<size_t>(c)].width);
+  };
+  const int scrolled = columns > 0 ? -grid_->columnViewportPosition(0) : 0;
   const int viewportLeft = grid_->x() + grid_->frameWidth();
   int before = 0;
-  for (size_t c = 0; c < first; ++c) before += twips::toPx(scheme_.columns[c].width);
+  for (int c = 0; c < first; ++c) before += width(c);
   strip_->setGeometry(viewportLeft + before, 0, std::max(0, grid_->width() - 2 * grid_->frameWidth() - before),
                       grid_->y());
   int x = -scrolled;
   for (size_t k = 0; k < partLabels_.size(); ++k) {
-    const int width = twips::toPx(scheme_.columns[first + k].width);
-    for (vb::Label* l : {partLabels_[k].first, partLabels_[k].second}) l->setGeometry(x, l->y(), width, l->height());
-    x += width;
+    const int w = width(first + static_cast<int>(k));
+    for (vb::Label* l : {partLabels_[k].first, partLabels_[k].second}) l->setGeometry(x, l->y(), w, l->height());
+    x += w;
   }
 }
 
