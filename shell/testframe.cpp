@@ -51,7 +51,11 @@ const QColor kClockBack(255, 192, 192);
 class PaintedBox : public vb::Frame {
  public:
   explicit PaintedBox(QWidget* parent, QString coverTitle = QString())
-      : vb::Frame(parent), title_(std::move(coverTitle)) {}
+      : vb::Frame(parent), title_(std::move(coverTitle)) {
+    // The picture covers every pixel, so what lies underneath (the sheet
+    // under the cover, its top under the band) is never painted for nothing.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override {
