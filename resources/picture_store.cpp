@@ -1,6 +1,7 @@
 // Draws the shell's pictures of the design screen with its own drawing code,
 // under the program's fonts, into the store the program maps at start-up:
-// the windows' pictures and the looks of the test windows' fixed texts.
+// the windows' pictures and the looks of the test windows' fixed texts
+// (their sheets' and their header bands').
 //   quilora-picture-store OUT
 #include <QApplication>
 #include <QStyleFactory>
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     for (shell::StoredPicture& look : shell::sheetLooks(test->sheet())) pictures.push_back(std::move(look));
+    for (shell::StoredPicture& look : test->bandLooks()) pictures.push_back(std::move(look));
     vb::forms::unload(QString::fromLatin1(name));
   }
 

@@ -81,8 +81,7 @@ bool paintLook(QWidget* w, const QImage& look) {
 }
 
 std::vector<StoredPicture> sheetLooks(const Sheet& sheet) {
-  const bool was = g_useLooks;
-  useStoredLooks(false);
+  const StoredLooksOff drawn;
   std::vector<StoredPicture> looks;
   for (QWidget* w : sheet.fixedTexts()) {
     const Drawn d = describe(w);
@@ -103,7 +102,6 @@ std::vector<StoredPicture> sheetLooks(const Sheet& sheet) {
     look.setOffset(QPoint(0, d.baseline));
     looks.push_back({d.name, look});
   }
-  useStoredLooks(was);
   return looks;
 }
 
@@ -111,5 +109,8 @@ void useStoredLooks(bool on) {
   g_useLooks = on;
   ++g_generation;
 }
+
+StoredLooksOff::StoredLooksOff() : was_(g_useLooks) { useStoredLooks(false); }
+StoredLooksOff::~StoredLooksOff() { useStoredLooks(was_); }
 
 }  // namespace shell

@@ -57,5 +57,16 @@ std::vector<StoredPicture> sheetLooks(const Sheet& sheet);
 // Off: every text is measured and drawn with its font (the build's drawing
 // and the tests' comparisons).
 void useStoredLooks(bool on);
+// Off while it lives, for drawing the looks anew.
+class StoredLooksOff {
+ public:
+  StoredLooksOff();
+  ~StoredLooksOff();
+  StoredLooksOff(const StoredLooksOff&) = delete;
+  StoredLooksOff& operator=(const StoredLooksOff&) = delete;
+
+ private:
+  bool was_;
+};
 
 }  // namespace shell

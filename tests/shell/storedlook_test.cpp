@@ -58,15 +58,18 @@ class StoredLooks : public ShellTest {
   }
 };
 
-TEST_F(StoredLooks, HoldWhatTheSheetDrawsNow) {
+TEST_F(StoredLooks, HoldWhatTheWindowDrawsNow) {
   shell::TestFrame* f = paper();
   ASSERT_TRUE(f);
   const std::vector<QWidget*>& fixed = f->sheet().fixedTexts();
-  const std::vector<shell::StoredPicture> fresh = shell::sheetLooks(f->sheet());
+  std::vector<shell::StoredPicture> fresh = shell::sheetLooks(f->sheet());
   ASSERT_EQ(fresh.size(), fixed.size());
-  for (size_t i = 0; i < fixed.size(); ++i) {
-    SCOPED_TRACE(fixed[i]->metaObject()->className() + std::string(" ") + fresh[i].name.toStdString());
-    EXPECT_TRUE(fromStore(fixed[i]));
+  for (size_t i = 0; i < fixed.size(); ++i) EXPECT_TRUE(fromStore(fixed[i])) << fresh[i].name.toStdString();
+  const std::vector<shell::StoredPicture> band = f->bandLooks();
+  EXPECT_EQ(band.size(), 6u);  // title, four field names, clock
+  fresh.insert(fresh.end(), band.begin(), band.end());
+  for (size_t i = 0; i < fresh.size(); ++i) {
+    SCOPED_TRACE(fresh[i].name.toStdString());
     const QImage s = shell::storedPicture(fresh[i].name);
     ASSERT_FALSE(s.isNull()) << "not in the store";
     EXPECT_TRUE(shell::fromStore(s));
