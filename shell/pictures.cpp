@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -409,16 +410,18 @@ class Store {
       const bool sane = e.name[sizeof e.name - 1] == 0 && e.width > 0 && e.height > 0 && e.width <= 1 << 14 &&
                         e.height <= 1 << 14 && e.bytesPerLine == quint32(e.width) * 4 && e.offset % 64 == 0 &&
                         e.offset <= quint64(size) && quint64(e.bytesPerLine) * e.height <= quint64(size) - e.offset;
-      if (sane) entries_.push_back(e);
+      if (sane) {
+        index_.insert(QByteArray(e.name), static_cast<int>(entries_.size()));
+        entries_.push_back(e);
+      }
     }
     data_ = data;
     size_ = size;
   }
 
   const StoreEntry* find(const QByteArray& name) const {
-    for (const StoreEntry& e : entries_)
-      if (name == e.name) return &e;
-    return nullptr;
+    const auto it = index_.constFind(name);
+    return it == index_.constEnd() ? nullptr : &entries_[size_t(*it)];
   }
 
   // The entry's first `rows` rows, over the mapped bytes (read-only: a
@@ -437,6 +440,7 @@ class Store {
   const uchar* data_ = nullptr;
   qint64 size_ = 0;
   std::vector<StoreEntry> entries_;
+  QHash<QByteArray, int> index_;
 };
 
 const Store& store() {

@@ -49,9 +49,11 @@ vb::Label* Sheet::heading(const QString& name, const QString& caption, double be
   else
     problem(frameName, before);
   current().indent = style_.headLeft;
-  vb::Label* l = vb::makeLabel(parent_, name, caption, 0, 0);
+  auto* l = new HeadingLabel(caption, parent_);
+  l->setObjectName(name);
   l->setFont(head_);
   vb::autoSize(l);
+  fixed_.push_back(l);
   frame_->focusOnClick(l);
   put(l);
   return l;
@@ -72,7 +74,8 @@ void Sheet::put(QWidget* w, Align align, int gapPx, double at) { current().piece
 void Sheet::stack(QWidget* w) { current().stacked.push_back(w); }
 
 MathLabel* Sheet::text(const QString& caption, const QString& name) {
-  MathLabel* l = makeMath(parent_, name, caption, text_);
+  MathLabel* l = makeMath(parent_, name, caption, text_, true);
+  fixed_.push_back(l);
   put(l);
   return l;
 }
@@ -87,23 +90,28 @@ MathLabel* Sheet::param(const QString& name, Align align, int gapPx) {
 }
 
 MathLabel* Sheet::sub(const QString& caption) {
-  MathLabel* l = makeMath(parent_, QString(), caption, sub_);
+  MathLabel* l = makeMath(parent_, QString(), caption, sub_, true);
+  fixed_.push_back(l);
   put(l, Align::Sub);
   return l;
 }
 
 MathLabel* Sheet::sup(const QString& caption, const QString& name, int gapPx) {
-  MathLabel* l = makeMath(parent_, name, caption, sub_);
-  if (!name.isEmpty()) labels_.insert(name, l);
+  MathLabel* l = makeMath(parent_, name, caption, sub_, name.isEmpty());
+  if (name.isEmpty())
+    fixed_.push_back(l);
+  else
+    labels_.insert(name, l);
   frame_->focusOnClick(l);
   put(l, Align::Super, gapPx);
   return l;
 }
 
 fx::FormulaView* Sheet::formula(const QString& markup, const QString& name, int gapPx) {
-  auto* f = new fx::FormulaView(markup, parent_);
+  auto* f = new SheetFormula(markup, parent_);
   if (!name.isEmpty()) f->setObjectName(name);
   f->setFont(text_);
+  fixed_.push_back(f);
   put(f, Align::Baseline, gapPx);
   return f;
 }

@@ -128,6 +128,9 @@ class Sheet {
   const std::vector<vb::CommandButton*>& solutionButtons() const { return buttons_; }
   // The windows the solution buttons open, in button order.
   const QStringList& solutionWindows() const { return windows_; }
+  // The pieces whose text the sheet itself sets: words, headings, formulas
+  // (what the picture store keeps a look of).
+  const std::vector<QWidget*>& fixedTexts() const { return fixed_; }
   // Writes every caption of a paper into the label of that name.
   void fill(const ans::Captions& captions) const;
   // Lays the blocks whose frames appear in `frames` out in that order, in the
@@ -168,6 +171,7 @@ class Sheet {
   std::vector<vb::TextBox*> boxOrder_;
   std::vector<vb::CommandButton*> buttons_;
   QStringList windows_;
+  std::vector<QWidget*> fixed_;
 };
 
 }  // namespace shell

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QLayout>
 #include <QPainter>
+#include <QStyle>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -71,35 +72,83 @@ const MathLabel::Shape& MathLabel::shape() const {
 }
 
 int MathLabel::baseline() const {
+  if (const QImage* l = look()) return l->offset().y();
   const QFontMetrics fm(font());
   return std::max(fm.ascent(), static_cast<int>(std::ceil(shape().ascent)));
 }
 
 QSize MathLabel::sizeHint() const {
+  if (const QImage* l = look()) return l->size();
   const QFontMetrics fm(font());
   const Shape& s = shape();
   const int descent = std::max(fm.descent(), static_cast<int>(std::ceil(s.descent)));
   return QSize(1 + static_cast<int>(std::ceil(s.width)) + rightPad(font()), baseline() + descent);
 }
 
+QByteArray MathLabel::lookName() const { return shell::lookName(this, "math", shown(), ink()); }
+
 void MathLabel::paintEvent(QPaintEvent*) {
+  if (const QImage* l = look(); l && paintLook(this, *l)) return;
   const Shape& s = shape();
   if (s.text.isEmpty()) return;
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing, true);
   p.setRenderHint(QPainter::TextAntialiasing, true);
-  const QColor color = palette().color(QPalette::WindowText);
   const QPointF origin(1, baseline());
   if (s.plain) {
-    p.setPen(color);
+    p.setPen(ink());
     p.drawText(origin, s.text);
   } else {
-    fx::paintBox(p, s.box, origin, color);
+    fx::paintBox(p, s.box, origin, ink());
   }
 }
 
-MathLabel* makeMath(QWidget* parent, const QString& name, const QString& caption, const QFont& font) {
+QSize SheetFormula::sizeHint() const {
+  if (const QImage* l = look()) return l->size();
+  return fx::FormulaView::sizeHint();
+}
+
+int SheetFormula::baselinePx() const {
+  // The look's baseline holds at the height it was drawn at.
+  if (const QImage* l = look(); l && l->height() == height()) return l->offset().y();
+  return static_cast<int>(std::lround(baseline()));
+}
+
+QByteArray SheetFormula::lookName() const { return shell::lookName(this, "formula", markup(), textColor()); }
+
+void SheetFormula::paintEvent(QPaintEvent* e) {
+  if (const QImage* l = look(); l && l->size() == size() && paintLook(this, *l)) return;
+  fx::FormulaView::paintEvent(e);
+}
+
+QByteArray HeadingLabel::kind() const {
+  // How a label lays its caption out and which style draws it.
+  return "label " + QByteArray::number(int(alignment())) + ' ' + QByteArray::number(isEnabled()) + ' ' +
+         style()->name().toUtf8();
+}
+
+QSize HeadingLabel::sizeHint() const {
+  if (const QImage* l = look()) return l->size();
+  return vb::Label::sizeHint();
+}
+
+int HeadingLabel::baseline() const {
+  if (const QImage* l = look()) return l->offset().y();
+  return contentsMargins().top() + QFontMetrics(font()).ascent();
+}
+
+QByteArray HeadingLabel::lookName() const {
+  return shell::lookName(this, kind(), text(), palette().color(foregroundRole()));
+}
+
+void HeadingLabel::paintEvent(QPaintEvent* e) {
+  if (const QImage* l = look(); l && l->size() == size() && paintLook(this, *l)) return;
+  vb::Label::paintEvent(e);
+}
+
+MathLabel* makeMath(QWidget* parent, const QString& name, const QString& caption, const QFont& font, bool fixed) {
   auto* l = new MathLabel(caption, parent);
+  l->setStoredLook(fixed);
   if (!name.isEmpty()) l->setObjectName(name);
   l->setFont(font);
   l->resize(l->sizeHint());
@@ -138,6 +187,8 @@ SheetLine& SheetLine::add(QWidget* w, Align a, int gapPx, int atPx) {
 namespace {
 int baselineOf(const QWidget* w) {
   if (auto* m = qobject_cast<const MathLabel*>(w)) return m->baseline();
+  if (auto* f = qobject_cast<const SheetFormula*>(w)) return f->baselinePx();
+  if (auto* h = qobject_cast<const HeadingLabel*>(w)) return h->baseline();
   if (auto* f = qobject_cast<const fx::FormulaView*>(w)) return static_cast<int>(std::lround(f->baseline()));
   if (auto* l = qobject_cast<const QLabel*>(w)) return l->contentsMargins().top() + QFontMetrics(l->font()).ascent();
   return w->height();

@@ -4,11 +4,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QStyle>
 #include <cmath>
 
 #include "msgbox.h"
 #include "pictures.h"
 #include "rng.h"
+#include "storedlook.h"
 #include "twips.h"
 #include "wheel.h"
 
@@ -51,7 +53,11 @@ const QColor kClockBack(255, 192, 192);
 class PaintedBox : public vb::Frame {
  public:
   explicit PaintedBox(QWidget* parent, QString coverTitle = QString())
-      : vb::Frame(parent), title_(std::move(coverTitle)) {}
+      : vb::Frame(parent), title_(std::move(coverTitle)) {
+    // The picture covers every pixel, so what lies underneath (the sheet
+    // under the cover, its top under the band) is never painted for nothing.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -71,7 +77,57 @@ class PaintedBox : public vb::Frame {
   CoverPicture picture_;
 };
 
+// A fixed caption of the header band. On the design screen it paints its
+// stored look: the band's pixels under it with the caption drawn over them,
+// found only where it stands on a band of the same size, as it was drawn.
+class BandLabel : public vb::Label {
+ public:
+  using vb::Label::Label;
+
+  QByteArray lookName() const { return shell::lookName(this, kind(), text(), ink()); }
+
+  // The band under the label with the label's own painting over it.
+  QImage drawLook() {
+    QImage img = headerPicture(parentWidget()->size()).copy(geometry()).convertToFormat(QImage::Format_RGB32);
+    render(&img, QPoint(), QRegion(), QWidget::RenderFlags());
+    return img;
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    if (const QImage* l = look_.find(this, kind(), text(), ink()); l && l->size() == size()) {
+      QPainter(this).drawImage(0, 0, *l);
+      return;
+    }
+    vb::Label::paintEvent(e);
+  }
+
+ private:
+  QColor ink() const { return palette().color(foregroundRole()); }
+  QByteArray kind() const {
+    // Its place on the band, its own background and how it lays out.
+    const QWidget* band = parentWidget();
+    QByteArray k = "band label";
+    for (int n : {band->width(), band->height(), x(), y(), width(), height(), int(alignment()), int(isEnabled()),
+                  int(autoFillBackground()), int(palette().color(backgroundRole()).rgba())})
+      k += ' ' + QByteArray::number(n);
+    return k + ' ' + style()->metaObject()->className();
+  }
+  StoredLook look_;
+};
+
 }  // namespace
+
+std::vector<StoredPicture> TestFrame::bandLooks() const {
+  const StoredLooksOff drawn;
+  std::vector<StoredPicture> looks;
+  for (vb::Label* l : bandCaptions_) {
+    auto* b = static_cast<BandLabel*>(l);
+    b->ensurePolished();
+    looks.push_back({b->lookName(), b->drawLook()});
+  }
+  return looks;
+}
 
 TestFrame::TestFrame(const TestFrameConfig& config) : vb::Form(config.formName), config_(config) {
   setCaption(config.caption);
@@ -85,7 +141,16 @@ TestFrame::TestFrame(const TestFrameConfig& config) : vb::Form(config.formName),
   Picture1 = header;
   twips::place(Picture1, 20, 0, 15000, hh);
 
-  titleLabel = vb::makeLabel(Picture1, config.titleName, config.caption, 2160, 240, 5175, 495);
+  // The band's fixed captions, placed like any label.
+  auto caption = [this](const QString& name, const QString& text, double left, double top, double width,
+                        double height) {
+    auto* l = new BandLabel(text, Picture1);
+    l->setObjectName(name);
+    twips::place(l, left, top, width, height);
+    bandCaptions_.push_back(l);
+    return l;
+  };
+  titleLabel = caption(config.titleName, config.caption, 2160, 240, 5175, 495);
   titleLabel->setFont(vb::songti(20, true));
   titleLabel->setAlignment(Qt::AlignCenter);
   titleLabel->setStyleSheet(QStringLiteral("color: rgb(30, 60, 120);"));
@@ -94,8 +159,8 @@ TestFrame::TestFrame(const TestFrameConfig& config) : vb::Form(config.formName),
   submitButton = vb::makeButton(Picture1, config.submitName, QStringLiteral("提　交"), 9720, 960, 1335, 495);
   reportButton = vb::makeButton(Picture1, config.reportName, QStringLiteral("试卷分析"), 11040, 960, 1335, 495);
 
-  auto pair = [this](const QString& capName, const QString& cap, const QString& valName, double l1, double l2) {
-    auto* c = vb::makeLabel(Picture1, capName, cap, l1, 1080, 840, 300);
+  auto pair = [this, caption](const QString& capName, const QString& cap, const QString& valName, double l1, double l2) {
+    auto* c = caption(capName, cap, l1, 1080, 840, 300);
     c->setFont(vb::songti(10.5, true));
     auto* v = vb::makeLabel(Picture1, valName, QString(), l2, 1080, 1600, 300);
     v->setFont(vb::songti(10.5, true));
@@ -106,13 +171,13 @@ TestFrame::TestFrame(const TestFrameConfig& config) : vb::Form(config.formName),
   LblID = pair(config.idCaptionName, QStringLiteral("学　号"), QStringLiteral("LblID"), 2760, 3720);
   LblName = pair(config.nameCaptionName, QStringLiteral("姓　名"), QStringLiteral("LblName"), 5880, 6840);
 
-  auto* tc = vb::makeLabel(Picture1, config.totalCaptionName, QStringLiteral("测试成绩"), 12840, 1080, 1080, 300);
+  auto* tc = caption(config.totalCaptionName, QStringLiteral("测试成绩"), 12840, 1080, 1080, 300);
   tc->setFont(vb::songti(10.5, true));
   totalLabel = vb::makeLabel(Picture1, config.totalName, QString(), 13920, 1035, 900, 345);
   totalLabel->setFont(vb::songti(14, true));
   vb::setForeColor(totalLabel, QColor(200, 0, 0));
 
-  Label98 = vb::makeLabel(Picture1, QStringLiteral("Label98"), QStringLiteral("00:00:00"), kClockLeft, 480, 1755, 345);
+  Label98 = caption(QStringLiteral("Label98"), QStringLiteral("00:00:00"), kClockLeft, 480, 1755, 345);
   Label98->setAlignment(Qt::AlignCenter);
   Label98->setFont(vb::songti(12, true));
   vb::setBackColor(Label98, kClockBack);

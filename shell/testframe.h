@@ -17,6 +17,7 @@
 #include "clock.h"
 #include "controls.h"
 #include "form.h"
+#include "pictures.h"
 #include "sheet.h"
 #include "test_state.h"
 
@@ -111,6 +112,9 @@ class TestFrame : public vb::Form {
   // The question sheet the window builds in its constructor.
   Sheet& sheet() { return *sheet_; }
   const Sheet& sheet() const { return *sheet_; }
+  // The looks of the header band's fixed captions (title, field names,
+  // clock), each over the band's pixels under it, drawn now.
+  std::vector<StoredPicture> bandLooks() const;
 
   // Makes a click on `w` (a label, frame, picture box, picture) hand the
   // focus to the scroll bar, so that the wheel scrolls the sheet.
@@ -185,6 +189,7 @@ class TestFrame : public vb::Form {
   void applyScore(const ans::Score& s);
   TestFrameConfig config_;
   std::unique_ptr<Sheet> sheet_;
+  std::vector<vb::Label*> bandCaptions_;
   bool generated_ = false;
   bool scored_ = false;
 };

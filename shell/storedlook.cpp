@@ -1,0 +1,116 @@
+#include "storedlook.h"
+
+#include <QCryptographicHash>
+#include <QPainter>
+#include <QScreen>
+#include <QWidget>
+
+#include "sheet.h"
+#include "sheetwidgets.h"
+
+namespace shell {
+namespace {
+
+bool g_useLooks = true;
+int g_generation = 0;  // a switch of useStoredLooks() forgets every lookup
+
+// Whether the nearest ancestor that fills its background (the widget itself
+// included) fills it white.
+bool onWhite(const QWidget* w) {
+  for (const QWidget* p = w; p; p = p->parentWidget())
+    if (p->autoFillBackground() || p->isWindow()) {
+      const QBrush& b = p->palette().brush(p->backgroundRole());
+      return b.style() == Qt::SolidPattern && b.color() == QColor(Qt::white);
+    }
+  return false;
+}
+
+struct Drawn {
+  QByteArray name;
+  int baseline;
+};
+
+// The look name and live baseline of a fixed text of the sheet.
+Drawn describe(QWidget* w) {
+  if (auto* m = qobject_cast<MathLabel*>(w)) return {m->lookName(), m->baseline()};
+  if (auto* f = qobject_cast<SheetFormula*>(w)) return {f->lookName(), f->baselinePx()};
+  if (auto* h = qobject_cast<HeadingLabel*>(w)) return {h->lookName(), h->baseline()};
+  return {};
+}
+
+}  // namespace
+
+// A digest of everything that shapes the drawing.
+QByteArray lookName(const QWidget* w, const QByteArray& kind, const QString& text, const QColor& color) {
+  QCryptographicHash h(QCryptographicHash::Md5);
+  const QByteArray parts[] = {kind, text.toUtf8(), w->font().key().toUtf8(), color.name(QColor::HexArgb).toLatin1(),
+                              QByteArray::number(w->logicalDpiX()) + ' ' + QByteArray::number(w->logicalDpiY())};
+  for (const QByteArray& p : parts) {
+    h.addData(p);
+    h.addData(QByteArrayView("\n", 1));
+  }
+  return "look " + h.result().toHex();
+}
+
+const QImage* StoredLook::find(const QWidget* w, const QByteArray& kind, const QString& text,
+                               const QColor& color) const {
+  if (!g_useLooks) return nullptr;
+  // The screen stands for its resolution and pixel ratio, which the name
+  // holds.
+  const QScreen* screen = w->screen();
+  if (!looked_ || generation_ != g_generation || screen_ != screen || kind_ != kind || text_ != text ||
+      color_ != color || font_ != w->font()) {
+    looked_ = true;
+    generation_ = g_generation;
+    screen_ = screen;
+    kind_ = kind;
+    text_ = text;
+    color_ = color;
+    font_ = w->font();
+    // Looks are drawn one device pixel per pixel.
+    image_ = w->devicePixelRatioF() == 1.0 ? storedPicture(lookName(w, kind, text, color)) : QImage();
+  }
+  return image_.isNull() ? nullptr : &image_;
+}
+
+bool paintLook(QWidget* w, const QImage& look) {
+  if (!onWhite(w)) return false;
+  QPainter p(w);
+  p.drawImage(QPoint(0, 0), look);
+  return true;
+}
+
+std::vector<StoredPicture> sheetLooks(const Sheet& sheet) {
+  const StoredLooksOff drawn;
+  std::vector<StoredPicture> looks;
+  for (QWidget* w : sheet.fixedTexts()) {
+    const Drawn d = describe(w);
+    if (d.name.isEmpty() || w->sizeHint().isEmpty()) continue;
+    w->resize(w->sizeHint());
+    QImage img(w->size(), QImage::Format_RGB32);
+    img.fill(Qt::white);
+    w->render(&img, QPoint(), QRegion(), QWidget::RenderFlags());
+    // White is the sheet showing through, which the look leaves as it is:
+    // beside a neighbour's ink that reaches into the widget (a letter's slant
+    // over a subscript's edge) it then paints none of its own.
+    QImage look = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < look.height(); ++y) {
+      QRgb* line = reinterpret_cast<QRgb*>(look.scanLine(y));
+      for (int x = 0; x < look.width(); ++x)
+        if (line[x] == 0xffffffffu) line[x] = 0;
+    }
+    look.setOffset(QPoint(0, d.baseline));
+    looks.push_back({d.name, look});
+  }
+  return looks;
+}
+
+void useStoredLooks(bool on) {
+  g_useLooks = on;
+  ++g_generation;
+}
+
+StoredLooksOff::StoredLooksOff() : was_(g_useLooks) { useStoredLooks(false); }
+StoredLooksOff::~StoredLooksOff() { useStoredLooks(was_); }
+
+}  // namespace shell

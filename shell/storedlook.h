@@ -1,0 +1,72 @@
+#pragma once
+// The fixed texts of a sheet (statement words, headings, formulas) as they
+// are drawn on the design screen, kept in the picture store.
+//
+// A look is the widget's own painting over white, at its size hint, with the
+// white left transparent and its baseline as the image's offset().y(). The build draws the looks of the
+// sheets (sheetLooks()) with the widgets' own paint code; a widget later finds
+// its look by a name made of everything that shapes it (kind, text, font,
+// colour, resolution), and then measures and paints without opening a font.
+// On any other screen, pixel ratio, font or text nothing is found and the
+// widget draws itself. Over the sheet's white a look gives the drawing's own
+// pixels (text drawn straight onto an opaque page is blended differently from
+// text drawn onto a transparent layer, so the ink is kept as it is over white).
+#include <QByteArray>
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QString>
+#include <vector>
+
+#include "pictures.h"
+
+class QScreen;
+class QWidget;
+
+namespace shell {
+
+class Sheet;
+
+// One widget's lookup, remembered while what it looks up stays the same.
+class StoredLook {
+ public:
+  // The look of `w` showing `text` in `color`, or nullptr.
+  const QImage* find(const QWidget* w, const QByteArray& kind, const QString& text, const QColor& color) const;
+
+ private:
+  mutable bool looked_ = false;
+  mutable int generation_ = 0;
+  mutable const QScreen* screen_ = nullptr;
+  mutable QByteArray kind_;
+  mutable QString text_;
+  mutable QFont font_;
+  mutable QColor color_;
+  mutable QImage image_;
+};
+
+// The name a look of `w` is stored under.
+QByteArray lookName(const QWidget* w, const QByteArray& kind, const QString& text, const QColor& color);
+
+// Paints `look` over the widget, which must stand on white; false (nothing
+// painted) where it does not.
+bool paintLook(QWidget* w, const QImage& look);
+
+// The looks of the sheet's fixed texts, drawn now by their widgets.
+std::vector<StoredPicture> sheetLooks(const Sheet& sheet);
+
+// Off: every text is measured and drawn with its font (the build's drawing
+// and the tests' comparisons).
+void useStoredLooks(bool on);
+// Off while it lives, for drawing the looks anew.
+class StoredLooksOff {
+ public:
+  StoredLooksOff();
+  ~StoredLooksOff();
+  StoredLooksOff(const StoredLooksOff&) = delete;
+  StoredLooksOff& operator=(const StoredLooksOff&) = delete;
+
+ private:
+  bool was_;
+};
+
+}  // namespace shell

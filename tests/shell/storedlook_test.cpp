@@ -1,0 +1,134 @@
+// The stored looks of a sheet's fixed texts against their widgets' own
+// drawing, and a window that paints from them against one that does not.
+#include <QTest>
+
+#include "chapter1.h"
+#include "controls.h"
+#include "pictures.h"
+#include "rng.h"
+#include "sheet.h"
+#include "sheetwidgets.h"
+#include "shell_fixture.h"
+#include "storedlook.h"
+#include "testframe.h"
+
+using namespace shelltest;
+
+namespace {
+
+int differingPixels(const QImage& a, const QImage& b) {
+  const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+  if (x.size() != y.size()) return -1;
+  int n = 0;
+  for (int r = 0; r < x.height(); ++r)
+    for (int c = 0; c < x.width(); ++c) n += x.pixel(c, r) != y.pixel(c, r);
+  return n;
+}
+
+bool fromStore(const QWidget* w) {
+  if (auto* m = qobject_cast<const shell::MathLabel*>(w)) return m->lookFromStore();
+  if (auto* f = qobject_cast<const shell::SheetFormula*>(w)) return f->lookFromStore();
+  if (auto* h = qobject_cast<const shell::HeadingLabel*>(w)) return h->lookFromStore();
+  return false;
+}
+
+class StoredLooks : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    ch1::registerTestWindow();
+  }
+  void TearDown() override {
+    shell::useStoredLooks(true);
+    ShellTest::TearDown();
+  }
+
+  // The chapter-1 test window with the paper of seed 1, as a student sees it.
+  shell::TestFrame* paper() {
+    auto* f = dynamic_cast<shell::TestFrame*>(vb::forms::show(QStringLiteral("Form0")));
+    if (!f) return nullptr;
+    rnd::setNextSeed(1);
+    f->findChild<QAbstractButton*>(QStringLiteral("Command1"))->click();
+    QCoreApplication::processEvents();
+    return f;
+  }
+  void close() {
+    vb::forms::unload(QStringLiteral("Form0"));
+    flushDeletes();
+  }
+};
+
+TEST_F(StoredLooks, HoldWhatTheWindowDrawsNow) {
+  shell::TestFrame* f = paper();
+  ASSERT_TRUE(f);
+  const std::vector<QWidget*>& fixed = f->sheet().fixedTexts();
+  std::vector<shell::StoredPicture> fresh = shell::sheetLooks(f->sheet());
+  ASSERT_EQ(fresh.size(), fixed.size());
+  for (size_t i = 0; i < fixed.size(); ++i) EXPECT_TRUE(fromStore(fixed[i])) << fresh[i].name.toStdString();
+  const std::vector<shell::StoredPicture> band = f->bandLooks();
+  EXPECT_EQ(band.size(), 6u);  // title, four field names, clock
+  fresh.insert(fresh.end(), band.begin(), band.end());
+  for (size_t i = 0; i < fresh.size(); ++i) {
+    SCOPED_TRACE(fresh[i].name.toStdString());
+    const QImage s = shell::storedPicture(fresh[i].name);
+    ASSERT_FALSE(s.isNull()) << "not in the store";
+    EXPECT_TRUE(shell::fromStore(s));
+    EXPECT_EQ(s.offset(), fresh[i].image.offset());
+    EXPECT_EQ(differingPixels(s, fresh[i].image), 0);
+  }
+}
+
+TEST_F(StoredLooks, PaintTheWindowAsItsFontsDo) {
+  const QImage stored = paper()->grab().toImage();
+  close();
+  shell::useStoredLooks(false);
+  shell::TestFrame* f = paper();
+  ASSERT_TRUE(f);
+  for (QWidget* w : f->sheet().fixedTexts()) EXPECT_FALSE(fromStore(w));
+  EXPECT_EQ(differingPixels(stored, f->grab().toImage()), 0);
+}
+
+// Whatever the store did not draw is drawn: another text, font or colour, or
+// a background other than white.
+TEST_F(StoredLooks, LeaveAnythingElseToTheFonts) {
+  const std::vector<std::pair<const char*, std::function<void(shell::MathLabel*)>>> changes = {
+      {"text", [](shell::MathLabel* l) { l->setText(l->text() + QStringLiteral("一")); }},
+      {"font", [](shell::MathLabel* l) { l->setFont(vb::songti(14)); }},
+      {"colour", [](shell::MathLabel* l) { vb::setForeColor(l, QColor(200, 0, 0)); }},
+      {"background", [](shell::MathLabel* l) { vb::setBackColor(l, QColor(255, 255, 200)); }},
+  };
+  for (const auto& [what, change] : changes) {
+    SCOPED_TRACE(what);
+    QImage shots[2];
+    QSize sizes[2];
+    for (bool looks : {true, false}) {
+      shell::useStoredLooks(looks);
+      shell::TestFrame* f = paper();
+      ASSERT_TRUE(f);
+      auto* l = f->findChild<shell::MathLabel*>(QStringLiteral("Label13"));  // "11.  行列式"
+      ASSERT_TRUE(l);
+      EXPECT_EQ(l->lookFromStore(), looks);
+      change(l);
+      l->resize(l->sizeHint());
+      sizes[looks] = l->size();
+      shots[looks] = l->grab().toImage();
+      close();
+    }
+    EXPECT_EQ(sizes[0], sizes[1]);
+    EXPECT_EQ(differingPixels(shots[0], shots[1]), 0);
+  }
+}
+
+// Run at a pixel ratio of 2 (QT_SCALE_FACTOR): the looks are of one device
+// pixel per pixel, so none is used and the window is drawn.
+TEST_F(StoredLooks, StayUnusedAtAnotherPixelRatio) {
+  if (qApp->devicePixelRatio() == 1.0) GTEST_SKIP() << "for a pixel ratio other than 1";
+  const QImage drawn = paper()->grab().toImage();
+  for (QWidget* w : dynamic_cast<shell::TestFrame*>(vb::forms::find(QStringLiteral("Form0")))->sheet().fixedTexts())
+    EXPECT_FALSE(fromStore(w));
+  close();
+  shell::useStoredLooks(false);
+  EXPECT_EQ(differingPixels(drawn, paper()->grab().toImage()), 0);
+}
+
+}  // namespace
