@@ -3,7 +3,6 @@ screen: the Enter chain, the weight check that keeps the entries, grade
 tables side by side with their own weights and class, rights, and the
 export read back."""
 import os
-import shutil
 import subprocess
 import sys
 
@@ -16,7 +15,7 @@ CLASS1 = ["2024001", "2024002", "2024003", "2024006", "2024A05"]
 
 
 def grid(r, name):
-    return r.d.step({"grid": name + ".GrdTBL"})[-1]["rows"]
+    return r.grid(name)
 
 
 def get(r, path):
@@ -121,18 +120,7 @@ def weight_windows_keep_their_class(r):
 
 
 def export_equals_grid(r, table):
-    import openpyxl
-    xlsx = os.path.join(r.dir, "grades.xlsx")
-    r.run({"savefile": xlsx})
-    r.run({"preview": os.path.join(r.dir, "grades.pdf")})
-    r.run({"click": table + ".cmdBaobiao"})
-    ws = openpyxl.load_workbook(xlsx).active
-    rows = grid(r, table)
-    for i, row in enumerate(rows):
-        for j, cell in enumerate(row):
-            assert ws.cell(row=i + 3, column=j + 1).value == (cell or None), (i, j, cell)
-    assert ws.max_row == len(rows) + 2
-    assert os.path.getsize(os.path.join(r.dir, "grades.pdf")) > 0
+    r.export_equals_grid(table)
 
 
 def cancel_opens_nothing(r):
@@ -169,8 +157,7 @@ def main(driver_exe, init_exe, tool_exe):
         rights(r)
         r.no_sql_in_messages()
     finally:
-        r.d.close()
-        shutil.rmtree(r.dir, ignore_errors=True)
+        r.close()
     print("ok")
 
 

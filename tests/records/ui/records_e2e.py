@@ -67,6 +67,33 @@ class Records:
     def logout(self):
         self.run({"click": "FrmQuery.CmdLogout"})
 
+    def grid(self, window):
+        return self.d.step({"grid": window + ".GrdTBL"})[-1]["rows"]
+
+    def export_equals_grid(self, window):
+        """Prints WINDOW: the workbook holds its grid as shown, every text as
+        text, and the preview was drawn. Returns the workbook's sheet."""
+        import openpyxl
+        stem = os.path.join(self.dir, window.replace("#", "_"))
+        self.run({"savefile": stem + ".xlsx"})
+        self.run({"preview": stem + ".pdf"})
+        self.run({"click": window + ".cmdBaobiao"})
+        ws = openpyxl.load_workbook(stem + ".xlsx").active
+        shown = self.grid(window)
+        for i, line in enumerate(shown):
+            for c, text in enumerate(line):
+                cell = ws.cell(row=i + 3, column=c + 1)
+                assert cell.value == (text or None), (window, i, c, cell.value, text)
+                if text:
+                    assert cell.data_type == "s", (window, i, c)
+        assert ws.max_row == len(shown) + 2, (window, ws.max_row)
+        assert os.path.getsize(stem + ".pdf") > 0
+        return ws
+
+    def close(self):
+        self.d.close()
+        shutil.rmtree(self.dir, ignore_errors=True)
+
     def add_user(self, values):
         self.run({"click": "FrmQuery.CmdAddUser"})
         base = {"TxtID": "", "TxtName": "", "TxtPWD": "pw", "TxtPWD2": "pw", "TxtDepartment": "数学系", "TxtClass": "1班"}

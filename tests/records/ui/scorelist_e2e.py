@@ -2,7 +2,6 @@
 one-student and class reports opened from the query screen, two reports side
 by side, a student's own report, and the export read back with openpyxl."""
 import os
-import shutil
 import subprocess
 import sys
 
@@ -28,7 +27,7 @@ def report(r, test, scope, name="", cls=""):
 
 
 def grid(r, window):
-    return r.d.step({"grid": window + ".GrdTBL"})[-1]["rows"]
+    return r.grid(window)
 
 
 def teacher(r):
@@ -60,20 +59,7 @@ def teacher(r):
     assert grid(r, one) == first
 
     # Export of the class report: the workbook holds the grid as shown.
-    import openpyxl
-    xlsx = os.path.join(r.dir, "class.xlsx")
-    r.run({"savefile": xlsx})
-    r.run({"preview": os.path.join(r.dir, "class.pdf")})
-    r.run({"click": cls + ".cmdBaobiao"})
-    ws = openpyxl.load_workbook(xlsx).active
-    shown = grid(r, cls)
-    for i, line in enumerate(shown):
-        for c, text in enumerate(line):
-            cell = ws.cell(row=i + 3, column=c + 1)
-            assert cell.value == (text or None), (i, c, cell.value, text)
-            if text:
-                assert cell.data_type == "s", (i, c)
-    assert os.path.getsize(os.path.join(r.dir, "class.pdf")) > 0
+    r.export_equals_grid(cls)
 
     # A student the teacher does not reach reads as one without results.
     other = report(r, "第四章", "个人", "孙八", "数学2班")
@@ -130,8 +116,7 @@ def main(driver_exe, init_exe, tool_exe):
         teacher(r)
         student(r)
     finally:
-        r.d.close()
-        shutil.rmtree(r.dir, ignore_errors=True)
+        r.close()
     print("ok")
 
 

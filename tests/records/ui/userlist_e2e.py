@@ -103,9 +103,6 @@ class UserList(Records):
         assert len(new) == 1, new
         return new[0]
 
-    def grid(self, form):
-        return self.d.step({"grid": form + ".GrdTBL"})[-1]["rows"]
-
     def ids(self, form):
         return [row[1] for row in self.grid(form)[2:]]
 
@@ -390,7 +387,6 @@ def hostile(r):
 
 
 def export_and_side_by_side(r):
-    import openpyxl
     r.fresh("root")
     first = r.open_list("按系别", TxtQryDepartment="数学系")
     second = r.open_list("按姓名", TxtQryName="张三")
@@ -404,16 +400,8 @@ def export_and_side_by_side(r):
     assert r.last_box() == "修改信息成功！"
     assert r.grid(second)[3][3] == "张三二" and r.grid(first) == grid_first
     for form in (first, second):
-        xlsx = os.path.join(r.dir, form.replace("#", "_") + ".xlsx")
-        r.run({"savefile": xlsx})
-        r.run({"preview": os.path.join(r.dir, form.replace("#", "_") + ".pdf")})
-        r.run({"click": form + ".cmdBaobiao"})
-        ws = openpyxl.load_workbook(xlsx).active
+        ws = r.export_equals_grid(form)
         grid = r.grid(form)
-        for i, row in enumerate(grid):
-            for j, text in enumerate(row):
-                assert ws.cell(row=i + 3, column=j + 1).value == (text or None), (form, i, j)
-        assert ws.max_row == len(grid) + 2
         assert all(ws.cell(row=i + 3, column=3).value == "******" for i in range(2, len(grid)))
     r.run({"click": second + ".CmdExit"})
     assert first in r.loaded() and second not in r.loaded(), r.loaded()
@@ -439,8 +427,7 @@ def main(driver_exe, init_exe, tool_exe):
             elif box["text"] != "请选择查询类型！":
                 assert (box["title"], box["buttons"]) == ("提示", "OK"), box
     finally:
-        r.d.close()
-        shutil.rmtree(r.dir, ignore_errors=True)
+        r.close()
     print("ok")
 
 
