@@ -4,7 +4,7 @@
 #   paper/chN_paper_cli.cpp
 #                       the paper printer chNpaper_cli;
 #   paper/*_oracle.py   each a test chN_<script> against the printer with
-#                       500 seeds (label oracle);
+#                       500 seeds (label oracle; not in the sanitizer build);
 #   form/, solutions/, report/ *_test.cpp
 #                       one executable chapterN_tests (windows, offscreen);
 #   form/, solutions/, report/ *_e2e.py
@@ -23,15 +23,18 @@ function(quilora_chapter_tests n)
     add_test(NAME ch${n}paper_tests COMMAND ch${n}paper_tests)
   endif()
 
-  add_executable(ch${n}paper_cli ${dir}/paper/ch${n}_paper_cli.cpp)
-  target_include_directories(ch${n}paper_cli PRIVATE ${QUILORA_TEST_TOOLS})
-  target_link_libraries(ch${n}paper_cli PRIVATE quilora_ch${n}paper)
-  file(GLOB oracles CONFIGURE_DEPENDS ${dir}/paper/*_oracle.py)
-  foreach(script IN LISTS oracles)
-    get_filename_component(name ${script} NAME_WE)
-    add_test(NAME ch${n}_${name} COMMAND ${QUILORA_PYTHON} ${script} $<TARGET_FILE:ch${n}paper_cli> 500)
-    set_tests_properties(ch${n}_${name} PROPERTIES LABELS oracle)
-  endforeach()
+  # The oracles run in the optimised build only.
+  if(NOT QUILORA_SANITIZE)
+    add_executable(ch${n}paper_cli ${dir}/paper/ch${n}_paper_cli.cpp)
+    target_include_directories(ch${n}paper_cli PRIVATE ${QUILORA_TEST_TOOLS})
+    target_link_libraries(ch${n}paper_cli PRIVATE quilora_ch${n}paper)
+    file(GLOB oracles CONFIGURE_DEPENDS ${dir}/paper/*_oracle.py)
+    foreach(script IN LISTS oracles)
+      get_filename_component(name ${script} NAME_WE)
+      add_test(NAME ch${n}_${name} COMMAND ${QUILORA_PYTHON} ${script} $<TARGET_FILE:ch${n}paper_cli> 500)
+      set_tests_properties(ch${n}_${name} PROPERTIES LABELS oracle)
+    endforeach()
+  endif()
 
   if(QUILORA_CORE_ONLY)
     return()

@@ -31,6 +31,13 @@ def score(cli, seed, answers):
     return json.loads(out.stdout)
 
 
+def rank(m):
+    """The rank of the sympy matrix m over the field of its entries: what
+    m.rank() says, at a fraction of the cost when an oracle takes thousands."""
+    from sympy.polys.matrices import DomainMatrix
+    return DomainMatrix.from_Matrix(m).to_field().rank()
+
+
 def box(i):
     """Answer box TxtT2(i)."""
     return f"TxtT2({i})"

@@ -140,7 +140,8 @@ def check(p):
     if p["entries"] != texts:
         yield "13", "entry texts", p["entries"], texts
     M = sp.Matrix(4, 4, [entry(t) for t in texts])
-    poly = sp.Poly(sp.expand(M.det()), x)
+    # Berkowitz: no divisions, so polynomial entries stay cheap.
+    poly = sp.Poly(sp.expand(M.det(method="berkowitz")), x)
     lead = poly.coeff_monomial(x ** 4)
     if poly.degree() != 4 or p["sum"] != lead or p["key15"] != lead:
         yield "13", "x^4 coefficient", (p["sum"], p["key15"]), (poly.degree(), lead)

@@ -14,7 +14,7 @@ import os
 import random
 import sys
 
-from sympy import Matrix, Rational, nsimplify
+from sympy import Matrix, Rational
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
 from paper_oracle import arguments, keys_of, read_papers, score  # noqa: E402
@@ -114,9 +114,10 @@ def main():
         if want != got:
             failures.append((seed, "16", k, want, got))
         # Problem 17.
-        fig = [(nsimplify(labels[f"T17Figure({2 * i})"]), nsimplify(labels[f"T17Figure({2 * i + 1})"]))
+        # The captions are exact decimals, read as the fractions they write.
+        fig = [(Rational(labels[f"T17Figure({2 * i})"]), Rational(labels[f"T17Figure({2 * i + 1})"]))
                for i in range(9)]
-        img = [(nsimplify(labels[f"T17Image({2 * i})"]), nsimplify(labels[f"T17Image({2 * i + 1})"]))
+        img = [(Rational(labels[f"T17Image({2 * i})"]), Rational(labels[f"T17Image({2 * i + 1})"]))
                for i in range(9)]
         if fig != [(Rational(x), Rational(y)) for x, y in FACE]:
             failures.append((seed, "17 figure", fig))

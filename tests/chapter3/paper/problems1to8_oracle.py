@@ -15,7 +15,7 @@ import sys
 import sympy as sp
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
-from paper_oracle import arguments, box, box_keys, label, read_papers, score  # noqa: E402
+from paper_oracle import arguments, box, box_keys, label, rank, read_papers, score  # noqa: E402
 
 PLAIN = re.compile(r"^-?(0|[1-9][0-9]*)$")
 SHAPE = re.compile(r"^([1-9])\*([1-9])$")
@@ -31,7 +31,7 @@ def random_matrix(rng, m, n, r):
         left = sp.Matrix(m, r, lambda i, j: rng.randint(-3, 3))
         right = sp.Matrix(r, n, lambda i, j: rng.randint(-3, 3))
         a = left * right
-        if a.rank() == r:
+        if rank(a) == r:
             return a
 
 
@@ -67,7 +67,7 @@ def statement1(claim):
 
 def reachable(a, ops, form):
     """Whether a can be brought into the named form by the named operations."""
-    r = a.rank()
+    r = rank(a)
     if ops == "初等变换":
         return True  # row operations reach every row form; columns finish the standard form
     rref, _ = a.rref()
@@ -96,7 +96,7 @@ def statement3(rng, kind):
 
 def statement4(rng, m, n, r, k):
     a = random_matrix(rng, m, n, r)
-    rows = a.tolist()
+    rows = [[int(v) for v in row] for row in a.tolist()]  # machine integers: thousands of minors
     for rs in itertools.combinations(range(m), k):
         for cs in itertools.combinations(range(n), k):
             if det([[rows[i][j] for j in cs] for i in rs]) != 0:
@@ -110,8 +110,8 @@ def statement5(rng, m, n, relation, bound):
         a = sp.zeros(m, n) if r == 0 else random_matrix(rng, m, n, r)
         if not a.nullspace():
             continue  # only x = 0
-        rank = a.rank()
-        holds.append({"=": rank == bound, "<": rank < bound, ">": rank > bound}[relation])
+        r = rank(a)
+        holds.append({"=": r == bound, "<": r < bound, ">": r > bound}[relation])
     return bool(holds) and all(holds)
 
 
@@ -119,7 +119,7 @@ def statement5(rng, m, n, relation, bound):
 
 def condition_holds(text, a, b):
     """The typed condition evaluated for the system a x = b (b None: a x = 0)."""
-    ranks = {"A": a.rank(), "A,b": a.rank() if b is None else a.row_join(b).rank()}
+    ranks = {"A": rank(a), "A,b": rank(a) if b is None else rank(a.row_join(b))}
     t = text.replace(" ", "")
     m = re.fullmatch(r"([Rr])\((A|A,b)\)([=<])([Rr])\((A|A,b)\)|([Rr])\(A\)<n", t)
     assert m, repr(text)
@@ -210,7 +210,7 @@ def check(p, rng):
     else:
         s, t = int(swap.group(1)) - 1, int(swap.group(2)) - 1
         c[:, s], c[:, t] = b[:, t], b[:, s]
-    yield from expect(6, box(6), str(c.rank()))
+    yield from expect(6, box(6), str(rank(c)))
     assert label(p, "LabT6Jd", 0) == keys[box(6)] == label(p, "LabT3611")
 
     homogeneous = label(p, "LabT3703") == "x = 0"

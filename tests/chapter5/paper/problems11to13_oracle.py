@@ -36,6 +36,12 @@ def key(p, i):
     return p["keys"][box(i)]
 
 
+def charpoly(m):
+    """det(LAM E - m), expanded; sympy's default simplification of the
+    coefficients was most of the run."""
+    return m.charpoly(LAM, simplify=sp.expand).as_expr()
+
+
 def check(p):
     """Yields (problem, what, program, oracle) for every disagreement."""
 
@@ -46,7 +52,7 @@ def check(p):
     # 11: eigenvalues and an eigenvector of each
     A = matrix(p, "LabT21102", 0)
     d = [integer(key(p, 19 + 4 * n)) for n in range(3)]
-    roots = sp.roots(A.charpoly(LAM).as_expr(), LAM)
+    roots = sp.roots(charpoly(A), LAM)
     yield from expect(11, "eigenvalues", sorted(d), sorted(roots))
     yield from expect(11, "simple roots", sorted(roots.values()), [1, 1, 1])
     yield from expect(11, "eigenvalue range", set(d) <= EIGENVALUES, True)
@@ -71,7 +77,7 @@ def check(p):
         b = sp.diag(*[Y if t == "y" else integer(t) for t in shown[9:]])
         diagonal = [integer(t) for t in shown[9:] if t != "y"]
         yield from expect(12, "distinct diagonal", len(set(diagonal)), 2)
-        difference = sp.Poly((a.charpoly(LAM).as_expr() - b.charpoly(LAM).as_expr()).expand(), LAM)
+        difference = sp.Poly((charpoly(a) - charpoly(b)).expand(), LAM)
         solutions = sp.solve(difference.all_coeffs(), [X, Y], dict=True)
         # A line of solutions comes back with a free letter.
         unique = len(solutions) == 1 and all(v.is_number for v in solutions[0].values()) and len(solutions[0]) == 2
