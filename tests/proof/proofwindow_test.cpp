@@ -303,7 +303,7 @@ TEST_F(ProofWindowTest, EveryChapterFourOrderPickedInItsWindowScores) {
       EXPECT_EQ(ch4::T18score(*f->paper(), f->answers(), score), 5)
           << variant << " " << boxText(f, ch4::t18::listBox(variant)).toStdString();
       for (int v = 5; v <= 7; ++v)
-        if (variant >= 5 && v != variant) EXPECT_EQ(boxText(f, ch4::t18::listBox(v)), QString()) << variant << v;
+        if (variant >= 5 && v != variant) { EXPECT_EQ(boxText(f, ch4::t18::listBox(v)), QString()) << variant << v; }
       // The last step left out earns nothing.
       w->Frame2_Click(proof::mirror(w->descriptor(), steps.back() - 1));
       w->Command4_Click();

@@ -166,10 +166,11 @@ TEST_F(Ch4Solutions1to7, SharedWindowsExplainTheBankProblem) {
     // The chapter's button afterwards explains the chapter paper again.
     f = open(name, Source::Chapter);
     EXPECT_EQ(f->caption(), QStringLiteral("第%1题解答").arg(name.mid(5)));
-    if (!c.chapterText.isEmpty()) EXPECT_EQ(cap(f, label1(c.label)), c.chapterText) << c.window;
-    if (c.bank == 11)
+    if (!c.chapterText.isEmpty()) { EXPECT_EQ(cap(f, label1(c.label)), c.chapterText) << c.window; }
+    if (c.bank == 11) {
       for (int i = 1; i <= 9; ++i)
         EXPECT_EQ(cap(f, el("LabT3501", i)), caption(chapter, ch4::arrayName("LabT3501", i)));
+    }
   }
 }
 

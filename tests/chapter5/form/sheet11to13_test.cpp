@@ -87,7 +87,7 @@ TEST_F(Ch5Sheet11to13, BoxesInTheEnterOrderAndInPlace) {
     for (int r = 1; r <= 3; ++r) EXPECT_GT(origin(e + r).x(), origin(e).x()) << e;
     EXPECT_LT(origin(e + 1).y(), origin(e + 2).y());
     EXPECT_LT(origin(e + 2).y(), origin(e + 3).y());
-    if (n > 0) EXPECT_GT(origin(e).y(), origin(e - 1).y()) << e;
+    if (n > 0) { EXPECT_GT(origin(e).y(), origin(e - 1).y()) << e; }
   }
   EXPECT_GT(origin(32).x(), origin(31).x());
   // Problem 13: P row by row, B's boxes on its diagonal right of P.

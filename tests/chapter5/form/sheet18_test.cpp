@@ -46,7 +46,7 @@ class Ch5Sheet18 : public sheettest::SheetTest<ch5::Form50, ch5::registerTestWin
       if (f->paper()->T18Variant == variant && (statement < 0 || f->paper()->T18Statement == statement)) break;
     }
     ASSERT_EQ(f->paper()->T18Variant, variant);
-    if (statement >= 0) ASSERT_EQ(f->paper()->T18Statement, statement);
+    if (statement >= 0) { ASSERT_EQ(f->paper()->T18Statement, statement); }
     msg::clearShown();
   }
   QLineEdit* list(int variant) const { return c<QLineEdit>(listBox(variant)); }

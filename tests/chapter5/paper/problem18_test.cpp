@@ -38,12 +38,6 @@ Paper drawn(int variant, const std::vector<double>& draws) {
     return p;
 }
 
-std::string joined(const std::vector<int>& steps) {
-    std::string out;
-    for (int s : steps) out += (out.empty() ? "" : ",") + std::to_string(s);
-    return out;
-}
-
 int scored(const Paper& p, const std::string& text, ans::Score* out = nullptr) {
     ans::Score s;
     const int points = ch5::T18score(p, {{t18::listBox(p.T18Variant), text}}, s);

@@ -98,8 +98,9 @@ TEST_F(Ch5Solutions6to10, Frm5T8ShowsTheDrawnKindOnly) {
     EXPECT_EQ(cap(f, el("Label2", c.keyLabel)), q(c.key[0]));
     const int constantLabel[] = {12, 29, 53};
     EXPECT_EQ(cap(f, el("LabT2802", constantLabel[c.frame])), QString::fromLatin1(c.constant));
-    if (c.det)
+    if (c.det) {
       for (int i : {49, 51, 32}) EXPECT_EQ(cap(f, el("Label2", i)), QString::fromLatin1(c.det)) << i;
+    }
     expectInside(f);
     ch5test::unloadAll();
   }
