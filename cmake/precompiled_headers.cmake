@@ -1,5 +1,5 @@
-# Precompiled headers, one set per kind of target: plain C++, plain C++ with
-# GoogleTest, widgets, widgets with GoogleTest. Parsing the standard library,
+# Precompiled headers, one set per kind of target: plain C++, Qt without
+# widgets (the records' core), widgets, each with or without GoogleTest. Parsing the standard library,
 # Qt's and GoogleTest's headers was most of each object's compile time. A
 # stand-in target of each kind compiles its set once and every target of
 # that kind reuses it, which works because targets of one kind are compiled
@@ -11,6 +11,8 @@
 set(_quilora_pch_std
   <algorithm> <array> <cmath> <cstdint> <cstdio> <cstdlib> <functional> <map> <memory> <optional>
   <set> <string> <string_view> <utility> <vector>)
+set(_quilora_pch_qtcore
+  <QByteArray> <QHash> <QString> <QStringList> <QVariant>)
 set(_quilora_pch_qt
   <QApplication> <QColor> <QFont> <QFontMetrics> <QKeyEvent> <QLabel> <QLineEdit> <QMouseEvent>
   <QPainter> <QPushButton> <QScrollBar> <QString> <QStringList> <QWidget>)
@@ -51,7 +53,9 @@ function(_quilora_pch_kind target out)
   _quilora_takes_flags_of(${target} GTest::gtest gtest)
   if(widgets)
     set(kind widgets)
-  elseif(NOT qt)
+  elseif(qt)
+    set(kind qtcore)
+  else()
     set(kind std)
   endif()
   if(kind AND gtest)
@@ -87,6 +91,9 @@ function(_quilora_pch_host kind)
   if(kind MATCHES "^widgets")
     target_link_libraries(${host} PRIVATE Qt6::Widgets)
     list(APPEND headers ${_quilora_pch_qt})
+  elseif(kind MATCHES "^qtcore")
+    target_link_libraries(${host} PRIVATE Qt6::Core)
+    list(APPEND headers ${_quilora_pch_qtcore})
   endif()
   if(kind MATCHES "_gtest$")
     target_link_libraries(${host} PRIVATE GTest::gtest)

@@ -3,7 +3,7 @@
 # Only what is missing is installed, so a second run costs a dpkg query.
 set -euo pipefail
 QUILORA_PACKAGES=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config lld
   qt6-base-dev libqt6sql6-sqlite
   libgtest-dev libbenchmark-dev libgmp-dev
   python3 python3-sympy
