@@ -36,6 +36,30 @@ int RecordSum::of(const alg::TestRecord& r) const {
   return sum;
 }
 
+std::vector<ReportLabel> chapterReportLabels(std::vector<ReportLabel> intro, double left, double indent,
+                                             double scoreTop, double verdictTop, const QString& chapter) {
+  std::vector<ReportLabel> v = std::move(intro);
+  v.push_back({3, left, scoreTop, QStringLiteral("在本次测试中您的成绩为")});
+  v.push_back({4, left + 3000, scoreTop, QString()});
+  v.push_back({5, left + 3360, scoreTop, QStringLiteral("分。各知识点的得分情况如下：")});
+  v.push_back({18, left, verdictTop, QStringLiteral("从测试结果来看，您")});
+  const QString lists[] = {QStringLiteral("等知识点掌握较好；"), QStringLiteral("等知识点掌握一般；"),
+                           QStringLiteral("等知识点掌握较差，需要加强。")};
+  for (int r = 0; r < 3; ++r) {
+    const double top = verdictTop + 480 * (r + 1);
+    v.push_back({19 + 3 * r, left + indent, top, QStringLiteral("对")});
+    v.push_back({20 + 3 * r, left + indent + 360, top, QString()});
+    v.push_back({21 + 3 * r, left + indent + 5520, top, lists[r]});
+  }
+  v.push_back({28, left + indent, verdictTop + 1920, QStringLiteral("计算能力")});
+  v.push_back({29, left + indent + 1080, verdictTop + 1920, QString()});
+  v.push_back({30, left, verdictTop + 2400, QStringLiteral("从总体上看，您") + chapter + QStringLiteral("学得")});
+  v.push_back({31, left + 3120, verdictTop + 2400, QString()});
+  v.push_back({32, left + 3840, verdictTop + 2400, QStringLiteral("希望您")});
+  v.push_back({33, left + 4680, verdictTop + 2400, QString()});
+  return v;
+}
+
 const std::vector<ReportVerdict>& standardAbilityVerdicts() {
   static const std::vector<ReportVerdict> v{
       {{0.9}, QStringLiteral("很棒！！"), {}},

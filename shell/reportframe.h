@@ -100,6 +100,13 @@ struct ReportLabel {
   QColor color{};
 };
 
+// A chapter report's labels: its own `intro`, then those every chapter
+// report lays out alike, 3 to 5 and 18 to 33: the score line at `scoreTop`,
+// from `verdictTop` the three lists of points (indented by `indent`), the
+// computation verdict and the closing sentence naming `chapter` ("第二章").
+std::vector<ReportLabel> chapterReportLabels(std::vector<ReportLabel> intro, double left, double indent,
+                                             double scoreTop, double verdictTop, const QString& chapter);
+
 // A knowledge point, in the order of the lists and of the tables' columns.
 struct ReportPoint {
   QString listName;   // in the lists

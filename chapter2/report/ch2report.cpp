@@ -15,7 +15,7 @@ const shell::ReportConfig& ch2Config() {
       .height = 8925,
       .fullScreen = false,
       .totalSum = {.tscore = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, .zsd = {7}},
-      .labels =
+      .labels = shell::chapterReportLabels(
           {
               {0, 600, 240, QStringLiteral("亲爱的")},
               {1, 600, 720,
@@ -23,26 +23,8 @@ const shell::ReportConfig& ch2Config() {
               {2, 240, 1200,
                QStringLiteral("矩阵的定义及计算、线性变换的定义及线性变换的矩阵、矩阵方程、分块矩阵的运算等。各知识点")},
               {34, 240, 1680, QStringLiteral("的分数分布如下：")},
-              {3, 600, 3240, QStringLiteral("在本次测试中您的成绩为")},
-              {4, 3600, 3240, QString()},
-              {5, 3960, 3240, QStringLiteral("分。各知识点的得分情况如下：")},
-              {18, 600, 4800, QStringLiteral("从测试结果来看，您")},
-              {19, 1080, 5280, QStringLiteral("对")},
-              {20, 1440, 5280, QString()},
-              {21, 6600, 5280, QStringLiteral("等知识点掌握较好；")},
-              {22, 1080, 5760, QStringLiteral("对")},
-              {23, 1440, 5760, QString()},
-              {24, 6600, 5760, QStringLiteral("等知识点掌握一般；")},
-              {25, 1080, 6240, QStringLiteral("对")},
-              {26, 1440, 6240, QString()},
-              {27, 6600, 6240, QStringLiteral("等知识点掌握较差，需要加强。")},
-              {28, 1080, 6720, QStringLiteral("计算能力")},
-              {29, 2160, 6720, QString()},
-              {30, 600, 7200, QStringLiteral("从总体上看，您第二章学得")},
-              {31, 3720, 7200, QString()},
-              {32, 4440, 7200, QStringLiteral("希望您")},
-              {33, 5280, 7200, QString()},
           },
+          600, 480, 3240, 4800, QStringLiteral("第二章")),
       // List name, header of the score table, name in the table of maxima,
       // header and points labels, ZsdScore summed, maximum.
       .points =
