@@ -35,8 +35,6 @@ QString factor(const std::string& e) {
 struct Closing {
     int so, is, value, end;
 };
-constexpr t11to13::Block kBlocks[3] = {
-    {38, 39, 40, 41, 42, 43, 52, 53}, {81, 80, 79, 78, 77, 68, 67, 64}, {103, 102, 101, 100, 99, 90, 89, 86}};
 constexpr Closing kClosing[3] = {{56, 57, 58, 59}, {63, 62, 61, 60}, {85, 84, 83, 82}};
 
 class Frm5T11 : public Ch5Solution {
@@ -114,7 +112,7 @@ class Frm5T11 : public Ch5Solution {
       const std::string e = s.T11Jd[k - 1];
       const std::array<std::string, 3> p = {s.T11Jd[3 * k], s.T11Jd[3 * k + 1], s.T11Jd[3 * k + 2]};
       const Closing& c = kClosing[k - 1];
-      top = t11to13::eigenBlock(this, kLeft, top, kBlocks[k - 1], k, A, e, p,
+      top = t11to13::eigenBlock(this, kLeft, top, t11to13::kBlocks[k - 1], k, A, e, p,
                                 QStringLiteral("\\pmat{x_1\\\\x_2\\\\x_3}"), [&](shell::TextLine& l) {
                                   l.gap(240).text(label1(c.so), QStringLiteral("所以"));
                                   l.formula(QStringLiteral("k_%1p_%1\\ (k_%1\\ne 0)").arg(k));

@@ -28,9 +28,6 @@ QString factor(const std::string& e) {
     return QStringLiteral("- ") + QString::fromStdString(minus.substr(1));
 }
 
-constexpr t11to13::Block kBlocks[3] = {
-    {38, 39, 40, 41, 42, 43, 52, 53}, {81, 80, 79, 78, 77, 68, 67, 64}, {103, 102, 101, 100, 99, 90, 89, 86}};
-
 class Frm5T13 : public Ch5Solution {
  public:
   Frm5T13()
@@ -93,7 +90,7 @@ class Frm5T13 : public Ch5Solution {
     top += kStep + 360;
     for (int k = 1; k <= 3; ++k) {
       const std::array<std::string, 3> p = {P[k - 1], P[k + 2], P[k + 5]};
-      top = t11to13::eigenBlock(this, kLeft + 360, top, kBlocks[k - 1], k, A, e[k - 1], p,
+      top = t11to13::eigenBlock(this, kLeft + 360, top, t11to13::kBlocks[k - 1], k, A, e[k - 1], p,
                                 QStringLiteral("\\pmat{x\\\\y\\\\z}"));
     }
 

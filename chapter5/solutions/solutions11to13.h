@@ -42,6 +42,9 @@ fx::MatrixBox* characteristic(Ch5Solution* w, shell::TextLine& l, const QStringL
 struct Block {
     int when, value, solve, coefficient, equation, matrix, basis, vector;
 };
+// The blocks of the three eigenvalues, as Frm5T11 and Frm5T13 both number them.
+inline constexpr Block kBlocks[3] = {
+    {38, 39, 40, 41, 42, 43, 52, 53}, {81, 80, 79, 78, 77, 68, 67, 64}, {103, 102, 101, 100, 99, 90, 89, 86}};
 // Lays block k (1..3) out from `top`: the equation for e, A - eE beside the
 // unknowns `unknowns` (a column markup) and its fundamental solution p.
 // `more` adds to the vector's line. Returns the top of the line after it.
