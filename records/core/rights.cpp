@@ -1,5 +1,7 @@
 #include "rights.h"
 
+#include "fields.h"
+
 namespace rec {
 namespace {
 
@@ -17,6 +19,16 @@ bool reaches(const Actor& a, const StoredUser& t) {
   if (a.CurUserLevel == 2) return t.level != 2 && t.id.startsWith(a.CurIDPrefix);
   if (a.CurUserLevel == 1) return t.level == 0 && t.id.startsWith(a.CurIDPrefix);
   return false;
+}
+
+void appendReach(const Actor& a, const QString& idColumn, const QString& levelColumn, QString& sql,
+                 std::vector<QVariant>& params) {
+  if (a.root && a.CurUserLevel == 2) return;
+  const QString level = QStringLiteral("COALESCE(") + levelColumn + QStringLiteral(", 0)");
+  sql += a.CurUserLevel == 2 ? QStringLiteral(" AND ") + level + QStringLiteral(" <> 2")
+                             : QStringLiteral(" AND ") + level + QStringLiteral(" = 0");
+  sql += QStringLiteral(" AND ") + idColumn + QStringLiteral(" LIKE ? ESCAPE '!'");
+  params.push_back(likePrefix(a.CurIDPrefix));
 }
 
 bool allowed(const Actor& a, Action action, const std::optional<StoredUser>& t) {

@@ -3,6 +3,8 @@
 // target is always the row as stored, read in the transaction of the action,
 // never what a grid or a box shows.
 #include <QString>
+#include <QVariant>
+#include <vector>
 #include <optional>
 
 namespace rec {
@@ -40,6 +42,11 @@ enum class Action {
 
 // The user list's filter: which stored rows an administrator reaches at all.
 bool reaches(const Actor& a, const StoredUser& t);
+// The same filter as a condition on user_info rows (empty for root): appends
+// " AND ..." on `levelColumn` and `idColumn` to `sql` and its values to
+// `params`, so a statement returns only rows that reaches() accepts.
+void appendReach(const Actor& a, const QString& idColumn, const QString& levelColumn, QString& sql,
+                 std::vector<QVariant>& params);
 bool allowed(const Actor& a, Action action, const std::optional<StoredUser>& target = std::nullopt);
 
 // The stored level after the administrator box of a modify: a level stays

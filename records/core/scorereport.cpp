@@ -41,12 +41,7 @@ Statement statement(const Database& db, const Actor& a, const ScoreReportLayout&
                                : db.eq(QStringLiteral("u.UserName")) + QStringLiteral(" AND ") + db.eq(QStringLiteral("u.Class"));
     if (!l.kind->classKind) s.params.push_back(name);
     s.params.push_back(cls);
-    if (!(a.root && a.CurUserLevel == 2)) {
-      s.sql += a.CurUserLevel == 2 ? QStringLiteral(" AND COALESCE(u.Ifadmin, 0) <> 2")
-                                   : QStringLiteral(" AND COALESCE(u.Ifadmin, 0) = 0");
-      s.sql += QStringLiteral(" AND u.UserID LIKE ? ESCAPE '!'");
-      s.params.push_back(likePrefix(a.CurIDPrefix));
-    }
+    appendReach(a, QStringLiteral("u.UserID"), QStringLiteral("u.Ifadmin"), s.sql, s.params);
   }
   // Byte order on every engine, so a report reads alike wherever it is stored.
   const QString bytes = db.engine() == Engine::PostgreSQL ? QStringLiteral(" COLLATE \"C\"") : exact;

@@ -105,12 +105,7 @@ void FrmInfoList::Form_Load() {
     params = {rec::trimmed(query_.QryDepartment)};
   else
     params = {rec::trimmed(query_.QryClass), rec::trimmed(query_.QryDepartment)};
-  if (!(a.root && a.CurUserLevel == 2)) {
-    sql += a.CurUserLevel == 2 ? QStringLiteral(" AND COALESCE(Ifadmin, 0) <> 2")
-                               : QStringLiteral(" AND COALESCE(Ifadmin, 0) = 0");
-    sql += QStringLiteral(" AND UserID LIKE ? ESCAPE '!'");
-    params.push_back(rec::likePrefix(a.CurIDPrefix));
-  }
+  rec::appendReach(a, QStringLiteral("UserID"), QStringLiteral("Ifadmin"), sql, params);
   // The same order on every engine.
   sql += QStringLiteral(" ORDER BY UserID");
   const rec::Result r = db->query(sql, params);
