@@ -1,11 +1,13 @@
 #include "gridview.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QHash>
 #include <QHeaderView>
+#include <QLibrary>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <algorithm>
 #include <optional>
 
@@ -16,6 +18,16 @@
 namespace recui {
 namespace {
 std::optional<QString> nextSave, nextPreview;
+
+using PreviewEntry = void (*)(QWidget*, const QString*, void (*)(QPagedPaintDevice*, void*), void*);
+
+// Qt's print support would cost a twentieth of the program's start-up: the
+// preview lives in a module beside the program, loaded on the first print.
+PreviewEntry previewEntry() {
+  static const auto entry = reinterpret_cast<PreviewEntry>(QLibrary::resolve(
+      QCoreApplication::applicationDirPath() + QStringLiteral("/quilora_preview"), "quiloraPrintPreview"));
+  return entry;
+}
 
 // Row 0 drawn as the table's own header, so that it stays in view while the
 // rows of a long report scroll beneath it.
@@ -113,11 +125,11 @@ void GridView::clickCell(int row, int col) {
 void answerNextSaveDialog(const QString& path) { nextSave = path; }
 void renderNextPreviewTo(const QString& pdfPath) { nextPreview = pdfPath; }
 
-int paintGrid(QPrinter* printer, const rec::ReportGrid& grid, const QString& title) {
+int paintGrid(QPagedPaintDevice* printer, const rec::ReportGrid& grid, const QString& title) {
   QPainter p;
   if (!p.begin(printer)) return 0;
-  const QRectF page = printer->pageLayout().paintRectPixels(printer->resolution());
-  const double dpi = printer->resolution();
+  const int dpi = printer->logicalDpiY();
+  const QRectF page = printer->pageLayout().paintRectPixels(dpi);
   const double rowH = dpi * 0.3;
   // Columns as wide as on screen (twips are 1/1440 inch), shrunk to fit.
   std::vector<double> widths;
@@ -179,21 +191,31 @@ bool printGrid(QWidget* parent, const rec::ReportGrid& snapshot, const QString& 
     return false;
   }
   if (nextPreview) {
-    QPrinter pdf(QPrinter::HighResolution);
-    pdf.setOutputFormat(QPrinter::PdfFormat);
-    pdf.setOutputFileName(*nextPreview);
+    QPdfWriter pdf(*nextPreview);
+    pdf.setResolution(1200);
     nextPreview.reset();
     if (paintGrid(&pdf, snapshot, title) == 0)
       msg::msgBox(QStringLiteral("无法生成打印预览。"), msg::Buttons::OK, msg::Icon::Information,
                   QStringLiteral("提示"), parent);
     return true;
   }
-  QPrinter printer(QPrinter::HighResolution);
-  QPrintPreviewDialog preview(&printer, parent);
-  preview.setWindowTitle(title);
-  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                   [&](QPrinter* pr) { paintGrid(pr, snapshot, title); });
-  preview.exec();
+  const PreviewEntry preview = previewEntry();
+  if (!preview) {
+    msg::msgBox(QStringLiteral("无法打开打印预览：找不到打印组件。"), msg::Buttons::OK, msg::Icon::Information,
+                QStringLiteral("提示"), parent);
+    return true;
+  }
+  struct Job {
+    const rec::ReportGrid& grid;
+    const QString& title;
+  } job{snapshot, title};
+  preview(
+      parent, &title,
+      [](QPagedPaintDevice* printer, void* context) {
+        const auto* j = static_cast<const Job*>(context);
+        paintGrid(printer, j->grid, j->title);
+      },
+      &job);
   return true;
 }
 

@@ -10,7 +10,7 @@
 
 #include "reportgrid.h"
 
-class QPrinter;
+class QPagedPaintDevice;
 
 namespace recui {
 
@@ -54,7 +54,7 @@ class GridView : public QTableView {
 bool printGrid(QWidget* parent, const rec::ReportGrid& grid, const QString& title);
 
 // Draws the grid onto a printer's pages: returns the number of pages.
-int paintGrid(QPrinter* printer, const rec::ReportGrid& grid, const QString& title);
+int paintGrid(QPagedPaintDevice* printer, const rec::ReportGrid& grid, const QString& title);
 
 // Seams for tests and the driver: the next save dialog answers `path` (an
 // empty path cancels), the next preview is written to a PDF instead.
