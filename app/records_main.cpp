@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
                stderr);
     return 1;
   }
+  vb::prepareStartupMemory();
   QApplication app(argc, argv);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QApplication::setApplicationName(QStringLiteral("Quilora"));

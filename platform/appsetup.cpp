@@ -1,6 +1,11 @@
 #include "appsetup.h"
 
+#include <malloc.h>
+#include <sys/mman.h>
+
 #include <QThreadPool>
+#include <cstdint>
+#include <cstdlib>
 
 #include "fonts.h"
 
@@ -12,5 +17,27 @@ void initApplication() {
   // (about a seventh of opening a test window), and nothing else here uses
   // the pool.
   QThreadPool::globalInstance()->setMaxThreadCount(1);
+}
+
+// The first touch of a page costs a fault, and on virtual machines a fault
+// costs about ten microseconds: opening the first test window (two window
+// buffers, the sheet's widgets) would touch some three thousand pages one by
+// one. Mapping the start-up heap in one call costs a tenth of that. Window
+// buffers stay on the heap, so a buffer freed and allocated again reuses
+// mapped pages instead of a fresh mapping.
+void prepareStartupMemory() {
+  constexpr std::size_t kStartupHeap = std::size_t{10} << 20;
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 64 << 20);
+  void* block = std::malloc(kStartupHeap);
+  if (!block) return;
+  constexpr std::uintptr_t kPage = 4096;
+  const auto begin = (reinterpret_cast<std::uintptr_t>(block) + kPage - 1) & ~(kPage - 1);
+  const auto end = (reinterpret_cast<std::uintptr_t>(block) + kStartupHeap) & ~(kPage - 1);
+#ifdef MADV_POPULATE_WRITE
+  // Kernels before 5.14 refuse it; the pages then come by faults, as before.
+  madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+#endif
+  std::free(block);
 }
 }  // namespace vb

@@ -4,4 +4,8 @@ namespace vb {
 // QApplication exists: the fonts (fonts.h) and painting on the calling
 // thread.
 void initApplication();
+
+// Called first in main, before any window exists: maps the memory start-up
+// will touch in one go and keeps large buffers on the heap.
+void prepareStartupMemory();
 }  // namespace vb

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <string>
 
+#include "appsetup.h"
 #include "driver.h"
 #include "forms.h"
 #include "headless.h"
@@ -13,6 +14,7 @@
 #include "session.h"
 
 int main(int argc, char** argv) {
+  vb::prepareStartupMemory();
   vb::preferOffscreen();
   QApplication app(argc, argv);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
