@@ -19,6 +19,7 @@ bool g_quiet = false;
 // under test; they only bury what does.
 void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type == QtWarningMsg && (text.contains(QLatin1String("does not support raise()")) ||
+                               text.contains(QLatin1String("does not support propagateSizeHints()")) ||
                                text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR"))))
     return;
   if (g_next)
