@@ -67,11 +67,18 @@ endfunction()
 # What a kind changes besides the headers, on its targets and its stand-in
 # alike so that they keep one set of flags. Test code is compiled without
 # optimisation: at -O2 GoogleTest's macros made a test file cost twice as
-# much, and what the tests check (the libraries) stays optimised. Targets
-# without Qt have nothing for moc.
+# much, and what the tests check (the libraries) stays optimised. Under the
+# sanitizers only the libraries are instrumented, and at -O1, where their
+# small inline functions are inlined into their own instrumented code: the
+# sanitizer tests run four times as fast as at -O0, and the test code's own
+# instrumentation, which checked only the tests, cost a third of that build.
+# Targets without Qt have nothing for moc.
 function(_quilora_kind_flags target kind)
   if(kind MATCHES "_gtest$")
     target_compile_options(${target} PRIVATE -O0)
+  elseif(QUILORA_SANITIZE)
+    target_compile_options(${target} PRIVATE -O1 -fsanitize=address,undefined -fno-omit-frame-pointer
+                                              -fno-sanitize-recover=all)
   endif()
   if(kind MATCHES "^std")
     set_target_properties(${target} PROPERTIES AUTOMOC OFF)
