@@ -122,6 +122,9 @@ std::string blankLed(long long n);
 std::string arrayName(std::string_view name, int i);
 // The names of elements first..last of an array.
 std::vector<std::string> arrayNames(std::string_view name, int first, int last);
+// Answer box i of a chapter sheet: every chapter numbers its boxes in the one
+// array TxtT2.
+std::string answerBox(int i);
 // The general conversion: integers as digits, other values in the shortest
 // form of at most `digits` significant digits, a 0 before the point between
 // -1 and 1 ("0.5", "-0.25"), exponent form from 1E+15 and below 1E-4.

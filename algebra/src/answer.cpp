@@ -275,6 +275,8 @@ std::string numberText(double x, int digits) {
     return buf;
 }
 
+std::string answerBox(int i) { return arrayName("TxtT2", i); }
+
 std::vector<std::string> arrayNames(std::string_view name, int first, int last) {
     std::vector<std::string> out;
     for (int i = first; i <= last; ++i) out.push_back(arrayName(name, i));

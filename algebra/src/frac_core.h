@@ -39,6 +39,8 @@ struct Reading {
     size_t end = 0;  // just past the number's last character
 };
 Reading readValue(std::string_view s);
+// The value of a text, as the routines compare and test it.
+inline double valueOf(const std::string& t) { return readValue(t).num; }
 
 // Both parts of a fraction text as the arithmetic reads them: numerator =
 // value of the text before the first "/", denominator = value of the rest
@@ -79,5 +81,9 @@ inline std::string addMulReduced(std::string_view a, std::string_view b, std::st
 std::string numText(const Q& q);
 // Blanks off both ends (blanks only, like the program's trim).
 std::string_view trimBlanks(std::string_view s);
+
+// Assigned from a string rather than a literal: GCC 12 warns falsely
+// (-Wrestrict) on one-character literal assignments inlined where it is used.
+inline const std::string kZero = "0";
 
 }  // namespace alg::core

@@ -11,9 +11,7 @@ namespace alg {
 namespace {
 
 const std::string kEmpty;
-// Assigned from a string rather than a literal: GCC 12 warns falsely
-// (-Wrestrict) on one-character literal assignments inlined here.
-const std::string kZero = "0";
+using core::kZero;
 
 const std::string& at(const FracMatrix& M, int i, int j) {
     if (i < 0 || j < 0 || static_cast<size_t>(i) >= M.size() ||
@@ -29,7 +27,7 @@ void put(FracMatrix& M, int i, int j, std::string v) {
     M[i][j] = std::move(v);
 }
 
-double valueOf(const std::string& t) { return core::readValue(t).num; }
+using core::valueOf;
 
 // Rows 1..a and columns 1..b that exist in M.
 void clampShape(const FracMatrix& M, int& a, int& b) {

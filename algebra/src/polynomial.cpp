@@ -20,9 +20,7 @@ struct Term {
 // product and division.
 constexpr size_t kMaxExpandedText = 5000;
 
-// Assigned from a string rather than a literal: GCC 12 warns falsely
-// (-Wrestrict) on one-character literal assignments inlined here.
-const std::string kZero = "0";
+using core::kZero;
 
 int termCount(const duoxiangshi& p) { return std::clamp(p.nTerm, 0, kMaxTerms); }
 
@@ -32,7 +30,7 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 // a multi-byte character counts as 97 or more.
 bool below97(char c) { return static_cast<unsigned char>(c) < 97; }
 
-double valueOf(const std::string& t) { return core::readValue(t).num; }
+using core::valueOf;
 
 std::string trimmed(const std::string& s) { return std::string(core::trimBlanks(s)); }
 

@@ -22,6 +22,7 @@ namespace ch2 {
 
 using ans::Answers;
 using ans::Score;
+using ans::answerBox;
 using ans::arrayName;
 using ans::blankLed;
 using ans::plain;

@@ -13,7 +13,6 @@ int entry() { return static_cast<int>(rnd::rndInt(19, -9)); }
 
 long long det2(long long a11, long long a12, long long a21, long long a22) { return a11 * a22 - a12 * a21; }
 
-std::string box(int index) { return arrayName("TxtT2", index); }
 
 // Problem 11's result stands in the top-left corner of its 4x4 grid.
 constexpr int kT11Boxes[6] = {23, 24, 25, 27, 28, 29};
@@ -70,8 +69,8 @@ int scoreT9(const Paper& p, const Answers& a, Score& s) {
     const auto key = t9KeyOf(p);
     int wrong = 0;
     for (int i = 0; i < 4; ++i) {
-        const bool right = t9BoxRight(ans::answer(a, box(13 + i)), key[i]);
-        s.mark(box(13 + i), right);
+        const bool right = t9BoxRight(ans::answer(a, answerBox(13 + i)), key[i]);
+        s.mark(answerBox(13 + i), right);
         wrong += !right;
     }
     return t9Points(wrong);
@@ -110,8 +109,8 @@ void setT10(Paper& p) {
 int scoreT10(const Paper& p, const Answers& a, Score& s) {
     int wrong = 0;
     for (int i = 0; i < 6; ++i) {
-        const bool right = ans::sameText(ans::answer(a, box(17 + i)), plain(p.t10[i / 3][i % 3]));
-        s.mark(box(17 + i), right);
+        const bool right = ans::sameText(ans::answer(a, answerBox(17 + i)), plain(p.t10[i / 3][i % 3]));
+        s.mark(answerBox(17 + i), right);
         wrong += !right;
     }
     return t10Points(wrong);
@@ -157,23 +156,23 @@ int scoreT11(const Paper& p, const Answers& a, Score& s) {
     const T11Key key = t11Key(p.t11, p.t11K1, p.t11K2);
     int wrong = 0;
     for (int i = 0; i < 6; ++i) {
-        const bool right = ans::sameText(ans::answer(a, box(kT11Boxes[i])), plain(key.m[i]));
-        s.mark(box(kT11Boxes[i]), right);
+        const bool right = ans::sameText(ans::answer(a, answerBox(kT11Boxes[i])), plain(key.m[i]));
+        s.mark(answerBox(kT11Boxes[i]), right);
         wrong += !right;
     }
-    const bool det = ans::sameText(ans::answer(a, box(39)), plain(key.det));
-    s.mark(box(39), det);
+    const bool det = ans::sameText(ans::answer(a, answerBox(39)), plain(key.det));
+    s.mark(answerBox(39), det);
     return t11MatrixPoints(wrong) + (det ? 4 : 0);
 }
 
 // ------------------------------------------------------------ keys
 
 void keyAnswers9to11(const Paper& p, std::map<std::string, std::string>& out) {
-    for (int i = 0; i < 4; ++i) out[box(13 + i)] = p.caption(arrayName("LabT9Jd", i));
-    for (int i = 0; i < 6; ++i) out[box(17 + i)] = p.caption(arrayName("LabT10Jd", i));
-    for (int i = 23; i <= 38; ++i) out[box(i)] = "";
-    for (int i = 0; i < 6; ++i) out[box(kT11Boxes[i])] = p.caption(arrayName("LabT11Jd", i));
-    out[box(39)] = p.caption("LabT11Jd(6)");
+    for (int i = 0; i < 4; ++i) out[answerBox(13 + i)] = p.caption(arrayName("LabT9Jd", i));
+    for (int i = 0; i < 6; ++i) out[answerBox(17 + i)] = p.caption(arrayName("LabT10Jd", i));
+    for (int i = 23; i <= 38; ++i) out[answerBox(i)] = "";
+    for (int i = 0; i < 6; ++i) out[answerBox(kT11Boxes[i])] = p.caption(arrayName("LabT11Jd", i));
+    out[answerBox(39)] = p.caption("LabT11Jd(6)");
 }
 
 }  // namespace ch2

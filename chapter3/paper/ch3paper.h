@@ -23,6 +23,7 @@ namespace ch3 {
 
 using ans::Answers;
 using ans::Score;
+using ans::answerBox;
 using ans::arrayName;
 using ans::blankLed;
 using ans::plain;

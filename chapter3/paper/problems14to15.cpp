@@ -14,7 +14,6 @@
 namespace ch3 {
 namespace {
 
-std::string box(int index) { return arrayName("TxtT2", index); }
 
 // ------------------------------------------------------------ exact checks
 // A typed rational has 64-bit parts, so clearing the denominators of a row
@@ -166,8 +165,8 @@ int scoreT14(const Paper& p, const Answers& a, Score& s) {
     const auto key = t14Key(wide(p.t14));
     int wrong = 0;
     for (int k = 0; k < 6; ++k) {
-        const bool right = ans::sameText(ans::answer(a, box(41 + k)), key[k]);
-        s.mark(box(41 + k), right);
+        const bool right = ans::sameText(ans::answer(a, answerBox(41 + k)), key[k]);
+        s.mark(answerBox(41 + k), right);
         wrong += !right;
     }
     return t14Points(wrong);
@@ -257,17 +256,17 @@ void set3T15(Paper& p) {
 
 int scoreT15(const Paper& p, const Answers& a, Score& s) {
     std::array<std::string, 12> typed;
-    for (int k = 0; k < 12; ++k) typed[k] = ans::answer(a, box(47 + k));
+    for (int k = 0; k < 12; ++k) typed[k] = ans::answer(a, answerBox(47 + k));
     const T15Verdict v = t15Judge(augmentedOf(p), typed);
-    for (int k = 0; k < 12; ++k) s.mark(box(47 + k), v.right[k]);
+    for (int k = 0; k < 12; ++k) s.mark(answerBox(47 + k), v.right[k]);
     return v.points;
 }
 
 // ------------------------------------------------------------ keys
 
 void keyAnswers14to15(const Paper& p, std::map<std::string, std::string>& out) {
-    for (int k = 0; k < 6; ++k) out[box(41 + k)] = p.caption(arrayName("LabT14Jd", k));
-    for (int k = 0; k < 12; ++k) out[box(47 + k)] = p.caption(arrayName("LabT15Jd", k));
+    for (int k = 0; k < 6; ++k) out[answerBox(41 + k)] = p.caption(arrayName("LabT14Jd", k));
+    for (int k = 0; k < 12; ++k) out[answerBox(47 + k)] = p.caption(arrayName("LabT15Jd", k));
 }
 
 }  // namespace ch3

@@ -12,7 +12,6 @@ namespace {
 
 int draw(int w, int lo) { return static_cast<int>(rnd::rndInt(w, lo)); }
 
-std::string box(int index) { return arrayName("TxtT2", index); }
 
 template <std::size_t N>
 const std::string& pick(const std::array<std::string, N>& texts, int i) {
@@ -136,8 +135,8 @@ std::string trueFalseKey(const Paper& p, int k) {
 }
 
 int scoreTrueFalse(int k, const Paper& p, const Answers& a, Score& s) {
-    const bool right = exactRight(ans::answer(a, box(k)), trueFalseKey(p, k));
-    s.mark(box(k), right);
+    const bool right = exactRight(ans::answer(a, answerBox(k)), trueFalseKey(p, k));
+    s.mark(answerBox(k), right);
     return right ? 3 : 0;
 }
 
@@ -226,8 +225,8 @@ void set3T6(Paper& p) {
 }
 
 int scoreT6(const Paper& p, const Answers& a, Score& s) {
-    const bool right = exactRight(ans::answer(a, box(6)), t6Key(p.t6Rank));
-    s.mark(box(6), right);
+    const bool right = exactRight(ans::answer(a, answerBox(6)), t6Key(p.t6Rank));
+    s.mark(answerBox(6), right);
     return right ? 5 : 0;
 }
 
@@ -243,8 +242,8 @@ void set3T7(Paper& p) {
 }
 
 int scoreT7(const Paper& p, const Answers& a, Score& s) {
-    const bool right = t7Right(ans::answer(a, box(7)), p.t7Homogeneous);
-    s.mark(box(7), right);
+    const bool right = t7Right(ans::answer(a, answerBox(7)), p.t7Homogeneous);
+    s.mark(answerBox(7), right);
     return right ? 5 : 0;
 }
 
@@ -272,8 +271,8 @@ int scoreT8(const Paper& p, const Answers& a, Score& s) {
     const auto key = t8Key(p.t8Variant);
     int wrong = 0;
     for (int i = 0; i < 9; ++i) {
-        const bool right = exactRight(ans::answer(a, box(8 + i)), key[i]);
-        s.mark(box(8 + i), right);
+        const bool right = exactRight(ans::answer(a, answerBox(8 + i)), key[i]);
+        s.mark(answerBox(8 + i), right);
         wrong += !right;
     }
     return t8Points(wrong);
@@ -282,11 +281,11 @@ int scoreT8(const Paper& p, const Answers& a, Score& s) {
 // ------------------------------------------------------------ keys
 
 void keyAnswers1to8(const Paper& p, std::map<std::string, std::string>& out) {
-    for (int k = 1; k <= 5; ++k) out[box(k)] = trueFalseKey(p, k);
-    out[box(6)] = t6Key(p.t6Rank);
-    out[box(7)] = p.t7Homogeneous ? std::string(kT7Homogeneous) : std::string(kT7Forms[0]);
+    for (int k = 1; k <= 5; ++k) out[answerBox(k)] = trueFalseKey(p, k);
+    out[answerBox(6)] = t6Key(p.t6Rank);
+    out[answerBox(7)] = p.t7Homogeneous ? std::string(kT7Homogeneous) : std::string(kT7Forms[0]);
     const auto key = t8Key(p.t8Variant);
-    for (int i = 0; i < 9; ++i) out[box(8 + i)] = key[i];
+    for (int i = 0; i < 9; ++i) out[answerBox(8 + i)] = key[i];
 }
 
 }  // namespace ch3

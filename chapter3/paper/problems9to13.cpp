@@ -12,11 +12,10 @@ namespace {
 
 int draw(double w, double lo) { return static_cast<int>(rnd::rndInt(w, lo)); }
 
-std::string box(int index) { return arrayName("TxtT2", index); }
 
 std::vector<std::string> boxes(int first, int count) {
     std::vector<std::string> out;
-    for (int i = 0; i < count; ++i) out.push_back(box(first + i));
+    for (int i = 0; i < count; ++i) out.push_back(answerBox(first + i));
     return out;
 }
 
@@ -70,7 +69,7 @@ void set3T9(Paper& p) {
 }
 
 int scoreT9(const Paper& p, const Answers& a, Score& s) {
-    return wrongBoxes(a, {box(17)}, {plain(t9Key(p.t9A, p.t9B, p.t9Kind))}, s) == 0 ? 5 : 0;
+    return wrongBoxes(a, {answerBox(17)}, {plain(t9Key(p.t9A, p.t9B, p.t9Kind))}, s) == 0 ? 5 : 0;
 }
 
 // ------------------------------------------------------------ problem 10
@@ -92,7 +91,7 @@ void set3T10(Paper& p) {
 }
 
 int scoreT10(const Paper& p, const Answers& a, Score& s) {
-    return wrongBoxes(a, {box(18)}, {plain(t10Key(p.t10M, p.t10N, p.t10K))}, s) == 0 ? 5 : 0;
+    return wrongBoxes(a, {answerBox(18)}, {plain(t10Key(p.t10M, p.t10N, p.t10K))}, s) == 0 ? 5 : 0;
 }
 
 // ------------------------------------------------------------ problem 11
@@ -166,7 +165,7 @@ void set3T12(Paper& p) {
 }
 
 int scoreT12(const Paper& p, const Answers& a, Score& s) {
-    return wrongBoxes(a, {box(31)}, {plain(t12Key(p.t12).rank)}, s) == 0 ? 9 : 0;
+    return wrongBoxes(a, {answerBox(31)}, {plain(t12Key(p.t12).rank)}, s) == 0 ? 9 : 0;
 }
 
 // ------------------------------------------------------------ problem 13
@@ -209,11 +208,11 @@ int scoreT13(const Paper& p, const Answers& a, Score& s) {
 // ------------------------------------------------------------ keys
 
 void keyAnswers9to13(const Paper& p, std::map<std::string, std::string>& out) {
-    out[box(17)] = p.caption("LabT9Jd(0)");
-    out[box(18)] = p.caption("LabT10Jd(0)");
-    for (int k = 0; k < 12; ++k) out[box(19 + k)] = p.caption(arrayName("LabT11Jd", k));
-    out[box(31)] = p.caption("LabTJd(20)");
-    for (int k = 0; k < 9; ++k) out[box(32 + k)] = p.caption(arrayName("LabT13Jd", k));
+    out[answerBox(17)] = p.caption("LabT9Jd(0)");
+    out[answerBox(18)] = p.caption("LabT10Jd(0)");
+    for (int k = 0; k < 12; ++k) out[answerBox(19 + k)] = p.caption(arrayName("LabT11Jd", k));
+    out[answerBox(31)] = p.caption("LabTJd(20)");
+    for (int k = 0; k < 9; ++k) out[answerBox(32 + k)] = p.caption(arrayName("LabT13Jd", k));
 }
 
 }  // namespace ch3

@@ -12,7 +12,6 @@
 namespace ch4 {
 namespace {
 
-std::string box(int index) { return arrayName("TxtT2", index); }
 
 // ------------------------------------------------------------ problem 12
 
@@ -189,14 +188,14 @@ void set4T12(Paper& p) {
 
 int T12score(const Paper& p, const Answers& a, Score& s) {
     std::array<std::string, 12> typed;
-    for (int k = 0; k < 8; ++k) typed[k] = ans::answer(a, box(56 + k));
-    for (int k = 0; k < 4; ++k) typed[8 + k] = ans::answer(a, box(68 + k));
-    const T12Verdict v = t12Judge(p.t12, ans::answer(a, box(72)), typed);
-    s.mark(box(72), v.count);
+    for (int k = 0; k < 8; ++k) typed[k] = ans::answer(a, answerBox(56 + k));
+    for (int k = 0; k < 4; ++k) typed[8 + k] = ans::answer(a, answerBox(68 + k));
+    const T12Verdict v = t12Judge(p.t12, ans::answer(a, answerBox(72)), typed);
+    s.mark(answerBox(72), v.count);
     for (int k = 0; k < 4; ++k) {
-        s.mark(box(56 + k), v.first);
-        s.mark(box(60 + k), v.second);
-        s.mark(box(68 + k), v.particular);
+        s.mark(answerBox(56 + k), v.first);
+        s.mark(answerBox(60 + k), v.second);
+        s.mark(answerBox(68 + k), v.particular);
     }
     return v.points;
 }
@@ -231,8 +230,8 @@ int scoreT13(const Paper& p, const Answers& a, Score& s) {
     const auto key = t13Key(shown13(p));
     int points = 0;
     for (int i = 0; i < 3; ++i) {
-        const bool right = ans::sameText(ans::answer(a, box(73 + i)), key[i]);
-        s.mark(box(73 + i), right);
+        const bool right = ans::sameText(ans::answer(a, answerBox(73 + i)), key[i]);
+        s.mark(answerBox(73 + i), right);
         points += 3 * right;
     }
     return points;
@@ -272,8 +271,8 @@ int T14score(const Paper& p, const Answers& a, Score& s) {
     const auto key = t14Key(shown14(p));
     int right = 0;
     for (int k = 0; k < 9; ++k) {
-        const bool ok = ans::sameText(ans::answer(a, box(76 + k)), key[k]);
-        s.mark(box(76 + k), ok);
+        const bool ok = ans::sameText(ans::answer(a, answerBox(76 + k)), key[k]);
+        s.mark(answerBox(76 + k), ok);
         right += ok;
     }
     return t14Points(right);
@@ -283,13 +282,13 @@ int T14score(const Paper& p, const Answers& a, Score& s) {
 
 void keyAnswers12to14(const Paper& p, std::map<std::string, std::string>& out) {
     const auto k12 = t12Key(p.t12);
-    out[box(72)] = k12[0];
-    for (int k = 0; k < 8; ++k) out[box(56 + k)] = k12[16 + k];
-    for (int k = 0; k < 4; ++k) out[box(68 + k)] = k12[28 + k];
+    out[answerBox(72)] = k12[0];
+    for (int k = 0; k < 8; ++k) out[answerBox(56 + k)] = k12[16 + k];
+    for (int k = 0; k < 4; ++k) out[answerBox(68 + k)] = k12[28 + k];
     const auto k13 = t13Key(shown13(p));
-    for (int i = 0; i < 3; ++i) out[box(73 + i)] = k13[i];
+    for (int i = 0; i < 3; ++i) out[answerBox(73 + i)] = k13[i];
     const auto k14 = t14Key(shown14(p));
-    for (int k = 0; k < 9; ++k) out[box(76 + k)] = k14[k];
+    for (int k = 0; k < 9; ++k) out[answerBox(76 + k)] = k14[k];
 }
 
 }  // namespace ch4

@@ -14,7 +14,6 @@ namespace {
 
 long long draw(int w, int lo) { return rnd::rndInt(w, lo); }
 
-std::string box(int index) { return arrayName("TxtT2", index); }
 std::string lab(int index) { return arrayName("LabT3501", index); }
 
 template <class T, std::size_t N>
@@ -175,8 +174,8 @@ std::string trueFalseKey(const Paper& p, int k) {
 }
 
 int scoreOneBox(int k, const std::string& key, int points, const Answers& a, Score& s) {
-    const bool right = ans::sameText(ans::answer(a, box(k)), key);
-    s.mark(box(k), right);
+    const bool right = ans::sameText(ans::answer(a, answerBox(k)), key);
+    s.mark(answerBox(k), right);
     return right ? points : 0;
 }
 
@@ -266,9 +265,9 @@ void set4T6(Paper& p) {
 int scoreT6(const Paper& p, const Answers& a, Score& s) {
     const auto key = t6Key(p.t6V, p.t6C);
     int wrong = 0;
-    for (int j = 0; j < 3; ++j) wrong += !ans::sameText(ans::answer(a, box(6 + j)), key[j]);
+    for (int j = 0; j < 3; ++j) wrong += !ans::sameText(ans::answer(a, answerBox(6 + j)), key[j]);
     // One wrong component makes the whole vector wrong: all three red.
-    for (int j = 0; j < 3; ++j) s.mark(box(6 + j), wrong == 0);
+    for (int j = 0; j < 3; ++j) s.mark(answerBox(6 + j), wrong == 0);
     return t6Points(wrong);
 }
 
@@ -307,10 +306,10 @@ int scoreT7(const Paper& p, const Answers& a, Score& s) { return scoreOneBox(9, 
 // ------------------------------------------------------------ keys
 
 void keyAnswers1to7(const Paper& p, std::map<std::string, std::string>& out) {
-    for (int k = 1; k <= 5; ++k) out[box(k)] = trueFalseKey(p, k);
+    for (int k = 1; k <= 5; ++k) out[answerBox(k)] = trueFalseKey(p, k);
     const auto six = t6Key(p.t6V, p.t6C);
-    for (int j = 0; j < 3; ++j) out[box(6 + j)] = six[j];
-    out[box(9)] = t7Key(p.t7N);
+    for (int j = 0; j < 3; ++j) out[answerBox(6 + j)] = six[j];
+    out[answerBox(9)] = t7Key(p.t7N);
 }
 
 }  // namespace ch4

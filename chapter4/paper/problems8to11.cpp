@@ -15,7 +15,6 @@ namespace {
 
 int draw(double w, double lo) { return static_cast<int>(rnd::rndInt(w, lo)); }
 
-std::string box(int index) { return arrayName("TxtT2", index); }
 
 // A typed number as a canonical fraction text: an integer, n/d or an exact
 // decimal, whole-text; nothing for an empty box, a word or a zero divisor.
@@ -118,9 +117,9 @@ void set4T8(Paper& p) {
 
 int T8score(const Paper& p, const Answers& a, Score& s) {
     std::array<std::string, 12> typed;
-    for (int k = 0; k < 12; ++k) typed[k] = ans::answer(a, box(10 + k));
+    for (int k = 0; k < 12; ++k) typed[k] = ans::answer(a, answerBox(10 + k));
     const auto groups = t8Groups(p.t8, typed);
-    for (int k = 0; k < 12; ++k) s.mark(box(10 + k), groups[k / 4]);
+    for (int k = 0; k < 12; ++k) s.mark(answerBox(10 + k), groups[k / 4]);
     return t8Points(groups);
 }
 
@@ -146,8 +145,8 @@ void set4T9(Paper& p) {
 }
 
 int scoreT9(const Paper& p, const Answers& a, Score& s) {
-    const bool right = keyTextRight(ans::answer(a, box(22)), blankLed(t9Key(p.t9N, p.t9R)));
-    s.mark(box(22), right);
+    const bool right = keyTextRight(ans::answer(a, answerBox(22)), blankLed(t9Key(p.t9N, p.t9R)));
+    s.mark(answerBox(22), right);
     return right ? 5 : 0;
 }
 
@@ -162,8 +161,8 @@ void set4T10(Paper& p) {
 }
 
 int scoreT10(const Paper& p, const Answers& a, Score& s) {
-    const bool right = keyTextRight(ans::answer(a, box(23)), blankLed(t10Key(p.t10M, p.t10R)));
-    s.mark(box(23), right);
+    const bool right = keyTextRight(ans::answer(a, answerBox(23)), blankLed(t10Key(p.t10M, p.t10R)));
+    s.mark(answerBox(23), right);
     return right ? 5 : 0;
 }
 
@@ -314,10 +313,10 @@ void set4T11(Paper& p) {
 
 int T11score(const Paper& p, const Answers& a, Score& s) {
     std::array<std::string, kT11Boxes> typed;
-    for (int k = 0; k < kT11Boxes; ++k) typed[k] = ans::answer(a, box(kT11First + k));
+    for (int k = 0; k < kT11Boxes; ++k) typed[k] = ans::answer(a, answerBox(kT11First + k));
     const T11Verdict v = t11Score(p.t11, typed);
     for (int k = 0; k < kT11Boxes; ++k)
-        if (v.marks[k] != BoxMark::Untouched) s.mark(box(kT11First + k), v.marks[k] == BoxMark::Right);
+        if (v.marks[k] != BoxMark::Untouched) s.mark(answerBox(kT11First + k), v.marks[k] == BoxMark::Right);
     return v.points;
 }
 
@@ -325,23 +324,23 @@ int T11score(const Paper& p, const Answers& a, Score& s) {
 
 void keyAnswers8to11(const Paper& p, std::map<std::string, std::string>& out) {
     const auto k8 = t8Key(p.t8);
-    for (int k = 0; k < 12; ++k) out[box(10 + k)] = k8[k];
-    out[box(22)] = plain(t9Key(p.t9N, p.t9R));
-    out[box(23)] = plain(t10Key(p.t10M, p.t10R));
+    for (int k = 0; k < 12; ++k) out[answerBox(10 + k)] = k8[k];
+    out[answerBox(22)] = plain(t9Key(p.t9N, p.t9R));
+    out[answerBox(23)] = plain(t10Key(p.t10M, p.t10R));
 
     const T11Key key = t11Key(p.t11);
     const int r = key.rank;
-    out[box(24)] = plain(r);
-    for (int t = 1; t <= r; ++t) out[box(24 + t)] = plain(key.pivots[t - 1]);
+    out[answerBox(24)] = plain(r);
+    for (int t = 1; t <= r; ++t) out[answerBox(24 + t)] = plain(key.pivots[t - 1]);
     int e = 0;
     for (int q = 1; q <= 5; ++q) {
         if (std::ranges::find(key.pivots, q) != key.pivots.end()) continue;
         const int b = 29 + 9 * e++;
         if (b > 47) break;
-        out[box(b)] = plain(q);
+        out[answerBox(b)] = plain(q);
         for (int t = 1; t <= r; ++t) {
-            out[box(b + 2 * t - 1)] = key.rref[5 * (t - 1) + q - 1];
-            out[box(b + 2 * t)] = plain(key.pivots[t - 1]);
+            out[answerBox(b + 2 * t - 1)] = key.rref[5 * (t - 1) + q - 1];
+            out[answerBox(b + 2 * t)] = plain(key.pivots[t - 1]);
         }
     }
 }

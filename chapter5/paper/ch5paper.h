@@ -24,6 +24,7 @@ namespace ch5 {
 
 using ans::Answers;
 using ans::Score;
+using ans::answerBox;
 using ans::arrayName;
 using ans::blankLed;
 using ans::plain;

@@ -9,7 +9,6 @@
 namespace ch5 {
 namespace {
 
-std::string box(int index) { return arrayName("TxtT2", index); }
 
 long long integer(const std::string& text) { return alg::val(text).integer; }
 
@@ -180,11 +179,11 @@ void setT11(Paper& p) {
 
 int T11score(const Paper& p, const Answers& a, Score& s) {
     std::array<std::string, 12> typed;
-    for (int k = 0; k < 12; ++k) typed[k] = ans::answer(a, box(19 + k));
+    for (int k = 0; k < 12; ++k) typed[k] = ans::answer(a, answerBox(19 + k));
     const T11Verdict v = t11Judge(p.t11.A, p.t11.d, typed);
     for (int n = 0; n < 3; ++n) {
-        s.mark(box(19 + 4 * n), v.value[n]);
-        for (int r = 1; r <= 3; ++r) s.mark(box(19 + 4 * n + r), v.vector[n]);
+        s.mark(answerBox(19 + 4 * n), v.value[n]);
+        for (int r = 1; r <= 3; ++r) s.mark(answerBox(19 + 4 * n + r), v.vector[n]);
     }
     return v.points;
 }
@@ -262,9 +261,9 @@ void setT12(Paper& p) {
 }
 
 int scoreT12(const Paper& p, const Answers& a, Score& s) {
-    const T12Verdict v = t12Judge(ans::answer(a, box(31)), ans::answer(a, box(32)), t12Key(p.t12, p.t12X, p.t12Y));
-    s.mark(box(31), v.x);
-    s.mark(box(32), v.y);
+    const T12Verdict v = t12Judge(ans::answer(a, answerBox(31)), ans::answer(a, answerBox(32)), t12Key(p.t12, p.t12X, p.t12Y));
+    s.mark(answerBox(31), v.x);
+    s.mark(answerBox(32), v.y);
     return v.points;
 }
 
@@ -316,10 +315,10 @@ void setT13(Paper& p) {
 
 int T13score(const Paper& p, const Answers& a, Score& s) {
     std::array<std::string, 12> typed;
-    for (int k = 0; k < 12; ++k) typed[k] = ans::answer(a, box(33 + k));
+    for (int k = 0; k < 12; ++k) typed[k] = ans::answer(a, answerBox(33 + k));
     const T13Verdict v = t13Judge(p.t13.A, p.t13.d, typed);
-    for (int k = 0; k < 9; ++k) s.mark(box(33 + k), v.P);
-    for (int i = 0; i < 3; ++i) s.mark(box(42 + i), v.diagonal[i]);
+    for (int k = 0; k < 9; ++k) s.mark(answerBox(33 + k), v.P);
+    for (int i = 0; i < 3; ++i) s.mark(answerBox(42 + i), v.diagonal[i]);
     return v.points;
 }
 
@@ -328,15 +327,15 @@ int T13score(const Paper& p, const Answers& a, Score& s) {
 void keyAnswers11to13(const Paper& p, std::map<std::string, std::string>& out) {
     const auto k11 = t11Key(p.t11);
     for (int n = 0; n < 3; ++n) {
-        out[box(19 + 4 * n)] = k11[n];
-        for (int r = 0; r < 3; ++r) out[box(20 + 4 * n + r)] = k11[3 * (n + 1) + r];
+        out[answerBox(19 + 4 * n)] = k11[n];
+        for (int r = 0; r < 3; ++r) out[answerBox(20 + 4 * n + r)] = k11[3 * (n + 1) + r];
     }
     const auto k12 = t12Key(p.t12, p.t12X, p.t12Y);
-    out[box(31)] = k12[0];
-    out[box(32)] = k12[1];
+    out[answerBox(31)] = k12[0];
+    out[answerBox(32)] = k12[1];
     const auto k13 = t13Key(p.t13);
-    for (int k = 0; k < 9; ++k) out[box(33 + k)] = k13[3 + k];
-    for (int i = 0; i < 3; ++i) out[box(42 + i)] = k13[i];
+    for (int k = 0; k < 9; ++k) out[answerBox(33 + k)] = k13[3 + k];
+    for (int i = 0; i < 3; ++i) out[answerBox(42 + i)] = k13[i];
 }
 
 }  // namespace ch5

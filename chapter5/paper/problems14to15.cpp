@@ -14,7 +14,6 @@
 namespace ch5 {
 namespace {
 
-std::string box(int index) { return arrayName("TxtT2", index); }
 
 // ------------------------------------------------------------ problem 15
 
@@ -162,10 +161,10 @@ int T14score(const Paper& p, const Answers& a, Score& s) {
     for (int k = 0; k < 3; ++k) eigen[k] = p.caption(arrayName("LabT14Jd", k));
     for (int k = 0; k < 9; ++k) {
         q[k] = p.caption(arrayName("LabT14Jd", 3 + k));
-        typed[k] = ans::answer(a, box(45 + k));
+        typed[k] = ans::answer(a, answerBox(45 + k));
     }
     const bool right = t14Right(typed, t14Key(eigen, q));
-    for (int k = 0; k < 9; ++k) s.mark(box(45 + k), right);
+    for (int k = 0; k < 9; ++k) s.mark(answerBox(45 + k), right);
     return right ? 9 : 0;
 }
 
@@ -265,8 +264,8 @@ void setT15(Paper& p) {
 int T15score(const Paper& p, const Answers& a, Score& s) {
     std::array<std::string, 9> f;
     for (int k = 0; k < 9; ++k) f[k] = p.caption(arrayName("LabT15Jd", k));
-    const bool right = t15Right(ans::answer(a, box(54)), t15Key(f));
-    s.mark(box(54), right);
+    const bool right = t15Right(ans::answer(a, answerBox(54)), t15Key(f));
+    s.mark(answerBox(54), right);
     return right ? 9 : 0;
 }
 
@@ -274,8 +273,8 @@ int T15score(const Paper& p, const Answers& a, Score& s) {
 
 void keyAnswers14to15(const Paper& p, std::map<std::string, std::string>& out) {
     const auto a = t14Key({plain(p.t14Eigen[0]), plain(p.t14Eigen[1]), plain(p.t14Eigen[2])}, t14Q(p.t14Variant));
-    for (int k = 0; k < 9; ++k) out[box(45 + k)] = a[k];
-    out[box(54)] = t15Key(t15KeyLabels(p.t15M));
+    for (int k = 0; k < 9; ++k) out[answerBox(45 + k)] = a[k];
+    out[answerBox(54)] = t15Key(t15KeyLabels(p.t15M));
 }
 
 }  // namespace ch5

@@ -108,7 +108,6 @@ const Bank& bank(int problem) {
     return banks[static_cast<std::size_t>(std::clamp(problem, 1, 5) - 1)];
 }
 
-std::string box(int k) { return arrayName("TxtT2", k); }
 
 void setTrueFalse(Paper& p, int k) {
     const int n = drawTfStatement(k);
@@ -121,8 +120,8 @@ void setTrueFalse(Paper& p, int k) {
 }
 
 int scoreTrueFalse(const Paper& p, int k, const Answers& a, Score& s) {
-    const bool right = tfRight(ans::answer(a, box(k)), tfKey(k, p.tfStatement[k]));
-    s.mark(box(k), right);
+    const bool right = tfRight(ans::answer(a, answerBox(k)), tfKey(k, p.tfStatement[k]));
+    s.mark(answerBox(k), right);
     return right ? 3 : 0;
 }
 
@@ -161,7 +160,7 @@ int scoreT4(const Paper& p, const Answers& a, Score& s) { return scoreTrueFalse(
 int scoreT5(const Paper& p, const Answers& a, Score& s) { return scoreTrueFalse(p, 5, a, s); }
 
 void keyAnswers1to5(const Paper& p, std::map<std::string, std::string>& out) {
-    for (int k = 1; k <= 5; ++k) out[box(k)] = tfKey(k, p.tfStatement[k]);
+    for (int k = 1; k <= 5; ++k) out[answerBox(k)] = tfKey(k, p.tfStatement[k]);
 }
 
 }  // namespace ch5

@@ -20,7 +20,6 @@ int drawNonZero(double w, double lo) {
     return v;
 }
 
-std::string box(int index) { return arrayName("TxtT2", index); }
 
 // "+3", "-5"; a unit shows its sign alone.
 std::string signedCoefficient(long long c) {
@@ -33,7 +32,7 @@ std::string signedCoefficient(long long c) {
 std::string signedNumber(long long c) { return c > 0 ? "+" + plain(c) : plain(c); }
 
 // n / d in lowest terms, the sign in front.
-std::string ratio(long long n, long long d) {
+std::string ratioText(long long n, long long d) {
     if (d < 0) {
         n = -n;
         d = -d;
@@ -89,8 +88,8 @@ void setT6(Paper& p) {
 }
 
 int T6score(const Paper& p, const Answers& a, Score& s) {
-    const bool right = t6Right(ans::answer(a, box(6)), t6Key(p.t6));
-    s.mark(box(6), right);
+    const bool right = t6Right(ans::answer(a, answerBox(6)), t6Key(p.t6));
+    s.mark(answerBox(6), right);
     return right ? 5 : 0;
 }
 
@@ -107,8 +106,8 @@ void setT7(Paper& p) {
 }
 
 int scoreT7(const Paper& p, const Answers& a, Score& s) {
-    const bool right = ans::sameText(ans::answer(a, box(7)), t7Key(p.t7));
-    s.mark(box(7), right);
+    const bool right = ans::sameText(ans::answer(a, answerBox(7)), t7Key(p.t7));
+    s.mark(answerBox(7), right);
     return right ? 5 : 0;
 }
 
@@ -140,8 +139,8 @@ std::array<std::string, 4> t8Key(const T8Params& t) {
         switch (t.variant) {
             case 1: k[i + 1] = plain(l * l * l + linear); break;
             // 1/l + a l + b and |A|/l + a l + b over the common denominator l.
-            case 2: k[i + 1] = ratio(1 + linear * l, l); break;
-            default: k[i + 1] = ratio(det + linear * l, l); break;
+            case 2: k[i + 1] = ratioText(1 + linear * l, l); break;
+            default: k[i + 1] = ratioText(det + linear * l, l); break;
         }
     }
     k[0] = alg::fracMul(alg::fracMul(k[1], k[2]), k[3]);
@@ -161,8 +160,8 @@ void setT8(Paper& p) {
 }
 
 int scoreT8(const Paper& p, const Answers& a, Score& s) {
-    const bool right = ans::sameText(ans::answer(a, box(8)), t8Key(p.t8)[0]);
-    s.mark(box(8), right);
+    const bool right = ans::sameText(ans::answer(a, answerBox(8)), t8Key(p.t8)[0]);
+    s.mark(answerBox(8), right);
     return right ? 5 : 0;
 }
 
@@ -202,8 +201,8 @@ int scoreT9(const Paper& p, const Answers& a, Score& s) {
     const auto key = t9Key(p.t9);
     int right = 0;
     for (int k = 0; k < 9; ++k) {
-        const bool r = ans::sameText(ans::answer(a, box(9 + k)), key[k]);
-        s.mark(box(9 + k), r);
+        const bool r = ans::sameText(ans::answer(a, answerBox(9 + k)), key[k]);
+        s.mark(answerBox(9 + k), r);
         right += r;
     }
     return t9Points(right);
@@ -284,20 +283,20 @@ std::array<std::string, 9> t10Echelon(const std::array<std::string, 9>& b) {
 }
 
 int scoreT10(const Paper& p, const Answers& a, Score& s) {
-    const bool right = ans::sameText(ans::answer(a, box(18)), t10Key(t10Matrix(p.t10)));
-    s.mark(box(18), right);
+    const bool right = ans::sameText(ans::answer(a, answerBox(18)), t10Key(t10Matrix(p.t10)));
+    s.mark(answerBox(18), right);
     return right ? 5 : 0;
 }
 
 // ------------------------------------------------------------ keys
 
 void keyAnswers6to10(const Paper& p, std::map<std::string, std::string>& out) {
-    out[box(6)] = t6Key(p.t6);
-    out[box(7)] = t7Key(p.t7);
-    out[box(8)] = t8Key(p.t8)[0];
+    out[answerBox(6)] = t6Key(p.t6);
+    out[answerBox(7)] = t7Key(p.t7);
+    out[answerBox(8)] = t8Key(p.t8)[0];
     const auto cells = t9Key(p.t9);
-    for (int k = 0; k < 9; ++k) out[box(9 + k)] = cells[k];
-    out[box(18)] = t10Key(t10Matrix(p.t10));
+    for (int k = 0; k < 9; ++k) out[answerBox(9 + k)] = cells[k];
+    out[answerBox(18)] = t10Key(t10Matrix(p.t10));
 }
 
 }  // namespace ch5

@@ -41,7 +41,7 @@ void expectInside(const fx::MatrixBox& box) {
   }
 }
 
-QFont programFont() {
+QFont matrixFont() {
   QFont f(QStringLiteral("宋体"));
   f.setPointSizeF(14.25);
   return f;
@@ -62,7 +62,7 @@ TEST(MatrixBox, BracketsFollowTextWrittenAfterShowing) {
   for (fx::BracketKind kind : {fx::BracketKind::Round, fx::BracketKind::Square, fx::BracketKind::Bars}) {
     QWidget form;
     auto* box = new fx::MatrixBox(3, 3, kind, names(9), &form);
-    box->setFont(programFont());
+    box->setFont(matrixFont());
     for (int k = 0; k < 9; ++k) box->cell(k / 3, k % 3)->setText(QStringLiteral("1"));
     form.show();
     settle();
@@ -89,7 +89,7 @@ TEST(MatrixBox, BracketsFollowTextWrittenAfterShowing) {
 TEST(MatrixBox, TextWrittenWhileHiddenIsLaidOutOnShow) {
   QWidget form;
   auto* box = new fx::MatrixBox(2, 2, fx::BracketKind::Round, names(4), &form);
-  box->setFont(programFont());
+  box->setFont(matrixFont());
   box->cell(0, 0)->setText(QStringLiteral("123456789"));
   box->cell(1, 1)->setText(QStringLiteral("5"));
   form.show();
@@ -100,7 +100,7 @@ TEST(MatrixBox, TextWrittenWhileHiddenIsLaidOutOnShow) {
 TEST(MatrixBox, BraceRowsAreLeftAlignedWithNoRightBracket) {
   QWidget form;
   auto* box = new fx::MatrixBox(3, 1, fx::BracketKind::Brace, &form);
-  box->setFont(programFont());
+  box->setFont(matrixFont());
   box->cell(0, 0)->setText(QStringLiteral("2x-3y+4z = 5"));
   box->cell(1, 0)->setText(QStringLiteral(" x+ y - z = -7"));
   box->cell(2, 0)->setText(QStringLiteral("3x = 8"));

@@ -11,7 +11,7 @@
 
 namespace {
 
-void settle() { QCoreApplication::processEvents(); }
+void flushEvents() { QCoreApplication::processEvents(); }
 
 QImage shot(QWidget* w, QRect r = QRect(QPoint(0, 0), QSize(-1, -1))) { return w->grab(r).toImage().convertToFormat(QImage::Format_RGB32); }
 
@@ -59,7 +59,7 @@ TEST(PictureBox, DrawingSurvivesScrollingAndLaterStateChanges) {
   auto* box = vb::makePictureBox(sheet, "Picture1", 600, 600, 3000, 3000);
   drawFigure(box);
   window.show();
-  settle();
+  flushEvents();
   const QImage before = shot(box);
   for (QColor c : {QColor(Qt::black), kBlue, kRed, kGreen}) EXPECT_TRUE(hasColor(before, c)) << c.name().toStdString();
 
@@ -68,11 +68,11 @@ TEST(PictureBox, DrawingSurvivesScrollingAndLaterStateChanges) {
   box->setDrawWidth(9);
   box->Scale(0, 0, 1, 1);
   twips::setTop(sheet, -20000);
-  settle();
+  flushEvents();
   ASSERT_TRUE(box->visibleRegion().isEmpty());
   twips::setTop(sheet, 0);
   box->repaint();
-  settle();
+  flushEvents();
   EXPECT_EQ(shot(box), before);
   EXPECT_EQ(shot(&window, QRect(box->mapTo(&window, QPoint()), box->size())), before);
 

@@ -52,6 +52,12 @@ Paper run(void (*set)(Paper&), std::vector<double> draws) {
   return p;
 }
 
+// One script after another.
+inline std::vector<double> operator+(std::vector<double> a, const std::vector<double>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
 // Answer box TxtT2(i).
 inline std::string box(int i) { return ans::arrayName("TxtT2", i); }
 

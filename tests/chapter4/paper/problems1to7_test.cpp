@@ -31,11 +31,6 @@ std::vector<double> draws(const std::vector<int>& values, double w, double lo) {
     return out;
 }
 
-std::vector<double> operator+(std::vector<double> a, const std::vector<double>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 // ------------------------------------------------------------ problems 1, 2, 4
 
 TEST_F(Ch4Problems1to7, Problem1StatementsAndKeys) {

@@ -31,11 +31,6 @@ Paper drawn(std::uint64_t seed) {
     return ch4::generate();
 }
 
-std::vector<double> operator+(std::vector<double> a, const std::vector<double>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 // ------------------------------------------------------------ problem 8
 
 // Entry i of eta j at 4(j - 1) + i - 1: eta1 = e1, eta2 = e2, eta3 = e3.

@@ -56,11 +56,6 @@ std::vector<double> eigenvalueDraws(std::array<int, 3> d, int pattern, int m = 0
     return s;
 }
 
-std::vector<double> operator+(std::vector<double> a, const std::vector<double>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 const std::vector<int> kIdentity = {1, 0, 0, 0, 1, 0, 0, 0, 1};
 const std::vector<int> kUpper = {1, 1, 1, 0, 1, 1, 0, 0, 1};  // det 1, inverse integral
 const std::vector<int> kSingular = {1, 2, 0, 1, 2, 0, 0, 0, 1};

@@ -35,11 +35,6 @@ std::vector<double> draws(std::initializer_list<int> values, double w, double lo
     return out;
 }
 
-std::vector<double> operator+(std::vector<double> a, const std::vector<double>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 // ------------------------------------------------------------ problem 6
 
 TEST_F(Ch5Problems6to10Draws, Problem6WorkedExample) {
