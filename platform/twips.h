@@ -18,6 +18,8 @@ double fromPx(int px);
 
 // The screen's size in twips (the toolkit's Screen.Width / Screen.Height).
 double screenWidth();
+// The screen the windows were designed on: 1024 x 768 pixels at 96 dpi.
+inline constexpr double kDesignScreenWidth = 15360, kDesignScreenHeight = 11520;
 double screenHeight();
 // Pretend the screen has this size in pixels (headless runs, tests); an empty
 // size returns to the real screen.

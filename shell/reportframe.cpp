@@ -14,8 +14,6 @@ namespace {
 // Rows from Label1(19) on; an empty list lifts the rows below it by one.
 constexpr double kRow = 480;
 constexpr int kLastRowLabel = 33;
-// The screen the reports were laid out on: 1024 x 768 pixels at 96 dpi.
-constexpr double kDesignScreenWidth = 15360, kDesignScreenHeight = 11520;
 
 const ReportVerdict& pick(const std::vector<ReportVerdict>& bands, double v) {
   for (const ReportVerdict& b : bands)
@@ -92,7 +90,7 @@ void ReportFrame::Form_Load() {
     twips::resize(this, twips::screenWidth(), twips::screenHeight());
     // Laid out for a 1024 x 768 screen: on a larger one the page stands
     // where it stood there, around the middle, not in the top left corner.
-    offsetCanvas((twips::screenWidth() - kDesignScreenWidth) / 2, (twips::screenHeight() - kDesignScreenHeight) / 2);
+    offsetCanvas((twips::screenWidth() - twips::kDesignScreenWidth) / 2, (twips::screenHeight() - twips::kDesignScreenHeight) / 2);
   }
   const alg::TestRecord& record = alg::testRecord(c_.test);
   build(record);

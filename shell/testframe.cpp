@@ -42,8 +42,6 @@ QString elapsedText(qint64 s) {
 namespace {
 
 const QColor kHeaderButton(215, 226, 244);
-// The header's design screen is 1024 pixels (15360 twips) wide.
-constexpr double kDesignScreenWidth = 15360;
 constexpr double kClockLeft = 12930;
 const QColor kClockBack(255, 192, 192);
 
@@ -234,7 +232,7 @@ void TestFrame::layoutAtLoad() {
   twips::setLeft(titleLabel, (sw - twips::width(titleLabel)) / 2);
   // The clock keeps its distance from the right edge, so on a wide screen it
   // does not run into the centred title.
-  twips::setLeft(Label98, std::max(kClockLeft, sw - (kDesignScreenWidth - kClockLeft)));
+  twips::setLeft(Label98, std::max(kClockLeft, sw - (twips::kDesignScreenWidth - kClockLeft)));
   twips::place(Frame1, 20, hh + 40, sw - 40, 100000);
   twips::setTop(scrollBar, hh);
   twips::setLeft(scrollBar, twips::width(Frame1) + twips::left(Frame1) - twips::width(scrollBar) - 40);

@@ -10,9 +10,6 @@
 namespace ch3 {
 namespace {
 
-int draw(int w, int lo) { return static_cast<int>(rnd::rndInt(w, lo)); }
-
-
 template <std::size_t N>
 const std::string& pick(const std::array<std::string, N>& texts, int i) {
     return texts[static_cast<std::size_t>(std::clamp(i, 1, static_cast<int>(N)) - 1)];
@@ -143,15 +140,15 @@ int scoreTrueFalse(int k, const Paper& p, const Answers& a, Score& s) {
 }  // namespace
 
 void set3T1(Paper& p) {
-    p.t1Claim = draw(3, 1);
+    p.t1Claim = rnd::rndSmall(3, 1);
     p.setCaption("LabT3102", t1ClaimText(p.t1Claim));
     p.setCaption("LabT1Jd", t1Key(p.t1Claim));
 }
 
 void set3T2(Paper& p) {
-    p.t2Kind = draw(2, 1);
-    p.t2Ops = draw(2, 1);
-    p.t2Form = draw(3, 1);
+    p.t2Kind = rnd::rndSmall(2, 1);
+    p.t2Ops = rnd::rndSmall(2, 1);
+    p.t2Form = rnd::rndSmall(3, 1);
     p.setCaption("LabT3202", t2KindText(p.t2Kind));
     p.setCaption("LabT3204", t2OpsText(p.t2Ops));
     p.setCaption("LabT3206", t2FormText(p.t2Form));
@@ -161,15 +158,15 @@ void set3T2(Paper& p) {
 }
 
 void set3T3(Paper& p) {
-    p.t3Kind = draw(2, 1);
+    p.t3Kind = rnd::rndSmall(2, 1);
     p.setCaption("LabT3302", t3KindText(p.t3Kind));
     p.setCaption("LabT3Jd", t3Key(p.t3Kind));
 }
 
 void set3T4(Paper& p) {
-    p.t4M = draw(6, 4);
-    p.t4N = draw(6, 4);
-    p.t4Rank = draw(std::min(p.t4M, p.t4N) - 2, 2);
+    p.t4M = rnd::rndSmall(6, 4);
+    p.t4N = rnd::rndSmall(6, 4);
+    p.t4Rank = rnd::rndSmall(std::min(p.t4M, p.t4N) - 2, 2);
     const int u = static_cast<int>(1000 * rnd::U());
     p.t4Order = u <= 332 ? p.t4Rank - 1 : u <= 667 ? p.t4Rank : p.t4Rank + 1;
     const std::string shape = plain(p.t4M) + "*" + plain(p.t4N);
@@ -184,10 +181,10 @@ void set3T4(Paper& p) {
 }
 
 void set3T5(Paper& p) {
-    p.t5M = draw(8, 2);
-    p.t5N = draw(8, 2);
+    p.t5M = rnd::rndSmall(8, 2);
+    p.t5N = rnd::rndSmall(8, 2);
     p.setCaption("LabT3502", plain(p.t5M) + "*" + plain(p.t5N));
-    p.t5Relation = draw(3, 1);
+    p.t5Relation = rnd::rndSmall(3, 1);
     p.setCaption("LabT3505", t5RelationText(p.t5Relation, p.t5N));
     const std::string key = t5Key(p.t5Relation);
     p.setCaption("LabT5Jd", key);
@@ -203,15 +200,15 @@ int scoreT5(const Paper& p, const Answers& a, Score& s) { return scoreTrueFalse(
 // ------------------------------------------------------------ problem 6
 
 void set3T6(Paper& p) {
-    p.t6From = draw(9, 1);
-    p.t6Factor = draw(9, 1);
+    p.t6From = rnd::rndSmall(9, 1);
+    p.t6Factor = rnd::rndSmall(9, 1);
     // Adding a row to itself is no elementary operation (with factor -1 it
     // would zero the row): the target is another row.
-    do p.t6To = draw(9, 1);
+    do p.t6To = rnd::rndSmall(9, 1);
     while (p.t6To == p.t6From);
-    p.t6C1 = draw(9, 1);
-    p.t6C2 = draw(9, 1);
-    p.t6Rank = draw(5, 2);
+    p.t6C1 = rnd::rndSmall(9, 1);
+    p.t6C2 = rnd::rndSmall(9, 1);
+    p.t6Rank = rnd::rndSmall(5, 2);
     if (rnd::U() > 0.5) p.t6Factor = -p.t6Factor;
     p.t6Multiply = rnd::U() < 0.5;
     p.setCaption("LabT3611", plain(p.t6Rank));
@@ -252,10 +249,10 @@ int scoreT7(const Paper& p, const Answers& a, Score& s) {
 void set3T8(Paper& p) {
     // A singular A leaves P undetermined: draw all nine again until it is not.
     do
-        for (int& v : p.t8A) v = draw(9, 1);
+        for (int& v : p.t8A) v = rnd::rndSmall(9, 1);
     while (det3(p.t8A) == 0);
     p.t8Left = rnd::U() < 0.5;
-    p.t8Variant = draw(3, 1);
+    p.t8Variant = rnd::rndSmall(3, 1);
     p.setCaption("LabT2812", p.t8Left ? "PA = B" : "AP = B");
     p.setCaption("LabT8Jd(9)", plain(p.t8Variant));
     const auto key = t8Key(p.t8Variant);

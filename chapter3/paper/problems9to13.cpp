@@ -10,9 +10,6 @@
 namespace ch3 {
 namespace {
 
-int draw(double w, double lo) { return static_cast<int>(rnd::rndInt(w, lo)); }
-
-
 std::vector<std::string> boxes(int first, int count) {
     std::vector<std::string> out;
     for (int i = 0; i < count; ++i) out.push_back(answerBox(first + i));
@@ -56,9 +53,9 @@ std::string t9Relation(int kind) {
 int t9Key(int a, int b, int kind) { return kind == 3 ? std::min(a, b) : a + b; }
 
 void set3T9(Paper& p) {
-    p.t9A = draw(8, 2);
-    p.t9B = draw(8, 2);
-    p.t9Kind = draw(3, 1);
+    p.t9A = rnd::rndSmall(8, 2);
+    p.t9B = rnd::rndSmall(8, 2);
+    p.t9Kind = rnd::rndSmall(3, 1);
     p.setCaption("LabT3902", plain(p.t9A));
     p.setCaption("LabT3904", plain(p.t9B));
     p.setCaption("LabT3906", t9Relation(p.t9Kind));
@@ -81,10 +78,10 @@ long long choose(int n, int k) { return alg::factorial(n) / (alg::factorial(n - 
 long long t10Key(int m, int n, int k) { return choose(m, k) * choose(n, k); }
 
 void set3T10(Paper& p) {
-    p.t10M = draw(4, 2);
-    p.t10N = draw(4, 2);
+    p.t10M = rnd::rndSmall(4, 2);
+    p.t10N = rnd::rndSmall(4, 2);
     const int smaller = std::min(p.t10M, p.t10N);
-    p.t10K = draw(smaller - 1, 2);
+    p.t10K = rnd::rndSmall(smaller - 1, 2);
     p.setCaption("LabT31002", plain(p.t10M) + "*" + plain(p.t10N));
     p.setCaption("LabT31004", plain(p.t10K));
     p.setCaption("LabT10Jd(0)", plain(t10Key(p.t10M, p.t10N, p.t10K)));
@@ -106,7 +103,7 @@ std::array<std::string, 12> t11Key(const std::array<int, 12>& a) {
 }
 
 void set3T11(Paper& p) {
-    for (int& v : p.t11) v = draw(7, -3);
+    for (int& v : p.t11) v = rnd::rndSmall(7, -3);
     const auto key = t11Key(p.t11);
     auto& shared = alg::ch3Shared(alg::Source::Chapter);
     for (int k = 0; k < 12; ++k) {
@@ -140,11 +137,11 @@ T12Key t12Key(const std::array<int, 20>& a) {
 }
 
 void set3T12(Paper& p) {
-    const int k = draw(3, 2);
+    const int k = rnd::rndSmall(3, 2);
     p.t12Free = k;
     p.t12.fill(0);
     for (int i = 0; i < k; ++i)
-        for (int j = 0; j < 5; ++j) p.t12[5 * i + j] = draw(11 - k, k - 7);
+        for (int j = 0; j < 5; ++j) p.t12[5 * i + j] = rnd::rndSmall(11 - k, k - 7);
     auto row = [&](int i, int j) -> int& { return p.t12[5 * i + j]; };
     for (int j = 0; j < 5; ++j) {
         if (k == 2) row(2, j) = row(0, j) - row(1, j);
@@ -188,7 +185,7 @@ void set3T13(Paper& p) {
     // The repair flips entries 2..9 in turn; a matrix it cannot mend (such
     // as a lone non-zero a1) is drawn afresh.
     for (;;) {
-        for (int& v : a) v = draw(13, -6);
+        for (int& v : a) v = rnd::rndSmall(13, -6);
         long long d = det3(a);
         for (int k = 2; d == 0 && k <= 9; ++k) {
             a[k - 1] = a[k - 1] == 1 ? -1 : 1;

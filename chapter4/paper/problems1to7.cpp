@@ -12,8 +12,6 @@
 namespace ch4 {
 namespace {
 
-long long draw(int w, int lo) { return rnd::rndInt(w, lo); }
-
 std::string lab(int index) { return arrayName("LabT3501", index); }
 
 template <class T, std::size_t N>
@@ -182,7 +180,7 @@ int scoreOneBox(int k, const std::string& key, int points, const Answers& a, Sco
 }  // namespace
 
 void set4T1(Paper& p) {
-    p.t1Statement = static_cast<int>(draw(9, 1));
+    p.t1Statement = static_cast<int>(rnd::rndInt(9, 1));
     p.setCaption("LabT3102(0)", t1Text(p.t1Statement));
     const std::string key = t1Key(p.t1Statement);
     p.setCaption("LabT1Jd", key);
@@ -190,7 +188,7 @@ void set4T1(Paper& p) {
 }
 
 void set4T2(Paper& p) {
-    p.t2Statement = static_cast<int>(draw(11, 1));
+    p.t2Statement = static_cast<int>(rnd::rndInt(11, 1));
     const auto& [first, second] = t2Text(p.t2Statement);
     p.setCaption("LabT3202(2)", first);
     p.setCaption("LabT3202(3)", second);
@@ -200,22 +198,22 @@ void set4T2(Paper& p) {
 }
 
 void set4T3(Paper& p) {
-    p.t3Rows = static_cast<int>(draw(8, 2));
+    p.t3Rows = static_cast<int>(rnd::rndInt(8, 2));
     p.setCaption("LabT3302(1)", plain(p.t3Rows) + "*4");
     if (rnd::U() >= 0.5) {
         // The second solution a multiple of the first: never the general one.
-        for (int i = 0; i < 4; ++i) p.t3Xi[i] = draw(17, -8);
-        const long long k = draw(5, 2);
+        for (int i = 0; i < 4; ++i) p.t3Xi[i] = rnd::rndInt(17, -8);
+        const long long k = rnd::rndInt(5, 2);
         for (int i = 0; i < 4; ++i) p.t3Xi[4 + i] = p.t3Xi[i] * k;
     } else {
-        for (long long& x : p.t3Xi) x = draw(17, -8);
+        for (long long& x : p.t3Xi) x = rnd::rndInt(17, -8);
     }
     for (int i = 0; i < 8; ++i) p.setCaption(arrayName("LabT3302", 3 + i), plain(p.t3Xi[i]));
     p.setCaption("LabT3Jd", t3Key(p.t3Xi));
 }
 
 void set4T4(Paper& p) {
-    p.t4Statement = static_cast<int>(draw(9, 1));
+    p.t4Statement = static_cast<int>(rnd::rndInt(9, 1));
     const auto& [first, second] = t4Text(p.t4Statement);
     p.setCaption("LabT3401(1)", first);
     p.setCaption("LabT3401(2)", second);
@@ -227,12 +225,12 @@ void set4T4(Paper& p) {
 void set4T5(Paper& p) {
     if (rnd::U() >= 0.5) {
         // The third vector a combination of the first two: never a basis.
-        for (int i = 0; i < 6; ++i) p.t5V[i] = draw(9, -4);
-        const long long k1 = draw(3, 1);
-        const long long k2 = draw(3, 1);
+        for (int i = 0; i < 6; ++i) p.t5V[i] = rnd::rndInt(9, -4);
+        const long long k1 = rnd::rndInt(3, 1);
+        const long long k2 = rnd::rndInt(3, 1);
         for (int j = 0; j < 3; ++j) p.t5V[6 + j] = k1 * p.t5V[j] - k2 * p.t5V[3 + j];
     } else {
-        for (long long& x : p.t5V) x = draw(9, -4);
+        for (long long& x : p.t5V) x = rnd::rndInt(9, -4);
     }
     auto& shared = alg::ch4Shared(alg::Source::Chapter);
     for (int i = 0; i < 9; ++i) {
@@ -251,9 +249,9 @@ int scoreT5(const Paper& p, const Answers& a, Score& s) { return scoreOneBox(5, 
 // ------------------------------------------------------------ problem 6
 
 void set4T6(Paper& p) {
-    for (long long& x : p.t6V) x = draw(8, -4);
-    for (long long& c : p.t6C) c = draw(6, 2);
-    const int negative = static_cast<int>(draw(3, 1));
+    for (long long& x : p.t6V) x = rnd::rndInt(8, -4);
+    for (long long& c : p.t6C) c = rnd::rndInt(6, 2);
+    const int negative = static_cast<int>(rnd::rndInt(3, 1));
     p.t6C[negative - 1] = -p.t6C[negative - 1];
     for (int i = 0; i < 9; ++i) p.setCaption(lab(16 + i), plain(p.t6V[i]));
     const auto coefficients = t6CoefficientTexts(p.t6C);
@@ -280,9 +278,9 @@ void set4T7(Paper& p) {
     // is (a - a13)·M13; a non-zero minor M13 leaves exactly one root.
     do {
         for (int c = 1; c <= 2; ++c)
-            for (int i = 1; i <= 3; ++i) at(i, c) = draw(8, 1);
-        const long long k1 = draw(2, 1);
-        const long long k2 = draw(2, 1);
+            for (int i = 1; i <= 3; ++i) at(i, c) = rnd::rndInt(8, 1);
+        const long long k1 = rnd::rndInt(2, 1);
+        const long long k2 = rnd::rndInt(2, 1);
         for (int i = 1; i <= 3; ++i) at(i, 3) = k1 * at(i, 1) - k2 * at(i, 2);
     } while (at(2, 1) * at(3, 2) - at(2, 2) * at(3, 1) == 0);
 

@@ -13,9 +13,6 @@
 namespace ch4 {
 namespace {
 
-int draw(double w, double lo) { return static_cast<int>(rnd::rndInt(w, lo)); }
-
-
 // A typed number as a canonical fraction text: an integer, n/d or an exact
 // decimal, whole-text; nothing for an empty box, a word or a zero divisor.
 std::optional<std::string> numberText(std::string_view typed) {
@@ -101,7 +98,7 @@ void set4T8(Paper& p) {
     do {
         for (int i = 0; i < 4; ++i)
             for (int j = 0; j < 3; ++j) {
-                p.t8[4 * j + i] = draw(9, -4);
+                p.t8[4 * j + i] = rnd::rndSmall(9, -4);
                 g[i + 1][j + 1] = plain(p.t8[4 * j + i]);
             }
     } while (alg::matRank(g, 4, 3) != 3);
@@ -131,10 +128,10 @@ int t10Key(int m, int r) { return m - r; }
 bool keyTextRight(std::string_view typed, const std::string& keyCaption) { return ans::sameText(typed, keyCaption); }
 
 void set4T9(Paper& p) {
-    p.t9M = draw(8, 2);
-    p.t9N = draw(7, 3);
+    p.t9M = rnd::rndSmall(8, 2);
+    p.t9N = rnd::rndSmall(7, 3);
     const int smaller = std::min(p.t9M, p.t9N);
-    p.t9R = draw(smaller - 2, 2);
+    p.t9R = rnd::rndSmall(smaller - 2, 2);
     const std::string shape = plain(p.t9M) + "*" + plain(p.t9N);
     p.setCaption("LabT3902", shape);
     p.setCaption("LabT3904", plain(p.t9R));
@@ -151,10 +148,10 @@ int scoreT9(const Paper& p, const Answers& a, Score& s) {
 }
 
 void set4T10(Paper& p) {
-    p.t10M = draw(7, 3);
-    p.t10N = draw(7, 3);
+    p.t10M = rnd::rndSmall(7, 3);
+    p.t10N = rnd::rndSmall(7, 3);
     const int smaller = std::min(p.t10M, p.t10N);
-    p.t10R = draw(smaller - 2, 2);
+    p.t10R = rnd::rndSmall(smaller - 2, 2);
     p.setCaption("LabT31002", plain(p.t10M) + "*" + plain(p.t10N));
     p.setCaption("LabT31004", plain(p.t10R));
     p.setCaption("LabT10Jd(0)", blankLed(t10Key(p.t10M, p.t10R)));
@@ -281,10 +278,10 @@ void set4T11(Paper& p) {
     for (;;) {
         alg::FracMatrix m;
         do {
-            for (int& x : p.t11) x = draw(9, -4);
+            for (int& x : p.t11) x = rnd::rndSmall(9, -4);
             m = matrix45(p.t11);
         } while (alg::matRank(m, 4, 5) <= 1);
-        const int shape = draw(3, 2);
+        const int shape = rnd::rndSmall(3, 2);
         auto at = [&](int i, int j) -> int& { return p.t11[5 * (i - 1) + j - 1]; };
         for (int j = 1; j <= 5; ++j) {
             if (shape == 2) {

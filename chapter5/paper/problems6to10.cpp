@@ -32,7 +32,7 @@ std::string signedCoefficient(long long c) {
 std::string signedNumber(long long c) { return c > 0 ? "+" + plain(c) : plain(c); }
 
 // n / d in lowest terms, the sign in front.
-std::string ratioText(long long n, long long d) {
+std::string reducedRatio(long long n, long long d) {
     if (d < 0) {
         n = -n;
         d = -d;
@@ -139,8 +139,8 @@ std::array<std::string, 4> t8Key(const T8Params& t) {
         switch (t.variant) {
             case 1: k[i + 1] = plain(l * l * l + linear); break;
             // 1/l + a l + b and |A|/l + a l + b over the common denominator l.
-            case 2: k[i + 1] = ratioText(1 + linear * l, l); break;
-            default: k[i + 1] = ratioText(det + linear * l, l); break;
+            case 2: k[i + 1] = reducedRatio(1 + linear * l, l); break;
+            default: k[i + 1] = reducedRatio(det + linear * l, l); break;
         }
     }
     k[0] = alg::fracMul(alg::fracMul(k[1], k[2]), k[3]);

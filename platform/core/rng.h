@@ -12,6 +12,8 @@ double U();
 // trunc(w * U + lo): the integer draw of the papers. Where the range spans 0
 // the value 0 covers two unit widths; lo itself is reached only for U = 0.
 long long rndInt(double w, double lo);
+// The same draw for the small ranges most generators use.
+inline int rndSmall(double w, double lo) { return static_cast<int>(rndInt(w, lo)); }
 
 // Reseed, as each generate handler does: from the seed fixed by
 // setNextSeed() when one is pending (used once), otherwise from the clock.

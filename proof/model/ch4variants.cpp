@@ -6,19 +6,13 @@
 #include "captions.h"
 
 namespace proof::ch4 {
-namespace {
-
-long long number(const TestView& t, const std::string& label) { return captionNumber(t, label); }
-
-}  // namespace
-
 Numbers relationMatrix(const TestView& t, const Random& random) {
   Numbers out;
   long long m[3][3];
   for (int r = 0; r < 3; ++r)
     for (int c = 0; c < 3; ++c) {
       const std::string label = ans::arrayName("Lab4T18_1", 3 * r + c);
-      m[r][c] = number(t, label);
+      m[r][c] = captionNumber(t, label);
       const std::string at = std::to_string(r) + std::to_string(c);
       out["l" + std::to_string(3 * r + c)] = t.caption(label);
       out["s" + at] = (m[r][c] >= 0 ? "+" : "") + ans::plain(m[r][c]);
@@ -43,8 +37,8 @@ int indexStatement(const TestView& t) {
 }
 
 Numbers rankNumbers(const TestView& t, const Random&) {
-  const long long a = number(t, "Labch4T18_5(2)");
-  const long long b = number(t, "Labch4T18_5(3)");
+  const long long a = captionNumber(t, "Labch4T18_5(2)");
+  const long long b = captionNumber(t, "Labch4T18_5(3)");
   return {{"a", ans::plain(a)},          {"b", ans::plain(b)},           {"bs", signedText(b)},
           {"apb", ans::plain(a + b)},    {"p", signedText(b - a)},       {"q", signedText(-a * b)}};
 }

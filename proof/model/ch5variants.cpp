@@ -10,8 +10,6 @@
 namespace proof::ch5 {
 namespace {
 
-long long number(const TestView& t, const std::string& label) { return captionNumber(t, label); }
-
 using Triple = std::array<long long, 3>;
 
 bool sameValues(Triple a, Triple b) {
@@ -26,7 +24,7 @@ std::array<long long, 9> matrix(const TestView& t, const char* array, Numbers& o
   for (int i = 0; i < 9; ++i) {
     const std::string label = ans::arrayName(array, i);
     out["a" + std::to_string(i)] = t.caption(label);
-    m[i] = number(t, label);
+    m[i] = captionNumber(t, label);
   }
   return m;
 }
@@ -36,7 +34,7 @@ Triple eigenvalues(const TestView& t, const char* array, Numbers& out) {
   Triple e{};
   for (int i = 0; i < 3; ++i) {
     const std::string label = ans::arrayName(array, 9 + i);
-    e[i] = number(t, label);
+    e[i] = captionNumber(t, label);
     out["e" + std::to_string(i + 1)] = t.caption(label);
     out["t" + std::to_string(i + 1)] = factorTerm(e[i]);
   }
@@ -79,7 +77,7 @@ Numbers diagonalisable(const TestView& t, const Random& random) {
 
 int eigenvalueCase(const TestView& t) {
   Triple e{};
-  for (int i = 0; i < 3; ++i) e[i] = number(t, ans::arrayName("Lab5T18_1", 9 + i));
+  for (int i = 0; i < 3; ++i) e[i] = captionNumber(t, ans::arrayName("Lab5T18_1", 9 + i));
   return e[0] == e[1] || e[0] == e[2] || e[1] == e[2] ? 1 : 0;
 }
 
@@ -108,8 +106,8 @@ int similarityStatement(const TestView& t) {
 }
 
 Numbers twoRoots(const TestView& t, const Random&) {
-  const long long a = number(t, "Lab5T18_4(2)");
-  const long long b = number(t, "Lab5T18_4(3)");
+  const long long a = captionNumber(t, "Lab5T18_4(2)");
+  const long long b = captionNumber(t, "Lab5T18_4(3)");
   return {{"p", t.caption("Lab5T18_4(0)")}, {"q", t.caption("Lab5T18_4(1)")}, {"a", ans::plain(a)},
           {"b", ans::plain(b)},             {"ma", signedText(-a)},           {"mb", signedText(-b)},
           {"nb", ans::plain(-b)}};

@@ -8,7 +8,6 @@
 namespace rec {
 namespace {
 
-const QString kUser = sqlName(kUserInfo);
 
 QString deletedMessage() { return QStringLiteral("删除用户成功！"); }
 QString undoneMessage() { return QStringLiteral("删除失败，数据没有任何改动。"); }
@@ -18,7 +17,7 @@ QString undoneMessage() { return QStringLiteral("删除失败，数据没有任�
 // scopes, so that a reused ID inherits no rights either.
 Outcome deleteMembers(Database& db, const QString& members, const std::vector<QVariant>& params, qint64 expected) {
   const QString scopes = QStringLiteral("DELETE FROM ") + sqlName(kAdminScope) +
-                         QStringLiteral(" WHERE AdminID NOT IN (SELECT UserID FROM ") + kUser + u')';
+                         QStringLiteral(" WHERE AdminID NOT IN (SELECT UserID FROM ") + sqlName(kUserInfo) + u')';
   for (std::string_view table : deletionOrder()) {
     const bool users = table == kUserInfo;
     const QString sql = QStringLiteral("DELETE FROM ") + sqlName(table) +
@@ -47,7 +46,7 @@ Outcome deleteUser(Database& db, const Actor& a, const QString& typedId) {
   if (!a.verified) return {false, refusedMessage()};
   QString err;
   if (!db.begin(&err)) return {false, err};
-  Result r = db.query(QStringLiteral("SELECT UserID, Ifadmin FROM ") + kUser + QStringLiteral(" WHERE ") +
+  Result r = db.query(QStringLiteral("SELECT UserID, Ifadmin FROM ") + sqlName(kUserInfo) + QStringLiteral(" WHERE ") +
                           db.eq(QStringLiteral("UserID")),
                       {id.value});
   if (!r.ok || r.rows.empty()) {
@@ -63,7 +62,7 @@ Outcome deleteUser(Database& db, const Actor& a, const QString& typedId) {
                        : refusedMessage()};
   }
   return deleteMembers(
-      db, QStringLiteral("SELECT UserID FROM ") + kUser + QStringLiteral(" WHERE ") + db.eq(QStringLiteral("UserID")),
+      db, QStringLiteral("SELECT UserID FROM ") + sqlName(kUserInfo) + QStringLiteral(" WHERE ") + db.eq(QStringLiteral("UserID")),
       {id.value}, 1);
 }
 
@@ -75,11 +74,11 @@ Outcome deleteClass(Database& db, const Actor& a, const QString& typedClass, con
   if (!a.verified) return {false, refusedMessage()};
   QString err;
   if (!db.begin(&err)) return {false, err};
-  const QString members = QStringLiteral("SELECT UserID FROM ") + kUser + QStringLiteral(" WHERE ") +
+  const QString members = QStringLiteral("SELECT UserID FROM ") + sqlName(kUserInfo) + QStringLiteral(" WHERE ") +
                           db.eq(QStringLiteral("Class")) + QStringLiteral(" AND ") +
                           db.eq(QStringLiteral("Department"));
   Result r =
-      db.query(QStringLiteral("SELECT UserID, Ifadmin FROM ") + kUser + QStringLiteral(" WHERE ") +
+      db.query(QStringLiteral("SELECT UserID, Ifadmin FROM ") + sqlName(kUserInfo) + QStringLiteral(" WHERE ") +
                    db.eq(QStringLiteral("Class")) + QStringLiteral(" AND ") + db.eq(QStringLiteral("Department")),
                {cls.value, dept.value});
   if (!r.ok || r.rows.empty()) {

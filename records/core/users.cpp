@@ -10,7 +10,6 @@
 namespace rec {
 namespace {
 
-const QString kUser = sqlName(kUserInfo);
 const QString kScope = sqlName(kAdminScope);
 
 Outcome fail(const QString& m) { return {false, m}; }
@@ -57,7 +56,7 @@ Checked checkNewUser(const NewUser& typed, bool passwordRequired) {
 }
 
 std::optional<StoredUser> storedUser(Database& db, const QString& id, Result* r) {
-  *r = db.query(QStringLiteral("SELECT UserID, Ifadmin FROM ") + kUser + QStringLiteral(" WHERE ") +
+  *r = db.query(QStringLiteral("SELECT UserID, Ifadmin FROM ") + sqlName(kUserInfo) + QStringLiteral(" WHERE ") +
                     db.eq(QStringLiteral("UserID")),
                 {id});
   if (!r->ok || r->rows.empty()) return std::nullopt;
@@ -66,7 +65,7 @@ std::optional<StoredUser> storedUser(Database& db, const QString& id, Result* r)
 
 Result insertUser(Database& db, const NewUser& u, const QString& hash) {
   Result r =
-      db.exec(QStringLiteral("INSERT INTO ") + kUser +
+      db.exec(QStringLiteral("INSERT INTO ") + sqlName(kUserInfo) +
                   QStringLiteral(" (UserID, UserName, Pwd, Department, Class, Ifadmin) VALUES (?, ?, ?, ?, ?, ?)"),
               {u.id, u.name, hash, u.department, u.cls, u.level}, 1);
   if (!r.ok || u.level == 0) return r;
@@ -80,7 +79,7 @@ QString wrongLoginMessage() { return QStringLiteral("学号或密码错误！");
 QString refusedMessage() { return QStringLiteral("您没有执行此操作的权限！"); }
 
 bool noUsers(Database& db, bool* ok) {
-  Result r = db.query(QStringLiteral("SELECT COUNT(*) FROM ") + kUser);
+  Result r = db.query(QStringLiteral("SELECT COUNT(*) FROM ") + sqlName(kUserInfo));
   *ok = r.ok && !r.rows.empty();
   return *ok && r.rows.front().at(0).toLongLong() == 0;
 }
@@ -124,7 +123,7 @@ Login login(Database& db, const QString& typedId, const QString& typedPassword) 
     out.message = err;
     return out;
   }
-  Result r = db.query(QStringLiteral("SELECT UserID, UserName, Class, Pwd, Ifadmin FROM ") + kUser +
+  Result r = db.query(QStringLiteral("SELECT UserID, UserName, Class, Pwd, Ifadmin FROM ") + sqlName(kUserInfo) +
                           QStringLiteral(" WHERE ") + db.eq(QStringLiteral("UserID")),
                       {id.value});
   if (!r.ok) {
@@ -145,7 +144,7 @@ Login login(Database& db, const QString& typedId, const QString& typedPassword) 
   if (check == PasswordCheck::RightLegacy) {
     const QString hash = hashPassword(pwd.value);
     Result u = hash.isEmpty() ? Result{false, failureMessage(), {}, -1}
-                              : db.exec(QStringLiteral("UPDATE ") + kUser + QStringLiteral(" SET Pwd = ? WHERE ") +
+                              : db.exec(QStringLiteral("UPDATE ") + sqlName(kUserInfo) + QStringLiteral(" SET Pwd = ? WHERE ") +
                                             db.eq(QStringLiteral("UserID")),
                                         {hash, id.value}, 1);
     if (!u.ok) {
@@ -212,7 +211,7 @@ Outcome setPassword(Database& db, const Actor& a, const QString& typedId, const 
   if (hash.isEmpty()) return fail(failureMessage());
   QString err;
   if (!db.begin(&err)) return fail(err);
-  Result r = db.query(QStringLiteral("SELECT UserID, Ifadmin, Pwd FROM ") + kUser + QStringLiteral(" WHERE ") +
+  Result r = db.query(QStringLiteral("SELECT UserID, Ifadmin, Pwd FROM ") + sqlName(kUserInfo) + QStringLiteral(" WHERE ") +
                           db.eq(QStringLiteral("UserID")),
                       {id.value});
   if (!r.ok) return abandon(db, r.error);
@@ -223,7 +222,7 @@ Outcome setPassword(Database& db, const Actor& a, const QString& typedId, const 
   if (own && checkPassword(r.rows.front().at(2).toString(), old.value) == PasswordCheck::Wrong)
     return abandon(db, QStringLiteral("原密码不正确！"));
   r = db.exec(
-      QStringLiteral("UPDATE ") + kUser + QStringLiteral(" SET Pwd = ? WHERE ") + db.eq(QStringLiteral("UserID")),
+      QStringLiteral("UPDATE ") + sqlName(kUserInfo) + QStringLiteral(" SET Pwd = ? WHERE ") + db.eq(QStringLiteral("UserID")),
       {hash, id.value}, 1);
   if (!r.ok) return abandon(db, r.error);
   if (!db.commit(&err)) return fail(err);
@@ -302,7 +301,7 @@ Modified modifyUser(Database& db, const Actor& a, const UserEdit& typed) {
     if (!allowed(a, Action::ChangeLevel, *target) || !allowed(a, Action::ChangeLevel, StoredUser{target->id, level}))
       return refuse(abandon(db, adminRefusal).message);
   }
-  QString sql = QStringLiteral("UPDATE ") + kUser + QStringLiteral(" SET UserName = ?, Department = ?, Class = ?, Ifadmin = ?");
+  QString sql = QStringLiteral("UPDATE ") + sqlName(kUserInfo) + QStringLiteral(" SET UserName = ?, Department = ?, Class = ?, Ifadmin = ?");
   std::vector<QVariant> params{values[1], values[2], values[3], level};
   if (!hash.isEmpty()) {
     sql += QStringLiteral(", Pwd = ?");

@@ -9,8 +9,7 @@
 
 #include "controls.h"
 #include "sheetwidgets.h"
-
-void PrintTo(const QSize& s, std::ostream* os) { *os << s.width() << "x" << s.height(); }
+#include "shell_fixture.h"
 
 namespace {
 

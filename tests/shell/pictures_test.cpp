@@ -9,8 +9,6 @@
 #include "shell_fixture.h"
 #include "testframe.h"
 
-static void PrintTo(const QSize& s, std::ostream* os) { *os << s.width() << "x" << s.height(); }
-
 using namespace shelltest;
 using shell::FaceState;
 using shell::MainForm;

@@ -13,10 +13,13 @@
 #include "chapter1.h"
 #include "controls.h"
 #include "reportframe.h"
+#include "shell_fixture.h"
 #include "test_state.h"
 #include "twips.h"
 
 namespace {
+
+using shelltest::settle;
 
 using alg::TestId;
 
@@ -76,11 +79,6 @@ class LabelForm : public vb::Form {
 void installForm(const QString& name, const std::vector<std::pair<QString, QString>>& captions) {
   vb::forms::registerForm(name, [name, captions] { return new LabelForm(name, captions); });
   vb::forms::load(name);
-}
-
-void settle() {
-  QCoreApplication::processEvents();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 using Entries = std::vector<std::pair<int, int>>;  // index, points

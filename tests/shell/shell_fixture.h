@@ -5,11 +5,15 @@
 
 #include <QApplication>
 #include <map>
+#include <ostream>
 
 #include "form.h"
 #include "msgbox.h"
 #include "shell.h"
 #include "twips.h"
+
+// Sizes in failure messages as "WxH".
+inline void PrintTo(const QSize& s, std::ostream* os) { *os << s.width() << "x" << s.height(); }
 
 namespace shelltest {
 
@@ -25,6 +29,11 @@ class CountingForm : public vb::Form {
 };
 
 inline void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+inline void settle() {
+  QCoreApplication::processEvents();
+  flushDeletes();
+}
 
 class ShellTest : public ::testing::Test {
  protected:

@@ -6,9 +6,12 @@
 #include "formula_view.h"
 #include "matrix_box.h"
 #include "solutionframe.h"
+#include "shell_fixture.h"
 #include "twips.h"
 
 namespace {
+
+using shelltest::settle;
 
 using alg::Source;
 
@@ -38,11 +41,6 @@ class Fixture : public vb::Form {
     vb::makeLabel(this, QStringLiteral("LabX"), name, 0, 300);
   }
 };
-
-void settle() {
-  QCoreApplication::processEvents();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 class SolutionFrameTest : public ::testing::Test {
  protected:

@@ -16,7 +16,7 @@ using namespace shelltest;
 
 namespace {
 
-int differingPixels(const QImage& a, const QImage& b) {
+int differingOpaquePixels(const QImage& a, const QImage& b) {
   const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
   if (x.size() != y.size()) return -1;
   int n = 0;
@@ -74,7 +74,7 @@ TEST_F(StoredLooks, HoldWhatTheWindowDrawsNow) {
     ASSERT_FALSE(s.isNull()) << "not in the store";
     EXPECT_TRUE(shell::fromStore(s));
     EXPECT_EQ(s.offset(), fresh[i].image.offset());
-    EXPECT_EQ(differingPixels(s, fresh[i].image), 0);
+    EXPECT_EQ(differingOpaquePixels(s, fresh[i].image), 0);
   }
 }
 
@@ -85,7 +85,7 @@ TEST_F(StoredLooks, PaintTheWindowAsItsFontsDo) {
   shell::TestFrame* f = paper();
   ASSERT_TRUE(f);
   for (QWidget* w : f->sheet().fixedTexts()) EXPECT_FALSE(fromStore(w));
-  EXPECT_EQ(differingPixels(stored, f->grab().toImage()), 0);
+  EXPECT_EQ(differingOpaquePixels(stored, f->grab().toImage()), 0);
 }
 
 // Whatever the store did not draw is drawn: another text, font or colour, or
@@ -115,7 +115,7 @@ TEST_F(StoredLooks, LeaveAnythingElseToTheFonts) {
       close();
     }
     EXPECT_EQ(sizes[0], sizes[1]);
-    EXPECT_EQ(differingPixels(shots[0], shots[1]), 0);
+    EXPECT_EQ(differingOpaquePixels(shots[0], shots[1]), 0);
   }
 }
 
@@ -128,7 +128,7 @@ TEST_F(StoredLooks, StayUnusedAtAnotherPixelRatio) {
     EXPECT_FALSE(fromStore(w));
   close();
   shell::useStoredLooks(false);
-  EXPECT_EQ(differingPixels(drawn, paper()->grab().toImage()), 0);
+  EXPECT_EQ(differingOpaquePixels(drawn, paper()->grab().toImage()), 0);
 }
 
 }  // namespace

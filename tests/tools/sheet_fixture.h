@@ -23,6 +23,9 @@
 
 namespace sheettest {
 
+// Element i of the control array `base`.
+inline QString element(const char* base, int i) { return vb::arrayName(QString::fromLatin1(base), i); }
+
 // Lets queued events and deferred deletions run.
 inline void flush() {
   QCoreApplication::processEvents();

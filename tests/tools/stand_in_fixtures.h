@@ -8,6 +8,11 @@
 
 namespace standin {
 
+// A key text as a caption compares with it.
+inline QString q(const std::string& s) { return QString::fromStdString(s); }
+// Label1(i), the array most solution windows write their lines into.
+inline QString label1(int i) { return vb::arrayName(QStringLiteral("Label1"), i); }
+
 // A group of solution windows: registered once per suite; after each test no
 // scripted draws are left, the comprehensive record is cleared by
 // `clearBank` and every window is unloaded.

@@ -21,6 +21,9 @@
 
 namespace f0test {
 
+// The colours a box shows: untouched, right, wrong.
+inline const QColor kWhite(255, 255, 255), kGreen(0, 255, 0), kRed(255, 0, 0);
+
 inline const QStringList& openedWindows() {
   static const QStringList w = {"Form1",  "Form2",  "Form3",   "Form4",   "Form5",   "Form6",
                                 "Form7",  "Form8",  "Form9",   "Form10",  "Form11",  "Form12",

@@ -5,7 +5,6 @@
 namespace f0test {
 namespace {
 
-const QColor kWhite(255, 255, 255), kGreen(0, 255, 0);
 
 bool loaded(const QString& n) { return vb::forms::isLoaded(n); }
 

@@ -5,7 +5,6 @@
 namespace f0test {
 namespace {
 
-const QColor kGreen(0, 255, 0), kRed(255, 0, 0), kWhite(255, 255, 255);
 
 class Form0Scoring : public Form0Test, public ::testing::WithParamInterface<std::uint64_t> {};
 

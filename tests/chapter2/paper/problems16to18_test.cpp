@@ -32,7 +32,7 @@ std::vector<double> concat(std::vector<double> a, const std::vector<double>& b) 
     return a;
 }
 
-Mat2 captions(const Paper& p, const char* base) {
+Mat2 captionMat(const Paper& p, const char* base) {
     Mat2 m;
     for (int i = 0; i < 4; ++i) m[i] = std::stoll(p.caption(arrayName(base, i)));
     return m;
@@ -84,8 +84,8 @@ TEST_F(Draws, SingularMatrixIsRedrawnAndTheZeroMatrixMended) {
         Paper p;
         ch2::setT18(p);
         EXPECT_EQ(p.T18A, c.shown);
-        EXPECT_EQ(captions(p, "LabCh2T18"), c.shown);
-        EXPECT_EQ(ch2::t18::expectedLine(captions(p, "LabCh2T18")), c.line);
+        EXPECT_EQ(captionMat(p, "LabCh2T18"), c.shown);
+        EXPECT_EQ(ch2::t18::expectedLine(captionMat(p, "LabCh2T18")), c.line);
         EXPECT_EQ(rnd::U(), 0.125) << "draws exactly the matrices it needs";
     }
 }

@@ -13,7 +13,7 @@ namespace {
 using alg::Source;
 using ch2test::cap;
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+using standin::q;
 
 class Solutions12to15 : public ch2test::SolutionWindows<ch2::registerSolutions12to15> {};
 

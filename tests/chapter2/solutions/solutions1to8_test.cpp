@@ -20,7 +20,7 @@ const QStringList kWindows = {"Frm2T1", "Frm2T2", "Frm2T3", "Frm2T4", "Frm2t5", 
 
 QString num(long long n) { return QString::number(n); }
 QString led(long long n) { return n >= 0 ? QStringLiteral(" ") + num(n) : num(n); }
-QString q(const std::string& s) { return QString::fromStdString(s); }
+using standin::q;
 
 class Solutions1to8 : public ch2test::SolutionWindows<ch2::registerSolutions1to8> {};
 

@@ -20,8 +20,8 @@ namespace {
 using alg::Source;
 using ch2test::cap;
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-QString label1(int i) { return vb::arrayName(QStringLiteral("Label1"), i); }
+using standin::q;
+using standin::label1;
 QString label2(int i) { return vb::arrayName(QStringLiteral("Label2"), i); }
 QString caption(const ch2::Paper& p, const char* base, int i) { return q(p.caption(ch2::arrayName(base, i))); }
 

@@ -19,8 +19,8 @@ namespace {
 using alg::Source;
 using ch3test::cap;
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-QString label1(int i) { return vb::arrayName(QStringLiteral("Label1"), i); }
+using standin::q;
+using standin::label1;
 
 // Nothing shown sticks out to the right of the window (under the scroll bar
 // when there is one) or, without a scroll bar, below it; no two matrices or

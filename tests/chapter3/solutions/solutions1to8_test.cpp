@@ -19,8 +19,8 @@ namespace {
 using alg::Source;
 using ch3test::cap;
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-QString label1(int i) { return vb::arrayName(QStringLiteral("Label1"), i); }
+using standin::q;
+using standin::label1;
 QString caption(const ch3::Paper& p, const std::string& name) { return q(p.caption(name)); }
 
 using scripted::u;  // the draw that makes trunc(w * U + lo) come out as v

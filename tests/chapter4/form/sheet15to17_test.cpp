@@ -41,7 +41,7 @@ const Seeds& seeds() {
   return s;
 }
 
-QString element(const char* base, int i) { return vb::arrayName(QString::fromLatin1(base), i); }
+using sheettest::element;
 
 class Ch4Sheet15to17 : public sheettest::SheetTest<ch4::Form40, ch4::registerTestWindow> {
  protected:

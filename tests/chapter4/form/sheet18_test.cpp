@@ -25,7 +25,7 @@ const QString kRange = QStringLiteral("您输入的语句序号超出范围，�
 
 using sheettest::flush;
 
-QString element(const char* base, int i) { return vb::arrayName(QString::fromLatin1(base), i); }
+using sheettest::element;
 QString frame(int variant) { return QStringLiteral("FrameCh4T18_%1").arg(variant); }
 QString listBox(int variant) { return QStringLiteral("TxtCh4T18_%1").arg(variant); }
 QString window(int variant) { return QStringLiteral("Frmch4T18_%1").arg(std::min(variant, 5)); }

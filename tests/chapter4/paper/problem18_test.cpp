@@ -21,15 +21,15 @@ namespace t18 = ch4::t18;
 // The uniform number that makes rndInt(w, lo) draw k.
 double drawOf(int k, int w, int lo) { return (k - lo + 0.5) / w; }
 
-std::vector<double> concat(std::vector<double> a, const std::vector<double>& b) {
+std::vector<double> joined(std::vector<double> a, const std::vector<double>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
 
 // A paper of the variant whose shuffle keeps the steps in their own order
 // (position p shows step p - 1), then the variant's own draws.
-Paper drawn(int variant, const std::vector<double>& more = {}) {
-    rnd::script(concat(concat({drawOf(variant, 7, 1)}, std::vector<double>(t18::steps(variant), 0.0)), more));
+Paper drawnVariant(int variant, const std::vector<double>& more = {}) {
+    rnd::script(joined(joined({drawOf(variant, 7, 1)}, std::vector<double>(t18::steps(variant), 0.0)), more));
     Paper p;
     ch4::set4T18(p);
     rnd::clearScript();
@@ -38,7 +38,7 @@ Paper drawn(int variant, const std::vector<double>& more = {}) {
 
 // Variant 1's nine entries as draws (truncation toward zero: -3 comes from
 // the values in (-4, -3]).
-std::vector<double> entries(const std::vector<int>& m) {
+std::vector<double> entryDraws(const std::vector<int>& m) {
     std::vector<double> out;
     for (int e : m) out.push_back((e + (e < 0 ? -0.5 : 0.5) + 9) / 18);
     return out;
@@ -82,17 +82,17 @@ TEST_F(Ch4Problem18, EachVariantDrawsItsStepOrderIntoTheTestRecord) {
 
 TEST_F(Ch4Problem18, VariantOneShowsSignedEntriesAndNeverASingularOrSymmetricMatrix) {
     // +0 is shown with its sign.
-    Paper p = drawn(1, entries({3, -5, 0, 1, 2, 4, -2, 7, 6}));
+    Paper p = drawnVariant(1, entryDraws({3, -5, 0, 1, 2, 4, -2, 7, 6}));
     const char* want[] = {"+3", "-5", "+0", "+1", "+2", "+4", "-2", "+7", "+6"};
     for (int i = 0; i < 9; ++i) EXPECT_EQ(p.caption(ans::arrayName("Lab4T18_1", i)), want[i]) << i;
     // Singular: a11 = 5 is lowered once, which mends it here.
-    p = drawn(1, entries({5, 1, 2, 5, 1, 2, 0, 3, 1}));
+    p = drawnVariant(1, entryDraws({5, 1, 2, 5, 1, 2, 0, 3, 1}));
     EXPECT_EQ(p.caption("Lab4T18_1(0)"), "+4");
     EXPECT_NE(alg::det3(p.T18Matrix), 0);
     // Still singular after the a11 step (a whole row of zeros), then
     // symmetric: both are drawn again.
-    p = drawn(1, concat(concat(entries({1, 2, 3, 0, 0, 0, 4, 5, 6}), entries({2, 1, 0, 1, 3, 1, 0, 1, 4})),
-                        entries({2, 1, 0, 0, 3, 1, 5, 1, 4})));
+    p = drawnVariant(1, joined(joined(entryDraws({1, 2, 3, 0, 0, 0, 4, 5, 6}), entryDraws({2, 1, 0, 1, 3, 1, 0, 1, 4})),
+                        entryDraws({2, 1, 0, 0, 3, 1, 5, 1, 4})));
     EXPECT_EQ(p.T18Matrix, (std::array<long long, 9>{2, 1, 0, 0, 3, 1, 5, 1, 4}));
     EXPECT_EQ(p.caption("Lab4T18_1(6)"), "+5");
 }
@@ -103,7 +103,7 @@ TEST_F(Ch4Problem18, VariantFourWritesTheCaseTheOtherIndexesAndTheParticularOne)
         const char* labels[5];
     } rows[] = {{1, 3, {"2", "1", "3", "1", "3"}}, {2, 2, {"1", "2", "3", "2", "2"}}, {3, 1, {"1", "3", "2", "3", "1"}}};
     for (const auto& r : rows) {
-        const Paper p = drawn(4, {drawOf(r.kase, 3, 1), drawOf(r.particular, 3, 1)});
+        const Paper p = drawnVariant(4, {drawOf(r.kase, 3, 1), drawOf(r.particular, 3, 1)});
         EXPECT_EQ(p.T18Case, r.kase);
         for (int i = 0; i < 5; ++i) EXPECT_EQ(p.caption(ans::arrayName("Labch4T18_3", i)), r.labels[i]) << r.kase;
     }
@@ -120,13 +120,13 @@ TEST_F(Ch4Problem18, VariantsFiveToSevenShowTheConditionWithMinusAb) {
         {7, 8, 9, 0.1, {"-17", "+72", "8", "-9"}},
     };
     for (const auto& r : rows) {
-        const Paper p = drawn(r.variant, {drawOf(r.a, 9, 1), drawOf(r.b, 9, 1), r.sign});
+        const Paper p = drawnVariant(r.variant, {drawOf(r.a, 9, 1), drawOf(r.b, 9, 1), r.sign});
         EXPECT_EQ(p.T18Variant, r.variant);
         for (int i = 0; i < 4; ++i) EXPECT_EQ(p.caption(ans::arrayName("Labch4T18_5", i)), r.labels[i]) << r.variant;
     }
     // b = a is drawn again; b = -a cannot come out, as a + b = 0 would make
     // the claim false.
-    const Paper p = drawn(5, {drawOf(4, 9, 1), drawOf(4, 9, 1), drawOf(6, 9, 1), 0.9});
+    const Paper p = drawnVariant(5, {drawOf(4, 9, 1), drawOf(4, 9, 1), drawOf(6, 9, 1), 0.9});
     EXPECT_EQ(p.T18A, 4);
     EXPECT_EQ(p.T18B, 6);
 }
@@ -134,7 +134,7 @@ TEST_F(Ch4Problem18, VariantsFiveToSevenShowTheConditionWithMinusAb) {
 // ------------------------------------------------------------ keys
 
 TEST_F(Ch4Problem18, KeyLabelsAreTheProofWindowsTable) {
-    const Paper p = drawn(3);
+    const Paper p = drawnVariant(3);
     EXPECT_EQ(p.caption("ch4T18_1JD"), "#1,2,3,4,5,6,7,8#1,2,3,4,5,7,6,8#9,4,10,11,12,8#9,4,10,13,8#");
     EXPECT_EQ(p.caption("ch4T18_3JD"), "#1,2,3,4,5,6,7,8#9,10,11,12,13,14#");
     EXPECT_EQ(p.caption("ch4T18_4JD(0)"), "#1,2,3,4,5,6,7#1,2,3,4,8,9,10,11,14,15,18#");
@@ -199,7 +199,7 @@ TEST_F(Ch4Problem18, EveryAcceptedOrderScoresThroughTheShuffleAndNoNearMissDoes)
 }
 
 TEST_F(Ch4Problem18, ARunInsideAnAcceptedOrderOrAcrossTwoEarnsNothing) {
-    const Paper p = drawn(1);  // display number p shows step p
+    const Paper p = drawnVariant(1);  // display number p shows step p
     const struct {
         const char* text;
         int points;
@@ -210,13 +210,13 @@ TEST_F(Ch4Problem18, ARunInsideAnAcceptedOrderOrAcrossTwoEarnsNothing) {
         {"8,7,6,5,4", 0},
     };
     for (const auto& r : rows) EXPECT_EQ(scored(p, r.text), r.points) << r.text;
-    const Paper v2 = drawn(2);
+    const Paper v2 = drawnVariant(2);
     EXPECT_EQ(scored(v2, "4,15,17,19,6,7"), 0);  // a run of "14,15,17,19,6,7,8,9,10,3"
     EXPECT_EQ(scored(v2, "14,15,17,19,6,7,8,9,10,3"), 5);
 }
 
 TEST_F(Ch4Problem18, VariantFourTakesTheKeyOfTheCaseShown) {
-    Paper p = drawn(4, {drawOf(2, 3, 1), drawOf(1, 3, 1)});
+    Paper p = drawnVariant(4, {drawOf(2, 3, 1), drawOf(1, 3, 1)});
     EXPECT_EQ(scored(p, "1,2,3,4,5,6,19"), 5);
     for (const char* kase : {"1", "3", "", "2.5", "x"}) {
         p.setCaption("Labch4T18_3(1)", kase);
@@ -225,7 +225,7 @@ TEST_F(Ch4Problem18, VariantFourTakesTheKeyOfTheCaseShown) {
 }
 
 TEST_F(Ch4Problem18, HostileListsEarnNothingAndTurnTheBoxRed) {
-    const Paper p = drawn(5);
+    const Paper p = drawnVariant(5);
     std::string many;
     for (int i = 0; i < 26; ++i) many += "1,";
     const std::string rows[] = {"", " ", "abc", "1,2,3,4,", "1,2,3,4,5,", "1,,2,3,4,5", ",1,2,3,4,5",

@@ -19,8 +19,8 @@ namespace {
 using alg::Source;
 using ch4test::cap;
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-QString label1(int i) { return vb::arrayName(QStringLiteral("Label1"), i); }
+using standin::q;
+using standin::label1;
 std::string lab(const char* base, int i) { return ch4::arrayName(base, i); }
 
 // Everything shown lies inside the window, and no two matrices or formulas

@@ -28,7 +28,7 @@ void installEntries(const char* const rows[3][4]) {
 }
 
 // Nothing sticks out of the window; no two matrices or formulas overlap.
-void expectLaidOut(vb::Form* f) {
+void expectLaidOutInWindow(vb::Form* f) {
   std::vector<QRect> blocks;
   for (QWidget* w : f->findChildren<QWidget*>()) {
     if (!w->isVisibleTo(f) || qobject_cast<fx::MatrixBox*>(w->parentWidget())) continue;
@@ -84,7 +84,7 @@ TEST_F(Ch4Solutions15, TheEliminationAndTheConclusions) {
         x = w->x();
       }
     }
-    expectLaidOut(f);
+    expectLaidOutInWindow(f);
     ch4test::unloadAll();
   }
 }
@@ -105,7 +105,7 @@ TEST_F(Ch4Solutions15, TheKeyPartsAreWhatTheScorerAccepts) {
                                       {"TxtT2(87)", (a3 + QStringLiteral(" and ") + b3).toStdString()}},
                                      s);
     EXPECT_EQ(points, 9) << seed;
-    expectLaidOut(f);
+    expectLaidOutInWindow(f);
     ch4test::unloadAll();
   }
 }

@@ -17,8 +17,8 @@ namespace {
 using alg::Source;
 using ch4test::cap;
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-QString label1(int i) { return vb::arrayName(QStringLiteral("Label1"), i); }
+using standin::q;
+using standin::label1;
 QString el(const char* base, int i) { return vb::arrayName(QString::fromLatin1(base), i); }
 QString caption(const ch4::Paper& p, const std::string& name) { return q(p.caption(name)); }
 QString verdict(bool right) { return right ? QStringLiteral("正确的。") : QStringLiteral("错误的。"); }

@@ -19,8 +19,8 @@ namespace {
 using alg::Source;
 using ch4test::cap;
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-QString label1(int i) { return vb::arrayName(QStringLiteral("Label1"), i); }
+using standin::q;
+using standin::label1;
 QString element(const char* base, int i) { return vb::arrayName(QString::fromLatin1(base), i); }
 
 // Nothing shown leaves the window, and no two shown labels, matrices or

@@ -24,7 +24,7 @@ namespace {
 using sheettest::flush;
 using sheettest::sendClick;
 
-QString element(const char* base, int i) { return vb::arrayName(QString::fromLatin1(base), i); }
+using sheettest::element;
 
 // The first seed of each question kind of problem 16 (1..4) and of each
 // curve of problem 17 (5: ellipse, 6: hyperbola).

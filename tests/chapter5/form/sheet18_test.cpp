@@ -22,7 +22,7 @@ namespace {
 
 using sheettest::flush;
 
-QString element(const char* base, int i) { return vb::arrayName(QString::fromLatin1(base), i); }
+using sheettest::element;
 QString frame(int variant) { return QStringLiteral("FrameCh5T18_%1").arg(variant); }
 QString listBox(int variant) { return QStringLiteral("TxtCh5T18_%1").arg(variant); }
 QString window(int variant) { return QStringLiteral("Frmch5T18_%1").arg(variant); }

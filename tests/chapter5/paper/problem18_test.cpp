@@ -22,7 +22,7 @@ namespace t18 = ch5::t18;
 // The uniform number that makes rndInt(w, lo) draw k.
 double drawOf(int k, int w, int lo) { return (k - lo + 0.5) / w; }
 
-std::vector<double> concat(std::vector<double> a, const std::vector<double>& b) {
+std::vector<double> joined(std::vector<double> a, const std::vector<double>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
@@ -30,8 +30,8 @@ std::vector<double> concat(std::vector<double> a, const std::vector<double>& b) 
 // Draws that keep a shuffle of n steps in the steps' own order.
 std::vector<double> inOrder(int n) { return std::vector<double>(n, 0.0); }
 
-Paper drawn(int variant, const std::vector<double>& draws) {
-    rnd::script(concat({drawOf(variant, 5, 1)}, draws));
+Paper drawnVariant(int variant, const std::vector<double>& draws) {
+    rnd::script(joined({drawOf(variant, 5, 1)}, draws));
     Paper p;
     ch5::setT18(p);
     rnd::clearScript();
@@ -86,7 +86,7 @@ TEST(Ch5Problem18, TheShuffleFillsOnlyItsOwnSlotsOfTheTestsOrder) {
     auto& order = alg::testRecord(alg::TestId::Ch5).StepOrder;
     std::fill(order.begin(), order.end(), 77);
     rnd::seed(3);  // a, b and w after the shuffle
-    rnd::script(concat({drawOf(4, 5, 1)}, concat({0.99, 0.5, 0.0}, inOrder(6))));
+    rnd::script(joined({drawOf(4, 5, 1)}, joined({0.99, 0.5, 0.0}, inOrder(6))));
     Paper q;
     ch5::setT18(q);
     rnd::clearScript();
@@ -103,14 +103,14 @@ TEST(Ch5Problem18, VariantOneRepairsItsEigenvaluesAndMayDoubleOne) {
     const std::vector<double> d222 = {drawOf(2, 3, 1), drawOf(2, 3, 1), drawOf(2, 3, 1), drawOf(3, 3, 1)};
     for (const auto& [u, eigen] : {std::pair{0.7, std::vector<std::string>{"-2", "-1", "4"}},
                                    std::pair{0.2, std::vector<std::string>{"-2", "-2", "4"}}}) {
-        const Paper p = drawn(1, concat(concat(inOrder(12), d222), concat({u}, shearP())));
+        const Paper p = drawnVariant(1, joined(joined(inOrder(12), d222), joined({u}, shearP())));
         EXPECT_EQ(p.caption("Lab5T18_1(9)"), eigen[0]);
         EXPECT_EQ(p.caption("Lab5T18_1(10)"), eigen[1]);
         EXPECT_EQ(p.caption("Lab5T18_1(11)"), eigen[2]);
     }
     // (1, 3, 2) with the second negated stays as it is; A = P D P^-1 for the
     // shear P is (1,-4,4; 0,-3,5; 0,0,2).
-    const Paper p = drawn(1, concat(concat(inOrder(12), {drawOf(1, 3, 1), drawOf(3, 3, 1), drawOf(2, 3, 1),
+    const Paper p = drawnVariant(1, joined(joined(inOrder(12), {drawOf(1, 3, 1), drawOf(3, 3, 1), drawOf(2, 3, 1),
                                                          drawOf(1, 3, 1), drawOf(2, 3, 1), 0.9}),
                                     shearP()));
     const std::vector<std::string> a = {"1", "-4", "4", "0", "-3", "5", "0", "0", "2", "1", "-3", "2"};
@@ -123,7 +123,7 @@ TEST(Ch5Problem18, VariantOneRedrawsASparseOrSingularMatrix) {
     const std::vector<double> d = {drawOf(1, 3, 1), drawOf(3, 3, 1), drawOf(2, 3, 1), drawOf(1, 3, 1),
                                    drawOf(2, 3, 1), 0.9};
     const std::vector<double> zero(9, 3.5 / 7);
-    const Paper p = drawn(1, concat(concat(inOrder(12), d), concat(concat(identityP(), zero), shearP())));
+    const Paper p = drawnVariant(1, joined(joined(inOrder(12), d), joined(joined(identityP(), zero), shearP())));
     EXPECT_EQ(p.caption("Lab5T18_1(1)"), "-4");
     const auto& m = p.T18Matrix;
     EXPECT_GE(std::count_if(m.begin(), m.end(), [](long long e) { return e != 0; }), 5);
@@ -131,29 +131,29 @@ TEST(Ch5Problem18, VariantOneRedrawsASparseOrSingularMatrix) {
 
 TEST(Ch5Problem18, VariantTwoBuildsOneOfItsSevenMatrices) {
     // D = (1, 2, 3): A = (21,-6,0; -6,18,-6; 0,-6,15), eigenvalues 9, 18, 27.
-    Paper p = drawn(2, concat(inOrder(15), {drawOf(1, 3, 1), drawOf(2, 3, 1), drawOf(3, 3, 1)}));
+    Paper p = drawnVariant(2, joined(inOrder(15), {drawOf(1, 3, 1), drawOf(2, 3, 1), drawOf(3, 3, 1)}));
     const std::vector<std::string> a = {"21", "-6", "0", "-6", "18", "-6", "0", "-6", "15", "9", "18", "27"};
     for (int i = 0; i < 12; ++i) EXPECT_EQ(p.caption(ans::arrayName("Lab5T18_2", i)), a[i]) << i;
     // (2, 2, 2) draws the third again until it differs: 2, then 3.
-    p = drawn(2, concat(inOrder(15), {drawOf(2, 3, 1), drawOf(2, 3, 1), drawOf(2, 3, 1), drawOf(2, 3, 1),
+    p = drawnVariant(2, joined(inOrder(15), {drawOf(2, 3, 1), drawOf(2, 3, 1), drawOf(2, 3, 1), drawOf(2, 3, 1),
                                       drawOf(3, 3, 1)}));
     EXPECT_EQ(p.caption("Lab5T18_2(11)"), "27");
     EXPECT_EQ(p.caption("Lab5T18_2(0)"), "22");
     // (2, 2, 1) is sorted to (1, 2, 2).
-    p = drawn(2, concat(inOrder(15), {drawOf(2, 3, 1), drawOf(2, 3, 1), drawOf(1, 3, 1)}));
+    p = drawnVariant(2, joined(inOrder(15), {drawOf(2, 3, 1), drawOf(2, 3, 1), drawOf(1, 3, 1)}));
     EXPECT_EQ(p.caption("Lab5T18_2(9)") + " " + p.caption("Lab5T18_2(10)") + " " + p.caption("Lab5T18_2(11)"),
               "9 18 18");
 }
 
 TEST(Ch5Problem18, VariantsThreeAndFiveDrawTheirStatement) {
-    for (int t = 1; t <= 3; ++t) EXPECT_EQ(drawn(3, {drawOf(t, 3, 1)}).T18Statement, t - 1);
+    for (int t = 1; t <= 3; ++t) EXPECT_EQ(drawnVariant(3, {drawOf(t, 3, 1)}).T18Statement, t - 1);
     // Variant 5: the statement, then r = truncate(19u - 9) without -1, 0, 1.
     const double r3 = (3 + 9 + 0.5) / 19, rm2 = (-2 + 9 - 0.5) / 19, r0 = 9.5 / 19;
-    Paper p = drawn(5, {0.2, r0, r3});
+    Paper p = drawnVariant(5, {0.2, r0, r3});
     EXPECT_EQ(p.T18Statement, 0);
     EXPECT_EQ(p.caption("Lab5T18_5(0)") + " " + p.caption("Lab5T18_5(1)") + " " + p.caption("Lab5T18_5(2)"),
               "+6 +8 +3");
-    p = drawn(5, {0.8, rm2});
+    p = drawnVariant(5, {0.8, rm2});
     EXPECT_EQ(p.T18Statement, 1);
     EXPECT_EQ(p.caption("Lab5T18_5(0)") + " " + p.caption("Lab5T18_5(1)") + " " + p.caption("Lab5T18_5(2)"),
               "-4 +3 -2");
@@ -167,19 +167,19 @@ TEST(Ch5Problem18, VariantFourWritesTheCoefficientsAndRoots) {
         const char* labels;
     } cases[] = {{0.5, "-5 +6 2 3"}, {0.2, "+5 +6 -2 -3"}, {0.8, "-1 -6 -2 3"}};
     for (const auto& c : cases) {
-        const Paper p = drawn(4, concat(inOrder(9), {a2, b3, c.w}));
+        const Paper p = drawnVariant(4, joined(inOrder(9), {a2, b3, c.w}));
         std::string got;
         for (int i = 0; i < 4; ++i) got += (i ? " " : "") + p.caption(ans::arrayName("Lab5T18_4", i));
         EXPECT_EQ(got, c.labels) << c.w;
     }
     // b equal to a is drawn again from 1..9.
-    const Paper p = drawn(4, concat(inOrder(9), {a2, a2, 0.5 / 9, 0.5}));
+    const Paper p = drawnVariant(4, joined(inOrder(9), {a2, a2, 0.5 / 9, 0.5}));
     EXPECT_EQ(p.caption("Lab5T18_4(3)"), "1");
 }
 
 // The key labels show the proof windows' accepted orders.
 TEST(Ch5Problem18, KeyLabelsAreTheWindowsTable) {
-    const Paper p = drawn(3, {drawOf(2, 3, 1)});
+    const Paper p = drawnVariant(3, {drawOf(2, 3, 1)});
     EXPECT_EQ(p.caption("ch5T18_1JD(0)"), "#1,2,3,4#");
     EXPECT_EQ(p.caption("ch5T18_1JD(1)"), "#1,2,3,5,6,7,8,9#");
     EXPECT_EQ(p.caption("ch5T18_2JD"), "#1,2,3,4#5,6,7,8,9#");
@@ -221,7 +221,7 @@ TEST(Ch5Problem18, EveryAcceptedOrderScoresThroughTheShuffle) {
 
 // Variant 2 in the steps' own order: display number = step number.
 TEST(Ch5Problem18, OnlyAWholeAcceptedListScores) {
-    const Paper p = drawn(2, concat(inOrder(15), {drawOf(1, 3, 1), drawOf(2, 3, 1), drawOf(3, 3, 1)}));
+    const Paper p = drawnVariant(2, joined(inOrder(15), {drawOf(1, 3, 1), drawOf(2, 3, 1), drawOf(3, 3, 1)}));
     const struct {
         std::string text;
         int points;
@@ -260,8 +260,8 @@ TEST(Ch5Problem18, OnlyAWholeAcceptedListScores) {
 // Variant 1's key follows the eigenvalues as the sheet shows them.
 TEST(Ch5Problem18, VariantOneKeysByItsEigenvalues) {
     const std::vector<double> d = {drawOf(2, 3, 1), drawOf(2, 3, 1), drawOf(2, 3, 1), drawOf(3, 3, 1)};
-    const Paper same = drawn(1, concat(concat(inOrder(12), d), concat({0.2}, shearP())));  // -2, -2, 4
-    const Paper apart = drawn(1, concat(concat(inOrder(12), d), concat({0.7}, shearP())));  // -2, -1, 4
+    const Paper same = drawnVariant(1, joined(joined(inOrder(12), d), joined({0.2}, shearP())));  // -2, -2, 4
+    const Paper apart = drawnVariant(1, joined(joined(inOrder(12), d), joined({0.7}, shearP())));  // -2, -1, 4
     EXPECT_EQ(scored(same, "1,2,3,5,6,7,8,9"), 5);
     EXPECT_EQ(scored(same, "1,2,3,4"), 0);
     EXPECT_EQ(scored(apart, "1,2,3,4"), 5);
@@ -271,15 +271,15 @@ TEST(Ch5Problem18, VariantOneKeysByItsEigenvalues) {
 // Variant 3 and 5 take only the proof of the statement shown.
 TEST(Ch5Problem18, VariantsThreeAndFiveKeyByStatement) {
     for (int t = 0; t < 3; ++t) {
-        const Paper p = drawn(3, concat({drawOf(t + 1, 3, 1)}, inOrder(20)));
+        const Paper p = drawnVariant(3, joined({drawOf(t + 1, 3, 1)}, inOrder(20)));
         EXPECT_EQ(scored(p, "1,2,3,4"), t == 0 ? 5 : 0) << t;
         EXPECT_EQ(scored(p, "7,8,9,10,11,12,13,14,15"), t == 1 ? 5 : 0) << t;
         EXPECT_EQ(scored(p, "16,17,18,19,7,8,9,10,11,12,13,14,15,20"), t == 2 ? 5 : 0) << t;
         EXPECT_EQ(scored(p, "7,8,9,10"), 0) << t;
     }
     const double r3 = (3 + 9 + 0.5) / 19;
-    const Paper s0 = drawn(5, concat({0.2, r3}, inOrder(12)));
-    const Paper s1 = drawn(5, concat({0.8, r3}, inOrder(12)));
+    const Paper s0 = drawnVariant(5, joined({0.2, r3}, inOrder(12)));
+    const Paper s1 = drawnVariant(5, joined({0.8, r3}, inOrder(12)));
     EXPECT_EQ(scored(s0, "2,3,1,4,5"), 5);
     EXPECT_EQ(scored(s0, "6,7,8,9,10,11,12"), 0);
     EXPECT_EQ(scored(s1, "6,7,8,9,10,11,12"), 5);

@@ -14,7 +14,7 @@
 namespace ch5 {
 namespace {
 
-Paper drawn(void (*set)(Paper&), const std::vector<double>& u) {
+Paper drawnWith(void (*set)(Paper&), const std::vector<double>& u) {
     rnd::script(u);
     Paper p;
     set(p);
@@ -41,7 +41,7 @@ TEST(Ch5Problems16to17, DrawsOfProblem16) {
         {{0.9, 0.2, 0.8, 0.5}, 1, 1, -1, 3},
     };
     for (const Case& k : cases) {
-        const Paper p = drawn(setT16, k.u);
+        const Paper p = drawnWith(setT16, k.u);
         EXPECT_EQ(p.T16Matrix, (std::array<std::array<int, 2>, 2>{{{k.a, k.c}, {0, k.d}}})) << k.u[0];
         EXPECT_EQ(p.T16Kind, k.kind) << k.u[0];
         EXPECT_EQ(p.caption("T16Matrix(0)"), plain(k.a));
@@ -133,7 +133,7 @@ TEST(Ch5Problems16to17, DrawsOfProblem17AndTheirEntries) {
         {{0.99, 0.4, 0.6}, 5, 4, {"4.5", ".5", ".5", "4.5"}},
     };
     for (const Case& k : cases) {
-        const Paper p = drawn(setT17, k.u);
+        const Paper p = drawnWith(setT17, k.u);
         EXPECT_EQ(p.T17Eig1, k.l1);
         EXPECT_EQ(p.T17Eig2, k.l2);
         EXPECT_EQ(labels17(p), k.labels);

@@ -21,9 +21,8 @@ namespace {
 using alg::Source;
 using ch5test::cap;
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-QString label1(int i) { return vb::arrayName(QStringLiteral("Label1"), i); }
-std::string lab(const char* base, int i) { return ch5::arrayName(base, i); }
+using standin::q;
+using standin::label1;
 
 // The pieces on the canvas (texts, formulas, matrices) lie inside it and no
 // two of them overlap.
@@ -47,7 +46,7 @@ void expectLaidOut(shell::SolutionFrame* f) {
 }
 
 // At the bar's end the label `last` stands inside the window.
-void expectReachable(shell::SolutionFrame* f, const QString& last) {
+void expectReachableTo(shell::SolutionFrame* f, const QString& last) {
   ASSERT_NE(f->scrollBar(), nullptr);
   f->scrollBar()->setValue(f->scrollBar()->maximum());
   QWidget* w = f->findChild<QWidget*>(last);
@@ -82,25 +81,25 @@ TEST_F(Ch5Solutions11to13, Frm5T11ExplainsTheChapterPaper) {
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->caption(), QStringLiteral("第11题解答"));
     for (int i = 0; i < 9; ++i) {
-      EXPECT_EQ(cap(f, label1(11 + i)), q(p.caption(lab("LabT21102", i))));
-      EXPECT_EQ(cap(f, label1(20 + i)), q(p.caption(lab("LabT21102", i))));
+      EXPECT_EQ(cap(f, label1(11 + i)), q(p.caption(ch5::arrayName("LabT21102", i))));
+      EXPECT_EQ(cap(f, label1(20 + i)), q(p.caption(ch5::arrayName("LabT21102", i))));
     }
     for (int k = 0; k < 3; ++k) {
-      const std::string e = p.caption(lab("LabT11Jd", k));
+      const std::string e = p.caption(ch5::arrayName("LabT11Jd", k));
       const Block11& b = kBlocks11[k];
       EXPECT_EQ(cap(f, label1(33 + k)), q(e));
       EXPECT_EQ(cap(f, label1(b.value)), q(e));
       EXPECT_EQ(cap(f, label1(b.closing)), q(e));
       EXPECT_EQ(cap(f, label1(b.coefficient)), ch5::t11to13::coefficient(e));
       for (int i = 0; i < 9; ++i) {
-        const std::string a = p.caption(lab("LabT21102", i));
+        const std::string a = p.caption(ch5::arrayName("LabT21102", i));
         EXPECT_EQ(cap(f, label1(b.matrix + i)), q(i % 4 == 0 ? alg::fracAddMul(a, e, "-1") : a)) << k << " " << i;
       }
       for (int r = 0; r < 3; ++r)
-        EXPECT_EQ(cap(f, label1(b.vector + r)), q(p.caption(lab("LabT11Jd", 3 * (k + 1) + r))));
+        EXPECT_EQ(cap(f, label1(b.vector + r)), q(p.caption(ch5::arrayName("LabT11Jd", 3 * (k + 1) + r))));
     }
     expectLaidOut(frame(f));
-    expectReachable(frame(f), label1(82));
+    expectReachableTo(frame(f), label1(82));
     ch5test::unloadAll();
   }
 }
@@ -165,10 +164,10 @@ TEST_F(Ch5Solutions11to13, Frm5T12ExplainsTheChapterPaper) {
     ch5test::installForm50(p);
     vb::Form* f = open(QStringLiteral("Frm5T12"));
     EXPECT_EQ(f->caption(), QStringLiteral("第12题解答"));
-    for (int k = 0; k < 9; ++k) EXPECT_EQ(cap(f, label1(3 + k)), q(p.caption(lab("LabT21202", k))));
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(cap(f, label1(12 + i)), q(p.caption(lab("LabT21202", 9 + i))));
-    EXPECT_EQ(cap(f, label1(31)), q(p.caption(lab("LabT12Jd", 0))));
-    EXPECT_EQ(cap(f, label1(32)), q(p.caption(lab("LabT12Jd", 1))));
+    for (int k = 0; k < 9; ++k) EXPECT_EQ(cap(f, label1(3 + k)), q(p.caption(ch5::arrayName("LabT21202", k))));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(cap(f, label1(12 + i)), q(p.caption(ch5::arrayName("LabT21202", 9 + i))));
+    EXPECT_EQ(cap(f, label1(31)), q(p.caption(ch5::arrayName("LabT12Jd", 0))));
+    EXPECT_EQ(cap(f, label1(32)), q(p.caption(ch5::arrayName("LabT12Jd", 1))));
     expectLaidOut(frame(f));
     ch5test::unloadAll();
   }
@@ -183,23 +182,23 @@ TEST_F(Ch5Solutions11to13, Frm5T13ExplainsTheChapterPaper) {
     vb::Form* f = open(QStringLiteral("Frm5T13"));
     EXPECT_EQ(f->caption(), QStringLiteral("第13题解答"));
     for (int k = 0; k < 9; ++k) {
-      EXPECT_EQ(cap(f, label1(20 + k)), q(p.caption(lab("LabT21205", k + 1))));
-      EXPECT_EQ(cap(f, label1(8 + k)), q(p.caption(lab("LabT13Jd", 3 + k))));
+      EXPECT_EQ(cap(f, label1(20 + k)), q(p.caption(ch5::arrayName("LabT21205", k + 1))));
+      EXPECT_EQ(cap(f, label1(8 + k)), q(p.caption(ch5::arrayName("LabT13Jd", 3 + k))));
     }
     const int values[3] = {39, 80, 102}, matrices[3] = {43, 68, 90}, vectors[3] = {53, 64, 86};
     for (int k = 0; k < 3; ++k) {
-      const std::string e = p.caption(lab("LabT13Jd", k));
+      const std::string e = p.caption(ch5::arrayName("LabT13Jd", k));
       EXPECT_EQ(cap(f, label1(33 + k)), q(e));
       EXPECT_EQ(cap(f, label1(17 + k)), q(e));
       EXPECT_EQ(cap(f, label1(values[k])), q(e));
       for (int i = 0; i < 9; ++i) {
-        const std::string a = p.caption(lab("LabT21205", i + 1));
+        const std::string a = p.caption(ch5::arrayName("LabT21205", i + 1));
         EXPECT_EQ(cap(f, label1(matrices[k] + i)), q(i % 4 == 0 ? alg::fracAddMul(a, e, "-1") : a));
       }
-      for (int r = 0; r < 3; ++r) EXPECT_EQ(cap(f, label1(vectors[k] + r)), q(p.caption(lab("LabT13Jd", 3 + 3 * r + k))));
+      for (int r = 0; r < 3; ++r) EXPECT_EQ(cap(f, label1(vectors[k] + r)), q(p.caption(ch5::arrayName("LabT13Jd", 3 + 3 * r + k))));
     }
     expectLaidOut(frame(f));
-    expectReachable(frame(f), label1(58));
+    expectReachableTo(frame(f), label1(58));
     ch5test::unloadAll();
   }
 }

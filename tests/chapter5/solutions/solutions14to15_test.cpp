@@ -19,9 +19,8 @@ namespace {
 using alg::Source;
 using ch5test::cap;
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-QString label1(int i) { return vb::arrayName(QStringLiteral("Label1"), i); }
-std::string lab(const char* base, int i) { return ch5::arrayName(base, i); }
+using standin::q;
+using standin::label1;
 
 // Everything lies inside the scrolled frame, the bar reaches its bottom, and
 // no two matrices, formulas or texts of the frame overlap.
@@ -63,7 +62,7 @@ TEST_F(Ch5Solutions14to15, Frm5T14ExplainsTheChapterPaper) {
     vb::Form* f = open(QStringLiteral("Frm5T14"));
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->caption(), QStringLiteral("第14题解答"));
-    const auto jd = [&p](int i) { return q(p.caption(lab("LabT14Jd", i))); };
+    const auto jd = [&p](int i) { return q(p.caption(ch5::arrayName("LabT14Jd", i))); };
     for (int i = 1; i <= 3; ++i) {
       EXPECT_EQ(cap(f, label1(40 + i)), jd(i - 1));
       EXPECT_EQ(cap(f, label1(54 + i)), jd(i - 1));
@@ -167,7 +166,7 @@ TEST_F(Ch5Solutions14to15, Frm5T15ShowsTheScorersKey) {
     EXPECT_EQ(f->caption(), QStringLiteral("第15题解答"));
     std::array<std::string, 9> jd;
     for (int k = 0; k < 9; ++k) {
-      jd[k] = p.caption(lab("LabT15Jd", k));
+      jd[k] = p.caption(ch5::arrayName("LabT15Jd", k));
       EXPECT_EQ(cap(f, label1(9 + k)), q(jd[k]));
       EXPECT_EQ(cap(f, label1(29 + k)), q(jd[k]));
     }

@@ -19,7 +19,7 @@ namespace {
 using alg::Source;
 using ch5test::cap;
 
-QString label1(int i) { return vb::arrayName(QStringLiteral("Label1"), i); }
+using standin::label1;
 QString ole1(int i) { return vb::arrayName(QStringLiteral("OLE1"), i); }
 
 // Each window as its design lays it out: the controls of each fact, the

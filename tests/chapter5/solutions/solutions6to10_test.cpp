@@ -15,9 +15,9 @@ namespace {
 using alg::Source;
 using ch5test::cap;
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+using standin::q;
 QString el(const char* base, int i) { return vb::arrayName(QString::fromLatin1(base), i); }
-QString label1(int i) { return el("Label1", i); }
+using standin::label1;
 
 bool shown(vb::Form* f, const QString& name) {
   QWidget* w = f->findChild<QWidget*>(name);

@@ -17,7 +17,7 @@ QStringList row(const rec::ReportGrid& g, int r) {
   return out;
 }
 
-QStringList ids(const rec::ReportGrid& g) {
+QStringList studentIds(const rec::ReportGrid& g) {
   QStringList out;
   for (int r = 2; r < g.rows(); ++r)
     if (g.text(r, 0) != QStringLiteral("平均分")) out << g.text(r, 0);
@@ -298,7 +298,7 @@ TEST_F(RecordsTest, ReportsListOnlyTheUsersTheViewerMaySee) {
     const rec::Actor a = actor(QString::fromUtf8(c.actor));
     const rec::ScoreReport r =
         rec::scoreReport(*db, a, query(c.type, QString::fromUtf8(c.qryName), QString::fromUtf8(c.qryClass)));
-    EXPECT_EQ(ids(r.grid), *c.ids ? split(c.ids) : QStringList());
+    EXPECT_EQ(studentIds(r.grid), *c.ids ? split(c.ids) : QStringList());
     EXPECT_EQ(r.messages, c.messages);
   }
   rec::Actor forged = actor(QStringLiteral("root"));
