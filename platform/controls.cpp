@@ -81,14 +81,79 @@ int keyAscii(const QKeyEvent* e) {
     case Qt::Key_Backspace: return 8;
     default: break;
   }
+  // A shortcut types nothing, though X11 hands Ctrl+A over as the control
+  // character 1; Delete comes as 127.
+  if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return 0;
   const QString t = e->text();
-  return t.isEmpty() ? 0 : t.at(0).unicode();
+  if (t.isEmpty() || t.at(0).category() == QChar::Other_Control) return 0;
+  return t.at(0).unicode();
 }
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+  // The last two texts, whoever changed them: when an edit is refused, the
+  // one before it is put back.
+  connect(this, &QLineEdit::textChanged, this, [this](const QString& t) {
+    previous_ = last_;
+    last_ = t;
+  });
+  connect(this, &QLineEdit::textEdited, this, &TextBox::edited);
+}
+
+void TextBox::setInsertCheck(std::function<bool(const QString&)> accept) { insertCheck_ = std::move(accept); }
 
 void TextBox::keyPressEvent(QKeyEvent* e) {
   const int ascii = keyAscii(e);
+  // A key that pastes brings text as a drop does: checked as a whole.
+  typing_ = !e->matches(QKeySequence::Paste);
   QLineEdit::keyPressEvent(e);
+  typing_ = false;
   if (ascii != 0) emit KeyPress(ascii);
+}
+
+void TextBox::edited(const QString& now) {
+  if (!insertCheck_ || typing_) return;
+  const QString before = last_ == now ? previous_ : last_;
+  // What came in: the new text less the part it shares with the old one at
+  // either end.
+  qsizetype head = 0;
+  while (head < before.size() && head < now.size() && before[head] == now[head]) ++head;
+  qsizetype tail = 0;
+  while (tail < before.size() - head && tail < now.size() - head &&
+         before[before.size() - 1 - tail] == now[now.size() - 1 - tail])
+    ++tail;
+  const QString inserted = now.mid(head, now.size() - head - tail);
+  if (inserted.isEmpty() || insertCheck_(inserted)) return;
+  setText(before);
+  setCursorPosition(int(head));
+}
+
+void TextBox::paintEvent(QPaintEvent* e) {
+  QLineEdit::paintEvent(e);
+  if (hasFocus()) drawFocusMark(this);
+}
+
+void CommandButton::keyPressEvent(QKeyEvent* e) {
+  if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {
+    if (!e->isAutoRepeat()) click();
+    return;
+  }
+  QPushButton::keyPressEvent(e);
+}
+
+void CommandButton::paintEvent(QPaintEvent* e) {
+  QPushButton::paintEvent(e);
+  if (hasFocus()) drawFocusMark(this);
+}
+
+void drawFocusMark(QWidget* w) {
+  // Two pixels of a strong blue, inside the edge: visible on white, on the
+  // green and red of a marked box and on the header's pale blue.
+  QPainter p(w);
+  QPen pen(QColor(0, 84, 204), 2);
+  pen.setJoinStyle(Qt::MiterJoin);
+  p.setPen(pen);
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(QRectF(w->rect()).adjusted(1, 1, -1, -1));
 }
 
 VScrollBar::VScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent) { setFocusPolicy(Qt::StrongFocus); }

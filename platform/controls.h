@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <functional>
 
 class QKeyEvent;
 #include <map>
@@ -77,27 +78,49 @@ class Frame : public QFrame {
 
 // The character code a key press types, as the windows' key handlers see
 // it: 13 for Enter, 10 for Ctrl+Enter (line feed), 8 for Backspace, the
-// character's code for a typed character, 0 for keys that type nothing.
+// character's code for a typed character, 0 for keys that type nothing
+// (Delete, the arrows, and every shortcut such as Ctrl+C).
 int keyAscii(const QKeyEvent* e);
 
 // A text box; a key that types a character comes out as KeyPress with its
-// character code (keyAscii), after the box has taken it.
+// character code (keyAscii), after the box has taken it. The box draws a
+// clear mark while it has the focus.
 class TextBox : public QLineEdit {
   Q_OBJECT
  public:
-  using QLineEdit::QLineEdit;
+  explicit TextBox(QWidget* parent = nullptr);
+  // Text that arrives other than by typing (pasted, dropped) is offered to
+  // `accept` as a whole; when it refuses, the box keeps the text it had.
+  void setInsertCheck(std::function<bool(const QString& inserted)> accept);
  signals:
   void KeyPress(int keyAscii);
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  void edited(const QString& text);
+  std::function<bool(const QString&)> insertCheck_;
+  QString last_, previous_;  // the text now and before its last change
+  bool typing_ = false;      // inside a key press that types
 };
 
+// A button; Enter presses it as Space does, and it draws a clear mark while
+// it has the focus.
 class CommandButton : public QPushButton {
   Q_OBJECT
  public:
   using QPushButton::QPushButton;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
 };
+
+// The focus mark of the boxes and buttons, drawn over `w` after its own
+// painting.
+void drawFocusMark(QWidget* w);
 
 class VScrollBar : public QScrollBar {
   Q_OBJECT

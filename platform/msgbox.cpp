@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace msg {
@@ -11,7 +12,7 @@ std::deque<Result> g_queue;
 std::vector<Shown> g_shown;
 std::function<void(const Shown&)> g_observer;
 
-Result defaultButton(Buttons b) { return (b == Buttons::YesNo || b == Buttons::YesNoCancel) ? Result::Yes : Result::OK; }
+Result firstButton(Buttons b) { return (b == Buttons::YesNo || b == Buttons::YesNoCancel) ? Result::Yes : Result::OK; }
 }  // namespace
 
 QString appTitle() { return QStringLiteral("Quilora"); }
@@ -36,10 +37,12 @@ QString buttonsName(Buttons b) {
   return {};
 }
 
-Result msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title, QWidget* parent) {
+Result msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title, QWidget* parent,
+              std::optional<Result> defaultButton) {
   const QString t = title.isEmpty() ? appTitle() : title;
+  const Result byDefault = defaultButton.value_or(firstButton(buttons));
   if (g_scripted) {
-    Shown s{text, t, buttons, icon, defaultButton(buttons), false};
+    Shown s{text, t, buttons, icon, byDefault, false};
     if (!g_queue.empty()) {
       s.answer = g_queue.front();
       s.answered = true;
@@ -73,8 +76,11 @@ Result msgBox(const QString& text, Buttons buttons, Icon icon, const QString& ti
   for (const B& b : list) sbs |= b.sb;
   box.setStandardButtons(sbs);
   for (const B& b : list) box.button(b.sb)->setText(QString::fromUtf8(b.zh));
-  box.setDefaultButton(list.front().sb);
+  for (const B& b : list)
+    if (b.r == byDefault) box.setDefaultButton(b.sb);
+  QPointer<QWidget> focus = QApplication::focusWidget();
   const int ret = box.exec();
+  if (focus && focus->isVisible() && focus->isEnabled()) focus->setFocus(Qt::OtherFocusReason);
   for (const B& b : list)
     if (ret == b.sb) return b.r;
   // Closing the box with Esc or its close button answers like Cancel/No.

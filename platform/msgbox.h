@@ -4,6 +4,7 @@
 #include <QString>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -15,9 +16,13 @@ enum class Icon { None, Information, Question, Exclamation, Critical };
 enum class Result { OK, Cancel, Yes, No };
 
 // Shows a modal box and returns the button pressed. An empty title shows the
-// program's name, as boxes without a title of their own do.
+// program's name, as boxes without a title of their own do. The default
+// button (what Enter presses) is the first unless `defaultButton` names
+// another; a question whose Yes loses the student's work defaults to No.
+// When the box closes, the control that had the focus has it again.
 Result msgBox(const QString& text, Buttons buttons = Buttons::OK, Icon icon = Icon::None,
-              const QString& title = QString(), QWidget* parent = nullptr);
+              const QString& title = QString(), QWidget* parent = nullptr,
+              std::optional<Result> defaultButton = std::nullopt);
 
 QString appTitle();
 QString resultName(Result r);
@@ -33,7 +38,7 @@ struct Shown {
 };
 
 // Scripted mode: boxes never open; each takes the next queued answer, or the
-// box's default button (the first one) when none is queued.
+// box's default button when none is queued.
 void setScripted(bool on);
 bool scripted();
 void queueAnswer(Result r);

@@ -179,16 +179,33 @@ vb::CommandButton* Sheet::solution(const QString& name, const QString& window) {
   return b;
 }
 
+namespace {
+// A digit or a comma, also in the full-width forms of an input method.
+bool stepListCharacter(QChar ch) {
+  const std::string c = ans::normalise(QString(ch).toStdString());
+  return c.size() == 1 && ((c[0] >= '0' && c[0] <= '9') || c[0] == ',');
+}
+
+void illegalCharacter(QWidget* window) {
+  msg::msgBox(QStringLiteral("你输入了非法字符，请更正！！"), msg::Buttons::OK, msg::Icon::None, QString(), window);
+}
+}  // namespace
+
 void Sheet::watchStepList(vb::TextBox* box, int steps, EnterKey enter) {
   QWidget* window = frame_;
   const bool enterAllowed = enter == EnterKey::Allowed;
   QObject::connect(box, &vb::TextBox::KeyPress, window, [window, enterAllowed](int keyAscii) {
-    // A full-width digit or comma of an input method counts as its ASCII form.
-    const std::string c = ans::normalise(QString(QChar(keyAscii)).toStdString());
-    const bool legal = keyAscii == 8 || (keyAscii == 13 && enterAllowed) ||
-                       (c.size() == 1 && ((c[0] >= '0' && c[0] <= '9') || c[0] == ','));
-    if (!legal)
-      msg::msgBox(QStringLiteral("你输入了非法字符，请更正！！"), msg::Buttons::OK, msg::Icon::None, QString(), window);
+    const bool legal = keyAscii == 8 || (keyAscii == 13 && enterAllowed) || stepListCharacter(QChar(keyAscii));
+    if (!legal) illegalCharacter(window);
+  });
+  // Pasted text passes the same check, all of it at once.
+  box->setInsertCheck([window](const QString& inserted) {
+    for (QChar c : inserted)
+      if (!stepListCharacter(c)) {
+        illegalCharacter(window);
+        return false;
+      }
+    return true;
   });
   QObject::connect(box, &QLineEdit::textChanged, window, [window, steps](const QString& text) {
     if (ans::stepRangeWarning(text.toStdString(), steps))

@@ -109,9 +109,11 @@ class Sheet {
   // A widget laid exactly over the line's first piece (alternative pictures).
   void stack(QWidget* w);
   // The typing checks of a box for a proof's step list (steps 1..steps): a
-  // key other than a digit, ",", Backspace or (where the box passes the focus
-  // on with it) Enter, and a list whose items leave the range once a ","
-  // closes them, each show their message; the text is never changed.
+  // typed character other than a digit, ",", Backspace or (where the box
+  // passes the focus on with it) Enter, and a list whose items leave the
+  // range once a "," closes them, each show their message and the text
+  // stays as typed; pasted text with such a character shows the first
+  // message and is refused. Editing keys and shortcuts are not characters.
   enum class EnterKey { Allowed, Warns };
   void watchStepList(vb::TextBox* box, int steps, EnterKey enter = EnterKey::Allowed);
   // A hidden label holding a key; kept by name.

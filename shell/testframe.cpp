@@ -1,10 +1,14 @@
 #include "testframe.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QScreen>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QStyle>
+#include <algorithm>
 #include <cmath>
 
 #include "msgbox.h"
@@ -156,6 +160,9 @@ TestFrame::TestFrame(const TestFrameConfig& config) : vb::Form(config.formName),
   generateButton = vb::makeButton(Picture1, config.generateName, QStringLiteral("生成试题"), 8400, 960, 1335, 495);
   submitButton = vb::makeButton(Picture1, config.submitName, QStringLiteral("提　交"), 9720, 960, 1335, 495);
   reportButton = vb::makeButton(Picture1, config.reportName, QStringLiteral("试卷分析"), 11040, 960, 1335, 495);
+  // Reached by Tab, but a click leaves the focus in the answer box: after
+  // the submit question is answered No, typing goes on where it was.
+  for (QPushButton* b : {generateButton, submitButton, reportButton}) b->setFocusPolicy(Qt::TabFocus);
 
   auto pair = [this, caption](const QString& capName, const QString& cap, const QString& valName, double l1, double l2) {
     auto* c = caption(capName, cap, l1, 1080, 840, 300);
@@ -199,6 +206,12 @@ TestFrame::TestFrame(const TestFrameConfig& config) : vb::Form(config.formName),
   // and anywhere over the window while the bar has it.
   vb::wheelWndProc(this, scrollBar)->scrollOver(Frame1);
   focusOnClick(Frame1);
+  scrollBar->installEventFilter(this);
+  // Whatever moves the focus into the sheet (Tab, Enter, a click, the
+  // program) brings the control into view.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (now && Frame1->isAncestorOf(now)) bringIntoView(now);
+  });
   sheet_ = std::make_unique<Sheet>(this, Frame1, config.sheet);
 }
 
@@ -237,6 +250,9 @@ void TestFrame::layoutAtLoad() {
   twips::setTop(scrollBar, hh);
   twips::setLeft(scrollBar, twips::width(Frame1) + twips::left(Frame1) - twips::width(scrollBar) - 40);
   twips::setHeight(scrollBar, sh - hh - 860);
+  // The bar's least value shows the sheet where it stands now, its top
+  // margin whole under the header.
+  scrollBar->setMinimum(std::min(config_.scrollMin, kSheetOrigin - static_cast<int>(std::lround(hh + 40))));
   // The cover reaches the window's bottom edge, so no part of the sheet shows
   // below it before the first paper.
   twips::place(Picture2, 20, hh + 40, sw, std::max(sh - hh - 1000, twips::height(this) - (hh + 40)));
@@ -249,6 +265,8 @@ void TestFrame::layoutAtLoad() {
 void TestFrame::Form_Load() {
   layoutAtLoad();
   scrollBar->hide();
+  // Under the cover until the first paper, and out of the Tab order with it.
+  Frame1->hide();
   Timer1->setEnabled(false);
   submitButton->setEnabled(false);
   reportButton->setEnabled(false);
@@ -261,6 +279,7 @@ void TestFrame::Form_Load() {
   for (auto* b : {generateButton, submitButton, reportButton}) vb::setBackColor(b, kHeaderButton);
   loadSheet();
   sheet_->layout();
+  orderTabs();
 }
 
 void TestFrame::generate() {
@@ -277,6 +296,7 @@ void TestFrame::generate() {
   TestTokenCopy = static_cast<int>(TestToken);
   resetPaper();
   Picture2->hide();
+  Frame1->show();
   scrollBar->show();
   SetNull();
   alg::clearZhFlags();
@@ -290,10 +310,16 @@ void TestFrame::generate() {
   totalLabel->setText(QString());
   generated_ = true;
   scored_ = false;
+  // The report of the last paper goes with it.
   QStringList unload = sheet_->solutionWindows() + windowsToUnload();
+  if (!config_.reportForm.isEmpty()) unload << config_.reportForm;
   for (const QString& w : unload) vb::forms::unload(w);
   sheet_->layout();
+  orderTabs();
   fitScrollRange();
+  // A new paper opens at its top.
+  scrollBar->setValue(scrollBar->minimum());
+  scrollChange();
 }
 
 void TestFrame::submit() {
@@ -318,7 +344,25 @@ void TestFrame::submit() {
   reportButton->setEnabled(true);
   submitButton->setEnabled(false);
   applyScore(scorePaper(answers()));
+  refreshReport();
   if (scoredHook()) scoredHook()(this, config_.test);
+}
+
+void TestFrame::refreshReport() {
+  // A report reads its record once, as it loads: one left open is built
+  // anew, where it stood, so that it never shows an older submission.
+  vb::Form* old = config_.reportForm.isEmpty() ? nullptr : vb::forms::find(config_.reportForm);
+  if (!old) return;
+  const bool shown = old->isVisible() && !old->isMinimized();
+  const QPoint at = old->pos();
+  vb::forms::unload(config_.reportForm);
+  vb::Form* report = vb::forms::load(config_.reportForm);
+  if (!report || !shown) return;
+  report->move(at);
+  // Shown behind this window: the student is still looking at the paper.
+  report->setAttribute(Qt::WA_ShowWithoutActivating);
+  report->show();
+  report->stackUnder(this);
 }
 
 ans::Answers TestFrame::answers() const {
@@ -348,7 +392,7 @@ bool TestFrame::unsubmittedAnswers() const {
 void TestFrame::closeEvent(QCloseEvent* e) {
   if (unsubmittedAnswers() &&
       msg::msgBox(QStringLiteral("试卷尚未提交，关闭后已填写的答案将全部丢失。确定关闭吗？"), msg::Buttons::YesNo,
-                  msg::Icon::Question, config_.confirmTitle, this) != msg::Result::Yes) {
+                  msg::Icon::Question, config_.confirmTitle, this, msg::Result::No) != msg::Result::Yes) {
     e->ignore();
     return;
   }
@@ -365,19 +409,101 @@ void TestFrame::Timer1_Timer() {
   Label98->setText(elapsedText((clk::clock().monotonicMs() - record().StartTime) / 1000));
 }
 
-void TestFrame::scrollChange() { twips::setTop(Frame1, 1500 - scrollBar->value()); }
+void TestFrame::scrollChange() { twips::setTop(Frame1, kSheetOrigin - scrollBar->value()); }
+
+int TestFrame::viewTop() const { return Picture1->y() + Picture1->height(); }
+
+int TestFrame::viewBottom() const {
+  int bottom = height();
+  // A window taller than the screen's free area shows only that much.
+  if (const QScreen* sc = screen(); sc && isVisible())
+    bottom = std::min(bottom, mapFromGlobal(sc->availableGeometry().bottomLeft()).y() + 1);
+  return std::max(bottom, viewTop() + 1);
+}
 
 void TestFrame::fitScrollRange() {
   double bottom = 0;
   for (QWidget* w : Frame1->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
     if (!w->isHidden()) bottom = std::max(bottom, twips::top(w) + twips::height(w));
-  const double view = twips::height(scrollBar);
-  // Top = 1500 - value must reach above header + view - bottom, with a margin.
-  // The range ends where the sheet ends: a longer one would only scroll the
-  // paper out of sight, a shorter one would leave its end out of reach.
-  const double need = bottom + 1500 - config_.headerHeight - view + 600;
-  const int max = std::max(config_.scrollInitial, static_cast<int>(std::ceil(need)));
+  // The range ends where the sheet ends, with the margin it has at its top:
+  // a longer one would only scroll the paper out of sight, a shorter one
+  // would leave its end out of reach.
+  const double need = kSheetOrigin + bottom + config_.sheet.top - twips::fromPx(viewBottom());
+  const int max = std::max(scrollBar->minimum(), static_cast<int>(std::ceil(need)));
   if (max != scrollBar->maximum()) scrollBar->setMaximum(max);
+}
+
+void TestFrame::scrollBy(double twipsDown) {
+  scrollBar->setValue(std::clamp(scrollBar->value() + static_cast<int>(std::lround(twipsDown)), scrollBar->minimum(),
+                                 scrollBar->maximum()));
+}
+
+void TestFrame::bringIntoView(QWidget* w) {
+  if (!scrollBar->isVisible()) return;
+  const QRect r(w->mapTo(this, QPoint(0, 0)), w->size());
+  // In whole large changes, as few as bring the control wholly into view.
+  const double large = scrollBar->pageStep();
+  double move = 0;
+  if (r.top() < viewTop())
+    move = -large * std::ceil(twips::fromPx(viewTop() - r.top()) / large);
+  else if (r.bottom() + 1 > viewBottom())
+    move = large * std::ceil(twips::fromPx(r.bottom() + 1 - viewBottom()) / large);
+  if (move != 0) scrollBy(move);
+}
+
+void TestFrame::pageBy(int pages) { scrollBy(pages * twips::fromPx(viewBottom() - viewTop())); }
+
+void TestFrame::keyPressEvent(QKeyEvent* e) {
+  // Page keys that no control took (a box or a button passes them on).
+  if (e->modifiers() == Qt::NoModifier && scrollBar->isVisible() &&
+      (e->key() == Qt::Key_PageDown || e->key() == Qt::Key_PageUp)) {
+    pageBy(e->key() == Qt::Key_PageDown ? 1 : -1);
+    return;
+  }
+  vb::Form::keyPressEvent(e);
+}
+
+bool TestFrame::eventFilter(QObject* obj, QEvent* e) {
+  // On the bar too a page key turns a page, not one large change.
+  if (obj == scrollBar && e->type() == QEvent::KeyPress) {
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (k->modifiers() == Qt::NoModifier && (k->key() == Qt::Key_PageDown || k->key() == Qt::Key_PageUp)) {
+      pageBy(k->key() == Qt::Key_PageDown ? 1 : -1);
+      return true;
+    }
+  }
+  return vb::Form::eventFilter(obj, e);
+}
+
+void TestFrame::orderTabs() {
+  // Reading order: the header's buttons, then the sheet line by line, left
+  // to right, then its scroll bar. A control that is hidden or disabled is
+  // passed over by Tab, so the order holds whatever the paper shows.
+  struct Item {
+    QWidget* w;
+    QRect r;
+  };
+  std::vector<Item> items;
+  for (QWidget* w : Frame1->findChildren<QWidget*>())
+    if (w->focusPolicy() & Qt::TabFocus) items.push_back({w, QRect(w->mapTo(Frame1, QPoint(0, 0)), w->size())});
+  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.r.top() < b.r.top(); });
+  // A control whose middle lies within the first control of a line joins
+  // that line.
+  for (size_t first = 0; first < items.size();) {
+    size_t end = first + 1;
+    while (end < items.size() && items[end].r.center().y() <= items[first].r.bottom()) ++end;
+    std::stable_sort(items.begin() + long(first), items.begin() + long(end),
+                     [](const Item& a, const Item& b) { return a.r.left() < b.r.left(); });
+    first = end;
+  }
+  QWidget* prev = reportButton;
+  QWidget::setTabOrder(generateButton, submitButton);
+  QWidget::setTabOrder(submitButton, reportButton);
+  for (const Item& i : items) {
+    QWidget::setTabOrder(prev, i.w);
+    prev = i.w;
+  }
+  QWidget::setTabOrder(prev, scrollBar);
 }
 
 namespace {

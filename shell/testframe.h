@@ -108,6 +108,14 @@ class TestFrame : public vb::Form {
   // Fits the scroll range to the sheet: its lowest control can be brought
   // into view and no further (the sheet's own length decides).
   void fitScrollRange();
+  // Scrolls the sheet by the fewest large changes that show `w` (a control
+  // of the sheet) whole; the focus moving into the sheet does it.
+  void bringIntoView(QWidget* w);
+  // Scrolls by whole pages of the visible sheet, as PageDown and PageUp do.
+  void pageBy(int pages);
+  // The rows of the window in which the sheet shows, in pixels.
+  int viewTop() const;
+  int viewBottom() const;
 
   // The question sheet the window builds in its constructor.
   Sheet& sheet() { return *sheet_; }
@@ -158,6 +166,8 @@ class TestFrame : public vb::Form {
 
   // Closing over a paper with typed, unsubmitted answers asks first.
   void closeEvent(QCloseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  bool eventFilter(QObject* obj, QEvent* e) override;
 
   alg::TestRecord& record() { return alg::testRecord(config_.test); }
   // A label or an answer box of the sheet by name.
@@ -185,8 +195,13 @@ class TestFrame : public vb::Form {
   QString StartTime;  // time of day of the last generate
 
  private:
+  // The sheet's Top is this less the bar's value.
+  static constexpr int kSheetOrigin = 1500;
   void layoutAtLoad();
   void applyScore(const ans::Score& s);
+  void refreshReport();
+  void orderTabs();
+  void scrollBy(double twipsDown);
   TestFrameConfig config_;
   std::unique_ptr<Sheet> sheet_;
   std::vector<vb::Label*> bandCaptions_;

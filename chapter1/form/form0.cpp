@@ -316,6 +316,4 @@ void Form0::showPaper() {
 }
 
 
-QStringList Form0::windowsToUnload() const { return {QStringLiteral("Form13")}; }
-
 }  // namespace ch1

@@ -36,7 +36,6 @@ class Form0 : public PaperWindow {
  protected:
   void loadSheet() override;
   void showPaper() override;
-  QStringList windowsToUnload() const override;
 
  private:
   void buildTrueFalse();

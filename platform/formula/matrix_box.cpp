@@ -93,8 +93,13 @@ void MatrixBox::updateMargins() {
   const int side = int(std::ceil(0.05 * em + bracketWidth_ + bracketGap(kind_, em) + boxGap));
   const int end = kind_ == BracketKind::Brace ? int(std::ceil(0.05 * em)) : side;
   grid_->setContentsMargins(side, 0, end, 0);
-  grid_->setHorizontalSpacing(int(std::lround(em)));
-  grid_->setVerticalSpacing(labelsOnly ? 0 : int(std::lround(0.3 * em)));
+  // The grid invalidates itself on every spacing call, changed or not, and an
+  // invalid layout posts the LayoutRequest that brings us here again: set
+  // only what changed, or the box re-lays itself out forever.
+  const int across = int(std::lround(em));
+  const int down = labelsOnly ? 0 : int(std::lround(0.3 * em));
+  if (grid_->horizontalSpacing() != across) grid_->setHorizontalSpacing(across);
+  if (grid_->verticalSpacing() != down) grid_->setVerticalSpacing(down);
 }
 
 QRectF MatrixBox::bracketRect(bool left) const {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "answer.h"
+
 namespace proof {
 
 ProofList::ProofList(int steps, const std::array<int, 26>& order)
@@ -24,6 +26,31 @@ ProofList::ProofList(int steps, const std::array<int, 26>& order)
   }
 }
 
+bool ProofList::load(std::string_view typed) {
+  list_.clear();
+  const std::string text = ans::normalise(typed);
+  bool all = true;
+  std::size_t from = 0;
+  while (from <= text.size()) {
+    std::size_t end = text.find(',', from);
+    if (end == std::string::npos) end = text.size();
+    const std::string item = ans::trim(std::string_view(text).substr(from, end - from));
+    if (!item.empty()) {
+      const int p = ans::stepNumber(item, steps_);
+      if (p == 0)
+        all = false;
+      else
+        add(order_[p]);
+    }
+    from = end + 1;
+  }
+  return all;
+}
+
+void ProofList::add(int step) {
+  if (step >= 0 && step < steps_ && !listed(step)) list_.push_back(step);
+}
+
 void ProofList::clickStep(int step) { stepMark_.at(step) = !stepMark_.at(step); }
 
 void ProofList::clickMirror(int step) {
@@ -39,7 +66,7 @@ void ProofList::append() {
     const int s = order_[p];
     if (!stepMark_[s]) continue;
     stepMark_[s] = false;
-    if (!listed(s)) list_.push_back(s);
+    add(s);
   }
 }
 

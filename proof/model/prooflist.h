@@ -9,6 +9,7 @@
 // keeps its mark when it is taken out of the list, so it comes back marked.
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace proof {
@@ -22,6 +23,14 @@ class ProofList {
   int steps() const { return steps_; }
   int displayNumber(int step) const { return display_.at(step); }
   int stepAt(int displayNumber) const { return order_.at(displayNumber); }
+
+  // Starts the list from a typed answer: the display numbers separated by
+  // ",", full-width forms and blanks around an item allowed. An item that
+  // shows no step is left out, and so is a step named twice; empty items are
+  // passed over. Returns false when an item was left out for naming no step.
+  bool load(std::string_view typed);
+  // Lists the step if it is not listed yet (Enter on a step).
+  void add(int step);
 
   // A click on a step frame toggles its mark alone.
   void clickStep(int step);

@@ -33,6 +33,11 @@ class TestWindowHost : public ProofHost {
     edit->setText(text);
     return true;
   }
+  QString readAnswer(const std::string& box) const override {
+    shell::TestFrame* f = frame();
+    const auto* edit = f ? f->findChild<QLineEdit*>(name(box)) : nullptr;
+    return edit ? edit->text() : QString();
+  }
 
  private:
   static QString name(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }

@@ -24,6 +24,8 @@ class ProofHost : public TestView {
   // Replaces the text of an answer box of the test window; false (nothing
   // written) when the test window is not loaded or its paper is scored.
   virtual bool writeAnswer(const std::string& box, const QString& text) = 0;
+  // The text of an answer box; empty when the test window is not loaded.
+  virtual QString readAnswer(const std::string& box) const = 0;
 };
 
 // The host of a registered test window, by the descriptor's names.

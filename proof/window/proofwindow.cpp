@@ -1,6 +1,7 @@
 #include "proofwindow.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -8,6 +9,7 @@
 #include <cmath>
 
 #include "formula_view.h"
+#include "msgbox.h"
 #include "pictures.h"
 #include "rng.h"
 #include "twips.h"
@@ -140,6 +142,18 @@ QIcon buttonPicture(Arrow a) {
   return QIcon(pm);
 }
 
+// The keyboard cursor's mark over a step or a list item.
+class CursorRing : public QWidget {
+ public:
+  explicit CursorRing(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override { vb::drawFocusMark(this); }
+};
+
 // Children of a frame leave its clicks to it.
 void transparent(QWidget* w) {
   w->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -214,6 +228,10 @@ void ProofWindow::build() {
     vb::setBackColor(area_[i], kWhite);
     if (const char* c = d_.areaCaptions[static_cast<size_t>(i)]) vb::setCaption(area_[i], QString::fromUtf8(c));
     connect(area_[i], &vb::Frame::Click, this, [this, i] { Frame1_Click(i); });
+    // Reached by Tab; the arrows then move a cursor over its steps.
+    area_[i]->setFocusPolicy(Qt::TabFocus);
+    area_[i]->installEventFilter(this);
+    ring_[i] = new CursorRing(area_[i]);
   }
   // The paper's numbers and the statement are read once, as the window loads.
   if (d_.numbers) numbers_ = d_.numbers(*host_, [] { return rnd::U(); });
@@ -286,6 +304,10 @@ void ProofWindow::build() {
   connect(VScroll2, &QScrollBar::valueChanged, this, &ProofWindow::VScroll2_Change);
   vb::wheelWndProc(this, VScroll1);
   vb::wheelWndProc(this, VScroll2);
+  // Tab in reading order: the steps, the five buttons, the list.
+  QWidget* chain[] = {area_[0], VScroll1, command_[0], command_[1], command_[2], command_[3], command_[4],
+                      area_[1], VScroll2};
+  for (size_t k = 0; k + 1 < std::size(chain); ++k) QWidget::setTabOrder(chain[k], chain[k + 1]);
 }
 
 void ProofWindow::Form_Load() {
@@ -296,6 +318,7 @@ void ProofWindow::Form_Load() {
   startTop_ = d_.startTop;
   if (statement_) startTop_ = std::max(startTop_, twips::top(statement_) + twips::height(statement_) + kStatementTop);
   if (frames_.empty() || !frames_.front()) return;
+  loadFromBox();
   setplay();
   relayout();
   showMarks();
@@ -336,6 +359,7 @@ void ProofWindow::relayout() {
     vb::autoSize(labels_[m]);
     top += twips::height(frames_[m]);
   }
+  showCursor();
 }
 
 void ProofWindow::showMarks() {
@@ -388,11 +412,124 @@ void ProofWindow::Command4_Click() {
 void ProofWindow::Command5_Click() {
   if (list_) {
     const QString text = QString::fromStdString(list_->commaList());
-    // A window of several variants writes the box of the one shown now.
-    for (const std::string& box : d_.answerBoxes ? d_.answerBoxes(*host_) : std::vector<std::string>{d_.answerBox})
-      host_->writeAnswer(box, text);
+    const std::vector<std::string> boxes = answerBoxes();
+    const bool typed = std::any_of(boxes.begin(), boxes.end(),
+                                   [this](const std::string& b) { return !host_->readAnswer(b).trimmed().isEmpty(); });
+    // An empty list would wipe what the student typed into the box.
+    if (text.isEmpty() && typed &&
+        msg::msgBox(QStringLiteral("答案预览区中还没有语句，提交后答题框中已填写的序号将被清空。确定提交吗？"),
+                    msg::Buttons::YesNo, msg::Icon::Question, caption(), this, msg::Result::No) != msg::Result::Yes)
+      return;
+    for (const std::string& box : boxes) host_->writeAnswer(box, text);
+    // What the box holds now (nothing is written over a scored paper).
+    if (!boxes.empty()) boxSeen_ = host_->readAnswer(boxes.front());
   }
   showMinimized();
+}
+
+std::vector<std::string> ProofWindow::answerBoxes() const {
+  // A window of several variants writes the box of the one shown now.
+  return d_.answerBoxes ? d_.answerBoxes(*host_) : std::vector<std::string>{d_.answerBox};
+}
+
+bool ProofWindow::loadFromBox() {
+  const std::vector<std::string> boxes = answerBoxes();
+  boxSeen_ = boxes.empty() ? QString() : host_->readAnswer(boxes.front());
+  if (list_->load(boxSeen_.toStdString())) return true;
+  msg::msgBox(QStringLiteral("您输入的语句序号超出范围，请更正！！"), msg::Buttons::OK, msg::Icon::None, QString(), this);
+  return false;
+}
+
+void ProofWindow::syncFromBox() {
+  if (!list_ || frames_.empty() || !frames_.front()) return;
+  const std::vector<std::string> boxes = answerBoxes();
+  if (boxes.empty() || host_->readAnswer(boxes.front()) == boxSeen_) return;
+  loadFromBox();
+  relayout();
+  showMarks();
+}
+
+bool ProofWindow::event(QEvent* e) {
+  // Back from the test window, where the student may have typed the list.
+  if (e->type() == QEvent::WindowActivate) syncFromBox();
+  return vb::Form::event(e);
+}
+
+bool ProofWindow::eventFilter(QObject* obj, QEvent* e) {
+  for (int i = 0; i < 2; ++i) {
+    if (obj != area_[i]) continue;
+    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) showCursor();
+    if (e->type() == QEvent::KeyPress) {
+      auto* k = static_cast<QKeyEvent*>(e);
+      if (k->key() != Qt::Key_Tab && k->key() != Qt::Key_Backtab) {
+        areaKey(i, k);
+        return true;
+      }
+    }
+  }
+  return vb::Form::eventFilter(obj, e);
+}
+
+void ProofWindow::areaKey(int area, QKeyEvent* k) {
+  if (!list_ || frames_.empty() || !frames_.front()) return;
+  const int step = k->key() == Qt::Key_Down ? 1 : k->key() == Qt::Key_Up ? -1 : 0;
+  const bool press = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Space;
+  if (area == 0) {
+    cursor_[0] = std::clamp(cursor_[0] + step, 1, d_.steps);
+    if (press) {
+      list_->add(list_->stepAt(cursor_[0]));
+      relayout();
+      showMarks();
+    }
+  } else {
+    const std::vector<int>& items = list_->list();
+    if (items.empty()) return;
+    cursor_[1] = std::clamp(cursor_[1] + step, 0, static_cast<int>(items.size()) - 1);
+    // Moving onto an item selects it for the buttons; Space or Enter
+    // selects or unselects it, as a click does.
+    const int s = items[static_cast<size_t>(cursor_[1])];
+    if ((step != 0 && !list_->mirrorMarked(s)) || press) list_->clickMirror(s);
+    showMarks();
+  }
+  showCursor();
+}
+
+QWidget* ProofWindow::cursorFrame(int area) const {
+  if (!list_ || frames_.empty() || !frames_.front()) return nullptr;
+  if (area == 0) return frames_[static_cast<size_t>(list_->stepAt(cursor_[0]))];
+  const std::vector<int>& items = list_->list();
+  if (items.empty()) return nullptr;
+  return frames_[static_cast<size_t>(mirror(d_, items[static_cast<size_t>(cursor_[1])]))];
+}
+
+void ProofWindow::showCursor() {
+  if (list_) {
+    // The list's cursor stays on the selected item as the buttons move it.
+    const std::vector<int>& items = list_->list();
+    for (size_t k = 0; k < items.size(); ++k)
+      if (list_->mirrorMarked(items[k])) cursor_[1] = static_cast<int>(k);
+    cursor_[1] = std::clamp(cursor_[1], 0, std::max(0, static_cast<int>(items.size()) - 1));
+  }
+  for (int i = 0; i < 2; ++i) {
+    QWidget* f = area_[i]->hasFocus() ? cursorFrame(i) : nullptr;
+    ring_[i]->setVisible(f != nullptr);
+    if (!f) continue;
+    ring_[i]->setGeometry(f->geometry());
+    ring_[i]->raise();
+    bringIntoView(i, f);
+  }
+}
+
+void ProofWindow::bringIntoView(int area, const QWidget* frame) {
+  vb::VScrollBar* bar = area == 0 ? VScroll1 : VScroll2;
+  const double shown = kBottomStripTop - d_.bannerHeight;
+  const double top = twips::top(frame), bottom = top + twips::height(frame);
+  int v = bar->value();
+  if (top < v)
+    v = static_cast<int>(std::floor(top));
+  else if (bottom > v + shown)
+    v = static_cast<int>(std::ceil(bottom - shown));
+  bar->setValue(std::clamp(v, bar->minimum(), bar->maximum()));
 }
 
 void ProofWindow::VScroll1_Change() { twips::setTop(area_[0], d_.bannerHeight - VScroll1->value()); }

@@ -5,6 +5,7 @@
 // them. A descriptor gives what differs between the windows; the list itself
 // is a ProofList; the test window is reached only through a ProofHost.
 #include <QPointer>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -42,7 +43,24 @@ class ProofWindow : public vb::Form {
   // The Top at which the list begins in the preview area.
   double startTop() const { return startTop_; }
 
+ protected:
+  bool event(QEvent* e) override;
+  bool eventFilter(QObject* obj, QEvent* e) override;
+
  private:
+  // The boxes a hand-back writes now; the first is the one the list starts
+  // from.
+  std::vector<std::string> answerBoxes() const;
+  // Starts the list anew from the answer box when the student has typed
+  // there since the window last saw it.
+  void syncFromBox();
+  bool loadFromBox();
+  // The keyboard in the two areas: a cursor on a step of the selection
+  // (display position 1..N) and on an item of the list.
+  void areaKey(int area, QKeyEvent* k);
+  void showCursor();
+  QWidget* cursorFrame(int area) const;
+  void bringIntoView(int area, const QWidget* frame);
   void build();
   vb::Frame* stepFrame(QWidget* area, int frameIndex, int step);
   QWidget* document(QWidget* parent, const QString& name, const Document& lines, double left, double top,
@@ -71,6 +89,9 @@ class ProofWindow : public vb::Form {
   std::vector<vb::Label*> labels_;  // Label1(0 .. 2N-1)
   QWidget* statement_ = nullptr;    // OLE2
   Numbers numbers_;                 // the paper's numbers in the documents
+  QString boxSeen_;                 // the answer box as the window last saw it
+  int cursor_[2] = {1, 0};
+  QWidget* ring_[2] = {nullptr, nullptr};  // the cursor's mark in each area
 };
 
 // Registers every window of descriptors() under its name.

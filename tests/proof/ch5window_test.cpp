@@ -83,6 +83,8 @@ TEST_F(Ch5ProofWindowTest, EveryAcceptedOrderPickedInItsWindowScores) {
     for (const std::vector<int>& steps : accepted) {
       vb::forms::unload(QString::fromLatin1(window));
       flush();
+      // Each order from an empty box: the window starts from what it holds.
+      f->findChild<QLineEdit*>(QString::fromStdString(ch5::t18::listBox(r.variant)))->clear();
       f->findChild<QPushButton*>(QStringLiteral("CmdCh5ZMT%1").arg(r.variant))->click();
       flush();
       auto* w = vb::forms::find<ProofWindow>(QString::fromLatin1(window));

@@ -143,14 +143,17 @@ TEST_F(ProofWindowTest, LivesBesideItsTestWindow) {
   EXPECT_EQ(proofWindow("Frmch2t18"), nullptr);
   EXPECT_EQ(boxText(f, "TxtCh2T18(0)"), QStringLiteral("5,2,7,1"));
 
-  // After the submit a hand-back changes nothing but still minimises.
+  // Opened again, the window starts from the list in the box.
   press(f, QStringLiteral("CmdCh2ZMT"));
   w = proofWindow("Frmch2t18");
-  handBack(w, {4, 1});
+  EXPECT_EQ(w->list().commaList(), "5,2,7,1");
+  handBack(w, {4});
+  EXPECT_EQ(boxText(f, "TxtCh2T18(0)"), QStringLiteral("5,2,7,1,4"));
+  // After the submit a hand-back changes nothing but still minimises.
   submit(f);
   ASSERT_TRUE(f->scored());
   handBack(w, {6});
-  EXPECT_EQ(boxText(f, "TxtCh2T18(0)"), QStringLiteral("4,1"));
+  EXPECT_EQ(boxText(f, "TxtCh2T18(0)"), QStringLiteral("5,2,7,1,4"));
   EXPECT_TRUE(w->isMinimized());
 
   // Generate unloads; the next opening has the new order and an empty list.
@@ -235,6 +238,9 @@ TEST_F(ProofWindowTest, EveryAcceptedOrderPickedInTheWindowScores) {
       for (const std::vector<int>& steps : accepted) {
         vb::forms::unload(QString::fromLatin1(r.window));
         flush();
+        // Each order from an empty box: the window starts from what it holds.
+        QWidget* test = f2 ? static_cast<QWidget*>(f2) : f3;
+        test->findChild<QLineEdit*>(QString::fromLatin1(d.answerBox))->clear();
         auto* w = dynamic_cast<ProofWindow*>(vb::forms::show(QString::fromLatin1(r.window)));
         ASSERT_NE(w, nullptr);
         std::vector<int> shown;
@@ -293,6 +299,8 @@ TEST_F(ProofWindowTest, EveryChapterFourOrderPickedInItsWindowScores) {
     for (const std::vector<int>& steps : accepted) {
       vb::forms::unload(QString::fromLatin1(window));
       flush();
+      // Each order from an empty box: the window starts from what it holds.
+      f->findChild<QLineEdit*>(QString::fromStdString(ch4::t18::listBox(variant)))->clear();
       press(f, QStringLiteral("CmdCh4ZMT%1").arg(variant));
       ProofWindow* w = proofWindow(window);
       ASSERT_NE(w, nullptr) << variant;

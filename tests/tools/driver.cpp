@@ -3,7 +3,10 @@
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QEventLoop>
+#include <QTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QKeyEvent>
@@ -84,6 +87,12 @@ QJsonObject Driver::describe(const QWidget* w, const QString& form) {
                 {"top", twips::top(w)},
                 {"width", twips::width(w)},
                 {"height", twips::height(w)}};
+  if (!w->isWindow()) {
+    // Where it stands in its window, wherever its containers are scrolled.
+    const QPoint at = w->mapTo(w->window(), QPoint(0, 0));
+    o.insert("winleft", twips::fromPx(at.x()));
+    o.insert("wintop", twips::fromPx(at.y()));
+  }
   if (!w->toolTip().isEmpty()) o.insert("tooltip", w->toolTip());
   if (w->isWindow()) o.insert("minimized", w->isMinimized());
   if (auto* v = qobject_cast<const fx::FormulaView*>(w)) o.insert("text", v->markup());
@@ -99,11 +108,13 @@ QJsonObject Driver::describe(const QWidget* w, const QString& form) {
 }
 
 static bool parseKey(const QString& name, int* key) {
-  static const std::map<QString, int> keys{{"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter},
-                                           {"Tab", Qt::Key_Tab},       {"Escape", Qt::Key_Escape},
-                                           {"PageDown", Qt::Key_PageDown}, {"PageUp", Qt::Key_PageUp},
-                                           {"Up", Qt::Key_Up},         {"Down", Qt::Key_Down},
-                                           {"Backspace", Qt::Key_Backspace}};
+  static const std::map<QString, int> keys{
+      {"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter},       {"Tab", Qt::Key_Tab},
+      {"Backtab", Qt::Key_Backtab}, {"Escape", Qt::Key_Escape},   {"PageDown", Qt::Key_PageDown},
+      {"PageUp", Qt::Key_PageUp}, {"Up", Qt::Key_Up},             {"Down", Qt::Key_Down},
+      {"Left", Qt::Key_Left},     {"Right", Qt::Key_Right},       {"Home", Qt::Key_Home},
+      {"End", Qt::Key_End},       {"Backspace", Qt::Key_Backspace}, {"Delete", Qt::Key_Delete},
+      {"Space", Qt::Key_Space}};
   auto it = keys.find(name);
   if (it != keys.end()) {
     *key = it->second;
@@ -114,6 +125,22 @@ static bool parseKey(const QString& name, int* key) {
     return true;
   }
   return false;
+}
+
+// The text a key brings, as X11 delivers it: a printable key its character,
+// Ctrl with a letter the control character (Ctrl+A is 1), Enter a carriage
+// return or with Ctrl a line feed, Delete 127.
+static QString keyText(const QString& name, int key, Qt::KeyboardModifiers mods) {
+  const bool ctrl = mods & Qt::ControlModifier;
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) return ctrl ? QStringLiteral("\n") : QStringLiteral("\r");
+  if (key == Qt::Key_Delete) return QString(QChar(127));
+  if (key == Qt::Key_Backspace) return QString(QChar(8));
+  if (key == Qt::Key_Tab) return QStringLiteral("\t");
+  if (key == Qt::Key_Space) return QStringLiteral(" ");
+  if (name.size() != 1) return {};
+  const QChar c = name.at(0);
+  if (ctrl) return c.isLetter() ? QString(QChar(c.toUpper().unicode() - 'A' + 1)) : QString();
+  return mods & Qt::ShiftModifier ? QString(c.toUpper()) : QString(c);
 }
 
 void Driver::stepLine(const QString& line) {
@@ -168,6 +195,9 @@ void Driver::step(const QJsonObject& s) {
       {"select", &Driver::onSelect},
       {"savefile", &Driver::onSaveFile},
       {"preview", &Driver::onPreview},
+      {"key", &Driver::onKey},
+      {"wait", &Driver::onWait},
+      {"clipboard", &Driver::onClipboard},
   };
   for (const auto& [name, handler] : steps)
     if (s.contains(QLatin1String(name))) return (this->*handler)(s);
@@ -267,16 +297,63 @@ void Driver::onPress(const QJsonObject& s) {
   const QString unknown = parseModifiers(s.value("modifiers"), &mods);
   if (!unknown.isEmpty()) return error(QStringLiteral("unknown modifier: ") + unknown);
   w->setFocus(Qt::OtherFocusReason);
-  // Ctrl+Enter types a line feed rather than a carriage return.
-  QString text;
-  if (key == Qt::Key_Return || key == Qt::Key_Enter)
-    text = mods & Qt::ControlModifier ? QStringLiteral("\n") : QStringLiteral("\r");
+  sendKey(w, s.value("key").toString(), key, mods);
+  settle();
+  emitObj({{"ok", "press"}});
+}
+
+void Driver::sendKey(QWidget* w, const QString& name, int key, Qt::KeyboardModifiers mods) {
+  const QString text = keyText(name, key, mods);
   QKeyEvent press(QEvent::KeyPress, key, mods, text);
   QKeyEvent release(QEvent::KeyRelease, key, mods, text);
   QApplication::sendEvent(w, &press);
   QApplication::sendEvent(w, &release);
+}
+
+// A key to whatever has the focus, as the keyboard sends it; answers with
+// the control that has the focus afterwards.
+void Driver::onKey(const QJsonObject& s) {
+  int key = 0;
+  if (!parseKey(s.value("key").toString(), &key)) return error(QStringLiteral("unknown key: ") + s.value("key").toString());
+  Qt::KeyboardModifiers mods;
+  const QString unknown = parseModifiers(s.value("modifiers"), &mods);
+  if (!unknown.isEmpty()) return error(QStringLiteral("unknown modifier: ") + unknown);
+  QWidget* target = QApplication::focusWidget();
+  if (!target) target = QApplication::activeWindow();
+  if (!target) return error(QStringLiteral("no window has the focus"));
+  sendKey(target, s.value("key").toString(), key, mods);
   settle();
-  emitObj({{"ok", "press"}});
+  emitObj({{"ok", "key"}, {"focus", focusPath()}});
+}
+
+QString Driver::focusPath() {
+  const QWidget* w = QApplication::focusWidget();
+  if (!w) return {};
+  const QWidget* form = w->window();
+  return form == w ? form->objectName() : form->objectName() + QLatin1Char('.') + w->objectName();
+}
+
+// Runs the event loop for real milliseconds, as an idle program does, and
+// counts the layout requests that came meanwhile: an idle window makes none.
+void Driver::onWait(const QJsonObject& s) {
+  struct Counter : QObject {
+    int layouts = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::LayoutRequest) ++layouts;
+      return false;
+    }
+  } counter;
+  qApp->installEventFilter(&counter);
+  QEventLoop loop;
+  QTimer::singleShot(std::max(0, s.value("wait").toInt()), &loop, &QEventLoop::quit);
+  loop.exec();
+  qApp->removeEventFilter(&counter);
+  emitObj({{"ok", "wait"}, {"layouts", counter.layouts}, {"focus", focusPath()}});
+}
+
+void Driver::onClipboard(const QJsonObject& s) {
+  QGuiApplication::clipboard()->setText(s.value("clipboard").toString());
+  emitObj({{"ok", "clipboard"}});
 }
 
 void Driver::onFocus(const QJsonObject& s) {

@@ -2,6 +2,7 @@
 // The sheet driver: runs windows headless from JSON steps, one object a line,
 // and answers with JSON lines. Used by the end-to-end tests in C++ and Python.
 #include <QJsonObject>
+#include <Qt>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -52,6 +53,11 @@ class Driver {
   void onSelect(const QJsonObject& s);
   void onSaveFile(const QJsonObject& s);
   void onPreview(const QJsonObject& s);
+  void onKey(const QJsonObject& s);
+  void onWait(const QJsonObject& s);
+  void onClipboard(const QJsonObject& s);
+  static void sendKey(QWidget* w, const QString& name, int key, Qt::KeyboardModifiers mods);
+  static QString focusPath();
   void openForm(const QString& name, bool show);
 
   void emitObj(const QJsonObject& o);

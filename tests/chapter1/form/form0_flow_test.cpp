@@ -19,7 +19,8 @@ TEST_F(Form0Test, LoadShowsTheCoverAndOnlyGenerate) {
   EXPECT_FALSE(c("VScroll1")->isVisible());
   EXPECT_EQ(f->paper(), nullptr);
   auto* bar = c<QScrollBar>("VScroll1");
-  EXPECT_EQ(bar->minimum(), 0);
+  // The least value shows the sheet where the load puts it, under the header.
+  EXPECT_EQ(bar->minimum(), 1500 - 1840);
   EXPECT_EQ(bar->maximum(), 32767);
   EXPECT_EQ(bar->singleStep(), 200);
   EXPECT_EQ(bar->pageStep(), 500);
@@ -46,7 +47,9 @@ TEST_F(Form0Test, GenerateOpensAPaperAndStartsTheClock) {
   generate(1);
   EXPECT_FALSE(c("Picture2")->isVisible());
   EXPECT_TRUE(c("VScroll1")->isVisible());
-  EXPECT_EQ(c<QScrollBar>("VScroll1")->value(), 100);  // the position is kept
+  // A new paper opens at its top.
+  EXPECT_EQ(c<QScrollBar>("VScroll1")->value(), c<QScrollBar>("VScroll1")->minimum());
+  EXPECT_EQ(twips::top(c("Frame1")), 1840);
   EXPECT_FALSE(c("Command1")->isEnabled());
   EXPECT_TRUE(c("Command2")->isEnabled());
   EXPECT_FALSE(c("Command15")->isEnabled());

@@ -75,7 +75,8 @@ def main():
         assert not missing, missing
         assert names["Label36"]["text"] == "一、判断题（用“0”表示错，“1”表示对。每小题3分，共15分）"
         assert names["CmdCh2ZMT"]["text"] == "证明题操作区"
-        assert names["VScroll1"]["min"] == 100, names["VScroll1"]
+        # The least value shows the sheet whole under the header (top 1500 - value).
+        assert names["VScroll1"]["min"] == 1500 - (1575 + 40), names["VScroll1"]
 
         for seed in SEEDS:
             keys = keys_of(cli, seed)

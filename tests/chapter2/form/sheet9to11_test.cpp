@@ -79,6 +79,7 @@ TEST_F(Sheet9to11, AnswerGridsRowByRowInTheEnterOrder) {
   expectGridRowByRow(17, 2, 3);
   expectGridRowByRow(23, 4, 4);
   // Enter in the last box of problem 10 moves on to problem 11's first.
+  generate(1);  // the sheet shows from the first paper on
   f->activateWindow();
   sheettest::pressEnter(box(22));
   EXPECT_EQ(QApplication::focusWidget(), box(23));

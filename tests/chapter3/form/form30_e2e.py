@@ -37,7 +37,8 @@ def main():
                       "CmdCh3ZMT3", "FrameCh3T16", "FrameCh3T17", "FrameCh3T18_1", "FrameCh3T18_2",
                       "FrameCh3T18_3"] if n not in names]
         assert not missing, missing
-        assert names["VScroll1"]["min"] == 0, names["VScroll1"]
+        # The least value shows the sheet whole under the header (top 1500 - value).
+        assert names["VScroll1"]["min"] == 1500 - (1575 + 40), names["VScroll1"]
 
         score_table(d, cli, SEEDS, lambda seed: Paper(d, "Form30", seed), BOXES, POINTS)
 

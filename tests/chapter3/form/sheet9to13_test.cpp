@@ -77,6 +77,7 @@ TEST_F(Sheet9to13, AnswerGridsRowByRowInTheEnterOrder) {
   expectGridRowByRow(19, 3, 4);
   expectGridRowByRow(32, 3, 3);
   // Enter in the box of problem 10 moves on to problem 11's first.
+  generate(1);  // the sheet shows from the first paper on
   f->activateWindow();
   sheettest::pressEnter(box(18));
   EXPECT_EQ(QApplication::focusWidget(), box(19));

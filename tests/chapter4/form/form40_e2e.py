@@ -49,7 +49,8 @@ def main():
                    + ["FrameCh4T18_%d" % v for v in range(1, 8)] + ["CmdCh4ZMT%d" % v for v in range(1, 8)]
                    + BOXES[16] + BOXES[17] + BOXES[18] if n not in names]
         assert not missing, missing
-        assert names["VScroll2"]["min"] == 0 and names["VScroll2"]["value"] == 100, names["VScroll2"]
+        # The least value shows the sheet whole under the header (top 1500 - value).
+        assert names["VScroll2"]["min"] == 1500 - (1575 + 40) and names["VScroll2"]["value"] == 100, names["VScroll2"]
 
         # Problem 12 never reads its third basis vector (its count key is 2).
         unread = boxes("TxtT2", 64, 67)

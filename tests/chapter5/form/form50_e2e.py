@@ -41,7 +41,8 @@ def main():
                    + ["FrameCh5T18_%d" % v for v in range(1, 6)] + ["CmdCh5ZMT%d" % v for v in range(1, 6)]
                    + BOXES[16] + BOXES[17] + BOXES[18] if n not in names]
         assert not missing, missing
-        assert names["VScroll2"]["min"] == 100 and names["VScroll2"]["value"] == 100, names["VScroll2"]
+        # The least value shows the sheet whole under the header (top 1500 - value).
+        assert names["VScroll2"]["min"] == 1500 - (1575 + 40) and names["VScroll2"]["value"] == 100, names["VScroll2"]
 
         score_table(d, cli, SEEDS, lambda seed: Paper(d, "Form50", seed), BOXES, POINTS)
 
