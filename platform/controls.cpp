@@ -92,9 +92,11 @@ int keyAscii(const QKeyEvent* e) {
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
   // The last two texts, whoever changed them: when an edit is refused, the
   // one before it is put back.
-  connect(this, &QLineEdit::textChanged, this, [this](const QString& t) {
+  // (The text as it stands, not the signal's: a refusal inside an edit
+  // changes it before that edit's own signal arrives.)
+  connect(this, &QLineEdit::textChanged, this, [this] {
     previous_ = last_;
-    last_ = t;
+    last_ = text();
   });
   connect(this, &QLineEdit::textEdited, this, &TextBox::edited);
 }

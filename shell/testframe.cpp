@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QScreen>
 #include <QMouseEvent>
 #include <QPainter>
@@ -317,9 +318,15 @@ void TestFrame::generate() {
   sheet_->layout();
   orderTabs();
   fitScrollRange();
-  // A new paper opens at its top.
+  // A new paper opens at its top, ready for the first answer: the generate
+  // button, now disabled, would otherwise hand the focus to submit.
   scrollBar->setValue(scrollBar->minimum());
   scrollChange();
+  for (QWidget* w = reportButton->nextInFocusChain(); w != generateButton && w != this; w = w->nextInFocusChain())
+    if (qobject_cast<QLineEdit*>(w) && w->isVisibleTo(this) && w->isEnabled()) {
+      w->setFocus(Qt::OtherFocusReason);
+      break;
+    }
 }
 
 void TestFrame::submit() {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 #include "matrix_box.h"
 
@@ -124,6 +125,34 @@ TEST(MatrixBox, AnswerBoxesCanTakeThePlaceOfLabels) {
   form.show();
   settle();
   expectInside(*box);
+}
+
+// A shown box that nothing changes lays itself out no more: the grid's own
+// spacing calls would otherwise ask for the next layout, forever, and keep a
+// core busy while a test window only waits.
+TEST(MatrixBox, AnIdleBoxRequestsNoLayout) {
+  struct Counter : QObject {
+    int layouts = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::LayoutRequest) ++layouts;
+      return false;
+    }
+  };
+  for (bool boxes : {false, true}) {
+    QWidget form;
+    auto* box = new fx::MatrixBox(2, 3, fx::BracketKind::Round, names(6), &form);
+    if (boxes)
+      for (int c = 0; c < 3; ++c) box->setCellWidget(1, c, new QLineEdit);
+    box->cell(0, 0)->setText(QStringLiteral("-12"));
+    form.show();
+    QTest::qWait(200);
+    Counter counter;
+    qApp->installEventFilter(&counter);
+    QTest::qWait(200);
+    qApp->removeEventFilter(&counter);
+    EXPECT_EQ(counter.layouts, 0) << (boxes ? "answer boxes" : "labels");
+    expectInside(*box);
+  }
 }
 
 }  // namespace

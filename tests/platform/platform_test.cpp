@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QTimer>
+#include <optional>
 #include <QWheelEvent>
 
 #include "clock.h"
@@ -193,6 +197,100 @@ TEST(MsgBox, ScriptedAnswersAndRecord) {
   EXPECT_TRUE(msg::shown()[0].answered);
   EXPECT_FALSE(msg::shown()[1].answered);
   EXPECT_EQ(msg::shown()[1].title, msg::appTitle());
+}
+
+// The real box: Enter presses the default button, a question that can lose
+// work defaults to No, and the focus goes back to the box that had it.
+TEST(MsgBox, EnterTakesTheDefaultAndTheFocusReturns) {
+  msg::setScripted(false);
+  CountingForm f;
+  f.show();
+  QApplication::setActiveWindow(&f);
+  f.box->setFocus();
+  settle();
+  ASSERT_TRUE(f.box->hasFocus());
+  struct Row {
+    std::optional<msg::Result> byDefault;
+    msg::Result expected;
+  };
+  for (const Row& r : {Row{std::nullopt, msg::Result::Yes}, Row{msg::Result::No, msg::Result::No}}) {
+    QTimer::singleShot(0, [] {
+      QWidget* box = QApplication::activeModalWidget();
+      ASSERT_NE(box, nullptr);
+      QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+      QApplication::sendEvent(box->focusWidget() ? box->focusWidget() : box, &enter);
+    });
+    EXPECT_EQ(msg::msgBox("确定关闭吗？", msg::Buttons::YesNo, msg::Icon::Question, QString(), &f, r.byDefault),
+              r.expected);
+    settle();
+    EXPECT_EQ(f.focusWidget(), f.box);
+  }
+  msg::setScripted(true);
+}
+
+// Keys that type nothing are no characters for the key handlers: Delete,
+// the arrows, and shortcuts, though X11 hands Ctrl+A over as "\x01".
+TEST(Controls, EditingKeysTypeNoCharacter) {
+  struct Row {
+    int key;
+    Qt::KeyboardModifiers mods;
+    QString text;
+    int ascii;
+  };
+  const Row rows[] = {
+      {Qt::Key_1, Qt::NoModifier, "1", '1'},
+      {Qt::Key_Comma, Qt::NoModifier, QString(QChar(0xFF0C)), 0xFF0C},
+      {Qt::Key_Return, Qt::NoModifier, "\r", 13},
+      {Qt::Key_Return, Qt::ControlModifier, "\n", 10},
+      {Qt::Key_Backspace, Qt::NoModifier, "\b", 8},
+      {Qt::Key_Delete, Qt::NoModifier, QString(QChar(127)), 0},
+      {Qt::Key_Left, Qt::NoModifier, "", 0},
+      {Qt::Key_Home, Qt::NoModifier, "", 0},
+      {Qt::Key_Escape, Qt::NoModifier, QString(QChar(27)), 0},
+      {Qt::Key_A, Qt::ControlModifier, QString(QChar(1)), 0},
+      {Qt::Key_V, Qt::ControlModifier, QString(QChar(22)), 0},
+      {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, QString(QChar(26)), 0},
+      {Qt::Key_X, Qt::AltModifier, "x", 0},
+  };
+  for (const Row& r : rows) {
+    const QKeyEvent e(QEvent::KeyPress, r.key, r.mods, r.text);
+    EXPECT_EQ(vb::keyAscii(&e), r.ascii) << r.key;
+  }
+}
+
+// Pasted text is offered to the box's check as a whole; refused, the box
+// keeps what it had. Typed text and the program's own writing pass.
+TEST(Controls, APasteTheCheckRefusesLeavesTheText) {
+  CountingForm f;
+  f.show();
+  QApplication::setActiveWindow(&f);
+  QStringList offered;
+  f.box->setInsertCheck([&offered](const QString& in) {
+    offered << in;
+    return !in.contains(QLatin1Char('a'));
+  });
+  f.box->setText(QStringLiteral("1,2"));
+  f.box->setFocus();
+  f.box->setCursorPosition(3);
+  const auto paste = [&f](const QString& clip) {
+    QGuiApplication::clipboard()->setText(clip);
+    QKeyEvent ctrlV(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(22)));
+    QApplication::sendEvent(f.box, &ctrlV);
+  };
+  paste(QStringLiteral(",a"));
+  EXPECT_EQ(f.box->text(), QStringLiteral("1,2"));
+  paste(QStringLiteral(",3"));
+  EXPECT_EQ(f.box->text(), QStringLiteral("1,2,3"));
+  // A selection replaced by the paste: only the new text is offered.
+  f.box->selectAll();
+  paste(QStringLiteral("1,2,3a"));
+  EXPECT_EQ(f.box->text(), QStringLiteral("1,2,3"));
+  EXPECT_EQ(offered, (QStringList{",a", ",3", "a"}));
+  // Typing goes to the key handlers, not to the check.
+  QKeyEvent a(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+  QApplication::sendEvent(f.box, &a);
+  EXPECT_EQ(f.box->text(), QStringLiteral("1,2,3a"));
+  EXPECT_EQ(offered.size(), 3);
 }
 
 TEST(Clock, FakeClockFiresTimersInOrderAndPastMidnight) {

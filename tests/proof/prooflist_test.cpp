@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "prooflist.h"
 
@@ -86,6 +87,40 @@ TEST(ProofList, NumbersStepsByTheirDisplayPosition) {
   // An order drawn for another window (too large, repeated) is not used.
   proof::ProofList other(7, {0, 12, 0, 0, 1, 5, 2, 4});
   for (int s = 0; s < 7; ++s) EXPECT_EQ(other.displayNumber(s), s + 1) << s;
+}
+
+// A typed list starts the window's list: display numbers in the typed
+// order; what names no step is left out and reported, a repeat is dropped.
+TEST(ProofList, StartsFromATypedList) {
+  const struct {
+    const char* typed;
+    const char* list;  // the hand-back afterwards
+    bool whole;
+  } cases[] = {
+      {"", "", true},
+      {"2,1,6", "2,1,6", true},
+      {" 7 , 3 ,", "7,3", true},
+      {"５，２", "5,2", true},           // full-width, as an input method types
+      {"1,,2", "1,2", true},
+      {"2,1,2", "2,1", true},
+      {"2,8,1", "2,1", false},
+      {"0,3", "3", false},
+      {"3,a,4", "3,4", false},
+      {"1.5,2", "2", false},
+      {"99999999999999999999,1", "1", false},
+  };
+  for (const auto& c : cases) {
+    proof::ProofList l(7, kOrder);
+    run(l, "s5 +");  // whatever was listed before goes
+    EXPECT_EQ(l.load(c.typed), c.whole) << c.typed;
+    EXPECT_EQ(l.commaList(), c.list) << c.typed;
+    // The listed steps are the ones the numbers show.
+    for (int s : l.list()) EXPECT_TRUE(l.listed(s)) << c.typed;
+  }
+  // The steps behind the numbers: display 2 shows step 0, 1 shows step 3.
+  proof::ProofList l(7, kOrder);
+  l.load("2,1");
+  EXPECT_EQ(l.list(), (std::vector<int>{0, 3}));
 }
 
 }  // namespace

@@ -175,6 +175,118 @@ TEST_F(ProofWindowTest, LivesBesideItsTestWindow) {
   EXPECT_EQ(proofWindow("Frmch2t18"), nullptr);
 }
 
+// The window starts from the list typed into its box, and an empty list is
+// not handed back over a typed one without asking.
+TEST_F(ProofWindowTest, StartsFromTheTypedListAndAsksBeforeWipingIt) {
+  auto* f = generated<ch2::Form20>(QStringLiteral("Form20"), 7);
+  auto* box = f->findChild<QLineEdit*>(QStringLiteral("TxtCh2T18(0)"));
+  box->setText(QStringLiteral("1,2"));
+  press(f, QStringLiteral("CmdCh2ZMT"));
+  ProofWindow* w = proofWindow("Frmch2t18");
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->list().commaList(), "1,2");
+  EXPECT_TRUE(w->ctl(vb::arrayName(QStringLiteral("Frame2"), proof::mirror(w->descriptor(), w->list().stepAt(2))))
+                  ->isVisibleTo(w));
+  // Handed back unchanged, the box keeps its list.
+  w->Command5_Click();
+  EXPECT_EQ(box->text(), QStringLiteral("1,2"));
+  // Emptied and handed back: asked first; No keeps the box and the window.
+  press(f, QStringLiteral("CmdCh2ZMT"));
+  for (int p : {1, 2}) {
+    w->Frame2_Click(proof::mirror(w->descriptor(), w->list().stepAt(p)));
+    w->Command4_Click();
+  }
+  ASSERT_EQ(w->list().commaList(), "");
+  msg::clearShown();
+  msg::queueAnswer(msg::Result::No);
+  w->Command5_Click();
+  ASSERT_EQ(msg::shown().size(), 1u);
+  EXPECT_EQ(msg::shown()[0].buttons, msg::Buttons::YesNo);
+  EXPECT_EQ(box->text(), QStringLiteral("1,2"));
+  EXPECT_FALSE(w->isMinimized());
+  // Enter on the question keeps the box too; Yes empties it.
+  w->Command5_Click();
+  EXPECT_EQ(msg::shown().back().answer, msg::Result::No);
+  EXPECT_EQ(box->text(), QStringLiteral("1,2"));
+  msg::queueAnswer(msg::Result::Yes);
+  w->Command5_Click();
+  EXPECT_EQ(box->text(), QString());
+}
+
+// A list typed while the window waits minimised is what it shows when it
+// comes back; numbers it does not have are left out with the range warning.
+TEST_F(ProofWindowTest, ComesBackWithTheListTypedMeanwhile) {
+  auto* f = generated<ch2::Form20>(QStringLiteral("Form20"), 7);
+  auto* box = f->findChild<QLineEdit*>(QStringLiteral("TxtCh2T18(0)"));
+  press(f, QStringLiteral("CmdCh2ZMT"));
+  ProofWindow* w = proofWindow("Frmch2t18");
+  handBack(w, {3, 1});
+  ASSERT_EQ(box->text(), QStringLiteral("3,1"));
+  msg::clearShown();
+  box->setText(QStringLiteral("2,9,6"));  // the range check of the box warns here
+  msg::clearShown();
+  press(f, QStringLiteral("CmdCh2ZMT"));
+  QEvent activate(QEvent::WindowActivate);
+  QCoreApplication::sendEvent(w, &activate);
+  EXPECT_EQ(w->list().commaList(), "2,6");
+  ASSERT_EQ(msg::shown().size(), 1u);
+  EXPECT_EQ(msg::shown()[0].text, QStringLiteral("您输入的语句序号超出范围，请更正！！"));
+  // Coming back without a change keeps the list being built.
+  w->Frame2_Click(w->list().stepAt(5));
+  w->Command1_Click();
+  QCoreApplication::sendEvent(w, &activate);
+  EXPECT_EQ(w->list().commaList(), "2,6,5");
+}
+
+// The keyboard alone: Tab reaches the steps, the buttons and the list in
+// reading order; the arrows move over the steps, Enter or Space lists one;
+// in the list the arrows select an item for the buttons.
+TEST_F(ProofWindowTest, TheKeyboardBuildsAList) {
+  auto* f = generated<ch2::Form20>(QStringLiteral("Form20"), 7);
+  press(f, QStringLiteral("CmdCh2ZMT"));
+  ProofWindow* w = proofWindow("Frmch2t18");
+  w->activateWindow();
+  QApplication::setActiveWindow(w);
+  const auto key = [](int k) {
+    const QString text = k == Qt::Key_Space ? QStringLiteral(" ") : QString();
+    QKeyEvent down(QEvent::KeyPress, k, Qt::NoModifier, text), up(QEvent::KeyRelease, k, Qt::NoModifier, text);
+    QWidget* w = QApplication::focusWidget();
+    QApplication::sendEvent(w, &down);
+    QApplication::sendEvent(w, &up);
+  };
+  w->ctl(QStringLiteral("Frame1(0)"))->setFocus(Qt::TabFocusReason);
+  QStringList order{QApplication::focusWidget()->objectName()};
+  for (int i = 0; i < 8; ++i) {
+    key(Qt::Key_Tab);
+    order << QApplication::focusWidget()->objectName();
+  }
+  EXPECT_EQ(order, (QStringList{"Frame1(0)", "VScroll1", "Command1", "Command2", "Command3", "Command4", "Command5",
+                                "Frame1(1)", "VScroll2"}));
+  w->ctl(QStringLiteral("Frame1(0)"))->setFocus(Qt::TabFocusReason);
+  key(Qt::Key_Down);
+  key(Qt::Key_Down);
+  key(Qt::Key_Return);  // display number 3
+  key(Qt::Key_Up);
+  key(Qt::Key_Space);   // 2
+  key(Qt::Key_Space);   // listed already: once only
+  EXPECT_EQ(w->list().commaList(), "3,2");
+  // The cursor wears the focus mark over the step it stands on.
+  QWidget* ring = nullptr;
+  for (QWidget* c : w->ctl(QStringLiteral("Frame1(0)"))->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (c->objectName().isEmpty() && c->isVisibleTo(w)) ring = c;
+  ASSERT_NE(ring, nullptr);
+  EXPECT_EQ(ring->geometry(), w->ctl(vb::arrayName(QStringLiteral("Frame2"), w->list().stepAt(2)))->geometry());
+  // In the list: Down selects the second item, the up button lifts it.
+  w->ctl(QStringLiteral("Frame1(1)"))->setFocus(Qt::TabFocusReason);
+  key(Qt::Key_Down);
+  EXPECT_TRUE(w->list().mirrorMarked(w->list().stepAt(2)));
+  w->Command2_Click();
+  EXPECT_EQ(w->list().commaList(), "2,3");
+  w->ctl(QStringLiteral("Command5"))->setFocus(Qt::TabFocusReason);
+  key(Qt::Key_Space);
+  EXPECT_EQ(f->findChild<QLineEdit*>(QStringLiteral("TxtCh2T18(0)"))->text(), QStringLiteral("2,3"));
+}
+
 // A click on a step's formula or its number marks the step, as a click on
 // the frame around them does.
 TEST_F(ProofWindowTest, AClickOnAFormulaMarksItsStep) {

@@ -5,6 +5,9 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <cmath>
 
 #include "shell_fixture.h"
 #include "testframe.h"
@@ -23,17 +26,19 @@ class FixtureTest : public shell::TestFrame {
     c.confirmTitle = QStringLiteral("测试");
     c.test = alg::TestId::Ch4;
     c.enterOnLineFeed = lineFeed;
+    c.reportForm = QStringLiteral("TRep");
     return c;
   }
-  explicit FixtureTest(bool lineFeed = false, shell::EnterPast past = shell::EnterPast::Stop)
+  explicit FixtureTest(bool lineFeed = false, shell::EnterPast past = shell::EnterPast::Stop, int problems = 3)
       : TestFrame(config(lineFeed)) {
     shell::Sheet& s = sheet();
     s.heading(QStringLiteral("Label36"), QStringLiteral("一、判断题"), 0);
-    for (int k = 1; k <= 3; ++k) {
+    for (int k = 1; k <= problems; ++k) {
       s.problem(vb::arrayName(QStringLiteral("FrameT"), k), 360);
       s.text(QString::number(k) + QStringLiteral(". 设"));
       s.param(vb::arrayName(QStringLiteral("LabP"), k));
       s.answer(vb::arrayName(QStringLiteral("TxtT2"), k), 615);
+      if (problems > 3) s.solution(vb::arrayName(QStringLiteral("CmdT2"), k), QStringLiteral("TSol"));
     }
     s.hidden(QStringLiteral("LabT3Jd"));
     setEnterChain(s.boxes(), past);
@@ -58,11 +63,25 @@ class FixtureTest : public shell::TestFrame {
 
 class TestFrameTest : public shelltest::ShellTest {
  protected:
-  FixtureTest* make(bool lineFeed = false, shell::EnterPast past = shell::EnterPast::Stop) {
-    vb::forms::registerForm(QStringLiteral("TFix"), [lineFeed, past] { return new FixtureTest(lineFeed, past); });
+  FixtureTest* make(bool lineFeed = false, shell::EnterPast past = shell::EnterPast::Stop, int problems = 3) {
+    vb::forms::registerForm(QStringLiteral("TFix"),
+                            [lineFeed, past, problems] { return new FixtureTest(lineFeed, past, problems); });
+    vb::forms::registerForm(QStringLiteral("TRep"), [] { return new shelltest::CountingForm(QStringLiteral("TRep")); });
     auto* f = dynamic_cast<FixtureTest*>(vb::forms::show(QStringLiteral("TFix")));
     f->generate();
+    f->activateWindow();
+    QApplication::setActiveWindow(f);
     return f;
+  }
+  // A paper of 30 problems, each a box and a solution button: far taller
+  // than the window.
+  FixtureTest* makeLong() { return make(false, shell::EnterPast::Stop, 30); }
+  static QScrollBar* bar(QWidget* f) { return f->findChild<QScrollBar*>(QStringLiteral("VScroll1")); }
+  // A control's rows in its window, in pixels.
+  static QRect inWindow(QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
+  static void expectInView(FixtureTest* f, QWidget* w) {
+    EXPECT_GE(inWindow(w).top(), f->viewTop()) << w->objectName().toStdString();
+    EXPECT_LE(inWindow(w).bottom() + 1, f->viewBottom()) << w->objectName().toStdString();
   }
   static QWidget* c(QWidget* f, const char* name) { return f->findChild<QWidget*>(QString::fromLatin1(name)); }
 };
@@ -156,6 +175,143 @@ TEST_F(TestFrameTest, AScoreColoursMarkedBoxesAndFillsOnlyThisTestsRecord) {
   f->generate();
   EXPECT_EQ(vb::backColor(c(f, "TxtT2(1)")), shell::kBoxWhite);
   EXPECT_EQ(vb::caption(c(f, "TxtT2(1)")), "");
+}
+
+// The sheet scrolls to whatever takes the focus, by whole large changes and
+// only as far as needed; its range ends where its content does.
+TEST_F(TestFrameTest, TheSheetFollowsTheFocusAndReachesExactlyItsEnds) {
+  FixtureTest* f = makeLong();
+  QScrollBar* b = bar(f);
+  // A new paper opens at its top: the sheet where the load put it.
+  EXPECT_EQ(b->value(), b->minimum());
+  EXPECT_DOUBLE_EQ(twips::top(c(f, "Frame1")), 1575 + 40);
+  for (int k = 1; k <= 30; ++k) {
+    QWidget* box = c(f, vb::arrayName("TxtT2", k).toLatin1().constData());
+    const int before = b->value();
+    box->setFocus(Qt::TabFocusReason);
+    expectInView(f, box);
+    EXPECT_EQ((b->value() - before) % b->pageStep(), 0) << k;
+    // One large change less would leave it cut off.
+    if (b->value() != before && b->value() != b->maximum()) {
+      b->setValue(b->value() - b->pageStep());
+      EXPECT_GT(inWindow(box).bottom() + 1, f->viewBottom()) << k;
+      b->setValue(b->value() + b->pageStep());
+    }
+  }
+  // At the range's end the last problem stands whole, with the sheet's top
+  // margin below it.
+  b->setValue(b->maximum());
+  const QRect last = inWindow(c(f, "FrameT(30)"));
+  EXPECT_NEAR(f->viewBottom() - (last.bottom() + 1), twips::toPx(480), 2);
+  // Back up, Shift+Tab's way, to the first box.
+  c(f, "TxtT2(1)")->setFocus(Qt::BacktabFocusReason);
+  expectInView(f, c(f, "TxtT2(1)"));
+  // A box already in view moves nothing.
+  const int now = b->value();
+  c(f, "TxtT2(2)")->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(b->value(), now);
+  // The next paper opens at its top again.
+  b->setValue(b->maximum());
+  msg::queueAnswer(msg::Result::Yes);
+  f->submit();
+  f->generate();
+  EXPECT_EQ(b->value(), b->minimum());
+  EXPECT_DOUBLE_EQ(twips::top(c(f, "Frame1")), 1575 + 40);
+}
+
+// PageDown and PageUp turn a page of the visible sheet, from a box, a
+// button or the bar, and stop at the ends.
+TEST_F(TestFrameTest, PageKeysTurnAPageOfTheSheet) {
+  FixtureTest* f = makeLong();
+  QScrollBar* b = bar(f);
+  const int page = static_cast<int>(std::lround(twips::fromPx(f->viewBottom() - f->viewTop())));
+  for (const char* from : {"TxtT2(1)", "VScroll1"}) {
+    b->setValue(b->minimum());
+    QWidget* w = c(f, from);
+    w->setFocus();
+    press(w, Qt::Key_PageDown);
+    EXPECT_EQ(b->value(), b->minimum() + page) << from;
+    press(w, Qt::Key_PageDown);
+    press(w, Qt::Key_PageUp);
+    EXPECT_EQ(b->value(), b->minimum() + page) << from;
+    for (int i = 0; i < 40; ++i) press(w, Qt::Key_PageDown);
+    EXPECT_EQ(b->value(), b->maximum()) << from;
+    expectInView(f, c(f, "TxtT2(30)"));
+    for (int i = 0; i < 40; ++i) press(w, Qt::Key_PageUp);
+    EXPECT_EQ(b->value(), b->minimum()) << from;
+  }
+}
+
+// Tab goes in reading order: the header's buttons, then each line of the
+// sheet left to right, then the bar; what is hidden or disabled is passed.
+TEST_F(TestFrameTest, TabFollowsTheReadingOrder) {
+  FixtureTest* f = makeLong();
+  msg::queueAnswer(msg::Result::Yes);
+  f->submit();  // the solution buttons show, generate and report are enabled
+  QStringList expected{"Command1", "Command15"};
+  for (int k = 1; k <= 30; ++k) expected << vb::arrayName("TxtT2", k) << vb::arrayName("CmdT2", k);
+  expected << "VScroll1" << "Command1";
+  c(f, "Command1")->setFocus(Qt::TabFocusReason);
+  QStringList seen{QApplication::focusWidget()->objectName()};
+  for (int i = 1; i < expected.size(); ++i) {
+    press(QApplication::focusWidget(), Qt::Key_Tab);
+    seen << QApplication::focusWidget()->objectName();
+  }
+  EXPECT_EQ(seen, expected);
+  // A click on a header button leaves the focus where it was.
+  EXPECT_EQ(c(f, "Command2")->focusPolicy(), Qt::TabFocus);
+}
+
+// Enter presses a focused button as Space does: a paper by keyboard alone.
+TEST_F(TestFrameTest, EnterPressesTheFocusedButton) {
+  FixtureTest* f = makeLong();
+  qobject_cast<QLineEdit*>(c(f, "TxtT2(1)"))->setText(QStringLiteral("1"));
+  c(f, "Command2")->setFocus(Qt::TabFocusReason);
+  msg::queueAnswer(msg::Result::No);
+  press(c(f, "Command2"), Qt::Key_Return);
+  EXPECT_FALSE(f->scored());
+  msg::queueAnswer(msg::Result::Yes);
+  press(c(f, "Command2"), Qt::Key_Return);
+  EXPECT_TRUE(f->scored());
+}
+
+// Closing over typed answers asks, and Enter (the default) keeps the paper.
+TEST_F(TestFrameTest, TheCloseQuestionDefaultsToKeepingThePaper) {
+  FixtureTest* f = make();
+  qobject_cast<QLineEdit*>(c(f, "TxtT2(1)"))->setText(QStringLiteral("1"));
+  msg::clearShown();
+  f->close();
+  shelltest::settle();
+  ASSERT_EQ(msg::shown().size(), 1u);
+  EXPECT_FALSE(msg::shown()[0].answered);
+  EXPECT_EQ(msg::shown()[0].answer, msg::Result::No);
+  EXPECT_TRUE(vb::forms::isLoaded(QStringLiteral("TFix")));
+  EXPECT_EQ(vb::caption(c(f, "TxtT2(1)")), "1");
+}
+
+// A report left open is built anew on each submit, where it stood, so it
+// never shows an older paper; the next generate closes it.
+TEST_F(TestFrameTest, AnOpenReportIsRebuiltOnSubmitAndClosedByGenerate) {
+  FixtureTest* f = make();
+  msg::queueAnswer(msg::Result::Yes);
+  f->submit();
+  f->openReport();
+  shelltest::settle();
+  EXPECT_EQ(shelltest::CountingForm::loads()[QStringLiteral("TRep")], 1);
+  f->generate();
+  shelltest::settle();
+  EXPECT_FALSE(vb::forms::isLoaded(QStringLiteral("TRep")));
+  // Open through another way while a paper is answered: the submit rebuilds it.
+  vb::forms::show(QStringLiteral("TRep"))->move(40, 30);
+  const QPoint at = vb::forms::find(QStringLiteral("TRep"))->pos();
+  msg::queueAnswer(msg::Result::Yes);
+  f->submit();
+  shelltest::settle();
+  vb::Form* report = vb::forms::find(QStringLiteral("TRep"));
+  ASSERT_NE(report, nullptr);
+  EXPECT_EQ(shelltest::CountingForm::loads()[QStringLiteral("TRep")], 3);
+  EXPECT_TRUE(report->isVisible());
+  EXPECT_EQ(report->pos(), at);
 }
 
 }  // namespace

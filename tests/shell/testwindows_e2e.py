@@ -1,0 +1,256 @@
+#!/usr/bin/python3
+"""The five chapter test windows as a student meets them, through the sheet
+driver: an idle window lays nothing out; Tab and Enter bring every control
+they reach into view; PageDown reaches the sheet's end and a new paper opens
+at its top; a paper is generated, answered and submitted by keyboard alone;
+an open report always shows the last submission; No in the submit question
+and Enter in the close question keep the student's work; the step-list boxes
+take editing keys and refuse an illegal paste.
+
+    testwindows_e2e.py PATH_TO_quilora-driver
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
+from paper_oracle import keys_of  # noqa: E402
+from quilora_driver import Driver, last, open_from_start  # noqa: E402
+
+ILLEGAL = "你输入了非法字符，请更正！！"
+
+
+class Window:
+    """One chapter's test window: its names and its paper printer."""
+
+    def __init__(self, form, button, cli, report, generate="Command1", submit="Command2",
+                 analyse="Command15", total="Label34", step_lists=()):
+        self.form, self.button, self.cli, self.report = form, button, cli, report
+        self.generate, self.submit, self.analyse, self.total = generate, submit, analyse, total
+        self.step_lists = step_lists  # boxes of a proof's step list, the shown one is used
+
+
+WINDOWS = [
+    Window("Form0", 0, "ch1paper_cli", "Form13", total="Label5"),
+    Window("Form20", 1, "ch2paper_cli", "ch2report", step_lists=["TxtCh2T18(0)"]),
+    Window("Form30", 2, "ch3paper_cli", "ch3report", step_lists=["TxtCh3T18_1", "TxtCh3T18_3(0)"]),
+    Window("Form40", 3, "ch4paper_cli", "ch4report", generate="Command3", submit="Command4",
+           analyse="Command1", total="Label14",
+           step_lists=["TxtCh4T18_%d" % v for v in range(1, 8)]),
+    Window("Form50", 4, "ch5paper_cli", "ch5report", step_lists=[]),
+]
+
+
+class Student:
+    def __init__(self, d, w, bin_dir):
+        self.d, self.w, self.bin_dir = d, w, bin_dir
+        self.first_box = None  # where a new paper puts the focus
+
+    def path(self, name):
+        return self.w.form + "." + name
+
+    def get(self, name):
+        return last(self.d.step({"get": self.path(name)}))
+
+    def key(self, name, mods=()):
+        out = self.d.step({"key": name, "modifiers": list(mods)})
+        return last(out)["focus"], [r["msgbox"] for r in out if "msgbox" in r]
+
+    def focus(self):
+        return last(self.d.step({"wait": 0}))["focus"]
+
+    def view(self):
+        """The rows of the window in which the sheet shows, in twips."""
+        return self.get("Picture1")["height"], last(self.d.step({"get": self.w.form}))["height"]
+
+    def in_view(self, name):
+        top, bottom = self.view()
+        c = self.get(name)
+        return top - 1 <= c["wintop"] and c["wintop"] + c["height"] <= bottom + 1
+
+    def tab_to(self, name, backwards=False):
+        """Tab (or Shift+Tab) until `name` has the focus; the controls passed."""
+        passed = []
+        for _ in range(400):
+            focus, _ = self.key("Tab", ["Shift"] if backwards else [])
+            if focus == self.path(name):
+                return passed
+            passed.append(focus)
+        raise AssertionError("Tab never reaches %s: %s" % (name, passed[-10:]))
+
+    def total(self):
+        return self.get(self.w.total)["text"]
+
+
+def idle(s):
+    """Waiting, a window lays nothing out again."""
+    assert last(s.d.step({"wait": 300}))["layouts"] == 0, s.w.form
+
+
+def keyboard_paper(s, seed):
+    """From the window's focus: Tab to generate, Space; three boxes typed
+    key by key from the paper's keys; Shift+Tab to submit, Space, Yes."""
+    w = s.w
+    s.tab_to(w.generate)
+    last(s.d.step({"seed": seed}))
+    focus, _ = s.key("Space")
+    assert not s.get(w.generate)["enabled"], w.form
+    # The paper opens at its top, the focus in its first box.
+    bar = s.get("VScroll1" if w.form in ("Form0", "Form20", "Form30") else "VScroll2")
+    assert bar["value"] == bar["min"], (w.form, bar)
+    keys = keys_of(os.path.join(s.bin_dir, w.cli), seed)
+    s.first_box = focus.split(".", 1)[1]
+    typed = {}
+    for _ in range(3):
+        box = focus.split(".", 1)[1]
+        typed[box] = keys[box]
+        for ch in keys[box]:
+            s.key(ch)
+        assert s.get(box)["text"] == keys[box], (w.form, box)
+        focus, _ = s.key("Tab")
+    s.tab_to(w.submit, backwards=True)
+    last(s.d.step({"answer": ["Yes"]}))
+    _, boxes = s.key("Space")
+    assert [b["answer"] for b in boxes] == ["Yes"], boxes
+    # The first three boxes are true/false problems 1 to 3, at 3 points each.
+    assert s.total() == "9", (w.form, s.total(), typed)
+
+
+def everything_in_view(s, seed):
+    """Tab through the whole sheet and Enter in every box: whatever takes
+    the focus lies wholly in view. PageDown then reaches the sheet's end."""
+    w = s.w
+    last(s.d.step({"focus": w.form}))
+    last(s.d.step({"seed": seed}))
+    last(s.d.step({"click": s.path(w.generate)}))
+    start = s.focus()
+    reached = [start]
+    while True:
+        focus, _ = s.key("Tab")
+        if not focus.split(".", 1)[1].startswith(("Txt", "Text", "Cmd")):
+            break
+        assert s.in_view(focus.split(".", 1)[1]), (w.form, "Tab", focus)
+        reached.append(focus)
+    boxes = [f.split(".", 1)[1] for f in reached if "Txt" in f or ".Text" in f]
+    assert len(boxes) > 20, (w.form, reached)
+    for box in boxes:
+        out = s.d.step({"press": s.path(box), "key": "Return"})
+        # (Chapter 4's step lists take Enter for an illegal character.)
+        assert box in w.step_lists or not [r for r in out if "msgbox" in r], (w.form, box, out)
+        focus = s.focus()
+        assert s.in_view(focus.split(".", 1)[1]), (w.form, "Enter from", box, focus)
+    # PageDown from the first box to the end: the last box shows whole.
+    last(s.d.step({"focus": s.path(boxes[0])}))
+    bar_name = "VScroll1" if w.form in ("Form0", "Form20", "Form30") else "VScroll2"
+    for _ in range(60):
+        s.key("PageDown")
+    bar = s.get(bar_name)
+    assert bar["value"] == bar["max"], (w.form, bar)
+    assert s.in_view(boxes[-1]), (w.form, boxes[-1])
+    for _ in range(60):
+        s.key("PageUp")
+    assert s.get(bar_name)["value"] == bar["min"], w.form
+    # Scrolled away, a new paper opens at its top.
+    last(s.d.step({"scroll": s.path(bar_name), "value": "max"}))
+    last(s.d.step({"answer": ["Yes"]}))
+    last(s.d.step({"click": s.path(w.submit)}))
+    last(s.d.step({"click": s.path(w.generate)}))
+    bar = s.get(bar_name)
+    assert bar["value"] == bar["min"], (w.form, bar)
+
+
+def fresh_report(s, seed):
+    """The report left open; generate, one box answered right, submit: the
+    report shows the new total, also when pressed again."""
+    w = s.w
+    last(s.d.step({"click": s.path(w.analyse)}))
+    last(s.d.step({"focus": w.form}))  # back to the test window
+    last(s.d.step({"seed": seed}))
+    last(s.d.step({"click": s.path(w.generate)}))
+    assert w.report not in last(s.d.step({"loaded": True}))["loaded"], w.form
+    box = s.focus().split(".", 1)[1]
+    keys = keys_of(os.path.join(s.bin_dir, w.cli), seed)
+    last(s.d.step({"type": s.path(box), "text": keys[box]}))
+    last(s.d.step({"answer": ["Yes"]}))
+    last(s.d.step({"click": s.path(w.submit)}))
+    total = s.total()
+    assert int(total) > 0, w.form
+    last(s.d.step({"click": s.path(w.analyse)}))
+    assert last(s.d.step({"get": w.report + ".Label1(4)"}))["text"] == total, w.form
+
+
+def work_kept(s, seed):
+    """A click on submit leaves the focus in the box; after No it is still
+    there. Closing over typed answers asks, and its default keeps them."""
+    w = s.w
+    last(s.d.step({"focus": w.form}))
+    if s.get(w.generate)["enabled"]:
+        last(s.d.step({"seed": seed}))
+        last(s.d.step({"click": s.path(w.generate)}))
+    box = s.first_box
+    last(s.d.step({"focus": s.path(box)}))
+    last(s.d.step({"type": s.path(box), "text": "1"}))
+    last(s.d.step({"answer": ["No"]}))
+    out = s.d.step({"click": s.path(w.submit)})
+    assert [r["msgbox"]["answer"] for r in out if "msgbox" in r] == ["No"], out
+    assert s.focus() == s.path(box), (w.form, s.focus())
+    out = s.d.step({"close": w.form})
+    asked = [r["msgbox"] for r in out if "msgbox" in r]
+    assert len(asked) == 1 and asked[0]["answer"] == "No" and asked[0].get("unanswered"), asked
+    assert last(out)["loaded"], w.form
+    assert s.get(box)["text"] == "1", w.form
+
+
+def step_list_keys(s):
+    """Editing keys in the shown step-list box are no characters; a paste
+    with an illegal character warns and leaves the text."""
+    w = s.w
+    if not w.step_lists:
+        return
+    # A paper whose proof has a step list to type.
+    for seed in range(1, 40):
+        shown = [b for b in w.step_lists if s.get(b)["visible"]]
+        if shown:
+            break
+        last(s.d.step({"answer": ["Yes"]}))
+        last(s.d.step({"click": s.path(w.submit)}))
+        last(s.d.step({"seed": seed}))
+        last(s.d.step({"click": s.path(w.generate)}))
+    assert shown, w.form
+    box = s.path(shown[0])
+    last(s.d.step({"type": box, "text": "1,2"}))
+    for key, mods in [("Delete", []), ("Backspace", []), ("Left", []), ("Home", []), ("End", []),
+                      ("A", ["Ctrl"]), ("C", ["Ctrl"]), ("X", ["Ctrl"]), ("V", ["Ctrl"]), ("Z", ["Ctrl"])]:
+        out = s.d.step({"press": box, "key": key, "modifiers": mods})
+        assert not [r for r in out if "msgbox" in r], (w.form, key, mods, out)
+    last(s.d.step({"type": box, "text": "1,2"}))
+    last(s.d.step({"clipboard": "1,a"}))
+    out = s.d.step({"press": box, "key": "V", "modifiers": ["Ctrl"]})
+    assert [r["msgbox"]["text"] for r in out if "msgbox" in r] == [ILLEGAL], (w.form, out)
+    assert s.get(shown[0])["text"] == "1,2", w.form
+    last(s.d.step({"clipboard": ",3"}))
+    out = s.d.step({"press": box, "key": "V", "modifiers": ["Ctrl"]})
+    assert not [r for r in out if "msgbox" in r], out
+    assert s.get(shown[0])["text"] == "1,2,3", w.form
+
+
+def main():
+    driver = sys.argv[1]
+    bin_dir = os.path.dirname(driver)
+    for w in WINDOWS:
+        d = Driver(driver)
+        try:
+            open_from_start(d, w.button, w.form)
+            s = Student(d, w, bin_dir)
+            idle(s)
+            keyboard_paper(s, 5)
+            idle(s)
+            fresh_report(s, 6)
+            everything_in_view(s, 7)
+            step_list_keys(s)
+            work_kept(s, 8)
+        finally:
+            d.close()
+
+
+if __name__ == "__main__":
+    main()
