@@ -80,7 +80,11 @@ Result msgBox(const QString& text, Buttons buttons, Icon icon, const QString& ti
     if (b.r == byDefault) box.setDefaultButton(b.sb);
   QPointer<QWidget> focus = QApplication::focusWidget();
   const int ret = box.exec();
-  if (focus && focus->isVisible() && focus->isEnabled()) focus->setFocus(Qt::OtherFocusReason);
+  if (focus && focus->isVisible() && focus->isEnabled()) {
+    // Without a window manager nothing hands the window its activation back.
+    focus->window()->activateWindow();
+    focus->setFocus(Qt::OtherFocusReason);
+  }
   for (const B& b : list)
     if (ret == b.sb) return b.r;
   // Closing the box with Esc or its close button answers like Cancel/No.

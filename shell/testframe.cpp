@@ -209,9 +209,10 @@ TestFrame::TestFrame(const TestFrameConfig& config) : vb::Form(config.formName),
   focusOnClick(Frame1);
   scrollBar->installEventFilter(this);
   // Whatever moves the focus into the sheet (Tab, Enter, a click, the
-  // program) brings the control into view.
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-    if (now && Frame1->isAncestorOf(now)) bringIntoView(now);
+  // program) brings the control into view; coming back from another window
+  // leaves the sheet where the student scrolled it.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    if (old && now && Frame1->isAncestorOf(now)) bringIntoView(now);
   });
   sheet_ = std::make_unique<Sheet>(this, Frame1, config.sheet);
 }

@@ -474,6 +474,7 @@ void ProofWindow::areaKey(int area, QKeyEvent* k) {
   if (!list_ || frames_.empty() || !frames_.front()) return;
   const int step = k->key() == Qt::Key_Down ? 1 : k->key() == Qt::Key_Up ? -1 : 0;
   const bool press = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Space;
+  setAttribute(Qt::WA_KeyboardFocusChange);
   if (area == 0) {
     cursor_[0] = std::clamp(cursor_[0] + step, 1, d_.steps);
     if (press) {
@@ -510,11 +511,17 @@ void ProofWindow::showCursor() {
       if (list_->mirrorMarked(items[k])) cursor_[1] = static_cast<int>(k);
     cursor_[1] = std::clamp(cursor_[1], 0, std::max(0, static_cast<int>(items.size()) - 1));
   }
+  // Shown to the keyboard only: a window opened by the mouse marks nothing.
+  const bool keyboard = testAttribute(Qt::WA_KeyboardFocusChange);
   for (int i = 0; i < 2; ++i) {
-    QWidget* f = area_[i]->hasFocus() ? cursorFrame(i) : nullptr;
+    QWidget* f = keyboard && area_[i]->hasFocus() ? cursorFrame(i) : nullptr;
     ring_[i]->setVisible(f != nullptr);
     if (!f) continue;
-    ring_[i]->setGeometry(f->geometry());
+    // Whole on the screen: short of the area's scroll bar.
+    QRect r = f->geometry();
+    const QWidget* bar = i == 0 ? VScroll1 : VScroll2;
+    r.setRight(std::min(r.right(), bar->x() - area_[i]->x() - 2));
+    ring_[i]->setGeometry(r);
     ring_[i]->raise();
     bringIntoView(i, f);
   }

@@ -275,7 +275,9 @@ TEST_F(ProofWindowTest, TheKeyboardBuildsAList) {
   for (QWidget* c : w->ctl(QStringLiteral("Frame1(0)"))->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
     if (c->objectName().isEmpty() && c->isVisibleTo(w)) ring = c;
   ASSERT_NE(ring, nullptr);
-  EXPECT_EQ(ring->geometry(), w->ctl(vb::arrayName(QStringLiteral("Frame2"), w->list().stepAt(2)))->geometry());
+  const QRect step = w->ctl(vb::arrayName(QStringLiteral("Frame2"), w->list().stepAt(2)))->geometry();
+  EXPECT_EQ(ring->geometry().topLeft(), step.topLeft());
+  EXPECT_EQ(ring->height(), step.height());
   // In the list: Down selects the second item, the up button lifts it.
   w->ctl(QStringLiteral("Frame1(1)"))->setFocus(Qt::TabFocusReason);
   key(Qt::Key_Down);
