@@ -370,7 +370,7 @@ void TestFrame::refreshReport() {
   // Shown behind this window: the student is still looking at the paper.
   report->setAttribute(Qt::WA_ShowWithoutActivating);
   report->show();
-  report->stackUnder(this);
+  raise();
 }
 
 ans::Answers TestFrame::answers() const {

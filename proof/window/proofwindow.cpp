@@ -472,6 +472,12 @@ bool ProofWindow::eventFilter(QObject* obj, QEvent* e) {
 
 void ProofWindow::areaKey(int area, QKeyEvent* k) {
   if (!list_ || frames_.empty() || !frames_.front()) return;
+  if (k->key() == Qt::Key_PageDown || k->key() == Qt::Key_PageUp) {
+    (area == 0 ? VScroll1 : VScroll2)
+        ->triggerAction(k->key() == Qt::Key_PageDown ? QAbstractSlider::SliderPageStepAdd
+                                                     : QAbstractSlider::SliderPageStepSub);
+    return;
+  }
   const int step = k->key() == Qt::Key_Down ? 1 : k->key() == Qt::Key_Up ? -1 : 0;
   const bool press = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Space;
   setAttribute(Qt::WA_KeyboardFocusChange);
