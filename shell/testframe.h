@@ -1,8 +1,10 @@
 #pragma once
 // The frame the six test windows share: the header band with the generate,
 // submit and report buttons, the student labels, the total and the clock; the
-// cover over the sheet; the long sheet with its scroll bar and wheel; and the
-// flow of a paper: generate, answer, submit once with confirmation, score.
+// cover over the sheet; the long sheet with its scroll bar and wheel, which
+// keeps the focused control in view and is read by Tab in reading order; and
+// the flow of a paper: generate, answer, submit once with confirmation,
+// score, the report rebuilt.
 // A test window derives from it, builds its problems into `Frame1` and
 // supplies the hooks; the names and numbers that differ between the tests
 // come in a TestFrameConfig.
