@@ -1,6 +1,6 @@
 #pragma once
 // Everything of the algebra library in one include.
-#include "fraction.h"
-#include "matrix.h"
-#include "polynomial.h"
-#include "test_state.h"
+#include "algebra/fraction.h"
+#include "algebra/matrix.h"
+#include "algebra/polynomial.h"
+#include "algebra/test_state.h"

@@ -21,7 +21,7 @@
 #include <utility>
 #include <vector>
 
-#include "fraction.h"
+#include "algebra/fraction.h"
 
 namespace ans {
 

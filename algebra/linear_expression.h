@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "answer.h"
+#include "algebra/answer.h"
 
 namespace ans {
 

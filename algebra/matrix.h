@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "fraction.h"
+#include "algebra/fraction.h"
 
 namespace alg {
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "fraction.h"
+#include "algebra/fraction.h"
 
 namespace alg {
 

@@ -19,8 +19,8 @@
 #include <array>
 #include <string>
 
-#include "matrix.h"
-#include "polynomial.h"
+#include "algebra/matrix.h"
+#include "algebra/polynomial.h"
 
 namespace alg {
 

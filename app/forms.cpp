@@ -1,13 +1,13 @@
-#include "forms.h"
+#include "app/forms.h"
 
-#include "form.h"
-#include "chapter1.h"
-#include "chapter2.h"
-#include "chapter3.h"
-#include "chapter4.h"
-#include "chapter5.h"
-#include "proofwindow.h"
-#include "shell.h"
+#include "platform/form.h"
+#include "chapter1/chapter1.h"
+#include "chapter2/chapter2.h"
+#include "chapter3/chapter3.h"
+#include "chapter4/chapter4.h"
+#include "chapter5/chapter5.h"
+#include "proof/window/proofwindow.h"
+#include "shell/shell.h"
 
 namespace app {
 

@@ -2,11 +2,11 @@
 #include <QStyleFactory>
 #include <cstdio>
 
-#include "appsetup.h"
-#include "form.h"
-#include "forms.h"
-#include "studentrecords.h"
-#include "twips.h"
+#include "platform/appsetup.h"
+#include "platform/form.h"
+#include "app/forms.h"
+#include "records/ui/studentrecords.h"
+#include "platform/twips.h"
 
 namespace {
 // Without a display Qt aborts with a core dump; say instead how to run.

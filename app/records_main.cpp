@@ -5,11 +5,11 @@
 #include <QStyleFactory>
 #include <cstdio>
 
-#include "appsetup.h"
-#include "form.h"
-#include "initdb.h"
-#include "recordsforms.h"
-#include "session.h"
+#include "platform/appsetup.h"
+#include "platform/form.h"
+#include "records/core/initdb.h"
+#include "records/ui/recordsforms.h"
+#include "records/ui/session.h"
 
 namespace {
 bool haveDisplay() {

@@ -1,4 +1,4 @@
-#include "chapter1.h"
+#include "chapter1/chapter1.h"
 
 namespace ch1 {
 void registerForms() {

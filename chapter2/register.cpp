@@ -1,4 +1,4 @@
-#include "chapter2.h"
+#include "chapter2/chapter2.h"
 
 namespace ch2 {
 void registerForms() {

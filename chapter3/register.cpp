@@ -1,4 +1,4 @@
-#include "chapter3.h"
+#include "chapter3/chapter3.h"
 
 namespace ch3 {
 void registerForms() {

@@ -1,4 +1,4 @@
-#include "chapter5.h"
+#include "chapter5/chapter5.h"
 
 namespace ch5 {
 void registerForms() {

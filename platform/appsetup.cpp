@@ -1,4 +1,4 @@
-#include "appsetup.h"
+#include "platform/appsetup.h"
 
 #include <malloc.h>
 #include <sys/mman.h>
@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "fonts.h"
+#include "platform/fonts.h"
 
 namespace vb {
 void initApplication() {

@@ -1,4 +1,4 @@
-#include "controls.h"
+#include "platform/controls.h"
 
 #include <QAbstractButton>
 #include <QFocusEvent>
@@ -8,9 +8,9 @@
 #include <QStyle>
 #include <QTextDocument>
 
-#include "form.h"
-#include "formula_fonts.h"
-#include "twips.h"
+#include "platform/form.h"
+#include "platform/formula/formula_fonts.h"
+#include "platform/twips.h"
 
 namespace vb {
 

@@ -1,9 +1,9 @@
-#include "fonts.h"
+#include "platform/fonts.h"
 
 #include <QApplication>
 #include <QFont>
 
-#include "formula_fonts.h"
+#include "platform/formula/formula_fonts.h"
 
 namespace vb {
 void initFonts() {

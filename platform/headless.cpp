@@ -1,13 +1,13 @@
-#include "headless.h"
+#include "platform/headless.h"
 
 #include <QByteArray>
 #include <QSize>
 #include <QString>
 #include <cstdio>
 
-#include "appsetup.h"
-#include "msgbox.h"
-#include "twips.h"
+#include "platform/appsetup.h"
+#include "platform/msgbox.h"
+#include "platform/twips.h"
 
 namespace vb {
 

@@ -1,10 +1,10 @@
-#include "picturebox.h"
+#include "platform/picturebox.h"
 
 #include <QPainter>
 #include <QPen>
 #include <cmath>
 
-#include "twips.h"
+#include "platform/twips.h"
 
 namespace vb {
 

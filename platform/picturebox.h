@@ -14,7 +14,7 @@
 #include <optional>
 #include <vector>
 
-#include "controls.h"
+#include "platform/controls.h"
 
 namespace vb {
 

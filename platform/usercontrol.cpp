@@ -1,4 +1,4 @@
-#include "usercontrol.h"
+#include "platform/usercontrol.h"
 
 #include <QPixmap>
 

@@ -1,4 +1,4 @@
-#include "wheel.h"
+#include "platform/wheel.h"
 
 #include <QApplication>
 #include <QScrollBar>

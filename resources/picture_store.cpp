@@ -7,12 +7,12 @@
 #include <QStyleFactory>
 #include <cstdio>
 
-#include "chapter1.h"
-#include "form.h"
-#include "headless.h"
-#include "pictures.h"
-#include "storedlook.h"
-#include "testframe.h"
+#include "chapter1/chapter1.h"
+#include "platform/form.h"
+#include "platform/headless.h"
+#include "shell/pictures.h"
+#include "shell/storedlook.h"
+#include "shell/testframe.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -1,4 +1,4 @@
-#include "aboutdocs.h"
+#include "shell/aboutdocs.h"
 
 namespace shell {
 namespace {

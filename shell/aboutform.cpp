@@ -1,11 +1,11 @@
-#include "aboutform.h"
+#include "shell/aboutform.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "aboutdocs.h"
-#include "pictures.h"
-#include "twips.h"
+#include "shell/aboutdocs.h"
+#include "shell/pictures.h"
+#include "platform/twips.h"
 
 namespace shell {
 namespace {

@@ -3,9 +3,9 @@
 // and the reading-material window, which nothing opens.
 #include <QLabel>
 
-#include "controls.h"
-#include "form.h"
-#include "wheel.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/wheel.h"
 
 namespace shell {
 

@@ -1,10 +1,10 @@
-#include "flatbutton.h"
+#include "shell/flatbutton.h"
 
 #include <QMouseEvent>
 #include <cmath>
 
-#include "msgbox.h"
-#include "twips.h"
+#include "platform/msgbox.h"
+#include "platform/twips.h"
 
 namespace shell {
 namespace {

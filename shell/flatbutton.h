@@ -5,9 +5,9 @@
 #include <QLabel>
 #include <QPixmap>
 
-#include "controls.h"
-#include "line.h"
-#include "usercontrol.h"
+#include "platform/controls.h"
+#include "shell/line.h"
+#include "platform/usercontrol.h"
 
 namespace shell {
 

@@ -1,10 +1,10 @@
-#include "helpbox.h"
+#include "shell/helpbox.h"
 
 #include <QEvent>
 #include <cmath>
 
-#include "pictures.h"
-#include "twips.h"
+#include "shell/pictures.h"
+#include "platform/twips.h"
 
 namespace shell {
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 // A light-blue help panel with a title, a text and a fold button; folding
 // shrinks it to a strip with the start of the title, unfolding restores it.
-#include "controls.h"
-#include "flatbutton.h"
-#include "line.h"
-#include "usercontrol.h"
+#include "platform/controls.h"
+#include "shell/flatbutton.h"
+#include "shell/line.h"
+#include "platform/usercontrol.h"
 
 namespace shell {
 

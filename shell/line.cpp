@@ -1,10 +1,10 @@
-#include "line.h"
+#include "shell/line.h"
 
 #include <QPainter>
 #include <algorithm>
 #include <climits>
 
-#include "twips.h"
+#include "platform/twips.h"
 
 namespace shell {
 

@@ -1,12 +1,12 @@
-#include "mainform.h"
+#include "shell/mainform.h"
 
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 
-#include "test_state.h"
-#include "twips.h"
+#include "algebra/test_state.h"
+#include "platform/twips.h"
 
 namespace shell {
 namespace {

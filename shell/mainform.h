@@ -3,9 +3,9 @@
 // the background picture's link opens the about window.
 #include <QImage>
 
-#include "controls.h"
-#include "form.h"
-#include "pictures.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "shell/pictures.h"
 
 namespace shell {
 

@@ -9,8 +9,8 @@
 //   class Form20 : public Frame { ... };
 #include <memory>
 
-#include "answer.h"
-#include "testframe.h"
+#include "algebra/answer.h"
+#include "shell/testframe.h"
 
 namespace shell {
 

@@ -1,4 +1,4 @@
-#include "pictures.h"
+#include "shell/pictures.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,7 +14,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "controls.h"
+#include "platform/controls.h"
 
 namespace shell {
 namespace {

@@ -1,12 +1,12 @@
-#include "reportframe.h"
+#include "shell/reportframe.h"
 
 #include <QLabel>
 #include <QStringList>
 #include <algorithm>
 
-#include "fraction.h"
-#include "line.h"
-#include "twips.h"
+#include "algebra/fraction.h"
+#include "shell/line.h"
+#include "platform/twips.h"
 
 namespace shell {
 namespace {

@@ -57,9 +57,9 @@
 #include <limits>
 #include <vector>
 
-#include "controls.h"
-#include "solutionframe.h"
-#include "test_state.h"
+#include "platform/controls.h"
+#include "shell/solutionframe.h"
+#include "algebra/test_state.h"
 
 namespace shell {
 

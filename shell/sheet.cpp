@@ -1,13 +1,13 @@
-#include "sheet.h"
+#include "shell/sheet.h"
 
 #include <algorithm>
 
-#include "formula_view.h"
-#include "matrix_box.h"
-#include "msgbox.h"
-#include "solutionframe.h"
-#include "testframe.h"
-#include "twips.h"
+#include "platform/formula/formula_view.h"
+#include "platform/formula/matrix_box.h"
+#include "platform/msgbox.h"
+#include "shell/solutionframe.h"
+#include "shell/testframe.h"
+#include "platform/twips.h"
 
 namespace shell {
 

@@ -29,10 +29,10 @@
 #include <QStringList>
 #include <vector>
 
-#include "answer.h"
-#include "controls.h"
-#include "sheetwidgets.h"
-#include "formula_fwd.h"
+#include "algebra/answer.h"
+#include "platform/controls.h"
+#include "shell/sheetwidgets.h"
+#include "platform/formula/formula_fwd.h"
 
 
 namespace shell {

@@ -1,4 +1,4 @@
-#include "sheetwidgets.h"
+#include "shell/sheetwidgets.h"
 
 #include <QFontMetrics>
 #include <QLayout>
@@ -8,9 +8,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "formula_markup.h"
-#include "formula_view.h"
-#include "matrix_box.h"
+#include "platform/formula/formula_markup.h"
+#include "platform/formula/formula_view.h"
+#include "platform/formula/matrix_box.h"
 
 namespace shell {
 

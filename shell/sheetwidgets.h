@@ -6,11 +6,11 @@
 #include <QString>
 #include <vector>
 
-#include "controls.h"
-#include "formula_fwd.h"
-#include "formula_layout.h"
-#include "formula_view.h"
-#include "storedlook.h"
+#include "platform/controls.h"
+#include "platform/formula/formula_fwd.h"
+#include "platform/formula/formula_layout.h"
+#include "platform/formula/formula_view.h"
+#include "shell/storedlook.h"
 
 
 namespace shell {

@@ -1,8 +1,8 @@
-#include "shell.h"
+#include "shell/shell.h"
 
-#include "aboutform.h"
-#include "form.h"
-#include "mainform.h"
+#include "shell/aboutform.h"
+#include "platform/form.h"
+#include "shell/mainform.h"
 
 namespace shell {
 void registerForms() {

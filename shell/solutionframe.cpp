@@ -1,15 +1,15 @@
-#include "solutionframe.h"
+#include "shell/solutionframe.h"
 
 #include <QFontMetrics>
 #include <QLayout>
 #include <algorithm>
 #include <cmath>
 
-#include "answer.h"
-#include "formula_view.h"
-#include "line.h"
-#include "matrix_box.h"
-#include "twips.h"
+#include "algebra/answer.h"
+#include "platform/formula/formula_view.h"
+#include "shell/line.h"
+#include "platform/formula/matrix_box.h"
+#include "platform/twips.h"
 
 namespace shell {
 namespace {

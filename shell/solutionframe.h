@@ -45,11 +45,11 @@
 #include <QStringList>
 #include <vector>
 
-#include "controls.h"
-#include "form.h"
-#include "formula_markup.h"
-#include "test_state.h"
-#include "formula_fwd.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/formula/formula_markup.h"
+#include "algebra/test_state.h"
+#include "platform/formula/formula_fwd.h"
 
 
 namespace shell {

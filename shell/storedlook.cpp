@@ -1,12 +1,12 @@
-#include "storedlook.h"
+#include "shell/storedlook.h"
 
 #include <QCryptographicHash>
 #include <QPainter>
 #include <QScreen>
 #include <QWidget>
 
-#include "sheet.h"
-#include "sheetwidgets.h"
+#include "shell/sheet.h"
+#include "shell/sheetwidgets.h"
 
 namespace shell {
 namespace {

@@ -18,7 +18,7 @@
 #include <QString>
 #include <vector>
 
-#include "pictures.h"
+#include "shell/pictures.h"
 
 class QScreen;
 class QWidget;

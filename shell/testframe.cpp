@@ -1,4 +1,4 @@
-#include "testframe.h"
+#include "shell/testframe.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -12,12 +12,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "msgbox.h"
-#include "pictures.h"
-#include "rng.h"
-#include "storedlook.h"
-#include "twips.h"
-#include "wheel.h"
+#include "platform/msgbox.h"
+#include "shell/pictures.h"
+#include "platform/core/rng.h"
+#include "shell/storedlook.h"
+#include "platform/twips.h"
+#include "platform/wheel.h"
 
 namespace shell {
 

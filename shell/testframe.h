@@ -15,13 +15,13 @@
 #include <memory>
 #include <vector>
 
-#include "answer.h"
-#include "clock.h"
-#include "controls.h"
-#include "form.h"
-#include "pictures.h"
-#include "sheet.h"
-#include "test_state.h"
+#include "algebra/answer.h"
+#include "platform/clock.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "shell/pictures.h"
+#include "shell/sheet.h"
+#include "algebra/test_state.h"
 
 namespace shell {
 

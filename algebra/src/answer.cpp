@@ -1,4 +1,4 @@
-#include "answer.h"
+#include "algebra/answer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "equation.h"
+#include "algebra/equation.h"
 
-#include "answer.h"
+#include "algebra/answer.h"
 
 namespace alg {
 

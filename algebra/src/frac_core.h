@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "fraction.h"
+#include "algebra/fraction.h"
 
 namespace alg::core {
 

@@ -1,4 +1,4 @@
-#include "fraction.h"
+#include "algebra/fraction.h"
 
 #include <cmath>
 #include <cstdio>
@@ -6,7 +6,7 @@
 #include <limits>
 #include <numeric>
 
-#include "frac_core.h"
+#include "algebra/src/frac_core.h"
 
 namespace alg {
 namespace core {

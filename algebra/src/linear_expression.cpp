@@ -1,4 +1,4 @@
-#include "linear_expression.h"
+#include "algebra/linear_expression.h"
 
 #include <limits>
 

@@ -1,10 +1,10 @@
-#include "matrix.h"
+#include "algebra/matrix.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "frac_core.h"
+#include "algebra/src/frac_core.h"
 
 namespace alg {
 

@@ -1,10 +1,10 @@
-#include "polynomial.h"
+#include "algebra/polynomial.h"
 
 #include <algorithm>
 #include <array>
 #include <vector>
 
-#include "frac_core.h"
+#include "algebra/src/frac_core.h"
 
 namespace alg {
 

@@ -1,9 +1,9 @@
-#include "test_state.h"
+#include "algebra/test_state.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "rng.h"
+#include "platform/core/rng.h"
 
 namespace alg {
 

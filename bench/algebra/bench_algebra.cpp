@@ -2,7 +2,7 @@
 // meant to stay well under 20 microseconds.
 #include <benchmark/benchmark.h>
 
-#include "algebra.h"
+#include "algebra/algebra.h"
 
 namespace {
 

@@ -12,12 +12,12 @@
 #include <fstream>
 #include <string>
 
-#include "chapter1.h"
-#include "form.h"
-#include "form0.h"
-#include "headless.h"
-#include "msgbox.h"
-#include "rng.h"
+#include "chapter1/chapter1.h"
+#include "platform/form.h"
+#include "chapter1/form/form0.h"
+#include "platform/headless.h"
+#include "platform/msgbox.h"
+#include "platform/core/rng.h"
 
 namespace {
 

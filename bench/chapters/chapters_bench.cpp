@@ -13,20 +13,20 @@
 #include <string>
 #include <vector>
 
-#include "chapter1.h"
-#include "chapter2.h"
-#include "chapter3.h"
-#include "form.h"
-#include "form0.h"
-#include "form20.h"
-#include "form30.h"
-#include "form40.h"
-#include "chapter4.h"
-#include "form50.h"
-#include "chapter5.h"
-#include "headless.h"
-#include "msgbox.h"
-#include "rng.h"
+#include "chapter1/chapter1.h"
+#include "chapter2/chapter2.h"
+#include "chapter3/chapter3.h"
+#include "platform/form.h"
+#include "chapter1/form/form0.h"
+#include "chapter2/form/form20.h"
+#include "chapter3/form/form30.h"
+#include "chapter4/form/form40.h"
+#include "chapter4/chapter4.h"
+#include "chapter5/form/form50.h"
+#include "chapter5/chapter5.h"
+#include "platform/headless.h"
+#include "platform/msgbox.h"
+#include "platform/core/rng.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <cstdio>
 #include <vector>
 
-#include "form.h"
-#include "frmscorelist.h"
-#include "gridview.h"
-#include "headless.h"
-#include "msgbox.h"
-#include "schema.h"
+#include "platform/form.h"
+#include "records/ui/frmscorelist.h"
+#include "records/ui/gridview.h"
+#include "platform/headless.h"
+#include "platform/msgbox.h"
+#include "records/core/schema.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "form0.h"
+#include "chapter1/form/form0.h"
 
-#include "form.h"
-#include "jht_pictures.h"
-#include "twips.h"
+#include "platform/form.h"
+#include "chapter1/form/jht_pictures.h"
+#include "platform/twips.h"
 
 namespace ch1 {
 namespace {

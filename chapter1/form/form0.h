@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "ch1paper.h"
-#include "controls.h"
-#include "paperframe.h"
+#include "chapter1/paper/ch1paper.h"
+#include "platform/controls.h"
+#include "shell/paperframe.h"
 
 namespace ch1 {
 

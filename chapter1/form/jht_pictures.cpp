@@ -1,12 +1,12 @@
-#include "jht_pictures.h"
+#include "chapter1/form/jht_pictures.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
 #include <cmath>
 
-#include "formula_layout.h"
-#include "formula_markup.h"
+#include "platform/formula/formula_layout.h"
+#include "platform/formula/formula_markup.h"
 
 namespace ch1 {
 

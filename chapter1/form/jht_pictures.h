@@ -3,7 +3,7 @@
 // figure and states a fact about determinants beside it. Pictures 2 and 6
 // state a false one (the area of a triangle and the volume of a tetrahedron
 // given as the whole |det|), the others a true one.
-#include "controls.h"
+#include "platform/controls.h"
 
 namespace ch1 {
 

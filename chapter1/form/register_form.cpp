@@ -1,6 +1,6 @@
-#include "chapter1.h"
-#include "form.h"
-#include "form0.h"
+#include "chapter1/chapter1.h"
+#include "platform/form.h"
+#include "chapter1/form/form0.h"
 
 namespace ch1 {
 void registerTestWindow() { vb::registerFormClass<Form0>(QStringLiteral("Form0")); }

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "algebra.h"
-#include "answer.h"
+#include "algebra/algebra.h"
+#include "algebra/answer.h"
 
 namespace ch1 {
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "ch1paper.h"
-#include "rng.h"
+#include "chapter1/paper/ch1paper.h"
+#include "platform/core/rng.h"
 
 namespace ch1 {
 namespace {

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "ch1paper.h"
+#include "chapter1/paper/ch1paper.h"
 
 namespace ch1 {
 namespace {

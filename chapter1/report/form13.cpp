@@ -1,7 +1,7 @@
 // Form13: the analysis report of the last submitted chapter-1 paper.
-#include "form13.h"
+#include "chapter1/report/form13.h"
 
-#include "reportframe.h"
+#include "shell/reportframe.h"
 
 namespace ch1 {
 namespace {

@@ -1,5 +1,5 @@
-#include "chapter1.h"
-#include "form13.h"
+#include "chapter1/chapter1.h"
+#include "chapter1/report/form13.h"
 
 namespace ch1 {
 void registerReportForms() { registerForm13(); }

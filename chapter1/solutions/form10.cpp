@@ -1,8 +1,8 @@
-#include "form10.h"
+#include "chapter1/solutions/form10.h"
 
-#include "form10_12_layout.h"
-#include "matrix_box.h"
-#include "twips.h"
+#include "chapter1/solutions/form10_12_layout.h"
+#include "platform/formula/matrix_box.h"
+#include "platform/twips.h"
 
 namespace ch1 {
 

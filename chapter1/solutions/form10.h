@@ -4,8 +4,8 @@
 // same after clearing a row or column around an entry 1 or -1, the 3rd-order
 // determinant left by expanding along it, that one expanded along its first
 // row, and the value.
-#include "form10_steps.h"
-#include "ch1solution.h"
+#include "chapter1/solutions/form10_steps.h"
+#include "chapter1/solutions/ch1solution.h"
 
 namespace ch1 {
 

@@ -1,13 +1,13 @@
-#include "form10_12_layout.h"
+#include "chapter1/solutions/form10_12_layout.h"
 
 #include <QFontMetrics>
 #include <algorithm>
 #include <limits>
 
-#include "line.h"
-#include "formula_view.h"
-#include "matrix_box.h"
-#include "twips.h"
+#include "shell/line.h"
+#include "platform/formula/formula_view.h"
+#include "platform/formula/matrix_box.h"
+#include "platform/twips.h"
 
 namespace ch1::layout {
 

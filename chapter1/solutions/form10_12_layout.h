@@ -7,8 +7,8 @@
 #include <QStringList>
 #include <vector>
 
-#include "formula_markup.h"
-#include "solutionframe.h"
+#include "platform/formula/formula_markup.h"
+#include "shell/solutionframe.h"
 
 class QWidget;
 

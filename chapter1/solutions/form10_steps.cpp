@@ -1,9 +1,9 @@
-#include "form10_steps.h"
+#include "chapter1/solutions/form10_steps.h"
 
 #include <cstdlib>
 
-#include "ch1paper.h"
-#include "matrix.h"
+#include "chapter1/paper/ch1paper.h"
+#include "algebra/matrix.h"
 
 namespace ch1 {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "test_state.h"
+#include "algebra/test_state.h"
 
 namespace ch1 {
 

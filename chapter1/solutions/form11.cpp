@@ -1,14 +1,14 @@
-#include "form11.h"
+#include "chapter1/solutions/form11.h"
 
 #include <QLabel>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "form10_12_layout.h"
-#include "formula_view.h"
-#include "matrix_box.h"
-#include "twips.h"
+#include "chapter1/solutions/form10_12_layout.h"
+#include "platform/formula/formula_view.h"
+#include "platform/formula/matrix_box.h"
+#include "platform/twips.h"
 
 namespace ch1 {
 

@@ -3,8 +3,8 @@
 // (chapter-1 problem 12): the rule, D and D1, D2, D3 with their entries and
 // values, and x, y, z as D1/D, D2/D, D3/D with their reduced values. The
 // window fills the screen; its content frame scrolls with the bar.
-#include "form11_steps.h"
-#include "ch1solution.h"
+#include "chapter1/solutions/form11_steps.h"
+#include "chapter1/solutions/ch1solution.h"
 
 namespace ch1 {
 

@@ -1,7 +1,7 @@
-#include "form11_steps.h"
+#include "chapter1/solutions/form11_steps.h"
 
-#include "ch1paper.h"
-#include "fraction.h"
+#include "chapter1/paper/ch1paper.h"
+#include "algebra/fraction.h"
 
 namespace ch1 {
 

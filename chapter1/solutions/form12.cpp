@@ -1,11 +1,11 @@
-#include "form12.h"
+#include "chapter1/solutions/form12.h"
 
 #include <QFontMetrics>
 #include <algorithm>
 
-#include "form10_12_layout.h"
-#include "formula_view.h"
-#include "twips.h"
+#include "chapter1/solutions/form10_12_layout.h"
+#include "platform/formula/formula_view.h"
+#include "platform/twips.h"
 
 namespace ch1 {
 

@@ -3,8 +3,8 @@
 // determinant with x entries (chapter-1 problem 13): the argument from the
 // definition of a determinant, then one line per term that takes an x entry
 // from every row, built at load, and the sum of their signed coefficients.
-#include "form12_steps.h"
-#include "ch1solution.h"
+#include "chapter1/solutions/form12_steps.h"
+#include "chapter1/solutions/ch1solution.h"
 
 namespace ch1 {
 

@@ -1,8 +1,8 @@
-#include "form12_steps.h"
+#include "chapter1/solutions/form12_steps.h"
 
 #include <algorithm>
 
-#include "ch1paper.h"
+#include "chapter1/paper/ch1paper.h"
 
 namespace ch1 {
 

@@ -1,9 +1,9 @@
 // Worked solutions of problems 10, 14 and 15, whose keys sit in hidden labels
 // of the test window.
-#include "algebra.h"
-#include "formula_view.h"
-#include "solution_common.h"
-#include "twips.h"
+#include "algebra/algebra.h"
+#include "platform/formula/formula_view.h"
+#include "chapter1/solutions/solution_common.h"
+#include "platform/twips.h"
 
 namespace ch1::sol {
 namespace {

@@ -1,7 +1,7 @@
 // Worked solutions of the true/false problems 1 to 5.
-#include "algebra.h"
-#include "solution_common.h"
-#include "twips.h"
+#include "algebra/algebra.h"
+#include "chapter1/solutions/solution_common.h"
+#include "platform/twips.h"
 
 namespace ch1::sol {
 namespace {

@@ -1,9 +1,9 @@
 // Worked solutions of the fill-in problems 6 to 9.
 #include <algorithm>
 
-#include "algebra.h"
-#include "solution_common.h"
-#include "twips.h"
+#include "algebra/algebra.h"
+#include "chapter1/solutions/solution_common.h"
+#include "platform/twips.h"
 
 namespace ch1::sol {
 namespace {

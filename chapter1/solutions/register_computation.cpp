@@ -1,8 +1,8 @@
-#include "chapter1.h"
-#include "form.h"
-#include "form10.h"
-#include "form11.h"
-#include "form12.h"
+#include "chapter1/chapter1.h"
+#include "platform/form.h"
+#include "chapter1/solutions/form10.h"
+#include "chapter1/solutions/form11.h"
+#include "chapter1/solutions/form12.h"
 
 namespace ch1 {
 void registerComputationSolutionForms() {

@@ -1,5 +1,5 @@
-#include "chapter1.h"
-#include "solution_common.h"
+#include "chapter1/chapter1.h"
+#include "chapter1/solutions/solution_common.h"
 
 namespace ch1 {
 void registerSolutionForms() {

@@ -4,8 +4,8 @@
 // explanation lines.
 #include <QString>
 
-#include "ch1paper.h"  // inversions()
-#include "ch1solution.h"
+#include "chapter1/paper/ch1paper.h"  // inversions()
+#include "chapter1/solutions/ch1solution.h"
 
 namespace ch1::sol {
 

@@ -1,8 +1,8 @@
-#include "form20.h"
+#include "chapter2/form/form20.h"
 
-#include "chapter2.h"
-#include "form.h"
-#include "twips.h"
+#include "chapter2/chapter2.h"
+#include "platform/form.h"
+#include "platform/twips.h"
 
 namespace ch2 {
 

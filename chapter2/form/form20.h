@@ -9,9 +9,9 @@
 // draw after the paper's captions are on the sheet.
 #include <memory>
 
-#include "ch2paper.h"
-#include "controls.h"
-#include "paperframe.h"
+#include "chapter2/paper/ch2paper.h"
+#include "platform/controls.h"
+#include "shell/paperframe.h"
 
 namespace ch2 {
 

@@ -2,9 +2,9 @@
 // heading stands before problem 11).
 #include <QFontMetrics>
 
-#include "form20.h"
-#include "formula_view.h"
-#include "sheetwidgets.h"
+#include "chapter2/form/form20.h"
+#include "platform/formula/formula_view.h"
+#include "shell/sheetwidgets.h"
 
 namespace ch2 {
 namespace {

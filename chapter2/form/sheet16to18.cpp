@@ -2,11 +2,11 @@
 // the student's own, 17 for its edge matrix and the area of its image, 18 for
 // a proof picked in the proof window and the line a singular map sends the
 // plane to.
-#include "form.h"
-#include "form20.h"
-#include "matrix_box.h"
-#include "msgbox.h"
-#include "twips.h"
+#include "platform/form.h"
+#include "chapter2/form/form20.h"
+#include "platform/formula/matrix_box.h"
+#include "platform/msgbox.h"
+#include "platform/twips.h"
 
 namespace ch2 {
 namespace {

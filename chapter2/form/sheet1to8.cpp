@@ -3,9 +3,9 @@
 #include <QFontMetrics>
 #include <cmath>
 
-#include "form20.h"
-#include "matrix_box.h"
-#include "twips.h"
+#include "chapter2/form/form20.h"
+#include "platform/formula/matrix_box.h"
+#include "platform/twips.h"
 
 namespace ch2 {
 namespace {

@@ -1,8 +1,8 @@
 // Problems 9 and 10 (the end of section 二) and the head of section 三 with
 // problem 11.
-#include "form20.h"
-#include "sheetwidgets.h"
-#include "twips.h"
+#include "chapter2/form/form20.h"
+#include "shell/sheetwidgets.h"
+#include "platform/twips.h"
 
 namespace ch2 {
 namespace {

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "answer.h"
-#include "problems12to15.h"
-#include "problems16to18.h"
-#include "problems1to8.h"
-#include "problems9to11.h"
+#include "algebra/answer.h"
+#include "chapter2/paper/problems12to15.h"
+#include "chapter2/paper/problems16to18.h"
+#include "chapter2/paper/problems1to8.h"
+#include "chapter2/paper/problems9to11.h"
 
 namespace ch2 {
 

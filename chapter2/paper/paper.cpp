@@ -1,7 +1,7 @@
 // The chapter-2 paper as a whole: the order of the generators, the slots of
 // the points and the knowledge-point sums.
-#include "algebra.h"
-#include "ch2paper.h"
+#include "algebra/algebra.h"
+#include "chapter2/paper/ch2paper.h"
 
 namespace ch2 {
 

@@ -3,10 +3,10 @@
 // power of a block-diagonal matrix.
 #include <cstdlib>
 
-#include "algebra.h"
-#include "ch2paper.h"
-#include "linear_expression.h"
-#include "rng.h"
+#include "algebra/algebra.h"
+#include "chapter2/paper/ch2paper.h"
+#include "algebra/linear_expression.h"
+#include "platform/core/rng.h"
 
 namespace ch2 {
 namespace {

@@ -16,8 +16,8 @@
 #include <optional>
 #include <string>
 
-#include "answer.h"
-#include "matrix.h"
+#include "algebra/answer.h"
+#include "algebra/matrix.h"
 
 namespace ch2 {
 

@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <limits>
 
-#include "ch2paper.h"
-#include "proofcontent.h"
-#include "rng.h"
-#include "test_state.h"
+#include "chapter2/paper/ch2paper.h"
+#include "proof/content/proofcontent.h"
+#include "platform/core/rng.h"
+#include "algebra/test_state.h"
 
 namespace ch2 {
 namespace {

@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <utility>
 
-#include "ch2paper.h"
-#include "rng.h"
-#include "test_state.h"
+#include "chapter2/paper/ch2paper.h"
+#include "platform/core/rng.h"
+#include "algebra/test_state.h"
 
 namespace ch2 {
 namespace {

@@ -1,10 +1,10 @@
 // Problems 9 to 11 of the chapter-2 paper. Every draw takes a fresh U in the
 // order the problem lists it, the redraw of a singular A included, so a seed
 // gives the same paper everywhere.
-#include "algebra.h"
-#include "ch2paper.h"
-#include "rng.h"
-#include "test_state.h"
+#include "algebra/algebra.h"
+#include "chapter2/paper/ch2paper.h"
+#include "platform/core/rng.h"
+#include "algebra/test_state.h"
 
 namespace ch2 {
 namespace {

@@ -1,7 +1,7 @@
 // ch2report: the analysis report of the last submitted chapter-2 paper.
-#include "chapter2.h"
-#include "form.h"
-#include "reportframe.h"
+#include "chapter2/chapter2.h"
+#include "platform/form.h"
+#include "shell/reportframe.h"
 
 namespace ch2 {
 namespace {

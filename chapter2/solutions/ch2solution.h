@@ -2,8 +2,8 @@
 // The frame of the chapter-2 solution windows: a solution window of chapter 2
 // whose shared parameters come from chapter 2's record of its source (the
 // chapter-2 paper, or the comprehensive paper's bank problem).
-#include "solutionframe.h"
-#include "test_state.h"
+#include "shell/solutionframe.h"
+#include "algebra/test_state.h"
 
 namespace ch2 {
 

@@ -1,8 +1,8 @@
 // Worked solution of problem 10: the matrix of a linear transformation.
-#include "ch2solution.h"
-#include "formula_view.h"
-#include "solutions9to11.h"
-#include "twips.h"
+#include "chapter2/solutions/ch2solution.h"
+#include "platform/formula/formula_view.h"
+#include "chapter2/solutions/solutions9to11.h"
+#include "platform/twips.h"
 
 namespace ch2 {
 namespace {

@@ -2,11 +2,11 @@
 // from the numbers on the test window.
 #include <algorithm>
 
-#include "algebra.h"
-#include "ch2solution.h"
-#include "matrix_box.h"
-#include "solutions9to11.h"
-#include "twips.h"
+#include "algebra/algebra.h"
+#include "chapter2/solutions/ch2solution.h"
+#include "platform/formula/matrix_box.h"
+#include "chapter2/solutions/solutions9to11.h"
+#include "platform/twips.h"
 
 namespace ch2 {
 namespace {

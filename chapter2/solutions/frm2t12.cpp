@@ -1,10 +1,10 @@
 // Frm2T12: the inverse of a 3x3 matrix through its adjugate. Also bank
 // problem 31.
-#include "algebra.h"
-#include "ch2paper.h"
-#include "formula_view.h"
-#include "solutions12to15.h"
-#include "twips.h"
+#include "algebra/algebra.h"
+#include "chapter2/paper/ch2paper.h"
+#include "platform/formula/formula_view.h"
+#include "chapter2/solutions/solutions12to15.h"
+#include "platform/twips.h"
 
 namespace ch2::sol12 {
 namespace {

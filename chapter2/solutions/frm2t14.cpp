@@ -1,9 +1,9 @@
 // Frm2T14: from A² + sA + tE = O, factored as (A + p1E)(A + p2E) = p3E, the
 // matrix A + p1E is invertible with inverse (A + p2E)/p3. Also bank
 // problem 33, where p2 may be 1 or -1.
-#include "ch2paper.h"
-#include "solutions12to15.h"
-#include "twips.h"
+#include "chapter2/paper/ch2paper.h"
+#include "chapter2/solutions/solutions12to15.h"
+#include "platform/twips.h"
 
 namespace ch2::sol12 {
 namespace {

@@ -1,9 +1,9 @@
 // Frm2T15: |A^k| of the block-diagonal matrix A = diag(C, D) as
 // (|C||D|)^k.
-#include "algebra.h"
-#include "ch2paper.h"
-#include "solutions12to15.h"
-#include "twips.h"
+#include "algebra/algebra.h"
+#include "chapter2/paper/ch2paper.h"
+#include "chapter2/solutions/solutions12to15.h"
+#include "platform/twips.h"
 
 namespace ch2::sol12 {
 namespace {

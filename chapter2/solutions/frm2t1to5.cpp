@@ -1,8 +1,8 @@
 // Worked solutions of the true/false problems 1 to 5.
-#include "ch2solution.h"
-#include "frm2t1to8.h"
-#include "matrix_box.h"
-#include "twips.h"
+#include "chapter2/solutions/ch2solution.h"
+#include "chapter2/solutions/frm2t1to8.h"
+#include "platform/formula/matrix_box.h"
+#include "platform/twips.h"
 
 namespace ch2::sol {
 namespace {

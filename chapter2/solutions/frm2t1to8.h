@@ -4,9 +4,9 @@
 #include <QString>
 #include <QStringList>
 
-#include "algebra.h"
-#include "ch2solution.h"
-#include "controls.h"
+#include "algebra/algebra.h"
+#include "chapter2/solutions/ch2solution.h"
+#include "platform/controls.h"
 
 namespace ch2::sol {
 

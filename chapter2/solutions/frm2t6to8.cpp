@@ -2,11 +2,11 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "ch2paper.h"
-#include "frm2t1to8.h"
-#include "line.h"
-#include "matrix_box.h"
-#include "twips.h"
+#include "chapter2/paper/ch2paper.h"
+#include "chapter2/solutions/frm2t1to8.h"
+#include "shell/line.h"
+#include "platform/formula/matrix_box.h"
+#include "platform/twips.h"
 
 namespace ch2::sol {
 namespace {

@@ -1,10 +1,10 @@
 // Worked solution of problem 9 (and bank problem 21): X = A^-1 B.
-#include "algebra.h"
-#include "answer.h"
-#include "ch2solution.h"
-#include "matrix_box.h"
-#include "solutions9to11.h"
-#include "twips.h"
+#include "algebra/algebra.h"
+#include "algebra/answer.h"
+#include "chapter2/solutions/ch2solution.h"
+#include "platform/formula/matrix_box.h"
+#include "chapter2/solutions/solutions9to11.h"
+#include "platform/twips.h"
 
 namespace ch2 {
 namespace {

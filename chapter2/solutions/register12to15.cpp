@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "chapter2.h"
-#include "solutions12to15.h"
-#include "twips.h"
+#include "chapter2/chapter2.h"
+#include "chapter2/solutions/solutions12to15.h"
+#include "platform/twips.h"
 
 namespace ch2 {
 

@@ -1,6 +1,6 @@
-#include "chapter2.h"
-#include "controls.h"
-#include "solutions9to11.h"
+#include "chapter2/chapter2.h"
+#include "platform/controls.h"
+#include "chapter2/solutions/solutions9to11.h"
 
 namespace ch2 {
 

@@ -3,8 +3,8 @@
 // drawing of a fraction over a bar and the registration of each window.
 #include <QString>
 
-#include "ch2solution.h"
-#include "line.h"
+#include "chapter2/solutions/ch2solution.h"
+#include "shell/line.h"
 
 namespace ch2::sol12 {
 

@@ -1,4 +1,4 @@
-#include "face_pictures.h"
+#include "chapter3/form/face_pictures.h"
 
 namespace ch3 {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The drawings of problem 17: a face before and after the map, each on its
 // own picture box with the axes in a square world -2000..2000, y up.
-#include "picturebox.h"
-#include "problems16to17.h"
+#include "platform/picturebox.h"
+#include "chapter3/paper/problems16to17.h"
 
 namespace ch3 {
 

@@ -1,8 +1,8 @@
-#include "form30.h"
+#include "chapter3/form/form30.h"
 
-#include "chapter3.h"
-#include "form.h"
-#include "twips.h"
+#include "chapter3/chapter3.h"
+#include "platform/form.h"
+#include "platform/twips.h"
 
 namespace ch3 {
 

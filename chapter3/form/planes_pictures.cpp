@@ -1,4 +1,4 @@
-#include "planes_pictures.h"
+#include "chapter3/form/planes_pictures.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -8,9 +8,9 @@
 #include <optional>
 #include <vector>
 
-#include "formula_layout.h"
-#include "formula_markup.h"
-#include "picturefit.h"
+#include "platform/formula/formula_layout.h"
+#include "platform/formula/formula_markup.h"
+#include "shell/picturefit.h"
 
 namespace ch3 {
 

@@ -11,7 +11,7 @@
 #include <QVector3D>
 #include <array>
 
-#include "controls.h"
+#include "platform/controls.h"
 
 namespace ch3 {
 

@@ -1,6 +1,6 @@
 // Problems 14 and 15, the end of section 三: the matrix equation AX = B and
 // the general solution of a system of rank 2.
-#include "form30.h"
+#include "chapter3/form/form30.h"
 
 namespace ch3 {
 namespace {

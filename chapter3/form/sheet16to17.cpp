@@ -1,10 +1,10 @@
 // 四、几何题: problems 16 and 17 of Form30. Problem 16 shows one of eight
 // pictures of three planes and asks for two ranks; problem 17 draws a face
 // before and after a map of the plane and asks for the map's matrix.
-#include "face_pictures.h"
-#include "form30.h"
-#include "planes_pictures.h"
-#include "twips.h"
+#include "chapter3/form/face_pictures.h"
+#include "chapter3/form/form30.h"
+#include "chapter3/form/planes_pictures.h"
+#include "platform/twips.h"
 
 namespace ch3 {
 namespace {

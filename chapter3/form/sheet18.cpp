@@ -8,12 +8,12 @@
 #include <QLineF>
 #include <algorithm>
 
-#include "form.h"
-#include "form30.h"
-#include "matrix_box.h"
-#include "msgbox.h"
-#include "picturebox.h"
-#include "twips.h"
+#include "platform/form.h"
+#include "chapter3/form/form30.h"
+#include "platform/formula/matrix_box.h"
+#include "platform/msgbox.h"
+#include "platform/picturebox.h"
+#include "platform/twips.h"
 
 namespace ch3 {
 namespace {

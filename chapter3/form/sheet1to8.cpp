@@ -3,7 +3,7 @@
 #include <QFontInfo>
 #include <cmath>
 
-#include "form30.h"
+#include "chapter3/form/form30.h"
 
 namespace ch3 {
 namespace {

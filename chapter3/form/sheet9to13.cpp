@@ -2,8 +2,8 @@
 // problems 11 to 13.
 #include <QFontMetrics>
 
-#include "form30.h"
-#include "sheetwidgets.h"
+#include "chapter3/form/form30.h"
+#include "shell/sheetwidgets.h"
 
 namespace ch3 {
 namespace {

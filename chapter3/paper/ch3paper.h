@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "answer.h"
-#include "problems14to15.h"
-#include "problem18.h"
-#include "problems16to17.h"
-#include "problems1to8.h"
-#include "problems9to13.h"
+#include "algebra/answer.h"
+#include "chapter3/paper/problems14to15.h"
+#include "chapter3/paper/problem18.h"
+#include "chapter3/paper/problems16to17.h"
+#include "chapter3/paper/problems1to8.h"
+#include "chapter3/paper/problems9to13.h"
 
 namespace ch3 {
 

@@ -1,7 +1,7 @@
 // The chapter-3 paper as a whole: the order of the generators, the slots of
 // the points and the knowledge-point sums.
-#include "algebra.h"
-#include "ch3paper.h"
+#include "algebra/algebra.h"
+#include "chapter3/paper/ch3paper.h"
 
 namespace ch3 {
 

@@ -2,11 +2,11 @@
 // parallelogram, and the scoring of the step list and the matrix.
 #include <algorithm>
 
-#include "ch3paper.h"
-#include "fraction.h"
-#include "proofcontent.h"
-#include "rng.h"
-#include "test_state.h"
+#include "chapter3/paper/ch3paper.h"
+#include "algebra/fraction.h"
+#include "proof/content/proofcontent.h"
+#include "platform/core/rng.h"
+#include "algebra/test_state.h"
 
 namespace ch3 {
 

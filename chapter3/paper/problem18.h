@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "answer.h"
+#include "algebra/answer.h"
 
 namespace ch3 {
 

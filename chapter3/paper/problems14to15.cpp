@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <optional>
 
-#include "algebra.h"
-#include "ch3paper.h"
-#include "equation.h"
-#include "rng.h"
-#include "test_state.h"
+#include "algebra/algebra.h"
+#include "chapter3/paper/ch3paper.h"
+#include "algebra/equation.h"
+#include "platform/core/rng.h"
+#include "algebra/test_state.h"
 
 namespace ch3 {
 namespace {

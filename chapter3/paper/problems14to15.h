@@ -11,7 +11,7 @@
 #include <map>
 #include <string>
 
-#include "answer.h"
+#include "algebra/answer.h"
 
 namespace ch3 {
 

@@ -1,9 +1,9 @@
-#include "problems16to17.h"
+#include "chapter3/paper/problems16to17.h"
 
 #include <cmath>
 
-#include "ch3paper.h"
-#include "rng.h"
+#include "chapter3/paper/ch3paper.h"
+#include "platform/core/rng.h"
 
 namespace ch3 {
 

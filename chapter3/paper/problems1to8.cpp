@@ -3,9 +3,9 @@
 // everywhere.
 #include <algorithm>
 
-#include "ch3paper.h"
-#include "rng.h"
-#include "test_state.h"
+#include "chapter3/paper/ch3paper.h"
+#include "platform/core/rng.h"
+#include "algebra/test_state.h"
 
 namespace ch3 {
 namespace {

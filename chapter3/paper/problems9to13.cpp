@@ -1,11 +1,11 @@
 // Problems 9 to 13 of the chapter-3 paper. Every draw takes a fresh U in the
 // order the problem lists it, the fresh draws of a still singular matrix in
 // problem 13 included, so a seed gives the same paper everywhere.
-#include "algebra.h"
-#include "ch3paper.h"
-#include "matrix.h"
-#include "rng.h"
-#include "test_state.h"
+#include "algebra/algebra.h"
+#include "chapter3/paper/ch3paper.h"
+#include "algebra/matrix.h"
+#include "platform/core/rng.h"
+#include "algebra/test_state.h"
 
 namespace ch3 {
 namespace {

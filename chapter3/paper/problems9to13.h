@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "answer.h"
-#include "matrix.h"
+#include "algebra/answer.h"
+#include "algebra/matrix.h"
 
 namespace ch3 {
 

@@ -1,7 +1,7 @@
 // ch3report: the analysis report of the last submitted chapter-3 paper.
-#include "chapter3.h"
-#include "form.h"
-#include "reportframe.h"
+#include "chapter3/chapter3.h"
+#include "platform/form.h"
+#include "shell/reportframe.h"
 
 namespace ch3 {
 namespace {

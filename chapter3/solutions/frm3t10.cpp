@@ -2,9 +2,9 @@
 // how many there are.
 #include <algorithm>
 
-#include "ch3solution.h"
-#include "solutions9to13.h"
-#include "twips.h"
+#include "chapter3/solutions/ch3solution.h"
+#include "chapter3/solutions/solutions9to13.h"
+#include "platform/twips.h"
 
 namespace ch3 {
 namespace {

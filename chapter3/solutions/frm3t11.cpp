@@ -1,9 +1,9 @@
 // Worked solution of problem 11 (and bank problem 34): what echelon and
 // reduced echelon forms are, and this paper's A with its reduced form.
-#include "ch3solution.h"
-#include "matrix_box.h"
-#include "solutions9to13.h"
-#include "twips.h"
+#include "chapter3/solutions/ch3solution.h"
+#include "platform/formula/matrix_box.h"
+#include "chapter3/solutions/solutions9to13.h"
+#include "platform/twips.h"
 
 namespace ch3 {
 namespace {

@@ -2,11 +2,11 @@
 // X = A^-1, and the reduction of this paper's A.
 #include <algorithm>
 
-#include "ch3solution.h"
-#include "matrix.h"
-#include "matrix_box.h"
-#include "solutions9to13.h"
-#include "twips.h"
+#include "chapter3/solutions/ch3solution.h"
+#include "algebra/matrix.h"
+#include "platform/formula/matrix_box.h"
+#include "chapter3/solutions/solutions9to13.h"
+#include "platform/twips.h"
 
 namespace ch3 {
 namespace {

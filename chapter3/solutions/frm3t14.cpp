@@ -1,11 +1,11 @@
 // Worked solution of problem 14 (and bank problem 36): AX = B by reducing
 // (A, B) to (E, X).
-#include "algebra.h"
-#include "answer.h"
-#include "formula_view.h"
-#include "matrix_box.h"
-#include "solutions14to15.h"
-#include "twips.h"
+#include "algebra/algebra.h"
+#include "algebra/answer.h"
+#include "platform/formula/formula_view.h"
+#include "platform/formula/matrix_box.h"
+#include "chapter3/solutions/solutions14to15.h"
+#include "platform/twips.h"
 
 namespace ch3 {
 namespace {

@@ -1,7 +1,7 @@
 // Worked solutions of the true/false problems 1 to 5: fixed explanations
 // ending in the verdict of the paper's statement.
-#include "algebra.h"
-#include "solutions1to8.h"
+#include "algebra/algebra.h"
+#include "chapter3/solutions/solutions1to8.h"
 
 namespace ch3 {
 namespace {

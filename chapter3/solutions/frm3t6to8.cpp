@@ -1,6 +1,6 @@
 // Worked solutions of the fill-in problems 6 to 8.
-#include "controls.h"
-#include "solutions1to8.h"
+#include "platform/controls.h"
+#include "chapter3/solutions/solutions1to8.h"
 
 namespace ch3 {
 namespace {

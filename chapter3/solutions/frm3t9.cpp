@@ -1,8 +1,8 @@
 // Worked solution of problem 9 (and bank problem 24): the rank inequalities
 // and the bound they give in this paper.
-#include "ch3solution.h"
-#include "solutions9to13.h"
-#include "twips.h"
+#include "chapter3/solutions/ch3solution.h"
+#include "chapter3/solutions/solutions9to13.h"
+#include "platform/twips.h"
 
 namespace ch3 {
 namespace {

@@ -1,9 +1,9 @@
 #include <algorithm>
 
-#include "chapter3.h"
-#include "controls.h"
-#include "solutions14to15.h"
-#include "twips.h"
+#include "chapter3/chapter3.h"
+#include "platform/controls.h"
+#include "chapter3/solutions/solutions14to15.h"
+#include "platform/twips.h"
 
 namespace ch3 {
 

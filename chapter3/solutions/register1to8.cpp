@@ -1,9 +1,9 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "chapter3.h"
-#include "solutions1to8.h"
-#include "twips.h"
+#include "chapter3/chapter3.h"
+#include "chapter3/solutions/solutions1to8.h"
+#include "platform/twips.h"
 
 namespace ch3 {
 

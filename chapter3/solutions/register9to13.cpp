@@ -1,11 +1,11 @@
 #include <algorithm>
 
-#include "chapter3.h"
-#include "controls.h"
-#include "matrix_box.h"
-#include "solutionframe.h"
-#include "solutions9to13.h"
-#include "twips.h"
+#include "chapter3/chapter3.h"
+#include "platform/controls.h"
+#include "platform/formula/matrix_box.h"
+#include "shell/solutionframe.h"
+#include "chapter3/solutions/solutions9to13.h"
+#include "platform/twips.h"
 
 namespace ch3 {
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "ch3solution.h"
+#include "chapter3/solutions/ch3solution.h"
 
 namespace ch3 {
 

@@ -3,7 +3,7 @@
 // file, the fill-in ones in another.
 #include <QString>
 
-#include "ch3solution.h"
+#include "chapter3/solutions/ch3solution.h"
 
 namespace ch3 {
 

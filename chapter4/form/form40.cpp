@@ -1,8 +1,8 @@
-#include "form40.h"
+#include "chapter4/form/form40.h"
 
-#include "chapter4.h"
-#include "form.h"
-#include "twips.h"
+#include "chapter4/chapter4.h"
+#include "platform/form.h"
+#include "platform/twips.h"
 
 namespace ch4 {
 

@@ -7,9 +7,9 @@
 // The sheet is described by groups of problems, each in a file of its own
 // (sheet1to7.cpp, ...): build at construction, load for the design texts,
 // draw after the paper's captions are on the sheet.
-#include "ch4paper.h"
-#include "controls.h"
-#include "paperframe.h"
+#include "chapter4/paper/ch4paper.h"
+#include "platform/controls.h"
+#include "shell/paperframe.h"
 
 namespace ch4 {
 

@@ -1,4 +1,4 @@
-#include "geometry_pictures.h"
+#include "chapter4/form/geometry_pictures.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -7,9 +7,9 @@
 #include <array>
 #include <cmath>
 
-#include "formula_layout.h"
-#include "formula_markup.h"
-#include "picturefit.h"
+#include "platform/formula/formula_layout.h"
+#include "platform/formula/formula_markup.h"
+#include "shell/picturefit.h"
 
 namespace ch4 {
 

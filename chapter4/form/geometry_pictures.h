@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "picturebox.h"
+#include "platform/picturebox.h"
 
 namespace ch4 {
 

@@ -1,7 +1,7 @@
 // Problems 12 to 14 of section 三: a basis of the solutions of a system, the
 // coordinates of a vector in a basis and the transition matrix between two
 // bases. Problem 12 stands in frame 11.
-#include "form40.h"
+#include "chapter4/form/form40.h"
 
 namespace ch4 {
 namespace {

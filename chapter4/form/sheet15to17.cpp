@@ -1,9 +1,9 @@
 // Problem 15, the end of section 三 (conditions on a and b), and section 四:
 // the two picture problems 16 and 17, answered 0 or 1.
-#include "form40.h"
-#include "geometry_pictures.h"
-#include "test_state.h"
-#include "twips.h"
+#include "chapter4/form/form40.h"
+#include "chapter4/form/geometry_pictures.h"
+#include "algebra/test_state.h"
+#include "platform/twips.h"
 
 namespace ch4 {
 namespace {

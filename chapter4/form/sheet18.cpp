@@ -2,8 +2,8 @@
 // own. The paper draws one; only its frame is shown, right under the heading.
 // The step list may be picked in the proof window or typed; typing is
 // watched (a stray character, a step number out of range) but never changed.
-#include "form.h"
-#include "form40.h"
+#include "platform/form.h"
+#include "chapter4/form/form40.h"
 
 namespace ch4 {
 namespace {

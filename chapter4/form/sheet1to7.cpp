@@ -2,7 +2,7 @@
 // problems 6 and 7.
 #include <QFontInfo>
 
-#include "form40.h"
+#include "chapter4/form/form40.h"
 
 namespace ch4 {
 namespace {

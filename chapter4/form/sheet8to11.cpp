@@ -1,7 +1,7 @@
 // Problems 8 to 10 (the end of section 二) and the head of section 三 with
 // problem 11, which stands in frame 12.
-#include "form40.h"
-#include "twips.h"
+#include "chapter4/form/form40.h"
+#include "platform/twips.h"
 
 namespace ch4 {
 namespace {

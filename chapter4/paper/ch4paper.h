@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "answer.h"
-#include "problem18.h"
-#include "problems12to14.h"
-#include "problems15to17.h"
-#include "problems1to7.h"
-#include "problems8to11.h"
+#include "algebra/answer.h"
+#include "chapter4/paper/problem18.h"
+#include "chapter4/paper/problems12to14.h"
+#include "chapter4/paper/problems15to17.h"
+#include "chapter4/paper/problems1to7.h"
+#include "chapter4/paper/problems8to11.h"
 
 namespace ch4 {
 

@@ -1,8 +1,8 @@
 // The chapter-4 paper as a whole: the order of the generators, the slots of
 // the points and the knowledge-point sums.
-#include "algebra.h"
-#include "ch4paper.h"
-#include "test_state.h"
+#include "algebra/algebra.h"
+#include "chapter4/paper/ch4paper.h"
+#include "algebra/test_state.h"
 
 namespace ch4 {
 

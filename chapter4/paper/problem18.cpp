@@ -2,11 +2,11 @@
 // variants 1, 4 and 5 to 7, and the scoring of the step list.
 #include <algorithm>
 
-#include "ch4paper.h"
-#include "matrix.h"
-#include "proofcontent.h"
-#include "rng.h"
-#include "test_state.h"
+#include "chapter4/paper/ch4paper.h"
+#include "algebra/matrix.h"
+#include "proof/content/proofcontent.h"
+#include "platform/core/rng.h"
+#include "algebra/test_state.h"
 
 namespace ch4 {
 

@@ -3,11 +3,11 @@
 // same paper everywhere.
 #include <optional>
 
-#include "algebra.h"
-#include "ch4paper.h"
-#include "equation.h"
-#include "rng.h"
-#include "test_state.h"
+#include "algebra/algebra.h"
+#include "chapter4/paper/ch4paper.h"
+#include "algebra/equation.h"
+#include "platform/core/rng.h"
+#include "algebra/test_state.h"
 
 namespace ch4 {
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "answer.h"
+#include "algebra/answer.h"
 
 namespace ch4 {
 

@@ -1,11 +1,11 @@
-#include "problems15to17.h"
+#include "chapter4/paper/problems15to17.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "algebra.h"
-#include "ch4paper.h"
-#include "rng.h"
+#include "algebra/algebra.h"
+#include "chapter4/paper/ch4paper.h"
+#include "platform/core/rng.h"
 
 namespace ch4 {
 

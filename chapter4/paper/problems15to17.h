@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "answer.h"
+#include "algebra/answer.h"
 
 namespace ch4 {
 

@@ -3,11 +3,11 @@
 // everywhere.
 #include <algorithm>
 
-#include "ch4paper.h"
-#include "matrix.h"
-#include "polynomial.h"
-#include "rng.h"
-#include "test_state.h"
+#include "chapter4/paper/ch4paper.h"
+#include "algebra/matrix.h"
+#include "algebra/polynomial.h"
+#include "platform/core/rng.h"
+#include "algebra/test_state.h"
 
 namespace ch4 {
 namespace {

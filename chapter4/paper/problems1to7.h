@@ -12,8 +12,8 @@
 #include <string>
 #include <utility>
 
-#include "answer.h"
-#include "test_state.h"
+#include "algebra/answer.h"
+#include "algebra/test_state.h"
 
 namespace ch4 {
 

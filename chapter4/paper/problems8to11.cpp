@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <optional>
 
-#include "algebra.h"
-#include "ch4paper.h"
-#include "matrix.h"
-#include "rng.h"
-#include "test_state.h"
+#include "algebra/algebra.h"
+#include "chapter4/paper/ch4paper.h"
+#include "algebra/matrix.h"
+#include "platform/core/rng.h"
+#include "algebra/test_state.h"
 
 namespace ch4 {
 namespace {

@@ -1,7 +1,7 @@
 // ch4report: the analysis report of the last submitted chapter-4 paper.
-#include "chapter4.h"
-#include "form.h"
-#include "reportframe.h"
+#include "chapter4/chapter4.h"
+#include "platform/form.h"
+#include "shell/reportframe.h"
 
 namespace ch4 {
 namespace {

@@ -2,8 +2,8 @@
 // The frame of the chapter-4 solution windows: a solution window of chapter 4
 // whose shared parameters come from chapter 4's record of its source (the
 // chapter-4 paper, or the comprehensive paper's bank problem).
-#include "solutionframe.h"
-#include "test_state.h"
+#include "shell/solutionframe.h"
+#include "algebra/test_state.h"
 
 namespace ch4 {
 

@@ -1,7 +1,7 @@
 // Worked solution of problem 10: row rank equals column rank, so all but r
 // of the m equations are combinations of the others.
-#include "ch4solution.h"
-#include "solutions8to11.h"
+#include "chapter4/solutions/ch4solution.h"
+#include "chapter4/solutions/solutions8to11.h"
 
 namespace ch4 {
 namespace {

@@ -5,13 +5,13 @@
 #include <QFontMetrics>
 #include <algorithm>
 
-#include "algebra.h"
-#include "ch4solution.h"
-#include "formula_view.h"
-#include "matrix.h"
-#include "matrix_box.h"
-#include "solutions8to11.h"
-#include "twips.h"
+#include "algebra/algebra.h"
+#include "chapter4/solutions/ch4solution.h"
+#include "platform/formula/formula_view.h"
+#include "algebra/matrix.h"
+#include "platform/formula/matrix_box.h"
+#include "chapter4/solutions/solutions8to11.h"
+#include "platform/twips.h"
 
 namespace ch4 {
 namespace {

@@ -1,12 +1,12 @@
 // Worked solution of problem 12 (and bank problem 39): a basis of the
 // solutions of the homogeneous system and a particular solution, read off the
 // reduced form of the augmented matrix.
-#include "algebra.h"
-#include "answer.h"
-#include "formula_view.h"
-#include "matrix_box.h"
-#include "solutions12to14.h"
-#include "twips.h"
+#include "algebra/algebra.h"
+#include "algebra/answer.h"
+#include "platform/formula/formula_view.h"
+#include "platform/formula/matrix_box.h"
+#include "chapter4/solutions/solutions12to14.h"
+#include "platform/twips.h"
 
 namespace ch4 {
 namespace {

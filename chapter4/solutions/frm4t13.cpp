@@ -1,11 +1,11 @@
 // Worked solution of problem 13 (and bank problem 40): the coordinates of a
 // vector in a basis, read off the reduced form of (alpha1, alpha2, alpha3, beta).
-#include "algebra.h"
-#include "answer.h"
-#include "formula_view.h"
-#include "matrix_box.h"
-#include "solutions12to14.h"
-#include "twips.h"
+#include "algebra/algebra.h"
+#include "algebra/answer.h"
+#include "platform/formula/formula_view.h"
+#include "platform/formula/matrix_box.h"
+#include "chapter4/solutions/solutions12to14.h"
+#include "platform/twips.h"
 
 namespace ch4 {
 namespace {

@@ -1,11 +1,11 @@
 // Worked solution of problem 14: the transition matrix P from one basis to
 // another, read off the reduced form of (A, B).
-#include "algebra.h"
-#include "answer.h"
-#include "formula_view.h"
-#include "matrix_box.h"
-#include "solutions12to14.h"
-#include "twips.h"
+#include "algebra/algebra.h"
+#include "algebra/answer.h"
+#include "platform/formula/formula_view.h"
+#include "platform/formula/matrix_box.h"
+#include "chapter4/solutions/solutions12to14.h"
+#include "platform/twips.h"
 
 namespace ch4 {
 namespace {

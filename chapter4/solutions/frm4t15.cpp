@@ -3,13 +3,13 @@
 // (2,2), and the three cases read off its last row. The conditions come
 // from the paper's key function, so the window shows what the scorer keys.
 
-#include "ch4paper.h"
-#include "ch4solution.h"
-#include "chapter4.h"
-#include "controls.h"
-#include "formula_view.h"
-#include "matrix_box.h"
-#include "twips.h"
+#include "chapter4/paper/ch4paper.h"
+#include "chapter4/solutions/ch4solution.h"
+#include "chapter4/chapter4.h"
+#include "platform/controls.h"
+#include "platform/formula/formula_view.h"
+#include "platform/formula/matrix_box.h"
+#include "platform/twips.h"
 
 namespace ch4 {
 namespace {

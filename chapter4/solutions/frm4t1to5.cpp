@@ -1,7 +1,7 @@
 // Worked solutions of the true/false problems 1 to 5: the facts the statement
 // rests on, then the verdict on the paper's statement.
-#include "algebra.h"
-#include "solutions1to7.h"
+#include "algebra/algebra.h"
+#include "chapter4/solutions/solutions1to7.h"
 
 namespace ch4 {
 namespace {

@@ -1,5 +1,5 @@
 // Worked solution of problem 6: a linear combination, component by component.
-#include "solutions1to7.h"
+#include "chapter4/solutions/solutions1to7.h"
 
 namespace ch4 {
 namespace {

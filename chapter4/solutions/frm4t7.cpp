@@ -1,7 +1,7 @@
 // Worked solution of problem 7: three 3-vectors are dependent exactly when
 // their determinant vanishes, which fixes a.
-#include "solutions1to7.h"
-#include "formula_view.h"
+#include "chapter4/solutions/solutions1to7.h"
+#include "platform/formula/formula_view.h"
 
 namespace ch4 {
 namespace {

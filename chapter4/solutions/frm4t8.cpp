@@ -3,11 +3,11 @@
 // a basis of its solutions and a particular solution.
 #include <vector>
 
-#include "ch4solution.h"
-#include "formula_view.h"
-#include "matrix_box.h"
-#include "solutions8to11.h"
-#include "twips.h"
+#include "chapter4/solutions/ch4solution.h"
+#include "platform/formula/formula_view.h"
+#include "platform/formula/matrix_box.h"
+#include "chapter4/solutions/solutions8to11.h"
+#include "platform/twips.h"
 
 namespace ch4 {
 namespace {

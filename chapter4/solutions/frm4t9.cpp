@@ -1,7 +1,7 @@
 // Worked solution of problem 9 (and bank problem 27): the dimension of the
 // solution space is the number of unknowns less the rank.
-#include "ch4solution.h"
-#include "solutions8to11.h"
+#include "chapter4/solutions/ch4solution.h"
+#include "chapter4/solutions/solutions8to11.h"
 
 namespace ch4 {
 namespace {

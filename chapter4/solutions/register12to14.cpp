@@ -1,6 +1,6 @@
-#include "chapter4.h"
-#include "controls.h"
-#include "solutions12to14.h"
+#include "chapter4/chapter4.h"
+#include "platform/controls.h"
+#include "chapter4/solutions/solutions12to14.h"
 
 namespace ch4 {
 

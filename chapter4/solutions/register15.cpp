@@ -1,4 +1,4 @@
-#include "chapter4.h"
+#include "chapter4/chapter4.h"
 
 namespace ch4 {
 

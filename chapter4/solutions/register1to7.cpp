@@ -1,9 +1,9 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "chapter4.h"
-#include "solutions1to7.h"
-#include "twips.h"
+#include "chapter4/chapter4.h"
+#include "chapter4/solutions/solutions1to7.h"
+#include "platform/twips.h"
 
 namespace ch4 {
 

@@ -1,5 +1,5 @@
-#include "chapter4.h"
-#include "solutions8to11.h"
+#include "chapter4/chapter4.h"
+#include "chapter4/solutions/solutions8to11.h"
 
 namespace ch4 {
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "ch4solution.h"
+#include "chapter4/solutions/ch4solution.h"
 
 namespace ch4 {
 

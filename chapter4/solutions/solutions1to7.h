@@ -4,8 +4,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "ch4solution.h"
-#include "solutionframe.h"
+#include "chapter4/solutions/ch4solution.h"
+#include "shell/solutionframe.h"
 
 namespace ch4 {
 

@@ -1,8 +1,8 @@
-#include "form50.h"
+#include "chapter5/form/form50.h"
 
-#include "chapter5.h"
-#include "form.h"
-#include "twips.h"
+#include "chapter5/chapter5.h"
+#include "platform/form.h"
+#include "platform/twips.h"
 
 namespace ch5 {
 

@@ -7,9 +7,9 @@
 // The sheet is described by groups of problems, each in a file of its own
 // (sheet1to5.cpp, ...): build at construction, load for the design texts,
 // draw after the paper's captions are on the sheet.
-#include "ch5paper.h"
-#include "controls.h"
-#include "paperframe.h"
+#include "chapter5/paper/ch5paper.h"
+#include "platform/controls.h"
+#include "shell/paperframe.h"
 
 namespace ch5 {
 

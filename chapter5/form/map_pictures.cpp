@@ -1,12 +1,12 @@
-#include "map_pictures.h"
+#include "chapter5/form/map_pictures.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
 #include <utility>
 
-#include "formula_view.h"
-#include "problems16to17.h"
+#include "platform/formula/formula_view.h"
+#include "chapter5/paper/problems16to17.h"
 
 namespace ch5 {
 

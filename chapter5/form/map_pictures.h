@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <array>
 
-#include "picturebox.h"
+#include "platform/picturebox.h"
 
 namespace ch5 {
 

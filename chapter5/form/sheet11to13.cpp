@@ -1,8 +1,8 @@
 // Problems 11 to 13 of section 三: eigenvalues and eigenvectors, x and y
 // that make two matrices similar, and diagonalising a matrix.
-#include "form50.h"
-#include "matrix_box.h"
-#include "twips.h"
+#include "chapter5/form/form50.h"
+#include "platform/formula/matrix_box.h"
+#include "platform/twips.h"
 
 namespace ch5 {
 namespace {

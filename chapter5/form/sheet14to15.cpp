@@ -1,7 +1,7 @@
 // Problems 14 and 15 of section 三: a symmetric matrix rebuilt from its
 // eigenvalues and two eigenvectors, and the range of a that makes a quadratic
 // form positive definite.
-#include "form50.h"
+#include "chapter5/form/form50.h"
 
 namespace ch5 {
 namespace {

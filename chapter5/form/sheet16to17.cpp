@@ -2,9 +2,9 @@
 // their images under a map of the plane and asks one question on its
 // eigenvalues; problem 17 shows a symmetric matrix with its curve
 // X^T A X = 1 and asks for the definiteness and the two semi-axes.
-#include "form50.h"
-#include "map_pictures.h"
-#include "twips.h"
+#include "chapter5/form/form50.h"
+#include "chapter5/form/map_pictures.h"
+#include "platform/twips.h"
 
 namespace ch5 {
 namespace {

@@ -1,9 +1,9 @@
 // 五、证明题: problem 18 of Form50 in five variants, each in a frame of its
 // own. The paper draws one; only its frame is shown, right under the heading.
 // The step list is picked in the proof window or typed into the plain box.
-#include "form.h"
-#include "form50.h"
-#include "formula_view.h"
+#include "platform/form.h"
+#include "chapter5/form/form50.h"
+#include "platform/formula/formula_view.h"
 
 namespace ch5 {
 namespace {

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "form50.h"
-#include "twips.h"
+#include "chapter5/form/form50.h"
+#include "platform/twips.h"
 
 namespace ch5 {
 namespace {

@@ -1,6 +1,6 @@
 // Section 二, the fill-in problems 6 to 10: orthogonal vectors, two
 // eigenvalue products, the matrix of a quadratic form and its rank.
-#include "form50.h"
+#include "chapter5/form/form50.h"
 
 namespace ch5 {
 namespace {

@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "answer.h"
-#include "problem18.h"
-#include "problems11to13.h"
-#include "problems14to15.h"
-#include "problems16to17.h"
-#include "problems1to5.h"
-#include "problems6to10.h"
+#include "algebra/answer.h"
+#include "chapter5/paper/problem18.h"
+#include "chapter5/paper/problems11to13.h"
+#include "chapter5/paper/problems14to15.h"
+#include "chapter5/paper/problems16to17.h"
+#include "chapter5/paper/problems1to5.h"
+#include "chapter5/paper/problems6to10.h"
 
 namespace ch5 {
 

@@ -1,8 +1,8 @@
 // The chapter-5 paper as a whole: the order of the generators, the slots of
 // the points and the knowledge-point sums.
-#include "algebra.h"
-#include "ch5paper.h"
-#include "test_state.h"
+#include "algebra/algebra.h"
+#include "chapter5/paper/ch5paper.h"
+#include "algebra/test_state.h"
 
 namespace ch5 {
 

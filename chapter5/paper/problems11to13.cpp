@@ -1,10 +1,10 @@
 // Problems 11 to 13 of the chapter-5 paper. Every draw takes a fresh U in
 // the order the problem lists it, the redraws included, so a seed gives the
 // same paper everywhere.
-#include "algebra.h"
-#include "ch5paper.h"
-#include "rng.h"
-#include "test_state.h"
+#include "algebra/algebra.h"
+#include "chapter5/paper/ch5paper.h"
+#include "platform/core/rng.h"
+#include "algebra/test_state.h"
 
 namespace ch5 {
 namespace {

@@ -5,11 +5,11 @@
 #include <numeric>
 #include <utility>
 
-#include "algebra.h"
-#include "ch5paper.h"
-#include "matrix.h"
-#include "rng.h"
-#include "test_state.h"
+#include "algebra/algebra.h"
+#include "chapter5/paper/ch5paper.h"
+#include "algebra/matrix.h"
+#include "platform/core/rng.h"
+#include "algebra/test_state.h"
 
 namespace ch5 {
 namespace {

@@ -1,10 +1,10 @@
-#include "problems16to17.h"
+#include "chapter5/paper/problems16to17.h"
 
 #include <cmath>
 #include <optional>
 
-#include "ch5paper.h"
-#include "rng.h"
+#include "chapter5/paper/ch5paper.h"
+#include "platform/core/rng.h"
 
 namespace ch5 {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "ch5paper.h"
-#include "rng.h"
-#include "test_state.h"
+#include "chapter5/paper/ch5paper.h"
+#include "platform/core/rng.h"
+#include "algebra/test_state.h"
 
 namespace ch5 {
 namespace {

@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <optional>
 
-#include "ch5paper.h"
-#include "polynomial.h"
-#include "rng.h"
-#include "test_state.h"
+#include "chapter5/paper/ch5paper.h"
+#include "algebra/polynomial.h"
+#include "platform/core/rng.h"
+#include "algebra/test_state.h"
 
 namespace ch5 {
 namespace {

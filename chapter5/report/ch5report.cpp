@@ -1,7 +1,7 @@
 // ch5report: the analysis report of the last submitted chapter-5 paper.
-#include "chapter5.h"
-#include "form.h"
-#include "reportframe.h"
+#include "chapter5/chapter5.h"
+#include "platform/form.h"
+#include "shell/reportframe.h"
 
 namespace ch5 {
 namespace {

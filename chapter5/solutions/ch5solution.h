@@ -2,8 +2,8 @@
 // The frame of the chapter-5 solution windows: a solution window of chapter 5
 // whose shared parameters come from chapter 5's record of its source (the
 // chapter-5 paper, or the comprehensive paper's bank problem).
-#include "solutionframe.h"
-#include "test_state.h"
+#include "shell/solutionframe.h"
+#include "algebra/test_state.h"
 
 namespace ch5 {
 

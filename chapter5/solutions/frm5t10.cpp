@@ -4,11 +4,11 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "ch5paper.h"
-#include "formula_view.h"
-#include "matrix_box.h"
-#include "solutions6to10.h"
-#include "twips.h"
+#include "chapter5/paper/ch5paper.h"
+#include "platform/formula/formula_view.h"
+#include "platform/formula/matrix_box.h"
+#include "chapter5/solutions/solutions6to10.h"
+#include "platform/twips.h"
 
 namespace ch5 {
 namespace {

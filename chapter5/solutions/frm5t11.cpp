@@ -3,11 +3,11 @@
 // (A - lambda E)x = 0 and all its eigenvectors.
 #include <algorithm>
 
-#include "algebra.h"
-#include "answer.h"
-#include "formula_view.h"
-#include "solutions11to13.h"
-#include "twips.h"
+#include "algebra/algebra.h"
+#include "algebra/answer.h"
+#include "platform/formula/formula_view.h"
+#include "chapter5/solutions/solutions11to13.h"
+#include "platform/twips.h"
 
 namespace ch5 {
 namespace {

@@ -1,13 +1,13 @@
 // Worked solution of problem 12 (and bank problem 42): similar matrices have
 // the same characteristic polynomial; comparing the coefficients of |A - lE|
 // and |B - lE|, with x and y kept as letters, gives x and y.
-#include "algebra.h"
-#include "answer.h"
-#include "formula_view.h"
-#include "matrix_box.h"
-#include "polynomial.h"
-#include "solutions11to13.h"
-#include "twips.h"
+#include "algebra/algebra.h"
+#include "algebra/answer.h"
+#include "platform/formula/formula_view.h"
+#include "platform/formula/matrix_box.h"
+#include "algebra/polynomial.h"
+#include "chapter5/solutions/solutions11to13.h"
+#include "platform/twips.h"
 
 namespace ch5 {
 namespace {

@@ -2,13 +2,13 @@
 // from its eigenvalues and two eigenvectors, A = Q Lambda Q^T. The third
 // eigenvector is orthogonal to the two given ones; the window writes the two
 // equations that say so and shows the rest from the key.
-#include "algebra.h"
-#include "answer.h"
-#include "formula_view.h"
-#include "matrix_box.h"
-#include "polynomial.h"
-#include "solutions14to15.h"
-#include "twips.h"
+#include "algebra/algebra.h"
+#include "algebra/answer.h"
+#include "platform/formula/formula_view.h"
+#include "platform/formula/matrix_box.h"
+#include "algebra/polynomial.h"
+#include "chapter5/solutions/solutions14to15.h"
+#include "platform/twips.h"
 
 namespace ch5 {
 namespace {

@@ -3,12 +3,12 @@
 // positive. The second-order minor bounds a by -s < a < s, the third-order one
 // by its two roots; the answer is where both hold. The window shows the same
 // solution the scorer keys by, and keeps the key in the hidden Label1(50).
-#include "answer.h"
-#include "formula_view.h"
-#include "matrix_box.h"
-#include "problems14to15.h"
-#include "solutions14to15.h"
-#include "twips.h"
+#include "algebra/answer.h"
+#include "platform/formula/formula_view.h"
+#include "platform/formula/matrix_box.h"
+#include "chapter5/paper/problems14to15.h"
+#include "chapter5/solutions/solutions14to15.h"
+#include "platform/twips.h"
 
 namespace ch5 {
 namespace {

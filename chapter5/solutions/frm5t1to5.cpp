@@ -4,10 +4,10 @@
 #include <QFontMetrics>
 #include <vector>
 
-#include "algebra.h"
-#include "formula_view.h"
-#include "solutions1to5.h"
-#include "twips.h"
+#include "algebra/algebra.h"
+#include "platform/formula/formula_view.h"
+#include "chapter5/solutions/solutions1to5.h"
+#include "platform/twips.h"
 
 namespace ch5 {
 namespace {

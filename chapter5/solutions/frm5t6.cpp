@@ -1,8 +1,8 @@
 // Worked solution of problem 6: two vectors are orthogonal when their inner
 // product is 0, an equation of the first degree in t.
-#include "ch5paper.h"
-#include "formula_view.h"
-#include "solutions6to10.h"
+#include "chapter5/paper/ch5paper.h"
+#include "platform/formula/formula_view.h"
+#include "chapter5/solutions/solutions6to10.h"
 
 namespace ch5 {
 namespace {

@@ -2,8 +2,8 @@
 // of its eigenvalues.
 #include <QStringList>
 
-#include "formula_view.h"
-#include "solutions6to10.h"
+#include "platform/formula/formula_view.h"
+#include "chapter5/solutions/solutions6to10.h"
 
 namespace ch5 {
 namespace {

@@ -5,11 +5,11 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "algebra.h"
-#include "answer.h"
-#include "formula_view.h"
-#include "solutions6to10.h"
-#include "twips.h"
+#include "algebra/algebra.h"
+#include "algebra/answer.h"
+#include "platform/formula/formula_view.h"
+#include "chapter5/solutions/solutions6to10.h"
+#include "platform/twips.h"
 
 namespace ch5 {
 namespace {

@@ -2,10 +2,10 @@
 // the halves of the mixed coefficients off the diagonal.
 #include <QStringList>
 
-#include "formula_view.h"
-#include "matrix_box.h"
-#include "solutions6to10.h"
-#include "twips.h"
+#include "platform/formula/formula_view.h"
+#include "platform/formula/matrix_box.h"
+#include "chapter5/solutions/solutions6to10.h"
+#include "platform/twips.h"
 
 namespace ch5 {
 namespace {

@@ -1,14 +1,14 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 
-#include "algebra.h"
-#include "answer.h"
-#include "chapter5.h"
-#include "controls.h"
-#include "formula_view.h"
-#include "matrix_box.h"
-#include "solutions11to13.h"
-#include "twips.h"
+#include "algebra/algebra.h"
+#include "algebra/answer.h"
+#include "chapter5/chapter5.h"
+#include "platform/controls.h"
+#include "platform/formula/formula_view.h"
+#include "platform/formula/matrix_box.h"
+#include "chapter5/solutions/solutions11to13.h"
+#include "platform/twips.h"
 
 namespace ch5 {
 

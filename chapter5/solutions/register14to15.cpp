@@ -1,9 +1,9 @@
 #include <algorithm>
 
-#include "chapter5.h"
-#include "controls.h"
-#include "solutions14to15.h"
-#include "twips.h"
+#include "chapter5/chapter5.h"
+#include "platform/controls.h"
+#include "chapter5/solutions/solutions14to15.h"
+#include "platform/twips.h"
 
 namespace ch5 {
 

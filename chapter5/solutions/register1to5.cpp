@@ -1,5 +1,5 @@
-#include "chapter5.h"
-#include "solutions1to5.h"
+#include "chapter5/chapter5.h"
+#include "chapter5/solutions/solutions1to5.h"
 
 namespace ch5 {
 

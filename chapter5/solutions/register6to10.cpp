@@ -1,5 +1,5 @@
-#include "chapter5.h"
-#include "solutions6to10.h"
+#include "chapter5/chapter5.h"
+#include "chapter5/solutions/solutions6to10.h"
 
 namespace ch5 {
 

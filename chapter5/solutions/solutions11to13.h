@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "ch5solution.h"
+#include "chapter5/solutions/ch5solution.h"
 
 namespace fx {
 class MatrixBox;

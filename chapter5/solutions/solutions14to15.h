@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "ch5solution.h"
+#include "chapter5/solutions/ch5solution.h"
 
 namespace ch5 {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The worked-solution windows of the true/false problems 1 to 5.
-#include "ch5solution.h"
+#include "chapter5/solutions/ch5solution.h"
 
 namespace ch5 {
 

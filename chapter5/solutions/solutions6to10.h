@@ -2,7 +2,7 @@
 // The worked-solution windows of problems 6 to 10, one file each.
 #include <QString>
 
-#include "ch5solution.h"
+#include "chapter5/solutions/ch5solution.h"
 
 namespace ch5 {
 

@@ -1,4 +1,4 @@
-#include "rng.h"
+#include "platform/core/rng.h"
 
 #include <chrono>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "formula_brackets.h"
+#include "platform/formula/formula_brackets.h"
 
 #include <QFont>
 #include <QFontMetricsF>

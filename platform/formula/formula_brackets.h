@@ -4,7 +4,7 @@
 #include <QPainterPath>
 #include <QRectF>
 
-#include "formula_markup.h"
+#include "platform/formula/formula_markup.h"
 
 class QFont;
 class QPaintDevice;

@@ -1,4 +1,4 @@
-#include "formula_fonts.h"
+#include "platform/formula/formula_fonts.h"
 
 #include <QFont>
 #include <QStringList>

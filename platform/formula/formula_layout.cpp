@@ -1,4 +1,4 @@
-#include "formula_layout.h"
+#include "platform/formula/formula_layout.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -10,7 +10,7 @@
 #include <cmath>
 #include <optional>
 
-#include "formula_brackets.h"
+#include "platform/formula/formula_brackets.h"
 
 namespace fx {
 

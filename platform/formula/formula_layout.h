@@ -8,7 +8,7 @@
 #include <QString>
 #include <vector>
 
-#include "formula_markup.h"
+#include "platform/formula/formula_markup.h"
 
 class QPainter;
 class QPaintDevice;

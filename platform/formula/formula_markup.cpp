@@ -1,4 +1,4 @@
-#include "formula_markup.h"
+#include "platform/formula/formula_markup.h"
 
 #include <QHash>
 #include <QList>

@@ -1,11 +1,11 @@
-#include "formula_view.h"
+#include "platform/formula/formula_view.h"
 
 #include <QEvent>
 #include <QPainter>
 #include <cmath>
 
-#include "formula_brackets.h"
-#include "formula_layout.h"
+#include "platform/formula/formula_brackets.h"
+#include "platform/formula/formula_layout.h"
 
 namespace fx {
 

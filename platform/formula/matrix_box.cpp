@@ -1,4 +1,4 @@
-#include "matrix_box.h"
+#include "platform/formula/matrix_box.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "formula_brackets.h"
+#include "platform/formula/formula_brackets.h"
 
 namespace fx {
 

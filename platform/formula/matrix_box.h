@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "formula_markup.h"
+#include "platform/formula/formula_markup.h"
 
 class QGridLayout;
 class QLabel;

@@ -1,10 +1,10 @@
-#include "proofcontent.h"
+#include "proof/content/proofcontent.h"
 
 #include <algorithm>
 #include <charconv>
 #include <set>
 
-#include "embedded.h"
+#include "proof/content/embedded.h"
 
 namespace proof {
 namespace {

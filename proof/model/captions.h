@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "descriptor.h"
+#include "proof/model/descriptor.h"
 
 namespace proof {
 

@@ -1,9 +1,9 @@
-#include "ch4variants.h"
+#include "proof/model/ch4variants.h"
 
 #include <algorithm>
 
-#include "answer.h"
-#include "captions.h"
+#include "algebra/answer.h"
+#include "proof/model/captions.h"
 
 namespace proof::ch4 {
 Numbers relationMatrix(const TestView& t, const Random& random) {

@@ -3,7 +3,7 @@
 // from Form40's labels, the statement Frmch4T18_4 and Frmch4T18_5 show and
 // the box Frmch4T18_5 writes. Pure functions of what they read, so a test
 // passes captions and a scripted random source.
-#include "descriptor.h"
+#include "proof/model/descriptor.h"
 
 namespace proof::ch4 {
 

@@ -1,11 +1,11 @@
-#include "ch5variants.h"
+#include "proof/model/ch5variants.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-#include "answer.h"
-#include "captions.h"
+#include "algebra/answer.h"
+#include "proof/model/captions.h"
 
 namespace proof::ch5 {
 namespace {

@@ -3,7 +3,7 @@
 // labels (and the decoy values two of them draw) and the statement each
 // shows. Pure functions of what they read, so a test passes captions and a
 // scripted random source.
-#include "descriptor.h"
+#include "proof/model/descriptor.h"
 
 namespace proof::ch5 {
 

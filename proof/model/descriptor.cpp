@@ -1,12 +1,12 @@
-#include "descriptor.h"
+#include "proof/model/descriptor.h"
 
-#include "captions.h"
+#include "proof/model/captions.h"
 
 #include <algorithm>
 
-#include "answer.h"
-#include "ch4variants.h"
-#include "ch5variants.h"
+#include "algebra/answer.h"
+#include "proof/model/ch4variants.h"
+#include "proof/model/ch5variants.h"
 
 namespace proof {
 

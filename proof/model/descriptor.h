@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "test_state.h"
+#include "algebra/test_state.h"
 
 namespace proof {
 

@@ -1,9 +1,9 @@
-#include "prooflist.h"
+#include "proof/model/prooflist.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "answer.h"
+#include "algebra/answer.h"
 
 namespace proof {
 

@@ -1,11 +1,11 @@
-#include "proofhost.h"
+#include "proof/window/proofhost.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
-#include "form.h"
-#include "test_state.h"
-#include "testframe.h"
+#include "platform/form.h"
+#include "algebra/test_state.h"
+#include "shell/testframe.h"
 
 namespace proof {
 namespace {

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "descriptor.h"
+#include "proof/model/descriptor.h"
 
 class QObject;
 

@@ -1,4 +1,4 @@
-#include "proofwindow.h"
+#include "proof/window/proofwindow.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -8,12 +8,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "formula_view.h"
-#include "msgbox.h"
-#include "pictures.h"
-#include "rng.h"
-#include "twips.h"
-#include "wheel.h"
+#include "platform/formula/formula_view.h"
+#include "platform/msgbox.h"
+#include "shell/pictures.h"
+#include "platform/core/rng.h"
+#include "platform/twips.h"
+#include "platform/wheel.h"
 
 namespace proof {
 namespace {

@@ -9,12 +9,12 @@
 #include <memory>
 #include <vector>
 
-#include "controls.h"
-#include "descriptor.h"
-#include "form.h"
-#include "proofhost.h"
-#include "proofcontent.h"
-#include "prooflist.h"
+#include "platform/controls.h"
+#include "proof/model/descriptor.h"
+#include "platform/form.h"
+#include "proof/window/proofhost.h"
+#include "proof/content/proofcontent.h"
+#include "proof/model/prooflist.h"
 
 namespace proof {
 

@@ -1,4 +1,4 @@
-#include "catalogue.h"
+#include "records/core/catalogue.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "database.h"
+#include "records/core/database.h"
 
 #include <QDir>
 #include <QFile>

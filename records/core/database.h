@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "settings.h"
+#include "records/core/settings.h"
 
 namespace rec {
 

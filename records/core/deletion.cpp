@@ -1,9 +1,9 @@
-#include "deletion.h"
+#include "records/core/deletion.h"
 
 #include <vector>
 
-#include "catalogue.h"
-#include "fields.h"
+#include "records/core/catalogue.h"
+#include "records/core/fields.h"
 
 namespace rec {
 namespace {

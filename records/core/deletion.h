@@ -4,9 +4,9 @@
 // was and a reused ID never inherits old results.
 #include <QString>
 
-#include "database.h"
-#include "rights.h"
-#include "users.h"
+#include "records/core/database.h"
+#include "records/core/rights.h"
+#include "records/core/users.h"
 
 namespace rec {
 

@@ -1,4 +1,4 @@
-#include "fields.h"
+#include "records/core/fields.h"
 
 #include <QList>
 

@@ -1,12 +1,12 @@
-#include "grades.h"
+#include "records/core/grades.h"
 
 #include <cmath>
 
-#include "catalogue.h"
-#include "fields.h"
-#include "fraction.h"
-#include "numbers.h"
-#include "users.h"
+#include "records/core/catalogue.h"
+#include "records/core/fields.h"
+#include "algebra/fraction.h"
+#include "records/core/numbers.h"
+#include "records/core/users.h"
 
 namespace rec {
 namespace {

@@ -13,9 +13,9 @@
 #include <string_view>
 #include <vector>
 
-#include "database.h"
-#include "reportgrid.h"
-#include "rights.h"
+#include "records/core/database.h"
+#include "records/core/reportgrid.h"
+#include "records/core/rights.h"
 
 namespace rec {
 

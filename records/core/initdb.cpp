@@ -1,10 +1,10 @@
-#include "initdb.h"
+#include "records/core/initdb.h"
 
 #include <QStringList>
 
-#include "database.h"
-#include "schema.h"
-#include "settings.h"
+#include "records/core/database.h"
+#include "records/core/schema.h"
+#include "records/core/settings.h"
 
 namespace rec {
 

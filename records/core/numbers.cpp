@@ -1,10 +1,10 @@
-#include "numbers.h"
+#include "records/core/numbers.h"
 
 #include <cmath>
 
-#include "answer.h"
-#include "fields.h"
-#include "fraction.h"
+#include "algebra/answer.h"
+#include "records/core/fields.h"
+#include "algebra/fraction.h"
 
 namespace rec {
 

@@ -1,4 +1,4 @@
-#include "password.h"
+#include "records/core/password.h"
 
 #include <sodium.h>
 

@@ -1,4 +1,4 @@
-#include "reportgrid.h"
+#include "records/core/reportgrid.h"
 
 namespace rec {
 

@@ -1,6 +1,6 @@
-#include "rights.h"
+#include "records/core/rights.h"
 
-#include "fields.h"
+#include "records/core/fields.h"
 
 namespace rec {
 namespace {

@@ -1,11 +1,11 @@
-#include "schema.h"
+#include "records/core/schema.h"
 
 #include <QSqlField>
 #include <QSqlRecord>
 #include <vector>
 
-#include "catalogue.h"
-#include "fields.h"
+#include "records/core/catalogue.h"
+#include "records/core/fields.h"
 
 namespace rec {
 namespace {

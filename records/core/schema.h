@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "database.h"
+#include "records/core/database.h"
 
 namespace rec {
 

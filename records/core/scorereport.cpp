@@ -1,9 +1,9 @@
-#include "scorereport.h"
+#include "records/core/scorereport.h"
 
-#include "catalogue.h"
-#include "fields.h"
-#include "numbers.h"
-#include "users.h"
+#include "records/core/catalogue.h"
+#include "records/core/fields.h"
+#include "records/core/numbers.h"
+#include "records/core/users.h"
 
 namespace rec {
 namespace {

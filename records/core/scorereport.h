@@ -8,9 +8,9 @@
 #include <QStringList>
 #include <optional>
 
-#include "database.h"
-#include "reportgrid.h"
-#include "rights.h"
+#include "records/core/database.h"
+#include "records/core/reportgrid.h"
+#include "records/core/rights.h"
 
 namespace rec {
 

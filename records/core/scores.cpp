@@ -1,4 +1,4 @@
-#include "scores.h"
+#include "records/core/scores.h"
 
 #include <QStringList>
 

@@ -4,10 +4,10 @@
 #include <optional>
 #include <vector>
 
-#include "catalogue.h"
-#include "database.h"
-#include "rights.h"
-#include "users.h"
+#include "records/core/catalogue.h"
+#include "records/core/database.h"
+#include "records/core/rights.h"
+#include "records/core/users.h"
 
 namespace rec {
 

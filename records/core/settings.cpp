@@ -1,4 +1,4 @@
-#include "settings.h"
+#include "records/core/settings.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,11 @@
-#include "users.h"
+#include "records/core/users.h"
 
 #include <optional>
 
-#include "catalogue.h"
-#include "fields.h"
-#include "password.h"
-#include "schema.h"
+#include "records/core/catalogue.h"
+#include "records/core/fields.h"
+#include "records/core/password.h"
+#include "records/core/schema.h"
 
 namespace rec {
 namespace {

@@ -3,8 +3,8 @@
 // runs in one transaction that re-reads the rows it decides on.
 #include <QString>
 
-#include "database.h"
-#include "rights.h"
+#include "records/core/database.h"
+#include "records/core/rights.h"
 
 namespace rec {
 

@@ -1,4 +1,4 @@
-#include "xlsxexport.h"
+#include "records/core/xlsxexport.h"
 
 #include <dlfcn.h>
 #include <xlsxwriter.h>

@@ -4,7 +4,7 @@
 // and an empty text leaves its cell empty.
 #include <QString>
 
-#include "reportgrid.h"
+#include "records/core/reportgrid.h"
 
 namespace rec {
 

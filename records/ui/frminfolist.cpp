@@ -1,16 +1,16 @@
 // FrmInfoList: lists the users of one query, filtered by the viewer's
 // level and ID prefix in the statement itself. Passwords are never read:
 // root's password box takes a new one, and empty keeps the stored hash.
-#include "frminfolist.h"
+#include "records/ui/frminfolist.h"
 
 #include <vector>
 
-#include "catalogue.h"
-#include "deletion.h"
-#include "fields.h"
-#include "msgbox.h"
-#include "twips.h"
-#include "users.h"
+#include "records/core/catalogue.h"
+#include "records/core/deletion.h"
+#include "records/core/fields.h"
+#include "platform/msgbox.h"
+#include "platform/twips.h"
+#include "records/core/users.h"
 
 namespace recui {
 namespace {

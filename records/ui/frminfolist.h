@@ -3,8 +3,8 @@
 // their maintenance. Each window keeps the query it was opened with; every
 // action re-decides on the stored rows through the core services and then
 // brings only the rows it touched up to date.
-#include "gridview.h"
-#include "recordsform.h"
+#include "records/ui/gridview.h"
+#include "records/ui/recordsform.h"
 
 namespace recui {
 

@@ -1,11 +1,11 @@
 // FrmLogin: the one login of both programs. A server password that the
 // settings do not keep is asked here and kept in memory for the session.
-#include "frmlogin.h"
+#include "records/ui/frmlogin.h"
 
-#include "recordsforms.h"
-#include "schema.h"
-#include "twips.h"
-#include "users.h"
+#include "records/ui/recordsforms.h"
+#include "records/core/schema.h"
+#include "platform/twips.h"
+#include "records/core/users.h"
 
 namespace recui {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "recordsform.h"
+#include "records/ui/recordsform.h"
 
 namespace recui {
 

@@ -1,12 +1,12 @@
-#include "frmquery.h"
+#include "records/ui/frmquery.h"
 
 #include <QComboBox>
 
-#include "catalogue.h"
-#include "fields.h"
-#include "recordsforms.h"
-#include "twips.h"
-#include "users.h"
+#include "records/core/catalogue.h"
+#include "records/core/fields.h"
+#include "records/ui/recordsforms.h"
+#include "platform/twips.h"
+#include "records/core/users.h"
 
 namespace recui {
 namespace {

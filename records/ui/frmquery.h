@@ -1,7 +1,7 @@
 #pragma once
-#include "frminfolist.h"
-#include "gridview.h"
-#include "recordsform.h"
+#include "records/ui/frminfolist.h"
+#include "records/ui/gridview.h"
+#include "records/ui/recordsform.h"
 
 namespace recui {
 

@@ -1,8 +1,8 @@
-#include "frmscorelist.h"
+#include "records/ui/frmscorelist.h"
 
-#include "msgbox.h"
-#include "twips.h"
-#include "users.h"
+#include "platform/msgbox.h"
+#include "platform/twips.h"
+#include "records/core/users.h"
 
 namespace recui {
 

@@ -2,9 +2,9 @@
 // FrmScoreList: one score report, built once when the window loads from the
 // query values and the login copied when it was opened; a later query opens
 // another window and never changes this one.
-#include "gridview.h"
-#include "recordsform.h"
-#include "scorereport.h"
+#include "records/ui/gridview.h"
+#include "records/ui/recordsform.h"
+#include "records/core/scorereport.h"
 
 namespace recui {
 

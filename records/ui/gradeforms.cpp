@@ -1,11 +1,11 @@
-#include "gradeforms.h"
+#include "records/ui/gradeforms.h"
 
 #include <QScrollBar>
 #include <algorithm>
 
-#include "catalogue.h"
-#include "twips.h"
-#include "users.h"
+#include "records/core/catalogue.h"
+#include "platform/twips.h"
+#include "records/core/users.h"
 
 namespace recui {
 namespace {

@@ -8,10 +8,10 @@
 #include <optional>
 #include <vector>
 
-#include "controls.h"
-#include "grades.h"
-#include "gridview.h"
-#include "recordsform.h"
+#include "platform/controls.h"
+#include "records/core/grades.h"
+#include "records/ui/gridview.h"
+#include "records/ui/recordsform.h"
 
 namespace recui {
 

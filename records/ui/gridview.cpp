@@ -1,4 +1,4 @@
-#include "gridview.h"
+#include "records/ui/gridview.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -11,9 +11,9 @@
 #include <algorithm>
 #include <optional>
 
-#include "msgbox.h"
-#include "twips.h"
-#include "xlsxexport.h"
+#include "platform/msgbox.h"
+#include "platform/twips.h"
+#include "records/core/xlsxexport.h"
 
 namespace recui {
 namespace {

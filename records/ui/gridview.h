@@ -8,7 +8,7 @@
 #include <QTableView>
 #include <functional>
 
-#include "reportgrid.h"
+#include "records/core/reportgrid.h"
 
 class QPagedPaintDevice;
 

@@ -1,9 +1,9 @@
-#include "recordsform.h"
+#include "records/ui/recordsform.h"
 
 #include <QTimer>
 
-#include "msgbox.h"
-#include "twips.h"
+#include "platform/msgbox.h"
+#include "platform/twips.h"
 
 namespace recui {
 

@@ -5,9 +5,9 @@
 #include <QString>
 #include <QStringList>
 
-#include "controls.h"
-#include "form.h"
-#include "session.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "records/ui/session.h"
 
 namespace recui {
 

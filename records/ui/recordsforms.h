@@ -8,7 +8,7 @@
 #include <QString>
 #include <functional>
 
-#include "session.h"
+#include "records/ui/session.h"
 
 namespace recui {
 

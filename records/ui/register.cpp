@@ -1,11 +1,11 @@
-#include "frmlogin.h"
-#include "frmquery.h"
-#include "frmscorelist.h"
-#include "gradeforms.h"
-#include "recordsforms.h"
-#include "schema.h"
-#include "userforms.h"
-#include "users.h"
+#include "records/ui/frmlogin.h"
+#include "records/ui/frmquery.h"
+#include "records/ui/frmscorelist.h"
+#include "records/ui/gradeforms.h"
+#include "records/ui/recordsforms.h"
+#include "records/core/schema.h"
+#include "records/ui/userforms.h"
+#include "records/core/users.h"
 
 namespace recui {
 void registerTeacherForms(Session& s) {

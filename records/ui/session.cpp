@@ -1,4 +1,4 @@
-#include "session.h"
+#include "records/ui/session.h"
 
 namespace recui {
 

@@ -6,9 +6,9 @@
 #include <QString>
 #include <memory>
 
-#include "database.h"
-#include "rights.h"
-#include "settings.h"
+#include "records/core/database.h"
+#include "records/core/rights.h"
+#include "records/core/settings.h"
 
 namespace recui {
 

@@ -1,16 +1,16 @@
-#include "studentrecords.h"
+#include "records/ui/studentrecords.h"
 
 #include <QWidget>
 #include <cmath>
 #include <optional>
 #include <vector>
 
-#include "form.h"
-#include "msgbox.h"
-#include "recordsforms.h"
-#include "scores.h"
-#include "test_state.h"
-#include "testframe.h"
+#include "platform/form.h"
+#include "platform/msgbox.h"
+#include "records/ui/recordsforms.h"
+#include "records/core/scores.h"
+#include "algebra/test_state.h"
+#include "shell/testframe.h"
 
 namespace recui {
 namespace {

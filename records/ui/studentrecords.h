@@ -3,7 +3,7 @@
 // window and the stored result of every scored paper.
 #include <functional>
 
-#include "session.h"
+#include "records/ui/session.h"
 
 namespace recui {
 

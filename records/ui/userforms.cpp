@@ -1,13 +1,13 @@
-#include "userforms.h"
+#include "records/ui/userforms.h"
 
 #include <QComboBox>
 #include <QIntValidator>
 
-#include "fields.h"
-#include "recordsforms.h"
-#include "settings.h"
-#include "twips.h"
-#include "users.h"
+#include "records/core/fields.h"
+#include "records/ui/recordsforms.h"
+#include "records/core/settings.h"
+#include "platform/twips.h"
+#include "records/core/users.h"
 
 namespace recui {
 namespace {

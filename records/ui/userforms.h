@@ -1,5 +1,5 @@
 #pragma once
-#include "recordsform.h"
+#include "records/ui/recordsform.h"
 
 namespace recui {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "algebra.h"
+#include "algebra/algebra.h"
 
 namespace {
 

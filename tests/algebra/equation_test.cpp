@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "equation.h"
+#include "algebra/equation.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "fraction.h"
+#include "algebra/fraction.h"
 
 namespace {
 

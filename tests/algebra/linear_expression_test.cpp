@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "linear_expression.h"
+#include "algebra/linear_expression.h"
 
 namespace {
 

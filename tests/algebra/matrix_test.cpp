@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "matrix.h"
+#include "algebra/matrix.h"
 
 namespace {
 

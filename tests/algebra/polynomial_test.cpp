@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "polynomial.h"
+#include "algebra/polynomial.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <set>
 
-#include "test_state.h"
+#include "algebra/test_state.h"
 
 namespace {
 

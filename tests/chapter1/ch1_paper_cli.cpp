@@ -4,9 +4,9 @@
 //   ch1_paper_cli FIRST_SEED [COUNT]
 #include <string>
 
-#include "ch1paper.h"
-#include "paper_cli.h"
-#include "rng.h"
+#include "chapter1/paper/ch1paper.h"
+#include "tests/tools/paper_cli.h"
+#include "platform/core/rng.h"
 
 int main(int argc, char** argv) {
     return papercli::run(argc, argv, [](unsigned long long seed) {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "ch1paper.h"
-#include "rng.h"
+#include "chapter1/paper/ch1paper.h"
+#include "platform/core/rng.h"
 
 namespace {
 

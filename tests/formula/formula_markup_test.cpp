@@ -4,8 +4,8 @@
 #include <QFont>
 #include <QRandomGenerator>
 
-#include "formula_layout.h"
-#include "formula_markup.h"
+#include "platform/formula/formula_layout.h"
+#include "platform/formula/formula_markup.h"
 
 namespace {
 

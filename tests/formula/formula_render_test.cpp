@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <map>
 
-#include "formula_fonts.h"
-#include "formula_layout.h"
-#include "formula_view.h"
+#include "platform/formula/formula_fonts.h"
+#include "platform/formula/formula_layout.h"
+#include "platform/formula/formula_view.h"
 
 namespace {
 

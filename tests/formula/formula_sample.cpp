@@ -10,9 +10,9 @@
 #include <QVBoxLayout>
 #include <cstdio>
 
-#include "formula_fonts.h"
-#include "formula_view.h"
-#include "matrix_box.h"
+#include "platform/formula/formula_fonts.h"
+#include "platform/formula/formula_view.h"
+#include "platform/formula/matrix_box.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "matrix_box.h"
+#include "platform/formula/matrix_box.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <QMouseEvent>
 #include <optional>
 
-#include "controls.h"
-#include "picturebox.h"
-#include "twips.h"
+#include "platform/controls.h"
+#include "platform/picturebox.h"
+#include "platform/twips.h"
 
 namespace {
 

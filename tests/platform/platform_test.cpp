@@ -7,12 +7,12 @@
 #include <optional>
 #include <QWheelEvent>
 
-#include "clock.h"
-#include "controls.h"
-#include "form.h"
-#include "msgbox.h"
-#include "twips.h"
-#include "wheel.h"
+#include "platform/clock.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/msgbox.h"
+#include "platform/twips.h"
+#include "platform/wheel.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-#include "headless.h"
+#include "platform/headless.h"
 
 int main(int argc, char** argv) {
   vb::preferOffscreen();

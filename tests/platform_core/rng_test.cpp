@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "rng.h"
+#include "platform/core/rng.h"
 
 TEST(Rng, SeedReproducesDraws) {
   rnd::setNextSeed(42);

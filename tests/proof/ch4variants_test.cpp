@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "ch4variants.h"
-#include "descriptor.h"
-#include "proofcontent.h"
+#include "proof/model/ch4variants.h"
+#include "proof/model/descriptor.h"
+#include "proof/content/proofcontent.h"
 
 namespace {
 

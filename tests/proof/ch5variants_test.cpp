@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "ch5variants.h"
-#include "descriptor.h"
-#include "proofcontent.h"
+#include "proof/model/ch5variants.h"
+#include "proof/model/descriptor.h"
+#include "proof/content/proofcontent.h"
 
 namespace {
 

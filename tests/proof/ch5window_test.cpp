@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "chapter5.h"
-#include "form50.h"
-#include "formula_view.h"
-#include "proofwindow.h"
-#include "sheet_fixture.h"
+#include "chapter5/chapter5.h"
+#include "chapter5/form/form50.h"
+#include "platform/formula/formula_view.h"
+#include "proof/window/proofwindow.h"
+#include "tests/tools/sheet_fixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // one reports, and the texts compiled into the library.
 #include <gtest/gtest.h>
 
-#include "proofcontent.h"
+#include "proof/content/proofcontent.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "prooflist.h"
+#include "proof/model/prooflist.h"
 
 namespace {
 

@@ -13,15 +13,15 @@
 #include <string>
 #include <vector>
 
-#include "chapter2.h"
-#include "chapter3.h"
-#include "chapter4.h"
-#include "form20.h"
-#include "form30.h"
-#include "form40.h"
-#include "formula_view.h"
-#include "proofwindow.h"
-#include "sheet_fixture.h"
+#include "chapter2/chapter2.h"
+#include "chapter3/chapter3.h"
+#include "chapter4/chapter4.h"
+#include "chapter2/form/form20.h"
+#include "chapter3/form/form30.h"
+#include "chapter4/form/form40.h"
+#include "platform/formula/formula_view.h"
+#include "proof/window/proofwindow.h"
+#include "tests/tools/sheet_fixture.h"
 
 namespace {
 

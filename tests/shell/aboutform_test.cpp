@@ -1,8 +1,8 @@
 #include <QTest>
 #include <QWheelEvent>
 
-#include "aboutform.h"
-#include "shell_fixture.h"
+#include "shell/aboutform.h"
+#include "tests/shell/shell_fixture.h"
 
 using namespace shelltest;
 using shell::Frmzhongxjj;

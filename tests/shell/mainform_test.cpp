@@ -1,10 +1,10 @@
 #include <QSet>
 #include <QTest>
 
-#include "mainform.h"
-#include "pictures.h"
-#include "shell_fixture.h"
-#include "test_state.h"
+#include "shell/mainform.h"
+#include "shell/pictures.h"
+#include "tests/shell/shell_fixture.h"
+#include "algebra/test_state.h"
 
 using namespace shelltest;
 using shell::MainForm;

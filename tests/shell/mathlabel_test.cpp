@@ -7,9 +7,9 @@
 #include <QImage>
 #include <QWidget>
 
-#include "controls.h"
-#include "sheetwidgets.h"
-#include "shell_fixture.h"
+#include "platform/controls.h"
+#include "shell/sheetwidgets.h"
+#include "tests/shell/shell_fixture.h"
 
 namespace {
 

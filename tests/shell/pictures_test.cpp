@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <ostream>
 
-#include "mainform.h"
-#include "pictures.h"
-#include "shell_fixture.h"
-#include "testframe.h"
+#include "shell/mainform.h"
+#include "shell/pictures.h"
+#include "tests/shell/shell_fixture.h"
+#include "shell/testframe.h"
 
 using namespace shelltest;
 using shell::FaceState;

@@ -10,12 +10,12 @@
 #include <utility>
 #include <vector>
 
-#include "chapter1.h"
-#include "controls.h"
-#include "reportframe.h"
-#include "shell_fixture.h"
-#include "test_state.h"
-#include "twips.h"
+#include "chapter1/chapter1.h"
+#include "platform/controls.h"
+#include "shell/reportframe.h"
+#include "tests/shell/shell_fixture.h"
+#include "algebra/test_state.h"
+#include "platform/twips.h"
 
 namespace {
 

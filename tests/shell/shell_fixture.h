@@ -7,10 +7,10 @@
 #include <map>
 #include <ostream>
 
-#include "form.h"
-#include "msgbox.h"
-#include "shell.h"
-#include "twips.h"
+#include "platform/form.h"
+#include "platform/msgbox.h"
+#include "shell/shell.h"
+#include "platform/twips.h"
 
 // Sizes in failure messages as "WxH".
 inline void PrintTo(const QSize& s, std::ostream* os) { *os << s.width() << "x" << s.height(); }

@@ -7,14 +7,14 @@
 #include <QStyleFactory>
 #include <cstdio>
 
-#include "aboutform.h"
-#include "fonts.h"
-#include "form.h"
-#include "helpbox.h"
-#include "mainform.h"
-#include "pictures.h"
-#include "shell.h"
-#include "twips.h"
+#include "shell/aboutform.h"
+#include "platform/fonts.h"
+#include "platform/form.h"
+#include "shell/helpbox.h"
+#include "shell/mainform.h"
+#include "shell/pictures.h"
+#include "shell/shell.h"
+#include "platform/twips.h"
 
 namespace {
 QString g_dir;

@@ -2,12 +2,12 @@
 
 #include <QCoreApplication>
 
-#include "controls.h"
-#include "formula_view.h"
-#include "matrix_box.h"
-#include "solutionframe.h"
-#include "shell_fixture.h"
-#include "twips.h"
+#include "platform/controls.h"
+#include "platform/formula/formula_view.h"
+#include "platform/formula/matrix_box.h"
+#include "shell/solutionframe.h"
+#include "tests/shell/shell_fixture.h"
+#include "platform/twips.h"
 
 namespace {
 

@@ -2,15 +2,15 @@
 // drawing, and a window that paints from them against one that does not.
 #include <QTest>
 
-#include "chapter1.h"
-#include "controls.h"
-#include "pictures.h"
-#include "rng.h"
-#include "sheet.h"
-#include "sheetwidgets.h"
-#include "shell_fixture.h"
-#include "storedlook.h"
-#include "testframe.h"
+#include "chapter1/chapter1.h"
+#include "platform/controls.h"
+#include "shell/pictures.h"
+#include "platform/core/rng.h"
+#include "shell/sheet.h"
+#include "shell/sheetwidgets.h"
+#include "tests/shell/shell_fixture.h"
+#include "shell/storedlook.h"
+#include "shell/testframe.h"
 
 using namespace shelltest;
 

@@ -9,8 +9,8 @@
 #include <QScrollBar>
 #include <cmath>
 
-#include "shell_fixture.h"
-#include "testframe.h"
+#include "tests/shell/shell_fixture.h"
+#include "shell/testframe.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "flatbutton.h"
-#include "helpbox.h"
-#include "pictures.h"
-#include "shell_fixture.h"
+#include "shell/flatbutton.h"
+#include "shell/helpbox.h"
+#include "shell/pictures.h"
+#include "tests/shell/shell_fixture.h"
 
 using namespace shelltest;
 using shell::FlatButton;

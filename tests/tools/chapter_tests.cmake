@@ -10,15 +10,13 @@
 #   form/, solutions/, report/ *_e2e.py
 #                       each a test chN_<script> through the sheet driver
 #                       (label e2e, offscreen).
-# Every executable also finds the shared helpers of tests/tools.
-set(QUILORA_TEST_TOOLS ${CMAKE_CURRENT_LIST_DIR})
+# The shared helpers of tests/tools are included as "tests/tools/...".
 
 function(quilora_chapter_tests n)
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
   file(GLOB paper_tests CONFIGURE_DEPENDS ${dir}/paper/*_test.cpp)
   if(paper_tests)
     add_executable(ch${n}paper_tests ${paper_tests})
-    target_include_directories(ch${n}paper_tests PRIVATE ${QUILORA_TEST_TOOLS})
     target_link_libraries(ch${n}paper_tests PRIVATE quilora_ch${n}paper GTest::gtest_main)
     add_test(NAME ch${n}paper_tests COMMAND ch${n}paper_tests)
   endif()
@@ -26,7 +24,6 @@ function(quilora_chapter_tests n)
   # The oracles run in the optimised build only.
   if(NOT QUILORA_SANITIZE)
     add_executable(ch${n}paper_cli ${dir}/paper/ch${n}_paper_cli.cpp)
-    target_include_directories(ch${n}paper_cli PRIVATE ${QUILORA_TEST_TOOLS})
     target_link_libraries(ch${n}paper_cli PRIVATE quilora_ch${n}paper)
     file(GLOB oracles CONFIGURE_DEPENDS ${dir}/paper/*_oracle.py)
     foreach(script IN LISTS oracles)
@@ -45,7 +42,6 @@ function(quilora_chapter_tests n)
   file(GLOB window_tests CONFIGURE_DEPENDS ${window_globs})
   if(window_tests)
     add_executable(chapter${n}_tests ${window_tests} ${CMAKE_SOURCE_DIR}/tests/platform/qt_test_main.cpp)
-    target_include_directories(chapter${n}_tests PRIVATE ${dir} ${QUILORA_TEST_TOOLS})
     target_link_libraries(chapter${n}_tests PRIVATE quilora_chapter${n} Qt6::Test GTest::gtest)
     add_test(NAME chapter${n}_tests COMMAND chapter${n}_tests)
     set_tests_properties(chapter${n}_tests PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

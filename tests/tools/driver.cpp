@@ -1,4 +1,4 @@
-#include "driver.h"
+#include "tests/tools/driver.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -15,14 +15,14 @@
 #include <QRegularExpression>
 #include <QWheelEvent>
 
-#include "clock.h"
-#include "controls.h"
-#include "form.h"
-#include "formula_view.h"
-#include "gridview.h"
-#include "msgbox.h"
-#include "rng.h"
-#include "twips.h"
+#include "platform/clock.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/formula/formula_view.h"
+#include "records/ui/gridview.h"
+#include "platform/msgbox.h"
+#include "platform/core/rng.h"
+#include "platform/twips.h"
 
 namespace driver {
 

@@ -5,13 +5,13 @@
 #include <iostream>
 #include <string>
 
-#include "appsetup.h"
-#include "driver.h"
-#include "forms.h"
-#include "headless.h"
-#include "password.h"
-#include "recordsforms.h"
-#include "session.h"
+#include "platform/appsetup.h"
+#include "tests/tools/driver.h"
+#include "app/forms.h"
+#include "platform/headless.h"
+#include "records/core/password.h"
+#include "records/ui/recordsforms.h"
+#include "records/ui/session.h"
 
 int main(int argc, char** argv) {
   vb::prepareStartupMemory();

@@ -8,10 +8,10 @@
 #include <QLabel>
 #include <vector>
 
-#include "form.h"
-#include "formula_view.h"
-#include "line.h"
-#include "matrix_box.h"
+#include "platform/form.h"
+#include "platform/formula/formula_view.h"
+#include "shell/line.h"
+#include "platform/formula/matrix_box.h"
 
 namespace layoutcheck {
 

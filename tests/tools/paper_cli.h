@@ -14,9 +14,9 @@
 #include <iostream>
 #include <string>
 
-#include "answer.h"
-#include "rng.h"
-#include "test_state.h"
+#include "algebra/answer.h"
+#include "platform/core/rng.h"
+#include "algebra/test_state.h"
 
 namespace papercli {
 

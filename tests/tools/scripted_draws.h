@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "answer.h"
-#include "rng.h"
+#include "algebra/answer.h"
+#include "platform/core/rng.h"
 
 namespace scripted {
 

@@ -14,12 +14,12 @@
 #include <QPushButton>
 #include <cstdint>
 
-#include "clock.h"
-#include "controls.h"
-#include "form.h"
-#include "msgbox.h"
-#include "rng.h"
-#include "twips.h"
+#include "platform/clock.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/msgbox.h"
+#include "platform/core/rng.h"
+#include "platform/twips.h"
 
 namespace sheettest {
 

@@ -3,8 +3,8 @@
 // stand-ins of stand_in_forms.h.
 #include <gtest/gtest.h>
 
-#include "solutionframe.h"
-#include "stand_in_forms.h"
+#include "shell/solutionframe.h"
+#include "tests/tools/stand_in_forms.h"
 
 namespace standin {
 

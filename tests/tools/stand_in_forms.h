@@ -11,10 +11,10 @@
 #include <map>
 #include <string>
 
-#include "controls.h"
-#include "form.h"
-#include "rng.h"
-#include "test_state.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/core/rng.h"
+#include "algebra/test_state.h"
 
 namespace standin {
 

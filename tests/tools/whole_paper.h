@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "answer.h"
-#include "hostile_answers.h"
-#include "rng.h"
+#include "algebra/answer.h"
+#include "tests/tools/hostile_answers.h"
+#include "platform/core/rng.h"
 
 namespace wholepaper {
 

@@ -7,11 +7,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "ch1paper.h"
-#include "form10_steps.h"
-#include "form11_steps.h"
-#include "form12_steps.h"
-#include "rng.h"
+#include "chapter1/paper/ch1paper.h"
+#include "chapter1/solutions/form10_steps.h"
+#include "chapter1/solutions/form11_steps.h"
+#include "chapter1/solutions/form12_steps.h"
+#include "platform/core/rng.h"
 
 namespace {
 

@@ -7,14 +7,14 @@
 #include <QLabel>
 #include <QPixmap>
 
-#include "ch1paper.h"
-#include "chapter1.h"
-#include "controls.h"
-#include "fonts.h"
-#include "form.h"
-#include "rng.h"
-#include "solutionframe.h"
-#include "twips.h"
+#include "chapter1/paper/ch1paper.h"
+#include "chapter1/chapter1.h"
+#include "platform/controls.h"
+#include "platform/fonts.h"
+#include "platform/form.h"
+#include "platform/core/rng.h"
+#include "shell/solutionframe.h"
+#include "platform/twips.h"
 
 namespace {
 

@@ -6,15 +6,15 @@
 #include <QLabel>
 #include <QScrollBar>
 
-#include "../solutions/solution_fixture.h"
-#include "chapter1.h"
-#include "form10.h"
-#include "form11.h"
-#include "form12.h"
-#include "formula_view.h"
-#include "matrix_box.h"
-#include "solutionframe.h"
-#include "twips.h"
+#include "tests/chapter1/solutions/solution_fixture.h"
+#include "chapter1/chapter1.h"
+#include "chapter1/solutions/form10.h"
+#include "chapter1/solutions/form11.h"
+#include "chapter1/solutions/form12.h"
+#include "platform/formula/formula_view.h"
+#include "platform/formula/matrix_box.h"
+#include "shell/solutionframe.h"
+#include "platform/twips.h"
 
 namespace {
 

@@ -10,14 +10,14 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "chapter1.h"
-#include "clock.h"
-#include "controls.h"
-#include "form.h"
-#include "form0.h"
-#include "msgbox.h"
-#include "rng.h"
-#include "twips.h"
+#include "chapter1/chapter1.h"
+#include "platform/clock.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "chapter1/form/form0.h"
+#include "platform/msgbox.h"
+#include "platform/core/rng.h"
+#include "platform/twips.h"
 
 namespace f0test {
 

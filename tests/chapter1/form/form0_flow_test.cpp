@@ -1,6 +1,6 @@
 // The life of a paper in Form0: load, generate, answer, the confirmation, the
 // clock, the solution and report windows.
-#include "form0_fixture.h"
+#include "tests/chapter1/form/form0_fixture.h"
 
 namespace f0test {
 namespace {

@@ -1,6 +1,6 @@
 // A chapter-1 paper answered through the window's boxes and submitted:
 // colours, total, TScore slots.
-#include "form0_fixture.h"
+#include "tests/chapter1/form/form0_fixture.h"
 
 namespace f0test {
 namespace {

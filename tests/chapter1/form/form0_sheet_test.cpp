@@ -6,10 +6,10 @@
 #include <functional>
 #include <set>
 
-#include "form0_fixture.h"
-#include "jht_pictures.h"
-#include "matrix_box.h"
-#include "sheet_fixture.h"
+#include "tests/chapter1/form/form0_fixture.h"
+#include "chapter1/form/jht_pictures.h"
+#include "platform/formula/matrix_box.h"
+#include "tests/tools/sheet_fixture.h"
 
 namespace f0test {
 namespace {

@@ -1,13 +1,13 @@
 // Form13, the chapter-1 report: sums, bands, verdicts and the moving rows.
 #include <gtest/gtest.h>
 
-#include "chapter1.h"
-#include "layout_check.h"
-#include "solution_fixture.h"
-#include "solutionframe.h"
-#include "stand_in_fixtures.h"
-#include "test_state.h"
-#include "twips.h"
+#include "chapter1/chapter1.h"
+#include "tests/tools/layout_check.h"
+#include "tests/chapter1/solutions/solution_fixture.h"
+#include "shell/solutionframe.h"
+#include "tests/tools/stand_in_fixtures.h"
+#include "algebra/test_state.h"
+#include "platform/twips.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "chapter1.h"
-#include "solution_fixture.h"
-#include "solutionframe.h"
-#include "headless.h"
+#include "chapter1/chapter1.h"
+#include "tests/chapter1/solutions/solution_fixture.h"
+#include "shell/solutionframe.h"
+#include "platform/headless.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {

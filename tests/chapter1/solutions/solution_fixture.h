@@ -2,8 +2,8 @@
 // Chapter 1's stand-ins (see stand_in_forms.h): a "Form0" with a drawn
 // paper's captions, LblName and the total Label5; a "Frmzonghe" of the
 // comprehensive bank problems 1, 2, 17, 18 and 19 is built by its tests.
-#include "ch1paper.h"
-#include "stand_in_forms.h"
+#include "chapter1/paper/ch1paper.h"
+#include "tests/tools/stand_in_forms.h"
 
 namespace ch1test {
 

@@ -3,15 +3,15 @@
 #include <gtest/gtest.h>
 
 
-#include "chapter1.h"
-#include "form0.h"
-#include "msgbox.h"
-#include "rng.h"
-#include "layout_check.h"
-#include "solution_fixture.h"
-#include "solutionframe.h"
-#include "test_state.h"
-#include "twips.h"
+#include "chapter1/chapter1.h"
+#include "chapter1/form/form0.h"
+#include "platform/msgbox.h"
+#include "platform/core/rng.h"
+#include "tests/tools/layout_check.h"
+#include "tests/chapter1/solutions/solution_fixture.h"
+#include "shell/solutionframe.h"
+#include "algebra/test_state.h"
+#include "platform/twips.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "chapter2.h"
-#include "form20.h"
-#include "rng.h"
-#include "sheet_fixture.h"
+#include "chapter2/chapter2.h"
+#include "chapter2/form/form20.h"
+#include "platform/core/rng.h"
+#include "tests/tools/sheet_fixture.h"
 
 namespace {
 

@@ -9,14 +9,14 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "chapter2.h"
-#include "clock.h"
-#include "form.h"
-#include "form20.h"
-#include "formula_view.h"
-#include "msgbox.h"
-#include "rng.h"
-#include "sheet_fixture.h"
+#include "chapter2/chapter2.h"
+#include "platform/clock.h"
+#include "platform/form.h"
+#include "chapter2/form/form20.h"
+#include "platform/formula/formula_view.h"
+#include "platform/msgbox.h"
+#include "platform/core/rng.h"
+#include "tests/tools/sheet_fixture.h"
 
 namespace sheet16to18test {
 namespace {

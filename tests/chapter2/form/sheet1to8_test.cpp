@@ -7,12 +7,12 @@
 #include <QLabel>
 #include <QRegularExpression>
 
-#include "chapter2.h"
-#include "form.h"
-#include "form20.h"
-#include "rng.h"
-#include "sheet_fixture.h"
-#include "sheetwidgets.h"
+#include "chapter2/chapter2.h"
+#include "platform/form.h"
+#include "chapter2/form/form20.h"
+#include "platform/core/rng.h"
+#include "tests/tools/sheet_fixture.h"
+#include "shell/sheetwidgets.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "ch2paper.h"
-#include "chapter2.h"
-#include "form.h"
-#include "form20.h"
-#include "rng.h"
-#include "sheet_fixture.h"
-#include "twips.h"
+#include "chapter2/paper/ch2paper.h"
+#include "chapter2/chapter2.h"
+#include "platform/form.h"
+#include "chapter2/form/form20.h"
+#include "platform/core/rng.h"
+#include "tests/tools/sheet_fixture.h"
+#include "platform/twips.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 //       labels, keys and the proof's StepOrder(1..7) of each seed's paper.
 //   ch2_paper_cli --score SEED
 //       TScore(1..15), ZsdScore(1..7), the total and the marks.
-#include "ch2paper.h"
-#include "paper_cli.h"
+#include "chapter2/paper/ch2paper.h"
+#include "tests/tools/paper_cli.h"
 
 int main(int argc, char** argv) {
     return papercli::runChapter(argc, argv, ch2::generate, ch2::score, {alg::TestId::Ch2, 15, 7, 7});

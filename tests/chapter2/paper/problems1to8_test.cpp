@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "ch2paper.h"
-#include "rng.h"
-#include "scripted_draws.h"
-#include "test_state.h"
+#include "chapter2/paper/ch2paper.h"
+#include "platform/core/rng.h"
+#include "tests/tools/scripted_draws.h"
+#include "algebra/test_state.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "ch2paper.h"
-#include "hostile_answers.h"
-#include "rng.h"
-#include "scripted_draws.h"
-#include "test_state.h"
-#include "typed_cases.h"
+#include "chapter2/paper/ch2paper.h"
+#include "tests/tools/hostile_answers.h"
+#include "platform/core/rng.h"
+#include "tests/tools/scripted_draws.h"
+#include "algebra/test_state.h"
+#include "tests/tools/typed_cases.h"
 
 namespace {
 

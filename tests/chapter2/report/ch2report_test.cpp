@@ -2,10 +2,10 @@
 // the moving rows, and only chapter 2's own last submission.
 #include <gtest/gtest.h>
 
-#include "chapter2.h"
-#include "solutions/solution_fixture.h"
-#include "test_state.h"
-#include "twips.h"
+#include "chapter2/chapter2.h"
+#include "tests/chapter2/solutions/solution_fixture.h"
+#include "algebra/test_state.h"
+#include "platform/twips.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // Chapter 2's stand-ins (see stand_in_forms.h): a "Form20" with a drawn
 // paper's captions and LblName, and the solution windows' fixture, which
 // also clears the comprehensive source's alg::ch2Shared record a test fills.
-#include "ch2paper.h"
-#include "stand_in_fixtures.h"
-#include "stand_in_forms.h"
+#include "chapter2/paper/ch2paper.h"
+#include "tests/tools/stand_in_fixtures.h"
+#include "tests/tools/stand_in_forms.h"
 
 namespace ch2test {
 

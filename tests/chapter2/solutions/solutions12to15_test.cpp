@@ -4,9 +4,9 @@
 // Frm2T14, which only the bank draws).
 #include <gtest/gtest.h>
 
-#include "chapter2.h"
-#include "solution_fixture.h"
-#include "solutionframe.h"
+#include "chapter2/chapter2.h"
+#include "tests/chapter2/solutions/solution_fixture.h"
+#include "shell/solutionframe.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 
 #include <QColor>
 
-#include "chapter2.h"
-#include "layout_check.h"
-#include "solution_fixture.h"
-#include "solutionframe.h"
-#include "test_state.h"
-#include "twips.h"
+#include "chapter2/chapter2.h"
+#include "tests/tools/layout_check.h"
+#include "tests/chapter2/solutions/solution_fixture.h"
+#include "shell/solutionframe.h"
+#include "algebra/test_state.h"
+#include "platform/twips.h"
 
 namespace {
 

@@ -5,15 +5,15 @@
 
 #include <QWidget>
 
-#include "chapter2.h"
-#include "formula_view.h"
-#include "layout_check.h"
-#include "matrix_box.h"
-#include "solution_fixture.h"
-#include "scripted_draws.h"
-#include "solutionframe.h"
-#include "test_state.h"
-#include "twips.h"
+#include "chapter2/chapter2.h"
+#include "platform/formula/formula_view.h"
+#include "tests/tools/layout_check.h"
+#include "platform/formula/matrix_box.h"
+#include "tests/chapter2/solutions/solution_fixture.h"
+#include "tests/tools/scripted_draws.h"
+#include "shell/solutionframe.h"
+#include "algebra/test_state.h"
+#include "platform/twips.h"
 
 namespace {
 

@@ -10,17 +10,17 @@
 #include <QScrollBar>
 #include <map>
 
-#include "chapter3.h"
-#include "controls.h"
-#include "form.h"
-#include "form30.h"
-#include "msgbox.h"
-#include "picturebox.h"
-#include "planes_pictures.h"
-#include "problems16to17.h"
-#include "rng.h"
-#include "sheet_fixture.h"
-#include "twips.h"
+#include "chapter3/chapter3.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "chapter3/form/form30.h"
+#include "platform/msgbox.h"
+#include "platform/picturebox.h"
+#include "chapter3/form/planes_pictures.h"
+#include "chapter3/paper/problems16to17.h"
+#include "platform/core/rng.h"
+#include "tests/tools/sheet_fixture.h"
+#include "platform/twips.h"
 
 namespace {
 

@@ -9,14 +9,14 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "chapter3.h"
-#include "clock.h"
-#include "form.h"
-#include "form30.h"
-#include "formula_view.h"
-#include "msgbox.h"
-#include "rng.h"
-#include "sheet_fixture.h"
+#include "chapter3/chapter3.h"
+#include "platform/clock.h"
+#include "platform/form.h"
+#include "chapter3/form/form30.h"
+#include "platform/formula/formula_view.h"
+#include "platform/msgbox.h"
+#include "platform/core/rng.h"
+#include "tests/tools/sheet_fixture.h"
 
 namespace sheet18test {
 namespace {

@@ -8,13 +8,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "ch3paper.h"
-#include "chapter3.h"
-#include "form.h"
-#include "form30.h"
-#include "rng.h"
-#include "sheet_fixture.h"
-#include "twips.h"
+#include "chapter3/paper/ch3paper.h"
+#include "chapter3/chapter3.h"
+#include "platform/form.h"
+#include "chapter3/form/form30.h"
+#include "platform/core/rng.h"
+#include "tests/tools/sheet_fixture.h"
+#include "platform/twips.h"
 
 namespace {
 

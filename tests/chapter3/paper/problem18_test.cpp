@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "ch3paper.h"
-#include "proofcontent.h"
-#include "rng.h"
-#include "test_state.h"
+#include "chapter3/paper/ch3paper.h"
+#include "proof/content/proofcontent.h"
+#include "platform/core/rng.h"
+#include "algebra/test_state.h"
 
 namespace {
 

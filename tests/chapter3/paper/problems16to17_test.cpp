@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "ch3paper.h"
-#include "rng.h"
+#include "chapter3/paper/ch3paper.h"
+#include "platform/core/rng.h"
 
 namespace ch3 {
 namespace {

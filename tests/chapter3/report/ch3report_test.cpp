@@ -2,10 +2,10 @@
 // the moving rows, and only chapter 3's own last submission.
 #include <gtest/gtest.h>
 
-#include "chapter3.h"
-#include "solutions/solution_fixture.h"
-#include "test_state.h"
-#include "twips.h"
+#include "chapter3/chapter3.h"
+#include "tests/chapter3/solutions/solution_fixture.h"
+#include "algebra/test_state.h"
+#include "platform/twips.h"
 
 namespace {
 

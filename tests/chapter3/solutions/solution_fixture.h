@@ -2,9 +2,9 @@
 // Chapter 3's stand-ins (see stand_in_forms.h): a "Form30" with a drawn
 // paper's captions and LblName, and the solution windows' fixture, which
 // also clears the comprehensive source's alg::ch3Shared record a test fills.
-#include "ch3paper.h"
-#include "stand_in_fixtures.h"
-#include "stand_in_forms.h"
+#include "chapter3/paper/ch3paper.h"
+#include "tests/tools/stand_in_fixtures.h"
+#include "tests/tools/stand_in_forms.h"
 
 namespace ch3test {
 

@@ -5,14 +5,14 @@
 
 #include <QWidget>
 
-#include "chapter3.h"
-#include "formula_view.h"
-#include "matrix_box.h"
-#include "solution_fixture.h"
-#include "scripted_draws.h"
-#include "solutionframe.h"
-#include "test_state.h"
-#include "twips.h"
+#include "chapter3/chapter3.h"
+#include "platform/formula/formula_view.h"
+#include "platform/formula/matrix_box.h"
+#include "tests/chapter3/solutions/solution_fixture.h"
+#include "tests/tools/scripted_draws.h"
+#include "shell/solutionframe.h"
+#include "algebra/test_state.h"
+#include "platform/twips.h"
 
 namespace {
 

@@ -8,14 +8,14 @@
 #include <QVector3D>
 #include <map>
 
-#include "chapter4.h"
-#include "controls.h"
-#include "form40.h"
-#include "geometry_pictures.h"
-#include "msgbox.h"
-#include "rng.h"
-#include "sheet_fixture.h"
-#include "test_state.h"
+#include "chapter4/chapter4.h"
+#include "platform/controls.h"
+#include "chapter4/form/form40.h"
+#include "chapter4/form/geometry_pictures.h"
+#include "platform/msgbox.h"
+#include "platform/core/rng.h"
+#include "tests/tools/sheet_fixture.h"
+#include "algebra/test_state.h"
 
 namespace {
 

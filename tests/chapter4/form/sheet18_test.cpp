@@ -9,13 +9,13 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "chapter4.h"
-#include "form.h"
-#include "form40.h"
-#include "formula_view.h"
-#include "msgbox.h"
-#include "rng.h"
-#include "sheet_fixture.h"
+#include "chapter4/chapter4.h"
+#include "platform/form.h"
+#include "chapter4/form/form40.h"
+#include "platform/formula/formula_view.h"
+#include "platform/msgbox.h"
+#include "platform/core/rng.h"
+#include "tests/tools/sheet_fixture.h"
 
 namespace sheet18test {
 namespace {

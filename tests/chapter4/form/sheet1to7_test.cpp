@@ -6,11 +6,11 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "ch4paper.h"
-#include "chapter4.h"
-#include "form40.h"
-#include "rng.h"
-#include "sheet_fixture.h"
+#include "chapter4/paper/ch4paper.h"
+#include "chapter4/chapter4.h"
+#include "chapter4/form/form40.h"
+#include "platform/core/rng.h"
+#include "tests/tools/sheet_fixture.h"
 
 namespace {
 

@@ -9,14 +9,14 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "ch4paper.h"
-#include "chapter4.h"
-#include "form.h"
-#include "form40.h"
-#include "msgbox.h"
-#include "rng.h"
-#include "sheet_fixture.h"
-#include "testframe.h"
+#include "chapter4/paper/ch4paper.h"
+#include "chapter4/chapter4.h"
+#include "platform/form.h"
+#include "chapter4/form/form40.h"
+#include "platform/msgbox.h"
+#include "platform/core/rng.h"
+#include "tests/tools/sheet_fixture.h"
+#include "shell/testframe.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 //       labels, keys and the proof's StepOrder(1..25) of each seed's paper.
 //   ch4_paper_cli --score SEED
 //       TScore(1..18), ZsdScore(1..8), the total and the marks.
-#include "ch4paper.h"
-#include "paper_cli.h"
+#include "chapter4/paper/ch4paper.h"
+#include "tests/tools/paper_cli.h"
 
 int main(int argc, char** argv) {
     return papercli::runChapter(argc, argv, ch4::generate, ch4::score, {alg::TestId::Ch4, 18, 8, 25});

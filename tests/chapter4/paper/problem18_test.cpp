@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "ch4paper.h"
-#include "proofcontent.h"
-#include "rng.h"
-#include "test_state.h"
+#include "chapter4/paper/ch4paper.h"
+#include "proof/content/proofcontent.h"
+#include "platform/core/rng.h"
+#include "algebra/test_state.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "ch4paper.h"
-#include "rng.h"
+#include "chapter4/paper/ch4paper.h"
+#include "platform/core/rng.h"
 
 namespace ch4 {
 namespace {

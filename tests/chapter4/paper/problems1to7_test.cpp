@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "ch4paper.h"
-#include "hostile_answers.h"
-#include "rng.h"
-#include "scripted_draws.h"
-#include "test_state.h"
+#include "chapter4/paper/ch4paper.h"
+#include "tests/tools/hostile_answers.h"
+#include "platform/core/rng.h"
+#include "tests/tools/scripted_draws.h"
+#include "algebra/test_state.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 // chapter 4's own last submission.
 #include <gtest/gtest.h>
 
-#include "chapter4.h"
-#include "solutions/solution_fixture.h"
-#include "test_state.h"
-#include "twips.h"
+#include "chapter4/chapter4.h"
+#include "tests/chapter4/solutions/solution_fixture.h"
+#include "algebra/test_state.h"
+#include "platform/twips.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // Chapter 4's stand-ins (see stand_in_forms.h): a "Form40" with a drawn
 // paper's captions and LblName, and the solution windows' fixture, which
 // also clears the comprehensive source's alg::ch4Shared record a test fills.
-#include "ch4paper.h"
-#include "stand_in_fixtures.h"
-#include "stand_in_forms.h"
+#include "chapter4/paper/ch4paper.h"
+#include "tests/tools/stand_in_fixtures.h"
+#include "tests/tools/stand_in_forms.h"
 
 namespace ch4test {
 

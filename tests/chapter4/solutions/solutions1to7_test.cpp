@@ -5,12 +5,12 @@
 
 #include <QWidget>
 
-#include "chapter4.h"
-#include "layout_check.h"
-#include "solution_fixture.h"
-#include "solutionframe.h"
-#include "test_state.h"
-#include "twips.h"
+#include "chapter4/chapter4.h"
+#include "tests/tools/layout_check.h"
+#include "tests/chapter4/solutions/solution_fixture.h"
+#include "shell/solutionframe.h"
+#include "algebra/test_state.h"
+#include "platform/twips.h"
 
 namespace {
 

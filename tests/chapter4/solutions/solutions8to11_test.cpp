@@ -6,13 +6,13 @@
 
 #include <QWidget>
 
-#include "chapter4.h"
-#include "formula_view.h"
-#include "matrix_box.h"
-#include "solution_fixture.h"
-#include "solutionframe.h"
-#include "test_state.h"
-#include "twips.h"
+#include "chapter4/chapter4.h"
+#include "platform/formula/formula_view.h"
+#include "platform/formula/matrix_box.h"
+#include "tests/chapter4/solutions/solution_fixture.h"
+#include "shell/solutionframe.h"
+#include "algebra/test_state.h"
+#include "platform/twips.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "ch5paper.h"
-#include "chapter5.h"
-#include "form50.h"
-#include "sheet_fixture.h"
-#include "testframe.h"
+#include "chapter5/paper/ch5paper.h"
+#include "chapter5/chapter5.h"
+#include "chapter5/form/form50.h"
+#include "tests/tools/sheet_fixture.h"
+#include "shell/testframe.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "ch5paper.h"
-#include "chapter5.h"
-#include "form.h"
-#include "form50.h"
-#include "rng.h"
-#include "sheet_fixture.h"
-#include "testframe.h"
+#include "chapter5/paper/ch5paper.h"
+#include "chapter5/chapter5.h"
+#include "platform/form.h"
+#include "chapter5/form/form50.h"
+#include "platform/core/rng.h"
+#include "tests/tools/sheet_fixture.h"
+#include "shell/testframe.h"
 
 namespace {
 

@@ -10,14 +10,14 @@
 #include <cmath>
 #include <map>
 
-#include "chapter5.h"
-#include "controls.h"
-#include "form50.h"
-#include "map_pictures.h"
-#include "picturebox.h"
-#include "rng.h"
-#include "sheet_fixture.h"
-#include "test_state.h"
+#include "chapter5/chapter5.h"
+#include "platform/controls.h"
+#include "chapter5/form/form50.h"
+#include "chapter5/form/map_pictures.h"
+#include "platform/picturebox.h"
+#include "platform/core/rng.h"
+#include "tests/tools/sheet_fixture.h"
+#include "algebra/test_state.h"
 
 namespace {
 

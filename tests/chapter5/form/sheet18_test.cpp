@@ -9,13 +9,13 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "chapter5.h"
-#include "form.h"
-#include "form50.h"
-#include "formula_view.h"
-#include "msgbox.h"
-#include "rng.h"
-#include "sheet_fixture.h"
+#include "chapter5/chapter5.h"
+#include "platform/form.h"
+#include "chapter5/form/form50.h"
+#include "platform/formula/formula_view.h"
+#include "platform/msgbox.h"
+#include "platform/core/rng.h"
+#include "tests/tools/sheet_fixture.h"
 
 namespace ch5sheet18test {
 namespace {

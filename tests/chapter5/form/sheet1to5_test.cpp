@@ -6,11 +6,11 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "ch5paper.h"
-#include "chapter5.h"
-#include "form50.h"
-#include "rng.h"
-#include "sheet_fixture.h"
+#include "chapter5/paper/ch5paper.h"
+#include "chapter5/chapter5.h"
+#include "chapter5/form/form50.h"
+#include "platform/core/rng.h"
+#include "tests/tools/sheet_fixture.h"
 
 namespace {
 

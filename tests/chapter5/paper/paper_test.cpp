@@ -1,8 +1,8 @@
 // The chapter-5 paper as a whole: keys earn 100 with every knowledge point
 // full, hostile texts in every box nothing, and each problem wrong in turn
 // loses exactly its points.
-#include "ch5paper.h"
-#include "whole_paper.h"
+#include "chapter5/paper/ch5paper.h"
+#include "tests/tools/whole_paper.h"
 
 namespace {
 

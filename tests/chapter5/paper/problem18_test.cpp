@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "ch5paper.h"
-#include "proofcontent.h"
-#include "rng.h"
-#include "test_state.h"
+#include "chapter5/paper/ch5paper.h"
+#include "proof/content/proofcontent.h"
+#include "platform/core/rng.h"
+#include "algebra/test_state.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "ch5paper.h"
-#include "rng.h"
+#include "chapter5/paper/ch5paper.h"
+#include "platform/core/rng.h"
 
 namespace ch5 {
 namespace {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "ch5paper.h"
-#include "hostile_answers.h"
-#include "rng.h"
-#include "scripted_draws.h"
-#include "test_state.h"
+#include "chapter5/paper/ch5paper.h"
+#include "tests/tools/hostile_answers.h"
+#include "platform/core/rng.h"
+#include "tests/tools/scripted_draws.h"
+#include "algebra/test_state.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 // chapter 5's own last submission.
 #include <gtest/gtest.h>
 
-#include "chapter5.h"
-#include "solutions/solution_fixture.h"
-#include "test_state.h"
-#include "twips.h"
+#include "chapter5/chapter5.h"
+#include "tests/chapter5/solutions/solution_fixture.h"
+#include "algebra/test_state.h"
+#include "platform/twips.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // Chapter 5's stand-ins (see stand_in_forms.h): a "Form50" with a drawn
 // paper's captions and LblName, and the solution windows' fixture, which
 // also clears the comprehensive source's alg::ch5Shared record a test fills.
-#include "ch5paper.h"
-#include "stand_in_fixtures.h"
-#include "stand_in_forms.h"
+#include "chapter5/paper/ch5paper.h"
+#include "tests/tools/stand_in_fixtures.h"
+#include "tests/tools/stand_in_forms.h"
 
 namespace ch5test {
 

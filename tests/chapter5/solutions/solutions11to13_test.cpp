@@ -6,15 +6,15 @@
 #include <QScrollBar>
 #include <QWidget>
 
-#include "algebra.h"
-#include "chapter5.h"
-#include "formula_view.h"
-#include "matrix_box.h"
-#include "solution_fixture.h"
-#include "solutionframe.h"
-#include "solutions11to13.h"
-#include "test_state.h"
-#include "twips.h"
+#include "algebra/algebra.h"
+#include "chapter5/chapter5.h"
+#include "platform/formula/formula_view.h"
+#include "platform/formula/matrix_box.h"
+#include "tests/chapter5/solutions/solution_fixture.h"
+#include "shell/solutionframe.h"
+#include "chapter5/solutions/solutions11to13.h"
+#include "algebra/test_state.h"
+#include "platform/twips.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <map>
 #include <vector>
 
-#include "chapter5.h"
-#include "layout_check.h"
-#include "solution_fixture.h"
-#include "solutionframe.h"
-#include "test_state.h"
+#include "chapter5/chapter5.h"
+#include "tests/tools/layout_check.h"
+#include "tests/chapter5/solutions/solution_fixture.h"
+#include "shell/solutionframe.h"
+#include "algebra/test_state.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include <QWidget>
 
-#include "chapter5.h"
-#include "solution_fixture.h"
-#include "test_state.h"
+#include "chapter5/chapter5.h"
+#include "tests/chapter5/solutions/solution_fixture.h"
+#include "algebra/test_state.h"
 
 namespace {
 

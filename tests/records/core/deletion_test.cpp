@@ -1,8 +1,8 @@
 #include <functional>
 
-#include "deletion.h"
+#include "records/core/deletion.h"
 
-#include "records_fixture.h"
+#include "tests/records/core/records_fixture.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "fields.h"
+#include "records/core/fields.h"
 
 #include <gtest/gtest.h>
 
-#include "catalogue.h"
+#include "records/core/catalogue.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <map>
 
-#include "grades.h"
-#include "hostile_texts.h"
-#include "records_fixture.h"
+#include "records/core/grades.h"
+#include "tests/records/core/hostile_texts.h"
+#include "tests/records/core/records_fixture.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // as the rights allow, a class deletion stays inside its department.
 #include <map>
 
-#include "deletion.h"
-#include "fields.h"
-#include "records_fixture.h"
+#include "records/core/deletion.h"
+#include "records/core/fields.h"
+#include "tests/records/core/records_fixture.h"
 
 namespace {
 

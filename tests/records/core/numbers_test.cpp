@@ -3,7 +3,7 @@
 
 #include <QVariant>
 
-#include "numbers.h"
+#include "records/core/numbers.h"
 
 namespace {
 

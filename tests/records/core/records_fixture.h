@@ -10,12 +10,12 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "catalogue.h"
-#include "database.h"
-#include "password.h"
-#include "schema.h"
-#include "seed.h"
-#include "users.h"
+#include "records/core/catalogue.h"
+#include "records/core/database.h"
+#include "records/core/password.h"
+#include "records/core/schema.h"
+#include "tests/records/seed/seed.h"
+#include "records/core/users.h"
 
 namespace rectest {
 

@@ -4,12 +4,12 @@
 #include <QCoreApplication>
 #include <cstdio>
 
-#include "database.h"
-#include "reportgrid.h"
-#include "schema.h"
-#include "seed.h"
-#include "scores.h"
-#include "xlsxexport.h"
+#include "records/core/database.h"
+#include "records/core/reportgrid.h"
+#include "records/core/schema.h"
+#include "tests/records/seed/seed.h"
+#include "records/core/scores.h"
+#include "records/core/xlsxexport.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "rights.h"
+#include "records/core/rights.h"
 
 #include <gtest/gtest.h>
 

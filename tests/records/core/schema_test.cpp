@@ -1,4 +1,4 @@
-#include "records_fixture.h"
+#include "tests/records/core/records_fixture.h"
 
 namespace {
 

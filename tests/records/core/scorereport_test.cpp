@@ -1,7 +1,7 @@
-#include "scorereport.h"
+#include "records/core/scorereport.h"
 
-#include "hostile_texts.h"
-#include "records_fixture.h"
+#include "tests/records/core/hostile_texts.h"
+#include "tests/records/core/records_fixture.h"
 
 namespace {
 

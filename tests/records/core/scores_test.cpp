@@ -1,8 +1,8 @@
-#include "scores.h"
+#include "records/core/scores.h"
 
 #include <QProcess>
 
-#include "records_fixture.h"
+#include "tests/records/core/records_fixture.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "settings.h"
+#include "records/core/settings.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "initdb.h"
-#include "reportgrid.h"
+#include "records/core/initdb.h"
+#include "records/core/reportgrid.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "deletion.h"
-#include "fields.h"
-#include "hostile_texts.h"
-#include "records_fixture.h"
+#include "records/core/deletion.h"
+#include "records/core/fields.h"
+#include "tests/records/core/hostile_texts.h"
+#include "tests/records/core/records_fixture.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "database.h"
-#include "password.h"
-#include "schema.h"
+#include "records/core/database.h"
+#include "records/core/password.h"
+#include "records/core/schema.h"
 
 namespace rectest {
 

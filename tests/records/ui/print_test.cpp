@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "gridview.h"
-#include "reportgrid.h"
+#include "records/ui/gridview.h"
+#include "records/core/reportgrid.h"
 
 TEST(PrintGrid, WritesTheWorkbookAndPreviewsEveryPage) {
   QTemporaryDir dir;

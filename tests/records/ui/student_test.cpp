@@ -9,20 +9,20 @@
 #include <QTemporaryDir>
 #include <map>
 
-#include "ch1paper.h"
-#include "chapter1.h"
-#include "clock.h"
-#include "form.h"
-#include "form0.h"
-#include "initdb.h"
-#include "msgbox.h"
-#include "password.h"
-#include "scores.h"
-#include "shell.h"
-#include "studentrecords.h"
-#include "test_state.h"
-#include "testframe.h"
-#include "users.h"
+#include "chapter1/paper/ch1paper.h"
+#include "chapter1/chapter1.h"
+#include "platform/clock.h"
+#include "platform/form.h"
+#include "chapter1/form/form0.h"
+#include "records/core/initdb.h"
+#include "platform/msgbox.h"
+#include "records/core/password.h"
+#include "records/core/scores.h"
+#include "shell/shell.h"
+#include "records/ui/studentrecords.h"
+#include "algebra/test_state.h"
+#include "shell/testframe.h"
+#include "records/core/users.h"
 
 namespace {
 
