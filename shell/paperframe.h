@@ -9,7 +9,7 @@
 //   class Form20 : public Frame { ... };
 #include <memory>
 
-#include "algebra/answer.h"
+#include "answers/answer.h"
 #include "shell/testframe.h"
 
 namespace shell {

@@ -29,7 +29,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "algebra/answer.h"
+#include "answers/answer.h"
 #include "platform/controls.h"
 #include "shell/sheetwidgets.h"
 #include "platform/formula/formula_fwd.h"

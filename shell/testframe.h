@@ -15,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-#include "algebra/answer.h"
+#include "answers/answer.h"
 #include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/form.h"

@@ -1,7 +1,5 @@
 #include "algebra/equation.h"
 
-#include "algebra/answer.h"
-
 namespace alg {
 
 namespace {
@@ -10,8 +8,14 @@ std::string coefficientText(long long c, int column) {
     if (c == 0) return " ";
     if (c == 1) return column == 0 ? " " : "+ ";
     if (c == -1) return " - ";
-    if (c > 1 && column > 0) return "+" + ans::plain(c);
-    return ans::plain(c);
+    if (c > 1 && column > 0) return "+" + std::to_string(c);
+    return std::to_string(c);
+}
+
+std::string withoutOuterBlanks(const std::string& s) {
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
 }  // namespace
@@ -20,7 +24,7 @@ std::string equationText(const std::array<long long, 5>& row) {
     static const char* const kUnknowns[4] = {"x", "y", "z", "w"};
     std::string text;
     for (int j = 0; j < 4; ++j) text += coefficientText(row[j], j) + (row[j] == 0 ? " " : kUnknowns[j]);
-    return ans::trim(text) + "=" + ans::plain(row[4]);
+    return withoutOuterBlanks(text) + "=" + std::to_string(row[4]);
 }
 
 bool proportionalCoefficients(const std::array<long long, 5>& r1, const std::array<long long, 5>& r2) {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "algebra/algebra.h"
-#include "algebra/answer.h"
+#include "answers/answer.h"
 
 namespace ch1 {
 

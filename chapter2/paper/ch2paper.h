@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "algebra/answer.h"
+#include "answers/answer.h"
 #include "chapter2/paper/problems12to15.h"
 #include "chapter2/paper/problems16to18.h"
 #include "chapter2/paper/problems1to8.h"

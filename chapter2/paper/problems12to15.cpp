@@ -5,7 +5,7 @@
 
 #include "algebra/algebra.h"
 #include "chapter2/paper/ch2paper.h"
-#include "algebra/linear_expression.h"
+#include "answers/linear_expression.h"
 #include "platform/core/rng.h"
 
 namespace ch2 {

@@ -16,7 +16,7 @@
 #include <optional>
 #include <string>
 
-#include "algebra/answer.h"
+#include "answers/answer.h"
 #include "algebra/matrix.h"
 
 namespace ch2 {

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "algebra/answer.h"
+#include "answers/answer.h"
 
 namespace ch2 {
 

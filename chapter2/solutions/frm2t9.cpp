@@ -1,6 +1,6 @@
 // Worked solution of problem 9 (and bank problem 21): X = A^-1 B.
 #include "algebra/algebra.h"
-#include "algebra/answer.h"
+#include "answers/answer.h"
 #include "chapter2/solutions/ch2solution.h"
 #include "platform/formula/matrix_box.h"
 #include "chapter2/solutions/solutions9to11.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "algebra/answer.h"
+#include "answers/answer.h"
 #include "chapter3/paper/problems14to15.h"
 #include "chapter3/paper/problem18.h"
 #include "chapter3/paper/problems16to17.h"

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "algebra/answer.h"
+#include "answers/answer.h"
 
 namespace ch3 {
 

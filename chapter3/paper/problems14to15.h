@@ -11,7 +11,7 @@
 #include <map>
 #include <string>
 
-#include "algebra/answer.h"
+#include "answers/answer.h"
 
 namespace ch3 {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "algebra/answer.h"
+#include "answers/answer.h"
 
 namespace ch3 {
 

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "algebra/answer.h"
+#include "answers/answer.h"
 #include "algebra/matrix.h"
 
 namespace ch3 {

@@ -1,7 +1,7 @@
 // Worked solution of problem 14 (and bank problem 36): AX = B by reducing
 // (A, B) to (E, X).
 #include "algebra/algebra.h"
-#include "algebra/answer.h"
+#include "answers/answer.h"
 #include "platform/formula/formula_view.h"
 #include "platform/formula/matrix_box.h"
 #include "chapter3/solutions/solutions14to15.h"

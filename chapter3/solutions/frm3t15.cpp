@@ -1,7 +1,7 @@
 // Worked solution of problem 15 (and bank problem 37): the general solution
 // of a system from the reduced form of its augmented matrix.
 #include "algebra/algebra.h"
-#include "algebra/answer.h"
+#include "answers/answer.h"
 #include "platform/formula/formula_view.h"
 #include "platform/formula/matrix_box.h"
 #include "chapter3/solutions/solutions14to15.h"

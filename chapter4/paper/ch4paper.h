@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "algebra/answer.h"
+#include "answers/answer.h"
 #include "chapter4/paper/problem18.h"
 #include "chapter4/paper/problems12to14.h"
 #include "chapter4/paper/problems15to17.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <utility>
 
-#include "algebra/answer.h"
+#include "answers/answer.h"
 #include "algebra/test_state.h"
 
 namespace ch4 {

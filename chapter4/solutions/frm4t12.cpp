@@ -2,7 +2,7 @@
 // solutions of the homogeneous system and a particular solution, read off the
 // reduced form of the augmented matrix.
 #include "algebra/algebra.h"
-#include "algebra/answer.h"
+#include "answers/answer.h"
 #include "platform/formula/formula_view.h"
 #include "platform/formula/matrix_box.h"
 #include "chapter4/solutions/solutions12to14.h"

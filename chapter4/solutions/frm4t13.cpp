@@ -1,7 +1,7 @@
 // Worked solution of problem 13 (and bank problem 40): the coordinates of a
 // vector in a basis, read off the reduced form of (alpha1, alpha2, alpha3, beta).
 #include "algebra/algebra.h"
-#include "algebra/answer.h"
+#include "answers/answer.h"
 #include "platform/formula/formula_view.h"
 #include "platform/formula/matrix_box.h"
 #include "chapter4/solutions/solutions12to14.h"

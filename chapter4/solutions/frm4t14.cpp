@@ -1,7 +1,7 @@
 // Worked solution of problem 14: the transition matrix P from one basis to
 // another, read off the reduced form of (A, B).
 #include "algebra/algebra.h"
-#include "algebra/answer.h"
+#include "answers/answer.h"
 #include "platform/formula/formula_view.h"
 #include "platform/formula/matrix_box.h"
 #include "chapter4/solutions/solutions12to14.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "algebra/answer.h"
+#include "answers/answer.h"
 #include "chapter5/paper/problem18.h"
 #include "chapter5/paper/problems11to13.h"
 #include "chapter5/paper/problems14to15.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "algebra/answer.h"
+#include "answers/answer.h"
 
 namespace ch5 {
 

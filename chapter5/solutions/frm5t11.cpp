@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "algebra/algebra.h"
-#include "algebra/answer.h"
+#include "answers/answer.h"
 #include "platform/formula/formula_view.h"
 #include "chapter5/solutions/solutions11to13.h"
 #include "platform/twips.h"

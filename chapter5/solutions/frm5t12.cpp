@@ -2,7 +2,7 @@
 // the same characteristic polynomial; comparing the coefficients of |A - lE|
 // and |B - lE|, with x and y kept as letters, gives x and y.
 #include "algebra/algebra.h"
-#include "algebra/answer.h"
+#include "answers/answer.h"
 #include "platform/formula/formula_view.h"
 #include "platform/formula/matrix_box.h"
 #include "algebra/polynomial.h"

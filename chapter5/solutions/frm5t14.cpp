@@ -3,7 +3,7 @@
 // eigenvector is orthogonal to the two given ones; the window writes the two
 // equations that say so and shows the rest from the key.
 #include "algebra/algebra.h"
-#include "algebra/answer.h"
+#include "answers/answer.h"
 #include "platform/formula/formula_view.h"
 #include "platform/formula/matrix_box.h"
 #include "algebra/polynomial.h"

@@ -3,7 +3,7 @@
 // positive. The second-order minor bounds a by -s < a < s, the third-order one
 // by its two roots; the answer is where both hold. The window shows the same
 // solution the scorer keys by, and keeps the key in the hidden Label1(50).
-#include "algebra/answer.h"
+#include "answers/answer.h"
 #include "platform/formula/formula_view.h"
 #include "platform/formula/matrix_box.h"
 #include "chapter5/paper/problems14to15.h"

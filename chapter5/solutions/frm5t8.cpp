@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "algebra/algebra.h"
-#include "algebra/answer.h"
+#include "answers/answer.h"
 #include "platform/formula/formula_view.h"
 #include "chapter5/solutions/solutions6to10.h"
 #include "platform/twips.h"

@@ -2,7 +2,7 @@
 #include <QHBoxLayout>
 
 #include "algebra/algebra.h"
-#include "algebra/answer.h"
+#include "answers/answer.h"
 #include "chapter5/chapter5.h"
 #include "platform/controls.h"
 #include "platform/formula/formula_view.h"

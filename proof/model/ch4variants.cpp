@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "algebra/answer.h"
+#include "answers/answer.h"
 #include "proof/model/captions.h"
 
 namespace proof::ch4 {

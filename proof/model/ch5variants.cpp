@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "algebra/answer.h"
+#include "answers/answer.h"
 #include "proof/model/captions.h"
 
 namespace proof::ch5 {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "algebra/answer.h"
+#include "answers/answer.h"
 #include "proof/model/ch4variants.h"
 #include "proof/model/ch5variants.h"
 

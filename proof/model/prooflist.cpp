@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "algebra/answer.h"
+#include "answers/answer.h"
 
 namespace proof {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "algebra/answer.h"
+#include "answers/answer.h"
 #include "records/core/fields.h"
 #include "algebra/fraction.h"
 

@@ -14,7 +14,7 @@
 #include <iostream>
 #include <string>
 
-#include "algebra/answer.h"
+#include "answers/answer.h"
 #include "platform/core/rng.h"
 #include "algebra/test_state.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "algebra/answer.h"
+#include "answers/answer.h"
 #include "platform/core/rng.h"
 
 namespace scripted {

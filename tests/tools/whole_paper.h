@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "algebra/answer.h"
+#include "answers/answer.h"
 #include "tests/tools/hostile_answers.h"
 #include "platform/core/rng.h"
 

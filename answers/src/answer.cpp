@@ -1,4 +1,4 @@
-#include "algebra/answer.h"
+#include "answers/answer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "algebra/linear_expression.h"
+#include "answers/linear_expression.h"
 
 #include <limits>
 

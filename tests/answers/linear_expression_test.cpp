@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "algebra/linear_expression.h"
+#include "answers/linear_expression.h"
 
 namespace {
 
