@@ -38,12 +38,6 @@ struct duoxiangshi {
 // Exponent vector last computed by monoExps (scratch, read right after).
 inline MonoVec MonoExp{};
 
-// Shared 3 x 3 polynomial matrix and its entry texts: each generator that
-// uses them resizes them to rows/columns 0..3, fills them and reads them back
-// within the same run.
-inline std::vector<std::vector<duoxiangshi>> PolyMat;
-inline std::vector<std::vector<std::string>> PolyMatText;
-
 // The record of a polynomial text, in canonical order. "0" gives the zero
 // polynomial (one term "0", empty mono); so does "".
 duoxiangshi polyParse(const std::string& s);

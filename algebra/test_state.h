@@ -172,13 +172,6 @@ struct Ch5Shared {
 };
 Ch5Shared& ch5Shared(Source source);
 
-// Process-wide comprehensive-test flags and entry modes.
-inline std::array<bool, 47> zhJdFlag{};  // 1..46: bank problem k's solution
-                                         // window was opened from the
-                                         // comprehensive test
-inline bool ch5Mode = false;
-inline bool ch4Mode = false;             // written, never read
-
 // 0/1 answers of chapter-4 geometry problem 16, (picture 0..7, question 0..3).
 inline std::array<std::array<int, 4>, 8> T16Table{};
 
@@ -187,9 +180,6 @@ inline std::array<std::array<int, 4>, 8> T16Table{};
 // 1423 in rows 5 and 6). Without an argument: the chapter-1 record.
 void initPerm4(Ch1Shared& s);
 void initPerm4();
-
-// zhJdFlag[1..46] = false; nothing else.
-void clearZhFlags();
 
 // Number of "," in s plus 1 (every character counts; "" gives 1).
 int countItems(const std::string& s);

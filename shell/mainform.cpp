@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "algebra/test_state.h"
 #include "platform/twips.h"
 
 namespace shell {
@@ -120,8 +119,6 @@ void MainForm::paintEvent(QPaintEvent*) {
 
 void MainForm::Command1_Click(int Index) {
   if (Index < 0 || Index > 5) return;
-  if (Index == 4) alg::ch5Mode = true;
-  if (Index == 5) alg::ch5Mode = false;
   vb::forms::show(QString::fromLatin1(kTests[Index].form));
 }
 

@@ -301,7 +301,6 @@ void TestFrame::generate() {
   Frame1->show();
   scrollBar->show();
   SetNull();
-  alg::clearZhFlags();
   drawPaper();
   generateButton->setEnabled(false);
   submitButton->setEnabled(true);

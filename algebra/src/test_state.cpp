@@ -71,7 +71,6 @@ void initPerm4(Ch1Shared& s) {
 
 void initPerm4() { initPerm4(ch1Shared(Source::Chapter)); }
 
-void clearZhFlags() { zhJdFlag.fill(false); }
 
 int countItems(const std::string& s) {
     int n = 1;

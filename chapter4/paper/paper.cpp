@@ -18,7 +18,6 @@ std::map<std::string, std::string> Paper::keyAnswers() const {
 
 Paper generate() {
     Paper p;
-    alg::ch4Mode = true;
     // The order decides which numbers of the sequence each problem receives.
     for (void (*set)(Paper&) : {set4T1, set4T2, set4T3, set4T4, set4T5, set4T6, set4T7, set4T8, set4T9, set4T10,
                                 set4T11, set4T12, set4T13, set4T14, set4T15, set4T16, set4T17, set4T18})

@@ -19,7 +19,6 @@ std::map<std::string, std::string> Paper::keyAnswers() const {
 
 Paper generate() {
     Paper p;
-    alg::ch5Mode = true;
     // The order decides which numbers of the sequence each problem receives.
     for (void (*set)(Paper&) : {setT1, SetT2, SetT3, SetT4, SetT5, setT6, setT7, setT8, setT9, setT10, setT11,
                                 setT12, setT13, setT14, setT15, setT16, setT17, setT18})

@@ -45,18 +45,6 @@ TEST(InitPerm4, TableAndReset) {
     EXPECT_EQ(s.Perm4Table[24], (std::array<int, 5>{0, 4, 3, 2, 1}));
 }
 
-TEST(ClearZhFlags, OnlyTheFlags) {
-    alg::zhJdFlag[1] = true;
-    alg::zhJdFlag[46] = true;
-    auto& zh = alg::testRecord(alg::TestId::Comprehensive);
-    zh.TScore[7] = 10;
-    zh.ZsdMax[2] = 16;
-    alg::clearZhFlags();
-    for (int k = 1; k <= 46; ++k) EXPECT_FALSE(alg::zhJdFlag[k]) << k;
-    EXPECT_EQ(zh.TScore[7], 10);
-    EXPECT_EQ(zh.ZsdMax[2], 16);
-}
-
 TEST(TestRecords, EachTestKeepsItsOwn) {
     alg::testRecord(alg::TestId::Ch2).TScore[18] = 5;
     alg::testRecord(alg::TestId::Ch3).StepOrder[1] = 7;

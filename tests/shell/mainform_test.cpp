@@ -88,29 +88,9 @@ TEST_F(ShellTest, EachButtonOpensItsTestWindow) {
   vb::forms::unloadAll();
   flushDeletes();
   f = loadMain();
-  alg::ch5Mode = true;
   f->Command1_Click(6);
   f->Command1_Click(-1);
   EXPECT_EQ(vb::forms::loadedNames(), QStringList{QStringLiteral("mainForm")});
-  EXPECT_TRUE(alg::ch5Mode);
-}
-
-TEST_F(ShellTest, Ch5ModeKeepsTheLastEntry) {
-  struct Case {
-    bool before;
-    std::vector<int> presses;
-    bool after;
-  };
-  const Case cases[] = {
-      {false, {4, 5}, false},        {true, {5, 4}, true},     {false, {4, 0, 1, 2, 3}, true},
-      {true, {5, 0, 1, 2, 3}, false}, {true, {0, 1, 2, 3}, true}, {false, {0, 1, 2, 3}, false},
-  };
-  MainForm* f = loadMain();
-  for (const Case& c : cases) {
-    alg::ch5Mode = c.before;
-    for (int i : c.presses) f->Command1[i]->click();
-    EXPECT_EQ(alg::ch5Mode, c.after) << "presses ending with " << c.presses.back();
-  }
 }
 
 TEST_F(ShellTest, PressingAnOpenTestShowsTheSameWindowUnchanged) {

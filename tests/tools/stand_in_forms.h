@@ -64,10 +64,9 @@ inline void installFrmzonghe(int bankProblem, int number) {
               {{vb::arrayName(QStringLiteral("LabBT"), bankProblem - 1), QStringLiteral("%1.").arg(number)}});
 }
 
-// Unloads everything, clears the bank flags and lets deferred deletions run.
+// Unloads everything and lets deferred deletions run.
 inline void unloadAll() {
   vb::forms::unloadAll();
-  alg::clearZhFlags();
   QCoreApplication::processEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
