@@ -91,13 +91,16 @@ Form* find(const QString& name) {
   return it->second.data();
 }
 
-Form* load(const QString& name) {
+Form* load(const QString& name) { return load(name, Prepare()); }
+
+Form* load(const QString& name, const Prepare& prepare) {
   if (Form* f = find(name)) return f;
   auto it = reg().factories.find(name);
   if (it == reg().factories.end()) return nullptr;
   Form* f = it->second();
   f->setObjectName(name);
   reg().loaded[name] = f;
+  if (prepare) prepare(f);
   f->Form_Load();
   // Form_Load may unload its own form; then there is nothing to return.
   return find(name);
@@ -117,6 +120,7 @@ Form* bringUp(Form* f) {
 }  // namespace
 
 Form* show(const QString& name) { return bringUp(load(name)); }
+Form* show(const QString& name, const Prepare& prepare) { return bringUp(load(name, prepare)); }
 
 Form* openNew(const QString& name) {
   if (!find(name)) return show(name);

@@ -55,6 +55,11 @@ QStringList registeredNames();
 Form* load(const QString& name);
 // Load, then show modeless and bring to the front.
 Form* show(const QString& name);
+// The same, with `prepare` run on a form just created, before its Form_Load:
+// what the opener hands the window (a loaded form is returned as it is).
+using Prepare = std::function<void(Form*)>;
+Form* load(const QString& name, const Prepare& prepare);
+Form* show(const QString& name, const Prepare& prepare);
 // A new instance every time, beside any that are open: the first under the
 // name, further ones as "Name#2", "Name#3", ... Shown modeless; closing it
 // unloads it. Returns nullptr for an unknown name or when its Form_Load

@@ -172,7 +172,9 @@ vb::CommandButton* Sheet::solution(const QString& name, const QString& window) {
   // built for the other one.
   const alg::Source source = frame_->config().test == alg::TestId::Comprehensive ? alg::Source::Comprehensive
                                                                                  : alg::Source::Chapter;
-  QObject::connect(b, &QPushButton::clicked, b, [window, source] { openSolution(window, source); });
+  TestFrame* opener = frame_;
+  QObject::connect(b, &QPushButton::clicked, b,
+                   [opener, window, source] { openSolution(window, opener->solutionInput(window), source); });
   buttons_.push_back(b);
   windows_ << window;
   put(b, Align::Centre, kAuto, style_.buttonLeft);

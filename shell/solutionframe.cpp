@@ -14,10 +14,6 @@
 namespace shell {
 namespace {
 
-// The source the next constructed window is built for; openSolution sets it
-// around the load, so a window loaded any other way explains chapter 1.
-alg::Source g_requested = alg::Source::Chapter;
-
 QFont textFont(double pointSize) { return vb::songti(pointSize, true); }
 
 // Distance from a text label's top to its baseline.
@@ -84,7 +80,6 @@ SolutionFrame::SolutionFrame(alg::TestId home, const QString& name, const QStrin
                              double clientHeight, int bankProblem)
     : vb::Form(name),
       home_(home),
-      source_(bankProblem > 0 ? g_requested : alg::Source::Chapter),
       bankProblem_(bankProblem),
       canvas_(this) {
   setCaption(caption);
@@ -256,15 +251,22 @@ QString SolutionFrame::trimmedCaptionOf(const QString& form, const QString& labe
   return captionOf(form, label, fallback).trimmed();
 }
 
-vb::Form* openSolution(const QString& formName, alg::Source source) {
+vb::Form* openSolution(const QString& formName, SolutionInput input, alg::Source source) {
   if (auto* f = dynamic_cast<SolutionFrame*>(vb::forms::find(formName))) {
     const alg::Source wanted = f->bankProblem() > 0 ? source : alg::Source::Chapter;
-    if (f->source() != wanted) vb::forms::unload(formName);
+    if (f->source() == wanted) return vb::forms::show(formName);
+    vb::forms::unload(formName);
   }
-  g_requested = source;
-  vb::Form* f = vb::forms::show(formName);
-  g_requested = alg::Source::Chapter;
-  return f;
+  return vb::forms::show(formName, [&](vb::Form* form) {
+    if (auto* f = dynamic_cast<SolutionFrame*>(form)) {
+      f->source_ = f->bankProblem() > 0 ? source : alg::Source::Chapter;
+      f->input_ = std::move(input);
+    }
+  });
+}
+
+vb::Form* openSolution(const QString& formName, alg::Source source) {
+  return openSolution(formName, SolutionInput(), source);
 }
 
 void SolutionFrame::fitToContent(double margin) {

@@ -2,10 +2,12 @@
 // SolutionFrame: the frame of every worked-solution window.
 //
 // A solution window explains one problem of the paper of the window whose
-// button opened it. It has no input of its own: it is built once, in
-// Form_Load, from that paper's numbers, and then only shown. Loading a window
-// that is loaded already shows it unchanged; the test window's generate
-// unloads it, so the next press rebuilds it from the new paper.
+// button opened it. Its input is what that paper produced for the problem, a
+// typed value without widgets (ch4::T11Input and the like), handed over by
+// the opener and kept by the window; it is built once, in Form_Load, from
+// that input, and then only shown. Loading a window that is loaded already
+// shows it unchanged; the test window's generate unloads it, so the next
+// press rebuilds it from the new paper.
 //
 // Where the numbers come from (source()): the test window whose button opened
 // it. Each window belongs to one chapter test (its home); windows that also
@@ -15,10 +17,10 @@
 //   Source::Comprehensive  the comprehensive window's labels and the shared
 //                          records for Source::Comprehensive.
 // The opener decides, never a flag left over from an earlier test:
-//     shell::openSolution("Form3", alg::Source::Comprehensive);
-// loads the window for that source (unloading it first when it is loaded for
-// the other one) and shows it. A window that explains no bank problem
-// (bankProblem 0) always has Source::Chapter.
+//     shell::openSolution("Frm4T11", ch4::t11Input(paper), alg::Source::Comprehensive);
+// loads the window for that source with that input (unloading it first when
+// it is loaded for the other one) and shows it. A window that explains no
+// bank problem (bankProblem 0) always has Source::Chapter.
 //
 // Writing a window:
 //   class Form4 : public shell::SolutionFrame {
@@ -43,6 +45,7 @@
 // Label1(1), ... in the order they are placed unless a name is given.
 #include <QString>
 #include <QStringList>
+#include <any>
 #include <vector>
 
 #include "platform/controls.h"
@@ -56,6 +59,9 @@ namespace shell {
 
 class Line;
 class SolutionFrame;
+
+// What a solution window explains: the input its problem's paper produced.
+using SolutionInput = std::any;
 
 // A line of the explanation: every element is placed at the left cursor
 // (plus the gap) and moves the cursor past itself. Texts share the top of the
@@ -99,6 +105,14 @@ class SolutionFrame : public vb::Form {
                 double clientHeight, int bankProblem = 0);
 
   alg::Source source() const { return source_; }
+  // The input as the window's own type; a window opened without one (by
+  // name alone) explains a default one rather than failing.
+  template <class T>
+  const T& input() const {
+    if (const T* in = std::any_cast<T>(&input_)) return *in;
+    static const T none{};
+    return none;
+  }
   bool comprehensive() const { return source_ == alg::Source::Comprehensive; }
   int bankProblem() const { return bankProblem_; }
   alg::TestId home() const { return home_; }
@@ -185,8 +199,10 @@ class SolutionFrame : public vb::Form {
 
  private:
   friend class TextLine;
+  friend vb::Form* openSolution(const QString&, SolutionInput, alg::Source);
   alg::TestId home_;
-  alg::Source source_;
+  alg::Source source_ = alg::Source::Chapter;
+  SolutionInput input_;
   int bankProblem_;
   QWidget* canvas_;
   vb::Frame* content_ = nullptr;
@@ -194,9 +210,11 @@ class SolutionFrame : public vb::Form {
   int next_ = 0;
 };
 
-// Opens a solution window for the paper of `source`: a window loaded for the
-// other source is unloaded and built again; then it is shown modeless.
-// Returns the window (nullptr for an unknown name).
+// Opens a solution window with the input the paper of `source` produced for
+// it: a window loaded for the other source is unloaded and built again; then
+// it is shown modeless. Returns the window (nullptr for an unknown name).
+vb::Form* openSolution(const QString& formName, SolutionInput input, alg::Source source = alg::Source::Chapter);
+// Without an input, for the windows that still read their test window.
 vb::Form* openSolution(const QString& formName, alg::Source source = alg::Source::Chapter);
 
 // The name of a test's window: "Form0", "Form20", "Form30", "Form40",

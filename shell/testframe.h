@@ -21,6 +21,7 @@
 #include "platform/form.h"
 #include "shell/pictures.h"
 #include "shell/sheet.h"
+#include "shell/solutionframe.h"
 #include "algebra/test_state.h"
 
 namespace shell {
@@ -159,6 +160,16 @@ class TestFrame : public vb::Form {
   // Windows this test's generate unloads besides the sheet's solution
   // windows (proof windows; the report where the test unloads it).
   virtual QStringList windowsToUnload() const { return {}; }
+
+ public:
+  // The input the paper produced for the solution window `window`, which the
+  // sheet's button hands to it; none by default.
+  virtual SolutionInput solutionInput(const QString& window) const {
+    Q_UNUSED(window);
+    return {};
+  }
+
+ protected:
 
   // Greys and disables a box, or makes it white and enabled again.
   static void setBoxGreyed(vb::TextBox* box, bool greyed);
