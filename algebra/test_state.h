@@ -122,32 +122,6 @@ struct Ch3Shared {
 };
 Ch3Shared& ch3Shared(Source source);
 
-// What the ten chapter-4 solution windows that also explain bank problems 8,
-// 9, 10, 11, 25, 26, 27, 38, 39 and 40 read, as the labels of their source
-// show it, and the polynomial matrix of problem 7 (bank problem 25). The
-// chapter-4 generators fill the Chapter record, the comprehensive test's the
-// Comprehensive one.
-struct Ch4Shared {
-    std::string T1Key;                    // "1" when the drawn statement is true
-    std::string T2Key;
-    std::string T4Key;
-    std::array<std::string, 10> T5;       // the three 3-vectors at 1..9; 0 unused
-    std::array<std::string, 9> T7;        // the three columns' entries, "a" in 6
-    std::array<std::string, 2> T7Jd;      // a, the determinant as polyText
-    std::array<std::array<duoxiangshi, 4>, 4> PolyMat{};      // (1..3, 1..3)
-    std::array<std::array<std::string, 4>, 4> PolyMatText{};  // (1..3, 1..3)
-    std::array<std::string, 12> T8;       // eta1, eta2, eta3
-    std::array<std::string, 12> T8Jd;     // eta1 - eta2, eta2 - eta3, eta3
-    std::array<std::string, 2> T9;        // "m*n", the rank
-    std::string T9Jd;                     // n - r behind a sign blank
-    std::array<std::string, 20> T11;      // A (4x5) by rows
-    std::array<std::string, 5> T11Jd;     // the rank, then the pivot columns
-    std::array<std::string, 3> T12;       // the three equation texts
-    std::array<std::string, 32> T12Jd;    // as LabT11Jd: count, augmented matrix, basis, particular
-    std::array<std::string, 12> T13;      // alpha1, alpha2, alpha3, beta
-};
-Ch4Shared& ch4Shared(Source source);
-
 // What the twelve chapter-5 solution windows that also explain bank problems
 // 12 to 16, 28, 29 and 41 to 45 read, as the labels of their source show it.
 // The chapter-5 generators fill the Chapter record, the comprehensive test's

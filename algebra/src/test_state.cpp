@@ -42,11 +42,6 @@ Ch3Shared& ch3Shared(Source source) {
     return records[static_cast<size_t>(source)];
 }
 
-Ch4Shared& ch4Shared(Source source) {
-    static std::array<Ch4Shared, 2> records;
-    return records[static_cast<size_t>(source)];
-}
-
 Ch5Shared& ch5Shared(Source source) {
     static std::array<Ch5Shared, 2> records;
     return records[static_cast<size_t>(source)];

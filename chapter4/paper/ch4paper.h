@@ -35,9 +35,8 @@ struct Paper : ans::Captions, Problems1to7, Problems8to11, Problems12to14, Probl
 };
 
 // A fresh paper: set4T1 .. set4T15, set4T16, set4T17, set4T18 in this order.
-// Also fills the chapter-4 shared record of the chapter source
-// (alg::ch4Shared) and the chapter-4 test's StepOrder. The caller draws the
-// token and seeds the random source first.
+// Also fills the chapter-4 test's StepOrder. The caller draws the token and
+// seeds the random source first.
 Paper generate();
 
 // Scores the whole paper: problems 1 to 18 in order; TScore 1..18,

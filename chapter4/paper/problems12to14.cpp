@@ -86,25 +86,28 @@ std::array<std::string, 9> columnsOf(const std::array<long long, 9>& a) {
     return out;
 }
 
-std::array<std::string, 12> shown13(const Paper& p) {
+std::array<std::string, 12> shown13(const Paper& p) { return t13Shown(p.t13A, p.t13Beta); }
+std::array<std::string, 18> shown14(const Paper& p) { return t14Shown(p.t14A, p.t14B); }
+
+}  // namespace
+
+std::array<std::string, 12> t13Shown(const std::array<long long, 9>& a, const std::array<long long, 3>& beta) {
     std::array<std::string, 12> s;
-    const auto cols = columnsOf(p.t13A);
+    const auto cols = columnsOf(a);
     for (int k = 0; k < 9; ++k) s[k] = cols[k];
-    for (int i = 0; i < 3; ++i) s[9 + i] = plain(p.t13Beta[i]);
+    for (int i = 0; i < 3; ++i) s[9 + i] = plain(beta[i]);
     return s;
 }
 
-std::array<std::string, 18> shown14(const Paper& p) {
+std::array<std::string, 18> t14Shown(const std::array<long long, 9>& a, const std::array<long long, 9>& b) {
     std::array<std::string, 18> s;
-    const auto a = columnsOf(p.t14A), b = columnsOf(p.t14B);
+    const auto ca = columnsOf(a), cb = columnsOf(b);
     for (int k = 0; k < 9; ++k) {
-        s[k] = a[k];
-        s[9 + k] = b[k];
+        s[k] = ca[k];
+        s[9 + k] = cb[k];
     }
     return s;
 }
-
-}  // namespace
 
 // ------------------------------------------------------------ problem 12
 
@@ -176,14 +179,10 @@ void set4T12(Paper& p) {
     } while (alg::proportionalCoefficients(m[0], m[1]));
     for (int j = 0; j < 5; ++j) m[2][j] = 3 * m[1][j] - 2 * m[0][j];
 
-    auto& shared = alg::ch4Shared(alg::Source::Chapter);
-    for (int i = 0; i < 3; ++i) {
-        shared.T12[i] = alg::equationText(m[i]);
-        p.setCaption(arrayName("LabT21201", i + 1), shared.T12[i]);
-    }
-    shared.T12Jd = t12Key(m);
+    for (int i = 0; i < 3; ++i) p.setCaption(arrayName("LabT21201", i + 1), alg::equationText(m[i]));
+    const auto key = t12Key(m);
     for (int k = 0; k < 32; ++k)
-        if (k < 24 || k > 27) p.setCaption(arrayName("LabT11Jd", k), shared.T12Jd[k]);
+        if (k < 24 || k > 27) p.setCaption(arrayName("LabT11Jd", k), key[k]);
 }
 
 int T12score(const Paper& p, const Answers& a, Score& s) {
@@ -216,12 +215,8 @@ void set4T13(Paper& p) {
     p.t13A = drawInvertible();
     for (long long& b : p.t13Beta) b = entry(9, -4);
     const auto shown = shown13(p);
-    auto& shared = alg::ch4Shared(alg::Source::Chapter).T13;
-    for (int k = 0; k < 12; ++k) {
-        shared[k] = shown[k];
-        // Columns at 62..70, beta at 74..76.
-        p.setCaption(arrayName("LabT3501", k < 9 ? 62 + k : 65 + k), shown[k]);
-    }
+    // Columns at 62..70, beta at 74..76.
+    for (int k = 0; k < 12; ++k) p.setCaption(arrayName("LabT3501", k < 9 ? 62 + k : 65 + k), shown[k]);
     const auto key = t13Key(shown);
     for (int i = 0; i < 3; ++i) p.setCaption(arrayName("LabT13Jd", i), key[i]);
 }

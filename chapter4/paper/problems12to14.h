@@ -73,6 +73,11 @@ bool t12ThirdVectorGreyed(std::string_view countText);
 
 // ------------------------------------------------------------ problems 13 and 14
 
+// The entries as the sheet shows them: the columns of A (alpha1, alpha2,
+// alpha3, each top to bottom) then beta; for problem 14 those of A then B.
+std::array<std::string, 12> t13Shown(const std::array<long long, 9>& a, const std::array<long long, 3>& beta);
+std::array<std::string, 18> t14Shown(const std::array<long long, 9>& a, const std::array<long long, 9>& b);
+
 // The coordinates of beta in the basis alpha1, alpha2, alpha3: `shown` holds
 // the entries of alpha1, alpha2, alpha3 (each top to bottom) and of beta, as
 // the labels show them. Canonical fractions; A must be invertible.

@@ -184,7 +184,6 @@ void set4T1(Paper& p) {
     p.setCaption("LabT3102(0)", t1Text(p.t1Statement));
     const std::string key = t1Key(p.t1Statement);
     p.setCaption("LabT1Jd", key);
-    alg::ch4Shared(alg::Source::Chapter).T1Key = key;
 }
 
 void set4T2(Paper& p) {
@@ -194,7 +193,6 @@ void set4T2(Paper& p) {
     p.setCaption("LabT3202(3)", second);
     const std::string key = t2Key(p.t2Statement);
     p.setCaption("LabT2Jd(0)", key);
-    alg::ch4Shared(alg::Source::Chapter).T2Key = key;
 }
 
 void set4T3(Paper& p) {
@@ -219,7 +217,6 @@ void set4T4(Paper& p) {
     p.setCaption("LabT3401(2)", second);
     const std::string key = t4Key(p.t4Statement);
     p.setCaption("LabT4Jd", key);
-    alg::ch4Shared(alg::Source::Chapter).T4Key = key;
 }
 
 void set4T5(Paper& p) {
@@ -232,11 +229,7 @@ void set4T5(Paper& p) {
     } else {
         for (long long& x : p.t5V) x = rnd::rndInt(9, -4);
     }
-    auto& shared = alg::ch4Shared(alg::Source::Chapter);
-    for (int i = 0; i < 9; ++i) {
-        p.setCaption(lab(1 + i), plain(p.t5V[i]));
-        shared.T5[1 + i] = plain(p.t5V[i]);
-    }
+    for (int i = 0; i < 9; ++i) p.setCaption(lab(1 + i), plain(p.t5V[i]));
     p.setCaption("LabT5Jd", t5Key(p.t5V));
 }
 
@@ -284,19 +277,13 @@ void set4T7(Paper& p) {
         for (int i = 1; i <= 3; ++i) at(i, 3) = k1 * at(i, 1) - k2 * at(i, 2);
     } while (at(2, 1) * at(3, 2) - at(2, 2) * at(3, 1) == 0);
 
-    auto& shared = alg::ch4Shared(alg::Source::Chapter);
-    t7PolyMatrix(n, shared.PolyMat, shared.PolyMatText);
-    const std::string det = t7Determinant(shared.PolyMat, shared.PolyMatText);
+    std::array<std::array<alg::duoxiangshi, 4>, 4> polynomials{};
+    std::array<std::array<std::string, 4>, 4> texts{};
+    t7PolyMatrix(n, polynomials, texts);
     for (int i = 1; i <= 3; ++i)
-        for (int j = 1; j <= 3; ++j) {
-            const int k = 3 * (j - 1) + (i - 1);
-            p.setCaption(lab(32 + k), shared.PolyMatText[i][j]);
-            shared.T7[k] = shared.PolyMatText[i][j];
-        }
-    const std::string key = t7Key(n);
-    p.setCaption("LabT7Jd", key);
-    p.setCaption("LabT7det", det);
-    shared.T7Jd = {key, det};
+        for (int j = 1; j <= 3; ++j) p.setCaption(lab(32 + 3 * (j - 1) + (i - 1)), texts[i][j]);
+    p.setCaption("LabT7Jd", t7Key(n));
+    p.setCaption("LabT7det", t7Determinant(polynomials, texts));
 }
 
 int scoreT7(const Paper& p, const Answers& a, Score& s) { return scoreOneBox(9, t7Key(p.t7N), 5, a, s); }

@@ -103,13 +103,8 @@ void set4T8(Paper& p) {
             }
     } while (alg::matRank(g, 4, 3) != 3);
     const auto key = t8Key(p.t8);
-    auto& shared = alg::ch4Shared(alg::Source::Chapter);
-    for (int k = 0; k < 12; ++k) {
-        p.setCaption(arrayName("LabT3501", 46 + k), plain(p.t8[k]));
-        shared.T8[k] = plain(p.t8[k]);
-    }
+    for (int k = 0; k < 12; ++k) p.setCaption(arrayName("LabT3501", 46 + k), plain(p.t8[k]));
     for (int k = 0; k < 12; ++k) p.setCaption(arrayName("LabT8Jd", k), key[k]);
-    shared.T8Jd = key;
 }
 
 int T8score(const Paper& p, const Answers& a, Score& s) {
@@ -136,9 +131,6 @@ void set4T9(Paper& p) {
     p.setCaption("LabT3902", shape);
     p.setCaption("LabT3904", plain(p.t9R));
     p.setCaption("LabT9Jd(0)", blankLed(t9Key(p.t9N, p.t9R)));
-    auto& shared = alg::ch4Shared(alg::Source::Chapter);
-    shared.T9 = {shape, plain(p.t9R)};
-    shared.T9Jd = blankLed(t9Key(p.t9N, p.t9R));
 }
 
 int scoreT9(const Paper& p, const Answers& a, Score& s) {
@@ -294,18 +286,9 @@ void set4T11(Paper& p) {
         if (t11Key(p.t11).rank >= 2) break;
     }
     const T11Key key = t11Key(p.t11);
-    auto& shared = alg::ch4Shared(alg::Source::Chapter);
-    for (int k = 0; k < 20; ++k) {
-        p.setCaption(arrayName("LabT21202", k), plain(p.t11[k]));
-        shared.T11[k] = plain(p.t11[k]);
-    }
-    shared.T11Jd = {};
+    for (int k = 0; k < 20; ++k) p.setCaption(arrayName("LabT21202", k), plain(p.t11[k]));
     p.setCaption("LabTJd(0)", plain(key.rank));
-    shared.T11Jd[0] = plain(key.rank);
-    for (int t = 1; t <= key.rank; ++t) {
-        p.setCaption(arrayName("LabTJd", t), plain(key.pivots[t - 1]));
-        shared.T11Jd[t] = plain(key.pivots[t - 1]);
-    }
+    for (int t = 1; t <= key.rank; ++t) p.setCaption(arrayName("LabTJd", t), plain(key.pivots[t - 1]));
 }
 
 int T11score(const Paper& p, const Answers& a, Score& s) {

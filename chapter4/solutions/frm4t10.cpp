@@ -28,13 +28,14 @@ class Frm4T10 : public Ch4Solution {
         QStringLiteral("所以多余方程的个数是 m - r。")};
     for (int i = 0; i < 8; ++i) text(label1(i), lines[i], kLeft, 300 + i * kRow);
 
+    const RankInput& in = input<RankInput>();
     auto l = line(kLeft, 300 + 8 * kRow + 240);
     l.text(label1(8), QStringLiteral("在本题中，方程组的系数矩阵是"));
-    l.text(label1(9), form40(QStringLiteral("LabT31002")).trimmed());
+    l.text(label1(9), plainText(in.m) + QStringLiteral("*") + plainText(in.n));
     l.text(label1(10), QStringLiteral("矩阵,秩是"));
-    l.text(label1(11), form40(QStringLiteral("LabT31004")).trimmed());
+    l.text(label1(11), plainText(in.r));
     l.text(label1(12), QStringLiteral("，所以方程组中多余方程的个数是"));
-    l.text(label1(13), form40(QStringLiteral("LabT10Jd(0)")).trimmed() + QStringLiteral("。"));
+    l.text(label1(13), plainText(t10Key(in.m, in.r)) + QStringLiteral("。"));
   }
 };
 

@@ -73,7 +73,8 @@ class Frm4T11 : public Ch4Solution {
 
   void Form_Load() override {
     SolutionFrame::Form_Load();
-    const alg::Ch4Shared& s = shared();
+    const T11Input& in = input<T11Input>();
+    const T11Key key = t11Key(in.a);
 
     const QString method[] = {
         QStringLiteral("求向量组的秩和一个最大无关组，并把其余向量用这个最大无关组线性表示，"),
@@ -90,13 +91,9 @@ class Frm4T11 : public Ch4Solution {
 
     // A and its reduced form B.
     QStringList entries;
-    alg::FracMatrix b = alg::makeFracMatrix(4, 5);
-    for (int k = 0; k < 20; ++k) {
-      entries << QString::fromStdString(s.T11[k]);
-      b[k / 5 + 1][k % 5 + 1] = s.T11[k];
-    }
-    alg::rref(b, 4, 5);
-    const int r = std::max(alg::matRank(b, 4, 5), 0);
+    for (int x : in.a) entries << plainText(x);
+    const int r = std::max(key.rank, 0);
+    const std::vector<int>& pivots = key.pivots;
 
     const double matrixTop = 240 + 8 * kRow + 120;
     auto a = line(kLeft + 240, matrixTop);
@@ -110,19 +107,12 @@ class Frm4T11 : public Ch4Solution {
     QStringList bNames = vb::arrayNames(QStringLiteral("Label1"), 9, 15);
     bNames << label1(24) << label1(60) << label1(61) << label1(62) << label1(63);
     QStringList bTexts;
-    for (int k = 0; k < 20; ++k) bTexts << QString::fromStdString(b[k / 5 + 1][k % 5 + 1]);
+    for (const std::string& e : key.rref) bTexts << QString::fromStdString(e);
     fx::MatrixBox* mb = matrix(bNames, 4, 5, fx::BracketKind::Round, bTexts, arrowEnd + 180, 0);
     twips::setTop(mb, middle - twips::height(mb) / 2);
     const double afterMatrices = std::max(twips::top(ma) + twips::height(ma), twips::top(mb) + twips::height(mb));
 
     // The rank and the set.
-    std::vector<int> pivots;
-    for (int t = 1; t <= r; ++t) {
-      int p = 0;
-      for (int j = 1; j <= 5 && p == 0; ++j)
-        if (b[t][j] == "1") p = j;
-      pivots.push_back(p);
-    }
     const double setTop = afterMatrices + 300;
     auto set = line(kLeft, setTop);
     set.text(label1(25), QStringLiteral("由此可得，向量组的秩是"));
@@ -132,14 +122,7 @@ class Frm4T11 : public Ch4Solution {
     for (int t = 0; t < 4; ++t) {
       fx::FormulaView* alpha = set.formula(QStringLiteral("\\alpha"));
       alpha->setObjectName(element("OLE19", t));
-      QString shown;
-      if (t < r) {
-        const QString key = QString::fromStdString(s.T11Jd[t + 1]).trimmed();
-        const auto v = alg::val(key.toStdString());
-        // The key labels name the set; a source without them falls back on B.
-        shown = v.fits && v.integer == pivots[t] ? key : QString::number(pivots[t]);
-      }
-      vb::Label* sub = set.script(label1(28 + t), shown, 0);
+      vb::Label* sub = set.script(label1(28 + t), t < r ? QString::number(pivots[t]) : QString(), 0);
       tuck(sub, alpha);
       vb::Label* comma = t < 3 ? set.text(element("LabT21202", 22 + t), QStringLiteral("，")) : nullptr;
       const bool visible = t < r;
@@ -172,7 +155,7 @@ class Frm4T11 : public Ch4Solution {
       double cursor = std::max(2400.0, twips::left(eq) + twips::width(eq) + kGap);
       for (int t = 0; t < 4; ++t) {
         const bool termShown = rowShown && t < r;
-        const QString c = termShown ? QString::fromStdString(b[t + 1][others[k]]).trimmed() : QString();
+        const QString c = termShown ? QString::fromStdString(key.rref[5 * t + others[k] - 1]).trimmed() : QString();
         vb::Label* coef = text(label1(n.coef[t]), signedCoefficient(c, k, t), cursor, top);
         fx::FormulaView* alpha = formula(QStringLiteral("\\alpha"), 0, top);
         alpha->setObjectName(element("OLE19", n.alpha[t]));

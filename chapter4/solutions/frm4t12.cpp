@@ -2,6 +2,7 @@
 // solutions of the homogeneous system and a particular solution, read off the
 // reduced form of the augmented matrix.
 #include "algebra/algebra.h"
+#include "algebra/equation.h"
 #include "answers/answer.h"
 #include "platform/formula/formula_view.h"
 #include "platform/formula/matrix_box.h"
@@ -49,20 +50,22 @@ class Frm4T12 : public Ch4Solution {
   }
 
   void explainThisProblem() {
-    const alg::Ch4Shared& s = shared();
-    const auto key = [&s](int n) { return q(s.T12Jd[n]); };
+    const T12Input& in = input<T12Input>();
+    const std::array<std::string, 32> keys = t12Key(in.m);
+    const auto key = [&keys](int n) { return q(keys[n]); };
 
     double top = top_ + kStep + 420;
     auto l7 = line(kLeft, top);
     l7.text(label1(7), QStringLiteral("在本题中，方程组是"));
-    l7.matrix(labels1(8, 3), 3, 1, fx::BracketKind::Brace, {q(s.T12[0]), q(s.T12[1]), q(s.T12[2])})
+    l7.matrix(labels1(8, 3), 3, 1, fx::BracketKind::Brace,
+              {q(alg::equationText(in.m[0])), q(alg::equationText(in.m[1])), q(alg::equationText(in.m[2]))})
         ->setObjectName(QStringLiteral("OLE1(1)"));
 
     alg::FracMatrix r = alg::makeFracMatrix(3, 5);
     QStringList before, after;
     for (int i = 1; i <= 3; ++i)
       for (int j = 1; j <= 5; ++j) {
-        r[i][j] = ans::trim(s.T12Jd[5 * (i - 1) + j]);
+        r[i][j] = ans::trim(keys[5 * (i - 1) + j]);
         before << key(5 * (i - 1) + j);
       }
     alg::rref(r, 3, 5);

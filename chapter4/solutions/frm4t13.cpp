@@ -68,8 +68,9 @@ class Frm4T13 : public Ch4Solution {
   }
 
   void explainThisProblem() {
-    const alg::Ch4Shared& s = shared();
-    const auto entry = [&s](int k) { return QString::fromStdString(ans::trim(s.T13[k])); };
+    const T13Input& in = input<T13Input>();
+    const std::array<std::string, 12> shown = t13Shown(in.a, in.beta);
+    const auto entry = [&shown](int k) { return QString::fromStdString(ans::trim(shown[k])); };
 
     // The problem's vectors under the labels of the sheet.
     double top = top_ + kStep + 540;
@@ -88,8 +89,8 @@ class Frm4T13 : public Ch4Solution {
     alg::FracMatrix m = alg::makeFracMatrix(3, 4);
     QStringList before, after;
     for (int i = 1; i <= 3; ++i) {
-      for (int j = 1; j <= 3; ++j) m[i][j] = ans::trim(s.T13[3 * (j - 1) + i - 1]);
-      m[i][4] = ans::trim(s.T13[9 + i - 1]);
+      for (int j = 1; j <= 3; ++j) m[i][j] = ans::trim(shown[3 * (j - 1) + i - 1]);
+      m[i][4] = ans::trim(shown[9 + i - 1]);
       for (int j = 1; j <= 4; ++j) before << QString::fromStdString(m[i][j]);
     }
     alg::rref(m, 3, 4);

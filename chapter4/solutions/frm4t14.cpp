@@ -67,9 +67,9 @@ class Frm4T14 : public Ch4Solution {
 
   void explainThisProblem() {
     // The vectors as the test window shows them.
+    const T14Input& in = input<T14Input>();
     QStringList shown;
-    for (int k = 0; k < 9; ++k) shown << form40(own(83 + k)).trimmed();
-    for (int k = 0; k < 9; ++k) shown << form40(own(94 + k)).trimmed();
+    for (const std::string& e : t14Shown(in.a, in.b)) shown << QString::fromStdString(e).trimmed();
 
     double top = top_ + kStep + 540;
     auto given = line(kLeft, top);

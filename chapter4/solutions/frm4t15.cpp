@@ -28,10 +28,11 @@ class Frm4T15 : public Ch4Solution {
 
   void Form_Load() override {
     SolutionFrame::Form_Load();
+    const t15::Entries& e = input<T15Input>().e;
+    // The entries as the sheet writes them, column by column.
     std::array<std::string, 12> captions;
-    for (int k = 0; k < 12; ++k)
-      captions[k] = form40(vb::arrayName(QStringLiteral("LabT3501"), 109 + k)).toStdString();
-    const t15::Entries e = t15::fromCaptions(captions);
+    for (int j = 0; j < 4; ++j)
+      for (int i = 0; i < 3; ++i) captions[3 * j + i] = e[i][j];
     double top = explainMethod();
     top = explainThisProblem(captions, e, top);
     conclude(t15::key(e), top);

@@ -43,7 +43,7 @@ class Frm4T1 : public Ch4Solution {
     l7.text(QStringLiteral("线性表示。"));
     auto l8 = line(kLeft, row(8) + 120);
     l8.text(QStringLiteral("Label1(12)"), QStringLiteral("因此，本题的结论是"));
-    l8.text(QStringLiteral("Label1(13)"), verdict(shared().T1Key == "1"));
+    l8.text(QStringLiteral("Label1(13)"), verdict(t1Key(input<StatementInput>().statement) == "1"));
     fitToContent();
   }
 };
@@ -69,7 +69,7 @@ class Frm4T2 : public Ch4Solution {
            {kLeft, "(6) 因为 r ≤ n，所以当 m > n 时 r < m，向量组 A 一定线性相关。"}});
     auto l9 = line(kLeft, row(9) + 120);
     l9.text(QStringLiteral("Label1(12)"), QStringLiteral("因此，本题的结论是"));
-    l9.text(QStringLiteral("Label1(13)"), verdict(shared().T2Key == "1"));
+    l9.text(QStringLiteral("Label1(13)"), verdict(t2Key(input<StatementInput>().statement) == "1"));
     fitToContent();
   }
 };
@@ -91,10 +91,11 @@ class Frm4T3 : public Ch4Solution {
          row(3) + 120);
     text(QStringLiteral("两个线性无关的解都构成它的基础解系，两个线性相关的解则不能。"), kLeft, row(4) + 120);
 
+    const T3Input& in = input<T3Input>();
     QStringList xi1, xi2;
-    for (int i = 3; i <= 6; ++i) xi1 << form40(vb::arrayName(QStringLiteral("LabT3302"), i)).trimmed();
-    for (int i = 7; i <= 10; ++i) xi2 << form40(vb::arrayName(QStringLiteral("LabT3302"), i)).trimmed();
-    const bool independent = form40(QStringLiteral("LabT3Jd")).trimmed() == QStringLiteral("1");
+    for (int i = 0; i < 4; ++i) xi1 << plainText(in.xi[i]);
+    for (int i = 4; i < 8; ++i) xi2 << plainText(in.xi[i]);
+    const bool independent = t3Key(in.xi) == "1";
     auto l5 = line(kLeft, row(5) + 120 + kColumnLine / 2);
     l5.text(QStringLiteral("Label1(11)"), QStringLiteral("在本题中，"));
     l5.formula(QStringLiteral("\\xi_1="));
@@ -130,7 +131,7 @@ class Frm4T4 : public Ch4Solution {
            {kLeft, "R(A) = R(A,b)，所以不能断定 Ax = b 有解。"}});
     auto l8 = line(kLeft, row(8) + 120);
     l8.text(QStringLiteral("Label1(8)"), QStringLiteral("由此可知，本题的说法是"));
-    l8.text(QStringLiteral("Label1(9)"), verdict(shared().T4Key == "1"));
+    l8.text(QStringLiteral("Label1(9)"), verdict(t4Key(input<StatementInput>().statement) == "1"));
     fitToContent();
   }
 };
@@ -164,13 +165,12 @@ class Frm4T5 : public Ch4Solution {
     l4.text(QStringLiteral("中任意 3 个线性无关的向量都是它的一个基；而 3 个 3 维"));
     text(QStringLiteral("向量线性无关的充分必要条件是以它们为列的行列式不等于 0。"), kLeft, row(5));
 
-    const auto& s = shared();
+    const T5Input& in = input<T5Input>();
     QStringList v;
     std::array<long long, 9> d{};  // column j holds vector j
-    for (int k = 1; k <= 9; ++k) {
-      v << QString::fromStdString(s.T5[k]).trimmed();
-      const alg::Value x = alg::val(s.T5[k]);
-      d[3 * ((k - 1) % 3) + (k - 1) / 3] = x.fits ? x.integer : 0;
+    for (int k = 0; k < 9; ++k) {
+      v << plainText(in.v[k]);
+      d[3 * (k % 3) + k / 3] = in.v[k];
     }
     const long long det = alg::det3(d);
 

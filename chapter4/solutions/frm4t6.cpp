@@ -50,10 +50,11 @@ class Frm4T6 : public Ch4Solution {
     l4.formula(QStringLiteral("\\lambda\\alpha=(\\lambda a_1, \\lambda a_2, \\cdots, \\lambda a_n)^T"));
     l4.text(fixedName(14), QStringLiteral("。"));
 
+    const T6Input& in = input<T6Input>();
     QStringList v, c, sum;
-    for (int i = 16; i <= 24; ++i) v << form40(vb::arrayName(QStringLiteral("LabT3501"), i)).trimmed();
-    for (int i = 27; i <= 29; ++i) c << form40(vb::arrayName(QStringLiteral("LabT3501"), i)).trimmed();
-    for (int i = 0; i <= 2; ++i) sum << form40(vb::arrayName(QStringLiteral("LabT6Jd"), i)).trimmed();
+    for (long long x : in.v) v << plainText(x);
+    for (const std::string& t : t6CoefficientTexts(in.c)) c << QString::fromStdString(t).trimmed();
+    for (const std::string& t : t6Key(in.v, in.c)) sum << QString::fromStdString(t).trimmed();
 
     const double vectors = row(5) + 120 + kColumnLine / 2;
     auto l5 = line(kLeft, vectors);

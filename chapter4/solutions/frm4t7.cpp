@@ -26,11 +26,15 @@ class Frm4T7 : public Ch4Solution {
     l1.formula(QStringLiteral("|A|=0"));
     l1.text(fixedName(3), QStringLiteral("。"));
 
-    const auto& s = shared();
+    const T7Input& in = input<T7Input>();
+    std::array<std::array<alg::duoxiangshi, 4>, 4> polynomials{};
+    std::array<std::array<std::string, 4>, 4> texts{};
+    t7PolyMatrix(in.n, polynomials, texts);
     QStringList entries;  // column by column, as the sheet shows the vectors
-    for (const std::string& e : s.T7) entries << QString::fromStdString(e).trimmed();
-    const QString det = QString::fromStdString(s.T7Jd[1]).trimmed();
-    const QString a = QString::fromStdString(s.T7Jd[0]).trimmed();
+    for (int j = 1; j <= 3; ++j)
+      for (int i = 1; i <= 3; ++i) entries << QString::fromStdString(texts[i][j]).trimmed();
+    const QString det = QString::fromStdString(t7Determinant(polynomials, texts)).trimmed();
+    const QString a = QString::fromStdString(t7Key(in.n)).trimmed();
 
     const double vectors = row(2) + 120 + kColumnLine / 2;
     auto l2 = line(kLeft, vectors);

@@ -25,7 +25,10 @@ class Frm4T8 : public Ch4Solution {
 
   void Form_Load() override {
     SolutionFrame::Form_Load();
-    const alg::Ch4Shared& s = shared();
+    const T8Input& in = input<T8Input>();
+    std::array<std::string, 12> eta;
+    for (int k = 0; k < 12; ++k) eta[k] = ans::plain(in.eta[k]);
+    const std::array<std::string, 12> key = t8Key(in.eta);
 
     text(label1(0), QStringLiteral("非齐次线性方程组的通解等于它的导出组（对应的齐次线性方程组）的通解"), kLeft, 300);
     text(label1(1), QStringLiteral("加上它自身的一个特解；非齐次线性方程组的两个解之差是导出组的解。"), kLeft,
@@ -43,7 +46,7 @@ class Frm4T8 : public Ch4Solution {
     for (int j = 0; j < 3; ++j) {
       given.push_back(g.formula(QStringLiteral("\\eta_%1=").arg(j + 1)));
       given.push_back(g.matrix(vb::arrayNames(QStringLiteral("LabT3501"), 46 + 4 * j, 4), 4, 1,
-                               fx::BracketKind::Round, texts(s.T8.data() + 4 * j, 4)));
+                               fx::BracketKind::Round, texts(eta.data() + 4 * j, 4)));
       g.gap(360);
     }
     const double lift = givenTop - twips::top(given[1]);
@@ -61,13 +64,13 @@ class Frm4T8 : public Ch4Solution {
     auto sum = line(kLeft + 240, sumTop);
     parts.push_back(sum.formula(QStringLiteral("x=k_1(\\eta_1-\\eta_2)+k_2(\\eta_2-\\eta_3)+\\eta_3=k_1")));
     parts.push_back(sum.matrix(vb::arrayNames(QStringLiteral("Label1"), 7, 4), 4, 1, fx::BracketKind::Round,
-               texts(s.T8Jd.data(), 4)));
+               texts(key.data(), 4)));
     parts.push_back(sum.formula(QStringLiteral("\\;+\\;k_2")));
     parts.push_back(sum.matrix(vb::arrayNames(QStringLiteral("Label1"), 11, 4), 4, 1, fx::BracketKind::Round,
-               texts(s.T8Jd.data() + 4, 4)));
+               texts(key.data() + 4, 4)));
     parts.push_back(sum.formula(QStringLiteral("\\;+\\;")));
     parts.push_back(sum.matrix(vb::arrayNames(QStringLiteral("Label1"), 15, 4), 4, 1, fx::BracketKind::Round,
-               texts(s.T8Jd.data() + 8, 4)));
+               texts(key.data() + 8, 4)));
     parts.push_back(sum.formula(QStringLiteral(",\\ k_1,k_2\\text{ 为任意常数。}")));
     const double drop = sumTop - twips::top(parts[1]);
     for (QWidget* w : parts) twips::setTop(w, twips::top(w) + drop);

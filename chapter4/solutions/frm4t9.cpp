@@ -17,7 +17,7 @@ class Frm4T9 : public Ch4Solution {
 
   void Form_Load() override {
     SolutionFrame::Form_Load();
-    const alg::Ch4Shared& s = shared();
+    const RankInput& in = input<RankInput>();
     const QString lines[] = {
         QStringLiteral("齐次线性方程组 Ax = 0 的全体解向量构成一个向量空间，称为它的解空间。"),
         QStringLiteral("设方程组有 n 个未知量（A 有 n 列），系数矩阵的秩 R(A) = r < n，则它的"),
@@ -26,14 +26,14 @@ class Frm4T9 : public Ch4Solution {
         QStringLiteral("因此解空间的维数等于 n - r。")};
     for (int i = 0; i < 5; ++i) text(label1(i), lines[i], kLeft, 300 + i * kRow);
 
-    const QString shape = QString::fromStdString(s.T9[0]).trimmed();
+    const QString shape = QString::fromStdString(ans::plain(in.m) + "*" + ans::plain(in.n));
     auto l = line(kLeft, 300 + 5 * kRow + 240);
     l.text(label1(5), QStringLiteral("在本题中，方程组有"));
     l.text(label1(6), shape.right(1).trimmed());
     l.text(label1(7), QStringLiteral("个未知量，系数矩阵的秩 R(A) ="));
-    l.text(label1(8), QString::fromStdString(s.T9[1]).trimmed());
+    l.text(label1(8), plainText(in.r));
     l.text(label1(9), QStringLiteral("，所以解空间的维数是"));
-    l.text(label1(10), QString::fromStdString(s.T9Jd).trimmed() + QStringLiteral(" 。"));
+    l.text(label1(10), plainText(t9Key(in.n, in.r)) + QStringLiteral(" 。"));
   }
 };
 

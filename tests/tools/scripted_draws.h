@@ -4,6 +4,7 @@
 // not reach, and the captions and boxes a paper test reads.
 #include <gtest/gtest.h>
 
+#include <any>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,16 @@ Paper run(void (*set)(Paper&), std::vector<double> draws) {
   EXPECT_EQ(rnd::U(), kSentinel) << "the generator drew a different number of values";
   rnd::clearScript();
   return p;
+}
+
+// What the paper hands the solution window `window`, as that window reads
+// it (the chapter's solutionInput, found by the paper's namespace).
+template <class Input, class Paper>
+Input inputOf(const Paper& p, const char* window) {
+  const std::any in = solutionInput(p, window);
+  const Input* typed = std::any_cast<Input>(&in);
+  EXPECT_NE(typed, nullptr) << window;
+  return typed ? *typed : Input{};
 }
 
 // One script after another.

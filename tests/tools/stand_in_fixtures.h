@@ -25,8 +25,15 @@ class SolutionWindows : public ::testing::Test {
     clearBank();
     unloadAll();
   }
+  // A window as the test window's button opens it: with what the installed
+  // paper hands it (chapter source), or with nothing.
   static vb::Form* open(const QString& name, alg::Source s = alg::Source::Chapter) {
-    return shell::openSolution(name, s);
+    const Inputs& inputs = paperInputs();
+    return shell::openSolution(name, s == alg::Source::Chapter && inputs ? inputs(name) : std::any(), s);
+  }
+  // A window opened with this input, as a comprehensive paper hands it.
+  static vb::Form* open(const QString& name, std::any input, alg::Source s) {
+    return shell::openSolution(name, std::move(input), s);
   }
 };
 

@@ -7,9 +7,12 @@
 // solution_fixture.h draws its papers and names its test window.
 #include <QCoreApplication>
 #include <QLabel>
+#include <any>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -47,14 +50,25 @@ Paper drawPaper(Paper (*generate)(), std::uint64_t seed, bool tokenAfterSeed = f
   return generate();
 }
 
+// What the paper of the last installed test window hands a solution window
+// ("Frm4T11" -> its input); nothing before one is installed.
+using Inputs = std::function<std::any(const QString& window)>;
+inline Inputs& paperInputs() {
+  static Inputs inputs;
+  return inputs;
+}
+
 // The test window `name` showing the paper's captions, then `more` (which
-// wins over a caption of the same name).
+// wins over a caption of the same name); its solution buttons would hand
+// their windows what the paper gives them.
 template <class Paper>
 void installTestWindow(const QString& name, const Paper& p, const Captions& more) {
   Captions c;
   for (const auto& [label, text] : p.labels()) c[QString::fromStdString(label)] = QString::fromStdString(text);
   for (const auto& [label, text] : more) c[label] = text;
   installForm(name, c);
+  if constexpr (requires { solutionInput(p, std::string_view()); })
+    paperInputs() = [p](const QString& window) { return solutionInput(p, window.toStdString()); };
 }
 
 // The comprehensive window with bank problem k standing as number n
@@ -67,6 +81,7 @@ inline void installFrmzonghe(int bankProblem, int number) {
 // Unloads everything and lets deferred deletions run.
 inline void unloadAll() {
   vb::forms::unloadAll();
+  paperInputs() = nullptr;
   QCoreApplication::processEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "chapter4/paper/ch4paper.h"
+#include "chapter4/paper/inputs.h"
 #include "algebra/equation.h"
 #include "tests/tools/hostile_answers.h"
 #include "platform/core/rng.h"
@@ -46,9 +47,12 @@ TEST_F(Ch4Scripted12to14, Problem12EquationsKeyAndSharedRecord) {
     EXPECT_EQ(captions(p, "LabT11Jd", 28, 4), (Texts{"5/4", "-1/4", "0", "0"}));
     // The unused fields of the key are never written.
     for (int k = 24; k < 28; ++k) EXPECT_EQ(p.caption(arrayName("LabT11Jd", k)), "") << k;
-    const auto& shared = alg::ch4Shared(alg::Source::Chapter);
-    EXPECT_EQ(Texts(shared.T12.begin(), shared.T12.end()), captions(p, "LabT21201", 1, 3));
-    for (int k = 0; k < 32; ++k) EXPECT_EQ(shared.T12Jd[k], p.caption(arrayName("LabT11Jd", k))) << k;
+    // The solution window, handed the system, shows the same.
+    const auto m = inputOf<ch4::T12Input>(p, "Frm4T12").m;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(alg::equationText(m[i]), p.caption(arrayName("LabT21201", i + 1))) << i;
+    const auto key = ch4::t12Key(m);
+    for (int k = 0; k < 32; ++k)
+        if (k < 24 || k > 27) EXPECT_EQ(key[k], p.caption(arrayName("LabT11Jd", k))) << k;
 }
 
 TEST_F(Ch4Scripted12to14, Problem12ColumnsOfTheNegatedPair) {
@@ -229,9 +233,9 @@ TEST_F(Ch4Scripted12to14, Problem13DrawsASingularBasisAgain) {
     EXPECT_EQ(captions(p, "LabT3501", 62, 9), (Texts{"1", "0", "-1", "0", "2", "0", "1", "0", "1"}));
     EXPECT_EQ(captions(p, "LabT3501", 74, 3), (Texts{"3", "-4", "1"}));
     EXPECT_EQ(captions(p, "LabT13Jd", 0, 3), (Texts{"1", "-2", "2"}));
-    const auto& shared = alg::ch4Shared(alg::Source::Chapter).T13;
-    EXPECT_EQ(Texts(shared.begin(), shared.end()),
-              (Texts{"1", "0", "-1", "0", "2", "0", "1", "0", "1", "3", "-4", "1"}));
+    const auto in = inputOf<ch4::T13Input>(p, "Frm4T13");
+    const auto shown = ch4::t13Shown(in.a, in.beta);
+    EXPECT_EQ(Texts(shown.begin(), shown.end()), (Texts{"1", "0", "-1", "0", "2", "0", "1", "0", "1", "3", "-4", "1"}));
 }
 
 TEST(Ch4Problem13Key, CoordinatesInTheBasis) {

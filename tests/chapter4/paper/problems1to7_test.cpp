@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "chapter4/paper/ch4paper.h"
+#include "chapter4/paper/inputs.h"
 #include "tests/tools/hostile_answers.h"
 #include "platform/core/rng.h"
 #include "tests/tools/scripted_draws.h"
@@ -21,7 +22,8 @@ using namespace scripted;  // u, run, captions, box
 
 constexpr double kBelowHalf = 0.25, kAboveHalf = 0.75;
 
-const alg::Ch4Shared& chapter() { return alg::ch4Shared(alg::Source::Chapter); }
+// The statement the solution window of `window` is handed.
+int statementOf(const Paper& p, const char* window) { return inputOf<ch4::StatementInput>(p, window).statement; }
 
 struct Ch4Problems1to7 : scripted::Draws<7> {};
 
@@ -45,7 +47,7 @@ TEST_F(Ch4Problems1to7, Problem1StatementsAndKeys) {
         const std::string key = s == 1 || s == 4 || s == 7 ? "1" : "0";
         EXPECT_EQ(p.caption("LabT3102(0)"), texts[s - 1]);
         EXPECT_EQ(p.caption("LabT1Jd"), key) << s;
-        EXPECT_EQ(chapter().T1Key, key);
+        EXPECT_EQ(ch4::t1Key(statementOf(p, "Frm4T1")), key);
     }
 }
 
@@ -63,7 +65,7 @@ TEST_F(Ch4Problems1to7, Problem2StatementsAndKeys) {
         EXPECT_EQ(p.caption("LabT3202(2)"), texts[s - 1].first);
         EXPECT_EQ(p.caption("LabT3202(3)"), texts[s - 1].second);
         EXPECT_EQ(p.caption("LabT2Jd(0)"), truth ? "1" : "0") << s;
-        EXPECT_EQ(chapter().T2Key, truth ? "1" : "0");
+        EXPECT_EQ(ch4::t2Key(statementOf(p, "Frm4T2")), truth ? "1" : "0");
     }
 }
 
@@ -84,7 +86,7 @@ TEST_F(Ch4Problems1to7, Problem4StatementsAndKeys) {
         EXPECT_EQ(p.caption("LabT3401(1)"), texts[s - 1].first);
         EXPECT_EQ(p.caption("LabT3401(2)"), texts[s - 1].second);
         EXPECT_EQ(p.caption("LabT4Jd"), truth ? "1" : "0") << s;
-        EXPECT_EQ(chapter().T4Key, truth ? "1" : "0");
+        EXPECT_EQ(ch4::t4Key(statementOf(p, "Frm4T4")), truth ? "1" : "0");
     }
 }
 
@@ -144,7 +146,9 @@ TEST_F(Ch4Problems1to7, Problem5KeyIsTheRankOfTheThreeVectors) {
         Paper p = run(ch4::set4T5, c.draws);
         EXPECT_EQ(captions(p, "LabT3501", 1, 9), c.shown);
         EXPECT_EQ(p.caption("LabT5Jd"), c.key);
-        EXPECT_EQ(std::vector<std::string>(chapter().T5.begin() + 1, chapter().T5.end()), c.shown);
+        std::vector<std::string> handed;
+        for (long long v : inputOf<ch4::T5Input>(p, "Frm4T5").v) handed.push_back(ans::plain(v));
+        EXPECT_EQ(handed, c.shown);
     }
 }
 
@@ -191,13 +195,21 @@ TEST_F(Ch4Problems1to7, Problem7RedrawsAZeroMinorAndKeysTheRoot) {
     EXPECT_EQ(p.caption("LabT7Jd"), "3");
     // det = (a - 3)(1·2 - 4·3).
     EXPECT_EQ(p.caption("LabT7det"), "-10a+30");
-    const auto& s = chapter();
-    EXPECT_EQ(std::vector<std::string>(s.T7.begin(), s.T7.end()), captions(p, "LabT3501", 32, 9));
-    EXPECT_EQ(s.T7Jd, (std::array<std::string, 2>{"3", "-10a+30"}));
-    EXPECT_EQ(s.PolyMatText[1][3], "a");
-    EXPECT_EQ(s.PolyMatText[2][3], "-2");
-    EXPECT_EQ(alg::polyText(s.PolyMat[1][3]), "a");
-    EXPECT_EQ(alg::polyText(s.PolyMat[3][1]), "3");
+    // The solution window, handed the drawn numbers, shows the same.
+    const auto n = inputOf<ch4::T7Input>(p, "Frm4T7").n;
+    std::array<std::array<alg::duoxiangshi, 4>, 4> mat{};
+    std::array<std::array<std::string, 4>, 4> text{};
+    ch4::t7PolyMatrix(n, mat, text);
+    std::vector<std::string> columns;
+    for (int j = 1; j <= 3; ++j)
+        for (int i = 1; i <= 3; ++i) columns.push_back(text[i][j]);
+    EXPECT_EQ(columns, captions(p, "LabT3501", 32, 9));
+    EXPECT_EQ(ch4::t7Key(n), "3");
+    EXPECT_EQ(ch4::t7Determinant(mat, text), "-10a+30");
+    EXPECT_EQ(text[1][3], "a");
+    EXPECT_EQ(text[2][3], "-2");
+    EXPECT_EQ(alg::polyText(mat[1][3]), "a");
+    EXPECT_EQ(alg::polyText(mat[3][1]), "3");
 }
 
 TEST_F(Ch4Problems1to7, Problem7KeyZeroLeavesNoConstantTerm) {

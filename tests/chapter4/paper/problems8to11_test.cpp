@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "chapter4/paper/ch4paper.h"
+#include "chapter4/paper/inputs.h"
 #include "tests/tools/hostile_answers.h"
 #include "algebra/matrix.h"
 #include "platform/core/rng.h"
@@ -51,9 +53,10 @@ TEST_F(Ch4Problems8to11Draws, Problem8RedrawsDependentSolutions) {
               (std::vector<std::string>{"1", "0", "4", "-1", "0", "1", "0", "2", "2", "-3", "0", "1"}));
     EXPECT_EQ(captions(p, "LabT8Jd", 0, 12),
               (std::vector<std::string>{"1", "-1", "4", "-3", "-2", "4", "0", "1", "2", "-3", "0", "1"}));
-    const auto& shared = alg::ch4Shared(alg::Source::Chapter);
-    EXPECT_EQ(shared.T8[4], "0");
-    EXPECT_EQ(shared.T8Jd[11], "1");
+    const auto eta = inputOf<ch4::T8Input>(p, "Frm4T8").eta;
+    EXPECT_EQ(eta[4], 0);
+    const auto key = ch4::t8Key(eta);
+    EXPECT_EQ(std::vector<std::string>(key.begin(), key.end()), captions(p, "LabT8Jd", 0, 12));
 }
 
 struct T8Case {
@@ -120,9 +123,9 @@ TEST_F(Ch4Problems8to11Draws, Problem9ShapeRankAndKey) {
     EXPECT_EQ(p.caption("LabT3902"), "7*5");
     EXPECT_EQ(p.caption("LabT3904"), "4");
     EXPECT_EQ(p.caption("LabT9Jd(0)"), " 1");
-    const auto& shared = alg::ch4Shared(alg::Source::Chapter);
-    EXPECT_EQ(shared.T9, (std::array<std::string, 2>{"7*5", "4"}));
-    EXPECT_EQ(shared.T9Jd, " 1");
+    const auto rank = inputOf<ch4::RankInput>(p, "Frm4T9");
+    EXPECT_EQ(std::make_tuple(rank.m, rank.n, rank.r), std::make_tuple(7, 5, 4));
+    EXPECT_EQ(ch4::t9Key(rank.n, rank.r), 1);
     // m = 2 leaves the rank 2, the draw taken all the same.
     p = run(ch4::set4T9, {u(2, 8, 2), u(9, 7, 3), 0.99});
     EXPECT_EQ(p.caption("LabT3904"), "2");
@@ -293,9 +296,9 @@ TEST_F(Ch4Problems8to11Draws, Problem11RedrawsAFinalRankBelowTwo) {
     Paper p = run(ch4::set4T11, first + std::vector<double>{u(2, 3, 2)} + second + std::vector<double>{u(4, 3, 2)});
     for (int k = 0; k < 20; ++k) EXPECT_EQ(p.caption(arrayName("LabT21202", k)), std::to_string(kRank3[k])) << k;
     EXPECT_EQ(captions(p, "LabTJd", 0, 4), (std::vector<std::string>{"3", "1", "2", "5"}));
-    const auto& shared = alg::ch4Shared(alg::Source::Chapter);
-    EXPECT_EQ(shared.T11Jd, (std::array<std::string, 5>{"3", "1", "2", "5", ""}));
-    EXPECT_EQ(shared.T11[3], "2");
+    const auto a = inputOf<ch4::T11Input>(p, "Frm4T11").a;
+    EXPECT_EQ(a[3], 2);
+    EXPECT_EQ(ch4::t11Key(a).pivots, (std::vector<int>{1, 2, 5}));
 }
 
 TEST_F(Ch4Problems8to11Draws, Problem11ShapesBuildTheirRows) {

@@ -1,6 +1,6 @@
 // The worked-solution windows of problems 12 to 14 against the papers they
-// explain: the chapter paper, and for problems 12 and 13 the comprehensive
-// record of bank problems 39 and 40 under its own caption.
+// explain: the chapter paper, and for problems 12 and 13 a comprehensive
+// paper's bank problems 39 and 40 under its own caption.
 #include <gtest/gtest.h>
 
 #include <QScrollBar>
@@ -105,17 +105,15 @@ TEST_F(Ch4Solutions12to14, Frm4T12FixedTexts) {
 
 TEST_F(Ch4Solutions12to14, Frm4T12ExplainsBankProblem39UnderTheComprehensiveCaption) {
   // (1, 1, -3, -1 | 1), (3, -1, -3, 4 | 4) and 3 row 2 - 2 row 1.
-  auto& bank = alg::ch4Shared(Source::Comprehensive);
-  bank.T12 = {"x+ y-3z - w=1", "3x - y-3z+4w=4", "7x-5y-3z+14w=10"};
+  const ch4::T12Input bank{{{{1, 1, -3, -1, 1}, {3, -1, -3, 4, 4}, {7, -5, -3, 14, 10}}}};
   const char* jd[32] = {"2",   "1",   "1", "-3", "-1",   "1",   "3",   "-1", "-3", "4", "4",
                         "7",   "-5",  "-3", "14", "10",  "3/2", "3/2", "1",  "0",  "-3/4", "7/4",
                         "0",   "1",   "",  "",   "",     "",    "5/4", "-1/4", "0", "0"};
-  for (int i = 0; i < 32; ++i) bank.T12Jd[i] = jd[i];
   ch4test::installFrmzonghe(39, 12);
   const ch4::Paper chapter = ch4test::drawPaper(6);
   ch4test::installForm40(chapter);
 
-  vb::Form* f = open(QStringLiteral("Frm4T12"), Source::Comprehensive);
+  vb::Form* f = open(QStringLiteral("Frm4T12"), bank, Source::Comprehensive);
   EXPECT_EQ(f->caption(), QStringLiteral("综合测试题第12题解答"));
   EXPECT_EQ(cap(f, label1(8)), QStringLiteral("x+ y-3z - w=1"));
   const char* reduced[] = {"1", "0", "-3/2", "3/4", "5/4", "0", "1", "-3/2", "-7/4", "-1/4", "0", "0", "0", "0", "0"};
@@ -157,11 +155,11 @@ TEST_F(Ch4Solutions12to14, Frm4T13ExplainsTheChapterPaper) {
 
 TEST_F(Ch4Solutions12to14, Frm4T13ExplainsBankProblem40UnderTheComprehensiveCaption) {
   // alpha1 = (1, 0, -1), alpha2 = (0, 2, 0), alpha3 = (1, 0, 1); beta = (3, -4, 1).
-  auto& bank = alg::ch4Shared(Source::Comprehensive);
-  bank.T13 = {"1", "0", "-1", "0", "2", "0", "1", "0", "1", "3", "-4", "1"};
   ch4test::installFrmzonghe(40, 13);
   ch4test::installForm40(ch4test::drawPaper(8));
-  vb::Form* f = open(QStringLiteral("Frm4T13"), Source::Comprehensive);
+  // A by rows: the basis vectors are its columns.
+  vb::Form* f = open(QStringLiteral("Frm4T13"), ch4::T13Input{{1, 0, 1, 0, 2, 0, -1, 0, 1}, {3, -4, 1}},
+                     Source::Comprehensive);
   EXPECT_EQ(f->caption(), QStringLiteral("综合测试题第13题解答"));
   EXPECT_EQ(cap(f, QStringLiteral("LabT3501(64)")), QStringLiteral("-1"));
   EXPECT_EQ(cap(f, QStringLiteral("LabT3501(75)")), QStringLiteral("-4"));

@@ -1,4 +1,4 @@
-// The worked solution of problem 15: the parameters copied from Form40, the
+// The worked solution of problem 15: the entries its paper hands it, the
 // augmented matrix before and after the elimination, the three conclusions
 // and the key parts, which are the ones the scorer accepts.
 #include <gtest/gtest.h>
@@ -19,12 +19,12 @@ QString label(const char* base, int i) { return vb::arrayName(QString::fromLatin
 
 class Ch4Solutions15 : public ch4test::SolutionWindows<ch4::registerSolutions15> {};
 
-// Form40 showing these entries, rows of the augmented matrix.
-void installEntries(const char* const rows[3][4]) {
-  standin::Captions c;
+// A paper's input of these entries, rows of the augmented matrix.
+ch4::T15Input entries(const char* const rows[3][4]) {
+  ch4::T15Input in;
   for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 4; ++j) c[label("LabT3501", ch4::t15::labelIndex(i + 1, j + 1))] = QString::fromUtf8(rows[i][j]);
-  standin::installForm(QStringLiteral("Form40"), c);
+    for (int j = 0; j < 4; ++j) in.e[i][j] = rows[i][j];
+  return in;
 }
 
 // Nothing sticks out of the window; no two matrices or formulas overlap.
@@ -59,8 +59,7 @@ TEST_F(Ch4Solutions15, TheEliminationAndTheConclusions) {
        {"a=4/7", "b<>9/5", "a<>4/7", "a=4/7", "b=9/5"}},
   };
   for (const Case& c : cases) {
-    installEntries(c.rows);
-    vb::Form* f = open(QStringLiteral("Frm4T15"));
+    vb::Form* f = open(QStringLiteral("Frm4T15"), entries(c.rows), alg::Source::Chapter);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->caption(), QStringLiteral("第15题解答"));
     for (int i = 0; i < 3; ++i)

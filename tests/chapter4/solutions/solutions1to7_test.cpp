@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QWidget>
+#include <any>
 
 #include "chapter4/chapter4.h"
 #include "tests/tools/layout_check.h"
@@ -95,27 +96,25 @@ TEST_F(Ch4Solutions1to7, EveryWindowExplainsTheChapterPaper) {
 }
 
 TEST_F(Ch4Solutions1to7, Frm4T5ShowsTheDeterminantOfTheColumns) {
-  auto& bank = alg::ch4Shared(Source::Comprehensive);
   ch4test::installForm40(ch4test::drawPaper(2));
   struct Case {
-    std::array<const char*, 9> vectors;
+    std::array<long long, 9> vectors;
     const char* value;
     const char* verdict;
   };
   // Vector j is column j: the first row of the determinant holds the first entries.
   const Case cases[] = {
-      {{"1", "2", "3", "0", "1", "4", "5", "6", "0"}, " = 1 ≠ 0", "正确的。"},
-      {{"1", "2", "-1", "2", "4", "-2", "0", "1", "4"}, " = 0", "错误的。"},
-      {{"24", "-24", "24", "-24", "24", "24", "24", "24", "-24"}, " = -55296 ≠ 0", "正确的。"},
+      {{1, 2, 3, 0, 1, 4, 5, 6, 0}, " = 1 ≠ 0", "正确的。"},
+      {{1, 2, -1, 2, 4, -2, 0, 1, 4}, " = 0", "错误的。"},
+      {{24, -24, 24, -24, 24, 24, 24, 24, -24}, " = -55296 ≠ 0", "正确的。"},
   };
   for (const Case& c : cases) {
-    for (int i = 0; i < 9; ++i) bank.T5[1 + i] = c.vectors[i];
     ch4test::installFrmzonghe(11, 3);
-    vb::Form* f = open(QStringLiteral("Frm4T5"), Source::Comprehensive);
+    vb::Form* f = open(QStringLiteral("Frm4T5"), ch4::T5Input{c.vectors}, Source::Comprehensive);
     EXPECT_EQ(f->caption(), QStringLiteral("综合测试题第3题解答"));
-    EXPECT_EQ(cap(f, label1(18)), QString::fromUtf8(c.vectors[0]));
-    EXPECT_EQ(cap(f, label1(19)), QString::fromUtf8(c.vectors[3]));
-    EXPECT_EQ(cap(f, label1(21)), QString::fromUtf8(c.vectors[1]));
+    EXPECT_EQ(cap(f, label1(18)), QString::number(c.vectors[0]));
+    EXPECT_EQ(cap(f, label1(19)), QString::number(c.vectors[3]));
+    EXPECT_EQ(cap(f, label1(21)), QString::number(c.vectors[1]));
     EXPECT_EQ(cap(f, label1(27)), QString::fromUtf8(c.value));
     EXPECT_EQ(cap(f, label1(17)), QString::fromUtf8(c.verdict));
     vb::forms::unload(QStringLiteral("Frm4T5"));
@@ -125,38 +124,43 @@ TEST_F(Ch4Solutions1to7, Frm4T5ShowsTheDeterminantOfTheColumns) {
 TEST_F(Ch4Solutions1to7, SharedWindowsExplainTheBankProblem) {
   const ch4::Paper chapter = ch4test::drawPaper(9);
   ch4test::installForm40(chapter);
-  auto& bank = alg::ch4Shared(Source::Comprehensive);
-  auto opposite = [&](const char* key) { return chapter.caption(key) == "1" ? "0" : "1"; };
-  bank.T1Key = opposite("LabT1Jd");
-  bank.T2Key = opposite("LabT2Jd(0)");
-  bank.T4Key = opposite("LabT4Jd");
-  bank.T5 = {"", "1", "0", "0", "0", "1", "0", "0", "0", "1"};
-  bank.T7 = {"1", "2", "3", "4", "5", "6", "a", "-3", "0"};
-  bank.T7Jd = {"7", "-3a+21"};
+  // The bank draws the statement of the other verdict.
+  const auto opposite = [&](std::string (*key)(int), const char* label) {
+    for (int s = 1;; ++s)
+      if (key(s) != chapter.caption(label)) return s;
+  };
+  const int t1 = opposite(ch4::t1Key, "LabT1Jd"), t2 = opposite(ch4::t2Key, "LabT2Jd(0)"),
+            t4 = opposite(ch4::t4Key, "LabT4Jd");
   struct Case {
     const char* window;
     int bank;
     int number;
     int label;
+    std::any input;
     QString text, chapterText;
   };
+  // Problem 7: the columns (1, 2, 3), (4, 5, 6) and (a, -3, -3) with a = -3.
   const Case cases[] = {
-      {"Frm4T1", 8, 2, 13, verdict(bank.T1Key == "1"), verdict(chapter.caption("LabT1Jd") == "1")},
-      {"Frm4T2", 9, 3, 13, verdict(bank.T2Key == "1"), verdict(chapter.caption("LabT2Jd(0)") == "1")},
-      {"Frm4T4", 10, 4, 9, verdict(bank.T4Key == "1"), verdict(chapter.caption("LabT4Jd") == "1")},
-      {"Frm4T5", 11, 5, 27, QStringLiteral(" = 1 ≠ 0"), QString()},
-      {"Frm4T7", 25, 12, 16, QStringLiteral(" = -3a+21"), QStringLiteral(" = ") + caption(chapter, "LabT7det")},
+      {"Frm4T1", 8, 2, 13, ch4::StatementInput{t1}, verdict(ch4::t1Key(t1) == "1"),
+       verdict(chapter.caption("LabT1Jd") == "1")},
+      {"Frm4T2", 9, 3, 13, ch4::StatementInput{t2}, verdict(ch4::t2Key(t2) == "1"),
+       verdict(chapter.caption("LabT2Jd(0)") == "1")},
+      {"Frm4T4", 10, 4, 9, ch4::StatementInput{t4}, verdict(ch4::t4Key(t4) == "1"),
+       verdict(chapter.caption("LabT4Jd") == "1")},
+      {"Frm4T5", 11, 5, 27, ch4::T5Input{{1, 0, 0, 0, 1, 0, 0, 0, 1}}, QStringLiteral(" = 1 ≠ 0"), QString()},
+      {"Frm4T7", 25, 12, 16, ch4::T7Input{{1, 4, -3, 2, 5, -3, 3, 6, -3}}, QStringLiteral(" = -3a-9"),
+       QStringLiteral(" = ") + caption(chapter, "LabT7det")},
   };
   for (const Case& c : cases) {
     ch4test::installFrmzonghe(c.bank, c.number);
     const QString name = QString::fromLatin1(c.window);
-    vb::Form* f = open(name, Source::Comprehensive);
+    vb::Form* f = open(name, c.input, Source::Comprehensive);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->caption(), QStringLiteral("综合测试题第%1题解答").arg(c.number));
     EXPECT_EQ(cap(f, label1(c.label)), c.text) << c.window;
     if (c.bank == 25) {
-      EXPECT_EQ(cap(f, label1(20)), QStringLiteral("7"));
-      EXPECT_EQ(cap(f, label1(18)), QStringLiteral("-3a+21 = 0"));
+      EXPECT_EQ(cap(f, label1(20)), QStringLiteral("-3"));
+      EXPECT_EQ(cap(f, label1(18)), QStringLiteral("-3a-9 = 0"));
       EXPECT_EQ(cap(f, el("LabT3501", 38)), QStringLiteral("a"));
       // The determinant's first row: the top entries of the three vectors.
       EXPECT_EQ(cap(f, label1(7)), QStringLiteral("1"));
@@ -175,12 +179,14 @@ TEST_F(Ch4Solutions1to7, SharedWindowsExplainTheBankProblem) {
 }
 
 TEST_F(Ch4Solutions1to7, Frm4T7LastLineRunsOnAfterTheValue) {
-  auto& bank = alg::ch4Shared(Source::Comprehensive);
-  for (const char* a : {"0", "-15"}) {
-    bank.T7 = {"8", "8", "8", "1", "2", "3", "a", "-3", "0"};
-    bank.T7Jd = {a, "a"};
+  // The columns (1, 2, 3), (1, 5, 6), (0, -3, -3): a = 0; and (1, 2, 3),
+  // (8, 5, 7), (-15, -8, -11): a = -15.
+  const std::pair<const char*, ch4::T7Input> papers[] = {{"0", {{1, 1, 0, 2, 5, -3, 3, 6, -3}}},
+                                                         {"-15", {{1, 8, -15, 2, 5, -8, 3, 7, -11}}}};
+  for (const auto& [a, in] : papers) {
     ch4test::installFrmzonghe(25, 1);
-    vb::Form* f = open(QStringLiteral("Frm4T7"), Source::Comprehensive);
+    vb::Form* f = open(QStringLiteral("Frm4T7"), in, Source::Comprehensive);
+    ASSERT_EQ(cap(f, label1(22)), QString::fromLatin1(a));
     auto right = [f](const QString& name) {
       QWidget* w = f->findChild<QWidget*>(name);
       return w ? twips::left(w) + twips::width(w) : -1e9;

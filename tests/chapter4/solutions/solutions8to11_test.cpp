@@ -1,7 +1,7 @@
 // The worked-solution windows of problems 8 to 11 against the papers they
-// explain: Frm4T8, Frm4T9 and Frm4T11 from the chapter paper and from the
-// comprehensive record (bank problems 26, 27 and 38), Frm4T10 from the test
-// window's labels; Frm4T11 for every rank a matrix can have.
+// explain: Frm4T8, Frm4T9 and Frm4T11 from the chapter paper and from a
+// comprehensive paper's input (bank problems 26, 27 and 38), Frm4T10 from
+// the chapter paper; Frm4T11 for every rank a matrix can have.
 #include <gtest/gtest.h>
 
 #include <QWidget>
@@ -68,12 +68,10 @@ TEST_F(Ch4Solutions8to11, Frm4T8ExplainsTheChapterPaper) {
 }
 
 TEST_F(Ch4Solutions8to11, Frm4T8ExplainsBankProblem26) {
-  auto& bank = alg::ch4Shared(Source::Comprehensive);
-  bank.T8 = {"1", "0", "0", "0", "0", "1", "0", "0", "0", "0", "1", "0"};
-  bank.T8Jd = {"1", "-1", "0", "0", "0", "1", "-1", "0", "0", "0", "1", "0"};
   ch4test::installFrmzonghe(26, 8);
   ch4test::installForm40(ch4test::drawPaper(2));
-  vb::Form* f = open(QStringLiteral("Frm4T8"), Source::Comprehensive);
+  vb::Form* f = open(QStringLiteral("Frm4T8"), ch4::T8Input{{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0}},
+                     Source::Comprehensive);
   EXPECT_EQ(f->caption(), QStringLiteral("综合测试题第8题解答"));
   EXPECT_EQ(cap(f, element("LabT3501", 51)), QStringLiteral("1"));
   EXPECT_EQ(cap(f, label1(8)), QStringLiteral("-1"));
@@ -97,18 +95,15 @@ TEST_F(Ch4Solutions8to11, Frm4T9ExplainsTheChapterPaper) {
 }
 
 TEST_F(Ch4Solutions8to11, Frm4T9ExplainsBankProblem27) {
-  auto& bank = alg::ch4Shared(Source::Comprehensive);
-  bank.T9 = {"6*9", "4"};
-  bank.T9Jd = " 5";
   ch4test::installFrmzonghe(27, 3);
-  vb::Form* f = open(QStringLiteral("Frm4T9"), Source::Comprehensive);
+  vb::Form* f = open(QStringLiteral("Frm4T9"), ch4::RankInput{6, 9, 4}, Source::Comprehensive);
   EXPECT_EQ(f->caption(), QStringLiteral("综合测试题第3题解答"));
   EXPECT_EQ(cap(f, label1(6)), QStringLiteral("9"));
   EXPECT_EQ(cap(f, label1(8)), QStringLiteral("4"));
   EXPECT_EQ(cap(f, label1(10)), QStringLiteral("5 。"));
 }
 
-TEST_F(Ch4Solutions8to11, Frm4T10ReadsTheTestWindow) {
+TEST_F(Ch4Solutions8to11, Frm4T10ExplainsTheChapterPaper) {
   const ch4::Paper p = ch4test::drawPaper(14);
   ch4test::installForm40(p);
   vb::Form* f = open(QStringLiteral("Frm4T10"));
@@ -124,19 +119,15 @@ TEST_F(Ch4Solutions8to11, Frm4T10ReadsTheTestWindow) {
 
 // ------------------------------------------------------------ Frm4T11
 
-// Opens Frm4T11 on a bank paper of matrix a (by rows) and its key labels.
-vb::Form* openBank11(const std::array<std::string, 20>& a, const std::array<std::string, 5>& key) {
-  auto& bank = alg::ch4Shared(Source::Comprehensive);
-  bank.T11 = a;
-  bank.T11Jd = key;
+// Opens Frm4T11 on a bank paper of matrix a (by rows).
+vb::Form* openBank11(const std::array<int, 20>& a) {
   ch4test::installFrmzonghe(38, 11);
-  return shell::openSolution(QStringLiteral("Frm4T11"), Source::Comprehensive);
+  return shell::openSolution(QStringLiteral("Frm4T11"), ch4::T11Input{a}, Source::Comprehensive);
 }
 
 TEST_F(Ch4Solutions8to11, Frm4T11RankThree) {
-  vb::Form* f = openBank11({"1", "0", "1", "2", "0", "0", "1", "1", "-1", "0", "0", "0", "0", "0", "1", "2", "1", "3",
-                            "3", "0"},
-                           {"3", "1", "2", "5", ""});
+  vb::Form* f = openBank11({1, 0, 1, 2, 0, 0, 1, 1, -1, 0, 0, 0, 0, 0, 1, 2, 1, 3,
+                            3, 0});
   EXPECT_EQ(f->caption(), QStringLiteral("综合测试题第11题解答"));
   EXPECT_EQ(cap(f, label1(26)), QStringLiteral("3"));
   EXPECT_EQ(cap(f, element("LabT21202", 18)), QStringLiteral("3"));
@@ -175,9 +166,8 @@ TEST_F(Ch4Solutions8to11, Frm4T11RankThree) {
 
 TEST_F(Ch4Solutions8to11, Frm4T11SignsOfTheCoefficients) {
   // B row 1 (1, 0, -1/2, -1/2, 1), row 2 (0, 1, 1, 2, 0).
-  vb::Form* f = openBank11({"2", "0", "-1", "-1", "2", "0", "1", "1", "2", "0", "0", "0", "0", "0", "0", "0", "0",
-                            "0", "0", "0"},
-                           {"2", "1", "2", "", ""});
+  vb::Form* f = openBank11({2, 0, -1, -1, 2, 0, 1, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0,
+                            0, 0, 0});
   const std::pair<int, const char*> coefficients[] = {{48, "-1/2"}, {49, " + 1"}, {52, " - 1/2"},
                                                       {53, " + 2"},  {56, "1"},    {57, " + 0"}};
   for (const auto& [i, text] : coefficients) EXPECT_EQ(cap(f, label1(i)), QString::fromUtf8(text)) << i;
@@ -191,18 +181,18 @@ TEST_F(Ch4Solutions8to11, Frm4T11SignsOfTheCoefficients) {
 TEST_F(Ch4Solutions8to11, Frm4T11EveryRank) {
   struct Case {
     const char* what;
-    std::array<std::string, 20> a;
+    std::array<int, 20> a;
     int rank;
     int rows;  // expression rows shown
   };
   const Case cases[] = {
-      {"rank 4", {"1", "0", "0", "0", "1", "0", "1", "0", "0", "2", "0", "0", "1", "0", "3", "0", "0", "0", "1", "4"}, 4, 1},
-      {"rank 1", {"1", "2", "0", "-1", "3", "2", "4", "0", "-2", "6", "0", "0", "0", "0", "0", "-1", "-2", "0", "1", "-3"}, 1, 4},
-      {"rank 0", {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}, 0, 0},
+      {"rank 4", {1, 0, 0, 0, 1, 0, 1, 0, 0, 2, 0, 0, 1, 0, 3, 0, 0, 0, 1, 4}, 4, 1},
+      {"rank 1", {1, 2, 0, -1, 3, 2, 4, 0, -2, 6, 0, 0, 0, 0, 0, -1, -2, 0, 1, -3}, 1, 4},
+      {"rank 0", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, 0},
   };
   const int leads[] = {33, 38, 43, 64};
   for (const Case& c : cases) {
-    vb::Form* f = openBank11(c.a, {std::to_string(c.rank), "", "", "", ""});
+    vb::Form* f = openBank11(c.a);
     ASSERT_NE(f, nullptr) << c.what;
     EXPECT_EQ(cap(f, label1(26)), QString::number(c.rank)) << c.what;
     for (int k = 0; k < 3; ++k) EXPECT_EQ(visible(f, label1(leads[k])), k < c.rows) << c.what << " row " << k;
@@ -213,8 +203,7 @@ TEST_F(Ch4Solutions8to11, Frm4T11EveryRank) {
                 QStringLiteral("1 + 2 + 3 + 4"));
     }
     if (c.rank == 1) {
-      // Four other columns, each a multiple of alpha1; the set read from B
-      // where the key labels are empty.
+      // Four other columns, each a multiple of alpha1.
       EXPECT_EQ(cap(f, label1(28)), QStringLiteral("1"));
       EXPECT_TRUE(visible(f, label1(64)));
       EXPECT_EQ(cap(f, label1(64)), QStringLiteral("5"));
