@@ -82,7 +82,7 @@ void Form20::buildProblems16to18() {
   s.hidden(QStringLiteral("ch2T18JD"));
 
   connect(proofButton, &QPushButton::clicked, this, [] { vb::forms::show(QStringLiteral("Frmch2t18")); });
-  sheet().watchStepList(list, t18::kSteps);
+  sheet().watchStepList(list, t18::steps());
 }
 
 // The three problems have no design texts to restore and nothing to draw

@@ -8,6 +8,7 @@
 
 #include "chapter2/paper/ch2paper.h"
 #include "proof/content/proofcontent.h"
+#include "proof/model/variants.h"
 #include "platform/core/rng.h"
 #include "algebra/test_state.h"
 
@@ -61,7 +62,7 @@ void writeMatrix(Paper& p, const char* base, const Mat2& m) {
 // ================================================================ problem 18
 
 void setT18(Paper& p) {
-    const auto order = alg::drawStepOrder(alg::TestId::Ch2, t18::kSteps);
+    const auto order = alg::drawStepOrder(alg::TestId::Ch2, t18::steps());
     std::copy_n(order.begin(), p.StepOrder.size(), p.StepOrder.begin());
     p.setCaption("ch2T18JD", t18::key());
 
@@ -88,12 +89,11 @@ int ch2T18score(const Paper& p, const Answers& a, Score& s) {
 
 namespace t18 {
 
+int steps() { return proof::steps(proof::variant(2, 1).window); }
+
 const std::vector<std::vector<int>>& accepted() {
-    static const std::vector<std::vector<int>> orders = [] {
-        const proof::Content* c = proof::content("Frmch2t18");
-        return c && !c->statements.empty() ? c->statements.front().accepted : std::vector<std::vector<int>>{};
-    }();
-    return orders;
+    const proof::Variant& v = proof::variant(2, 1);
+    return proof::accepted(v.window, v.statement);
 }
 
 std::string key() {
@@ -108,10 +108,11 @@ StepList judgeSteps(std::string_view list, const std::array<int, 8>& order,
                     const std::vector<std::vector<int>>& acceptedOrders) {
     const std::string t = ans::boxText(list);
     if (t.empty()) return StepList::Wrong;
+    const int count = t18::steps();
     std::vector<int> steps;
     bool emptyItem = false;
     for (const std::string& item : ans::items(t)) {
-        if (outOfRange(item)) return StepList::Invalid;
+        if (outOfRange(item, count)) return StepList::Invalid;
         if (item.empty()) {
             // Not an item: a final comma or ",," leaves the list wrong.
             emptyItem = true;
@@ -326,7 +327,7 @@ void keyAnswers16to18(const Paper& p, std::map<std::string, std::string>& out) {
     for (int i = 0; i < 4; ++i) out[arrayName("TxtCh2T17", i)] = plain(b[i]);
     out[arrayName("TxtCh2T17", 4)] = plain(t16::imageArea(b, captionMatrix(p, "LabCh2T17")).value_or(0));
     if (!t18::accepted().empty())
-        out[arrayName("TxtCh2T18", 0)] = ans::displayList(t18::accepted().front(), p.StepOrder, t18::kSteps);
+        out[arrayName("TxtCh2T18", 0)] = ans::displayList(t18::accepted().front(), p.StepOrder, t18::steps());
     out[arrayName("TxtCh2T18", 1)] = t18::expectedLine(captionMatrix(p, "LabCh2T18"));
 }
 

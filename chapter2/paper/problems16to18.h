@@ -87,7 +87,8 @@ const Figure& sampleFigure();
 // ------------------------------------------------------------ problem 18
 namespace t18 {
 
-inline constexpr int kSteps = 7;
+// The number of steps of the proof, as its window's content has them.
+int steps();
 
 // The accepted orders of the proof's steps (numbers 1..7), from the proof
 // window's content, and the same as the key label's text "1,2,...#...".
@@ -96,7 +97,7 @@ std::string key();
 
 // A typed item of the step list that is no step number 1..steps; an empty
 // item is none of these (it only makes the list wrong).
-bool outOfRange(std::string_view item, int steps = kSteps);
+bool outOfRange(std::string_view item, int steps);
 
 enum class StepList { Invalid, Wrong, Right };
 // Invalid: an item is out of range, which costs the whole problem. Right:

@@ -34,7 +34,7 @@ const QColor kFigureBlue(0, 0, 200);
 const QColor kGrid(228, 228, 228);
 
 QString element(const char* base, int i) { return vb::arrayName(QString::fromLatin1(base), i); }
-QString frameName(int variant) { return QStringLiteral("FrameCh3T18_%1").arg(variant); }
+QString frameName(int variant) { return QString::fromLatin1(t18::frame(variant)); }
 QString buttonName(int variant) { return QStringLiteral("CmdCh3ZMT%1").arg(variant); }
 QString listBoxName(int variant) { return QString::fromLatin1(t18::listBox(variant)); }
 

@@ -5,6 +5,7 @@
 #include "chapter3/paper/ch3paper.h"
 #include "algebra/fraction.h"
 #include "proof/content/proofcontent.h"
+#include "proof/model/variants.h"
 #include "platform/core/rng.h"
 #include "algebra/test_state.h"
 
@@ -14,19 +15,7 @@ namespace t18 {
 
 namespace {
 
-struct VariantInfo {
-    int steps;
-    const char* window;
-    const char* listBox;
-    const char* keyLabel;
-};
-constexpr VariantInfo kVariants[] = {
-    {19, "Frmch3t18_1", "TxtCh3T18_1", "ch3T18_1JD"},
-    {19, "Frmch3t182", "TxtCh3T18_2", "ch3T18_2JD"},
-    {7, "Frmch3t18_3", "TxtCh3T18_3(0)", "ch3T18_3JD"},
-};
-
-const VariantInfo& info(int variant) { return kVariants[std::clamp(variant, 1, 3) - 1]; }
+const proof::Variant& info(int variant) { return proof::variant(3, variant); }
 
 std::string fracText(const ans::Rational& r) {
     return r.den == 1 ? ans::plain(r.num) : ans::plain(r.num) + "/" + ans::plain(r.den);
@@ -34,21 +23,18 @@ std::string fracText(const ans::Rational& r) {
 
 }  // namespace
 
-int steps(int variant) { return info(variant).steps; }
+int steps(int variant) { return proof::steps(info(variant).window); }
 const char* window(int variant) { return info(variant).window; }
-const char* listBox(int variant) { return info(variant).listBox; }
-const char* keyLabel(int variant) { return info(variant).keyLabel; }
+const char* listBox(int variant) { return info(variant).answerBox; }
+const char* frame(int variant) { return info(variant).frame; }
+const char* keyLabel(int variant) {
+    static constexpr const char* kLabels[] = {"ch3T18_1JD", "ch3T18_2JD", "ch3T18_3JD"};
+    return kLabels[std::clamp(variant, 1, 3) - 1];
+}
 
 const std::vector<std::vector<int>>& accepted(int variant) {
-    static const auto orders = [] {
-        std::array<std::vector<std::vector<int>>, 3> o;
-        for (int v = 1; v <= 3; ++v) {
-            const proof::Content* c = proof::content(window(v));
-            if (c && !c->statements.empty()) o[v - 1] = c->statements.front().accepted;
-        }
-        return o;
-    }();
-    return orders[std::clamp(variant, 1, 3) - 1];
+    const proof::Variant& v = info(variant);
+    return proof::accepted(v.window, v.statement);
 }
 
 std::string keyCaption(int variant, int type) {

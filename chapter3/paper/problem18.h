@@ -34,6 +34,7 @@ inline constexpr std::size_t kMaxItems = 25;
 int steps(int variant);
 const char* window(int variant);
 const char* listBox(int variant);
+const char* frame(int variant);
 const char* keyLabel(int variant);
 
 // The accepted orders of step numbers, from the proof window's content.

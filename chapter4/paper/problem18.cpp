@@ -5,6 +5,8 @@
 #include "chapter4/paper/ch4paper.h"
 #include "algebra/matrix.h"
 #include "proof/content/proofcontent.h"
+#include "proof/model/captions.h"
+#include "proof/model/variants.h"
 #include "platform/core/rng.h"
 #include "algebra/test_state.h"
 
@@ -14,40 +16,18 @@ namespace t18 {
 
 namespace {
 
-struct VariantInfo {
-    int steps;
-    const char* window;
-    int statement;  // in the window's content; variant 4 adds its case - 1
-};
-constexpr VariantInfo kVariants[] = {
-    {19, "Frmch4T18_1", 0}, {25, "Frmch4T18_2", 0}, {19, "Frmch4T18_3", 0}, {20, "Frmch4T18_4", 0},
-    {19, "Frmch4T18_5", 0}, {19, "Frmch4T18_5", 1}, {19, "Frmch4T18_5", 2},
-};
-
-const VariantInfo& info(int variant) { return kVariants[std::clamp(variant, 1, 7) - 1]; }
-
-const std::vector<std::vector<int>>& noOrders() {
-    static const std::vector<std::vector<int>> none;
-    return none;
-}
+const proof::Variant& info(int variant) { return proof::variant(4, variant); }
 
 }  // namespace
 
-int steps(int variant) { return info(variant).steps; }
+int steps(int variant) { return proof::steps(info(variant).window); }
 const char* window(int variant) { return info(variant).window; }
-const char* listBox(int variant) {
-    static constexpr const char* kBoxes[] = {"TxtCh4T18_1", "TxtCh4T18_2", "TxtCh4T18_3", "TxtCh4T18_4",
-                                             "TxtCh4T18_5", "TxtCh4T18_6", "TxtCh4T18_7"};
-    return kBoxes[std::clamp(variant, 1, 7) - 1];
-}
-std::string frame(int variant) { return "FrameCh4T18_" + std::to_string(std::clamp(variant, 1, 7)); }
+const char* listBox(int variant) { return info(variant).answerBox; }
+std::string frame(int variant) { return info(variant).frame; }
 
 const std::vector<std::vector<int>>& accepted(int variant, int kase) {
-    const VariantInfo& v = info(variant);
-    const int statement = v.statement + (variant == 4 ? kase - 1 : 0);
-    const proof::Content* c = proof::content(v.window);
-    if (!c || statement < 0 || statement >= static_cast<int>(c->statements.size())) return noOrders();
-    return c->statements[statement].accepted;
+    const proof::Variant& v = info(variant);
+    return proof::accepted(v.window, v.statement + (variant == 4 ? kase - 1 : 0));
 }
 
 std::vector<std::string> keyLabels() {
@@ -107,7 +87,7 @@ void setVariant4(Paper& p) {
     p.setCaption("Labch4T18_3(4)", plain(p.T18Particular));
 }
 
-std::string signedText(long long n) { return (n > 0 ? "+" : "") + plain(n); }
+using proof::signedText;
 
 // b is drawn unlike a before its sign, so a + b is never 0: the claim
 // R(aE - A) + R(bE + A) = n rests on (a + b)E being invertible.

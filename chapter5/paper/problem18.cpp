@@ -6,6 +6,8 @@
 
 #include "chapter5/paper/ch5paper.h"
 #include "proof/content/proofcontent.h"
+#include "proof/model/captions.h"
+#include "proof/model/variants.h"
 #include "platform/core/rng.h"
 #include "algebra/test_state.h"
 
@@ -15,30 +17,18 @@ namespace t18 {
 
 namespace {
 
-constexpr int kSteps[] = {12, 15, 20, 9, 12};
-
-int clampVariant(int variant) { return std::clamp(variant, 1, 5); }
-
-const std::vector<std::vector<int>>& noOrders() {
-    static const std::vector<std::vector<int>> none;
-    return none;
-}
+const proof::Variant& info(int variant) { return proof::variant(5, variant); }
 
 }  // namespace
 
-int steps(int variant) { return kSteps[clampVariant(variant) - 1]; }
-const char* window(int variant) {
-    static constexpr const char* kWindows[] = {"Frmch5T18_1", "Frmch5T18_2", "Frmch5T18_3", "Frmch5T18_4",
-                                               "Frmch5T18_5"};
-    return kWindows[clampVariant(variant) - 1];
-}
-std::string listBox(int variant) { return "TxtCh5T18_" + std::to_string(clampVariant(variant)); }
-std::string frame(int variant) { return "FrameCh5T18_" + std::to_string(clampVariant(variant)); }
+int steps(int variant) { return proof::steps(info(variant).window); }
+const char* window(int variant) { return info(variant).window; }
+std::string listBox(int variant) { return info(variant).answerBox; }
+std::string frame(int variant) { return info(variant).frame; }
 
 const std::vector<std::vector<int>>& accepted(int variant, int statement) {
-    const proof::Content* c = proof::content(window(variant));
-    if (!c || statement < 0 || statement >= static_cast<int>(c->statements.size())) return noOrders();
-    return c->statements[statement].accepted;
+    const proof::Variant& v = info(variant);
+    return proof::accepted(v.window, v.statement + statement);
 }
 
 int eigenvalueCase(std::string_view e1, std::string_view e2, std::string_view e3) {
@@ -133,7 +123,7 @@ void setT18_3(Paper& p) {
     p.StepOrder = alg::drawStepOrder(alg::TestId::Ch5, 20);
 }
 
-std::string signedText(long long n) { return (n > 0 ? "+" : "") + plain(n); }
+using proof::signedText;
 
 // A^2 + pA + qE = (A - aE)(A - bE) with a != b.
 void setT18_4(Paper& p) {

@@ -34,7 +34,6 @@ struct Descriptor {
   alg::TestId test;        // whose StepOrder the window reads
   const char* testForm;    // "Form20"
   const char* answerBox;   // "TxtCh2T18(0)"
-  int steps;               // N
   bool reversedMirrors;    // mirror of step s at 2N-1-s, else at N+s
   double startTop;         // twips inside the preview area
   double areaHeight;       // both areas
@@ -59,6 +58,8 @@ struct Descriptor {
 const std::vector<Descriptor>& descriptors();
 // The descriptor of a window; nullptr for another name.
 const Descriptor* descriptor(std::string_view window);
+// The number of steps N of the window's proof: its content's.
+int steps(const Descriptor& d);
 // The frame index of the mirror of step s: Frame2(mirror(d, s)).
 int mirror(const Descriptor& d, int step);
 

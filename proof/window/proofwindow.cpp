@@ -163,7 +163,11 @@ void transparent(QWidget* w) {
 }  // namespace
 
 ProofWindow::ProofWindow(const Descriptor& d, std::unique_ptr<ProofHost> host)
-    : vb::Form(QString::fromLatin1(d.window)), d_(d), host_(std::move(host)), content_(content(d.window)) {
+    : vb::Form(QString::fromLatin1(d.window)),
+      d_(d),
+      host_(std::move(host)),
+      content_(content(d.window)),
+      steps_(steps(d)) {
   build();
 }
 
@@ -219,7 +223,7 @@ void ProofWindow::build() {
   setCaption(QStringLiteral("证明题操作区"));
   setWindowIcon(shell::appIcon());
   setFixedSize(twips::toPx(kClientWidth), twips::toPx(kClientHeight));
-  const int n = d_.steps;
+  const int n = steps_;
   const double b = d_.bannerHeight;
 
   for (int i = 0; i < 2; ++i) {
@@ -243,7 +247,7 @@ void ProofWindow::build() {
   }
   frames_.assign(2 * n, nullptr);
   labels_.assign(2 * n, nullptr);
-  if (content_ && static_cast<int>(content_->steps.size()) == n) {
+  if (content_ && n > 0) {
     for (int s = 0; s < n; ++s) frames_[s] = stepFrame(area_[0], s, s);
     for (int s = 0; s < n; ++s) {
       const int m = mirror(d_, s);
@@ -312,7 +316,7 @@ void ProofWindow::build() {
 
 void ProofWindow::Form_Load() {
   move(0, 0);
-  list_ = std::make_unique<ProofList>(d_.steps, host_->stepOrder());
+  list_ = std::make_unique<ProofList>(steps_, host_->stepOrder());
   if (QObject* test = host_->testWindow())
     connect(test, &QObject::destroyed, this, [n = name()] { vb::forms::unload(n); });
   startTop_ = d_.startTop;
@@ -323,8 +327,8 @@ void ProofWindow::Form_Load() {
   relayout();
   showMarks();
   double listBottom = startTop_;
-  for (int s = 0; s < d_.steps; ++s) listBottom += twips::height(frames_[mirror(d_, s)]);
-  const int last = list_->stepAt(d_.steps);
+  for (int s = 0; s < steps_; ++s) listBottom += twips::height(frames_[mirror(d_, s)]);
+  const int last = list_->stepAt(steps_);
   fitArea(area_[0], VScroll1, twips::top(frames_[last]) + twips::height(frames_[last]));
   fitArea(area_[1], VScroll2, listBottom);
 }
@@ -338,7 +342,7 @@ void ProofWindow::fitArea(vb::Frame* area, vb::VScrollBar* bar, double contentBo
 
 void ProofWindow::setplay() {
   double top = 10;
-  for (int p = 1; p <= d_.steps; ++p) {
+  for (int p = 1; p <= steps_; ++p) {
     const int s = list_->stepAt(p);
     twips::move(frames_[s], kStepLeft, top);
     top += twips::height(frames_[s]);
@@ -348,7 +352,7 @@ void ProofWindow::setplay() {
 }
 
 void ProofWindow::relayout() {
-  for (int s = 0; s < d_.steps; ++s)
+  for (int s = 0; s < steps_; ++s)
     if (!list_->listed(s)) frames_[mirror(d_, s)]->hide();
   double top = startTop_;
   for (int s : list_->list()) {
@@ -363,14 +367,14 @@ void ProofWindow::relayout() {
 }
 
 void ProofWindow::showMarks() {
-  for (int s = 0; s < d_.steps; ++s) {
+  for (int s = 0; s < steps_; ++s) {
     vb::setBackColor(frames_[s], list_->stepMarked(s) ? kGrey : kWhite);
     vb::setBackColor(frames_[mirror(d_, s)], list_->mirrorMarked(s) ? kGrey : kWhite);
   }
 }
 
 void ProofWindow::Frame2_Click(int index) {
-  const int n = d_.steps;
+  const int n = steps_;
   if (index < 0 || index >= 2 * n || !list_) return;
   if (index >= n) {
     VScroll2->setFocus();
@@ -482,7 +486,7 @@ void ProofWindow::areaKey(int area, QKeyEvent* k) {
   const bool press = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Space;
   setAttribute(Qt::WA_KeyboardFocusChange);
   if (area == 0) {
-    cursor_[0] = std::clamp(cursor_[0] + step, 1, d_.steps);
+    cursor_[0] = std::clamp(cursor_[0] + step, 1, steps_);
     if (press) {
       list_->add(list_->stepAt(cursor_[0]));
       relayout();

@@ -73,6 +73,7 @@ class ProofWindow : public vb::Form {
   const Descriptor& d_;
   std::unique_ptr<ProofHost> host_;
   const Content* content_ = nullptr;
+  int steps_ = 0;  // N, as the content has them
   std::unique_ptr<ProofList> list_;
   double startTop_ = 0;
 

@@ -121,7 +121,7 @@ TEST(ProofChapter4, ContentFitsTheDescriptorsAndTheirNumbers) {
     const proof::Descriptor* d = proof::descriptor(name);
     const proof::Content* c = proof::content(name);
     ASSERT_TRUE(d && c) << name;
-    EXPECT_EQ(static_cast<int>(c->steps.size()), d->steps) << name;
+    EXPECT_EQ(static_cast<int>(c->steps.size()), proof::steps(*d)) << name;
     EXPECT_EQ(c->statements.size(), statements[w - 1]) << name;
     const proof::Numbers numbers = d->numbers ? d->numbers(t, fixed(0.5)) : proof::Numbers{};
     std::vector<const proof::Document*> docs;

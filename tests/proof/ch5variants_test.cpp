@@ -157,8 +157,7 @@ TEST(ProofChapter5, ContentFitsTheDescriptorsAndTheirNumbers) {
     const proof::Descriptor* d = proof::descriptor(name);
     const proof::Content* c = proof::content(name);
     ASSERT_TRUE(d && c) << name;
-    EXPECT_EQ(d->steps, steps[w - 1]);
-    EXPECT_EQ(static_cast<int>(c->steps.size()), d->steps) << name;
+    EXPECT_EQ(proof::steps(*d), steps[w - 1]) << name;
     EXPECT_EQ(c->statements.size(), statements[w - 1]) << name;
     EXPECT_EQ(d->test, alg::TestId::Ch5);
     const proof::Numbers numbers = d->numbers ? d->numbers(t, script({0.1, 0.9, 0.3, 0.7, 0.2, 0.8})) : proof::Numbers{};

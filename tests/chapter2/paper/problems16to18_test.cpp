@@ -398,8 +398,8 @@ TEST(Problem18, TheTypingCheckFindsItemsOutOfRange) {
         {"1,2,3,", false}, {"1,,2,", true}, {",", false}, {"7,", false}, {"8,", true},
         {"0,", true},      {"a,", true},    {"1,9,", true}, {"99999,", true}, {"5a,", true}, {"1,9", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(ans::stepRangeWarning(c.list, ch2::t18::kSteps), c.outOfRange) << c.list;
-    EXPECT_FALSE(ans::stepRangeWarning(repeated("7", 30) + ",", ch2::t18::kSteps));
+    for (const auto& c : cases) EXPECT_EQ(ans::stepRangeWarning(c.list, ch2::t18::steps()), c.outOfRange) << c.list;
+    EXPECT_FALSE(ans::stepRangeWarning(repeated("7", 30) + ",", ch2::t18::steps()));
 }
 
 }  // namespace
