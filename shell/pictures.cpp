@@ -373,7 +373,7 @@ QByteArray wordsName(const QString& title) { return "cover words " + title.toUtf
 // premultiplied ARGB32 (opaque pictures are read as RGB32, the same bytes),
 // each picture at a 64-byte boundary. Built and read on the same machine,
 // so in its byte order.
-const char* const kStoreFile = "quilora-pictures.dat";  // as resources/CMakeLists.txt names it
+const char* const kStoreFile = "quilora-pictures.dat";  // as app/CMakeLists.txt names it
 constexpr char kMagic[8] = {'Q', 'L', 'P', 'I', 'C', 'S', '0', '1'};
 struct StoreHead {
   char magic[8];
