@@ -2,8 +2,8 @@
 // The pictures of the shell: the start window's background and button faces,
 // the windows' icon, the test windows' header band and cover, the help box's
 // bitmaps. All are drawn by the code here. Those of the design screen
-// (1024 x 768 at 96 dpi) are drawn once at build time (resources/) into a
-// store beside the program, and the windows paint them from there; any other
+// (1024 x 768 at 96 dpi) are drawn once at build time (app/picture_store.cpp)
+// into a store beside the program (shell/picturestore.h), and the windows paint them from there; any other
 // size or device pixel ratio is drawn when it is needed.
 #include <QByteArray>
 #include <QIcon>
@@ -14,6 +14,8 @@
 #include <QSize>
 #include <QString>
 #include <vector>
+
+#include "shell/picturestore.h"
 
 namespace shell {
 
@@ -50,17 +52,8 @@ CoverPicture coverPicture(const QString& title, QSize size);
 // 21 x 17); a null pixmap for any other number.
 QPixmap loadResPicture(int id);
 
-// The store. The build draws designPictures() and writes them with
-// writePictureStore() into quilora-pictures.dat beside the binaries.
-struct StoredPicture {
-  QByteArray name;
-  QImage image;  // its offset() is kept too
-};
+// The pictures of the design screen, as the build draws them into the store
+// (shell/picturestore.h).
 std::vector<StoredPicture> designPictures();
-bool writePictureStore(const QString& path, const std::vector<StoredPicture>& pictures);
-// The stored picture of that name (a null image when there is none), and
-// whether an image shows the store's own bytes.
-QImage storedPicture(const QByteArray& name);
-bool fromStore(const QImage& image);
 
 }  // namespace shell

@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QPainter>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 
 #include "shell/sheet.h"
@@ -112,5 +113,49 @@ void useStoredLooks(bool on) {
 
 StoredLooksOff::StoredLooksOff() : was_(g_useLooks) { useStoredLooks(false); }
 StoredLooksOff::~StoredLooksOff() { useStoredLooks(was_); }
+
+PaintedBox::PaintedBox(QWidget* parent, QString coverTitle) : vb::Frame(parent), title_(std::move(coverTitle)) {
+  // The picture covers every pixel, so what lies underneath (the sheet
+  // under the cover, its top under the band) is never painted for nothing.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PaintedBox::paintEvent(QPaintEvent*) {
+  if (picture_.paper.isNull() || size_ != size()) {
+    size_ = size();
+    picture_ = title_.isEmpty() ? CoverPicture{headerPicture(size_), QImage(), QPoint()} : coverPicture(title_, size_);
+  }
+  QPainter p(this);
+  p.drawImage(0, 0, picture_.paper);
+  if (!picture_.words.isNull()) p.drawImage(picture_.at, picture_.words);
+}
+
+QByteArray BandLabel::lookName() const { return shell::lookName(this, kind(), text(), ink()); }
+
+QImage BandLabel::drawLook() {
+  QImage img = headerPicture(parentWidget()->size()).copy(geometry()).convertToFormat(QImage::Format_RGB32);
+  render(&img, QPoint(), QRegion(), QWidget::RenderFlags());
+  return img;
+}
+
+void BandLabel::paintEvent(QPaintEvent* e) {
+  if (const QImage* l = look_.find(this, kind(), text(), ink()); l && l->size() == size()) {
+    QPainter(this).drawImage(0, 0, *l);
+    return;
+  }
+  vb::Label::paintEvent(e);
+}
+
+QColor BandLabel::ink() const { return palette().color(foregroundRole()); }
+
+QByteArray BandLabel::kind() const {
+  // Its place on the band, its own background and how it lays out.
+  const QWidget* band = parentWidget();
+  QByteArray k = "band label";
+  for (int n : {band->width(), band->height(), x(), y(), width(), height(), int(alignment()), int(isEnabled()),
+                int(autoFillBackground()), int(palette().color(backgroundRole()).rgba())})
+    k += ' ' + QByteArray::number(n);
+  return k + ' ' + style()->metaObject()->className();
+}
 
 }  // namespace shell

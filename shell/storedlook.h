@@ -18,6 +18,7 @@
 #include <QString>
 #include <vector>
 
+#include "platform/controls.h"
 #include "shell/pictures.h"
 
 class QScreen;
@@ -50,6 +51,42 @@ QByteArray lookName(const QWidget* w, const QByteArray& kind, const QString& tex
 // Paints `look` over the widget, which must stand on white; false (nothing
 // painted) where it does not.
 bool paintLook(QWidget* w, const QImage& look);
+
+// The header band of a test window, or its cover when given a title, painted
+// at the box's size: on the design screen straight from the stored pictures,
+// elsewhere drawn once for each size.
+class PaintedBox : public vb::Frame {
+ public:
+  explicit PaintedBox(QWidget* parent, QString coverTitle = QString());
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  QString title_;
+  QSize size_;
+  CoverPicture picture_;
+};
+
+// A fixed caption of a header band. On the design screen it paints its
+// stored look: the band's pixels under it with the caption drawn over them,
+// found only where it stands on a band of the same size, as it was drawn.
+class BandLabel : public vb::Label {
+ public:
+  using vb::Label::Label;
+
+  QByteArray lookName() const;
+  // The band under the label with the label's own painting over it.
+  QImage drawLook();
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  QColor ink() const;
+  QByteArray kind() const;
+  StoredLook look_;
+};
 
 // The looks of the sheet's fixed texts, drawn now by their widgets.
 std::vector<StoredPicture> sheetLooks(const Sheet& sheet);

@@ -102,84 +102,89 @@ long long nearestQ(const Q& q) {
     return (fl % 2 == 0) ? fl : fl + 1;
 }
 
-Reading readValue(std::string_view s) {
-    Reading r;
-    size_t i = 0;
-    const size_t n = s.size();
-    {
-        // Plain "[sign]digits", the parts of every text the program builds.
-        const bool neg = n > 0 && s[0] == '-';
-        const size_t k = (n > 0 && (s[0] == '+' || s[0] == '-')) ? 1 : 0;
-        if (n > k && n - k <= 18) {
-            unsigned long long v = 0;
-            size_t j = k;
-            for (; j < n && s[j] >= '0' && s[j] <= '9'; ++j) v = v * 10 + unsigned(s[j] - '0');
-            if (j == n) {
-                const long long sv = neg ? -static_cast<long long>(v) : static_cast<long long>(v);
-                r.found = r.whole = r.exact = true;
-                r.q = {sv, 1};
-                r.num = static_cast<double>(sv);
-                r.end = n;
-                return r;
-            }
-        }
-    }
-    auto skip = [&] {
-        while (i < n && isBlank(s[i])) ++i;
-    };
-    skip();
-    if (i < n && s[i] == '&') {
-        ++i;
-        skip();
-        if (i >= n) return r;
-        int base = 0;
-        if (s[i] == 'H' || s[i] == 'h') base = 16;
-        else if (s[i] == 'O' || s[i] == 'o') base = 8;
-        else return r;
-        ++i;
-        u128 acc = 0;
-        bool big = false;
-        double dv = 0;
-        for (;;) {
-            skip();
-            if (i >= n) break;
-            int dg = digitIn(s[i], base);
-            if (dg < 0) break;
-            r.found = true;
-            dv = dv * base + dg;
-            if (!big) {
-                acc = acc * base + dg;
-                if (acc > u128(kMax)) big = true;
-            }
-            ++i;
-        }
-        if (!r.found) return r;
-        r.end = i;
-        r.num = dv;
-        r.whole = true;
-        if (!big) {
-            r.exact = true;
-            r.q = {static_cast<long long>(acc), 1};
-        }
-        return r;
-    }
+namespace {
 
-    bool negative = false;
-    if (i < n && (s[i] == '+' || s[i] == '-')) {
-        negative = s[i] == '-';
+// "[sign]digits" of at most 18 digits, which every text the program builds
+// is: read at once.
+bool readPlainInteger(std::string_view s, Reading& r) {
+    const size_t n = s.size();
+    const bool neg = n > 0 && s[0] == '-';
+    const size_t k = (n > 0 && (s[0] == '+' || s[0] == '-')) ? 1 : 0;
+    if (n <= k || n - k > 18) return false;
+    unsigned long long v = 0;
+    size_t j = k;
+    for (; j < n && s[j] >= '0' && s[j] <= '9'; ++j) v = v * 10 + unsigned(s[j] - '0');
+    if (j != n) return false;
+    const long long sv = neg ? -static_cast<long long>(v) : static_cast<long long>(v);
+    r.found = r.whole = r.exact = true;
+    r.q = {sv, 1};
+    r.num = static_cast<double>(sv);
+    r.end = n;
+    return true;
+}
+
+size_t skipBlanks(std::string_view s, size_t i) {
+    while (i < s.size() && isBlank(s[i])) ++i;
+    return i;
+}
+
+// A hexadecimal ("&H") or octal ("&O") whole number, `i` just after the "&";
+// blanks may stand anywhere between its characters.
+Reading readRadix(std::string_view s, size_t i) {
+    Reading r;
+    const size_t n = s.size();
+    i = skipBlanks(s, i);
+    if (i >= n) return r;
+    int base = 0;
+    if (s[i] == 'H' || s[i] == 'h') base = 16;
+    else if (s[i] == 'O' || s[i] == 'o') base = 8;
+    else return r;
+    ++i;
+    u128 acc = 0;
+    bool big = false;
+    double dv = 0;
+    for (;;) {
+        i = skipBlanks(s, i);
+        if (i >= n) break;
+        const int dg = digitIn(s[i], base);
+        if (dg < 0) break;
+        r.found = true;
+        dv = dv * base + dg;
+        if (!big) {
+            acc = acc * base + dg;
+            if (acc > u128(kMax)) big = true;
+        }
         ++i;
     }
-    std::string digits;  // significant digits, leading zeros dropped
-    long long nFrac = 0;
-    bool point = false, any = false;
+    if (!r.found) return r;
+    r.end = i;
+    r.num = dv;
+    r.whole = true;
+    if (!big) {
+        r.exact = true;
+        r.q = {static_cast<long long>(acc), 1};
+    }
+    return r;
+}
+
+// The digits of a decimal number from `i` on, blanks between them allowed,
+// one point among them; `i` ends after the last.
+struct Mantissa {
+    std::string digits;     // significant digits, leading zeros dropped
+    long long fraction = 0; // digits after the point
+    bool any = false;       // a digit at all
+};
+Mantissa readMantissa(std::string_view s, size_t& i) {
+    Mantissa m;
+    bool point = false;
     for (;;) {
-        skip();
-        if (i >= n) break;
-        char c = s[i];
+        i = skipBlanks(s, i);
+        if (i >= s.size()) break;
+        const char c = s[i];
         if (c >= '0' && c <= '9') {
-            any = true;
-            if (!(digits.empty() && c == '0')) digits.push_back(c);
-            if (point) ++nFrac;
+            m.any = true;
+            if (!(m.digits.empty() && c == '0')) m.digits.push_back(c);
+            if (point) ++m.fraction;
             ++i;
         } else if (c == '.' && !point) {
             point = true;
@@ -188,52 +193,47 @@ Reading readValue(std::string_view s) {
             break;
         }
     }
-    if (!any) return r;
-    r.found = true;
+    return m;
+}
 
-    // Exponent: only when at least one digit follows the "e" and its sign.
-    long long exp = 0;
-    {
-        size_t j = i;
-        auto skipJ = [&] {
-            while (j < n && isBlank(s[j])) ++j;
-        };
-        skipJ();
-        if (j < n && (s[j] == 'e' || s[j] == 'E')) {
-            ++j;
-            skipJ();
-            bool eneg = false;
-            if (j < n && (s[j] == '+' || s[j] == '-')) {
-                eneg = s[j] == '-';
-                ++j;
-            }
-            bool edig = false;
-            for (;;) {
-                skipJ();
-                if (j >= n || s[j] < '0' || s[j] > '9') break;
-                edig = true;
-                if (exp < 1000000000LL) exp = exp * 10 + (s[j] - '0');
-                ++j;
-            }
-            if (edig) {
-                if (eneg) exp = -exp;
-                i = j;
-            } else {
-                exp = 0;
-            }
-        }
+// An exponent "e[sign]digits" from `i` on: counts only when at least one
+// digit follows the "e" and its sign; then `i` moves past it.
+long long readExponent(std::string_view s, size_t& i) {
+    const size_t n = s.size();
+    size_t j = skipBlanks(s, i);
+    if (j >= n || (s[j] != 'e' && s[j] != 'E')) return 0;
+    j = skipBlanks(s, j + 1);
+    bool negative = false;
+    if (j < n && (s[j] == '+' || s[j] == '-')) {
+        negative = s[j] == '-';
+        ++j;
     }
+    long long exp = 0;
+    bool digit = false;
+    for (;;) {
+        j = skipBlanks(s, j);
+        if (j >= n || s[j] < '0' || s[j] > '9') break;
+        digit = true;
+        if (exp < 1000000000LL) exp = exp * 10 + (s[j] - '0');
+        ++j;
+    }
+    if (!digit) return 0;
+    i = j;
+    return negative ? -exp : exp;
+}
 
-    r.end = i;
+// r's value digits x 10^scale: exact where it fits, the nearest double in
+// any case.
+void setDecimal(Reading& r, std::string digits, long long scale, bool negative) {
     size_t tz = 0;
     while (tz < digits.size() && digits[digits.size() - 1 - tz] == '0') ++tz;
     digits.resize(digits.size() - tz);
-    const long long scale = exp - nFrac + static_cast<long long>(tz);
+    scale += static_cast<long long>(tz);
     if (digits.empty()) {
         r.whole = true;
         r.exact = true;
         r.q = {0, 1};
-        return r;
+        return;
     }
     r.whole = scale >= 0;
 
@@ -264,6 +264,26 @@ Reading readValue(std::string_view s) {
         r.num = -r.num;
         r.q.n = -r.q.n;
     }
+}
+
+}  // namespace
+
+Reading readValue(std::string_view s) {
+    Reading r;
+    if (readPlainInteger(s, r)) return r;
+    size_t i = skipBlanks(s, 0);
+    if (i < s.size() && s[i] == '&') return readRadix(s, i + 1);
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+        negative = s[i] == '-';
+        ++i;
+    }
+    Mantissa m = readMantissa(s, i);
+    if (!m.any) return r;
+    r.found = true;
+    const long long exp = readExponent(s, i);
+    r.end = i;
+    setDecimal(r, std::move(m.digits), exp - m.fraction, negative);
     return r;
 }
 

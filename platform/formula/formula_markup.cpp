@@ -298,48 +298,78 @@ class Parser {
       appendText(items, name, TextStyle::Upright);
       return;
     }
-    if (name == QLatin1String("quad")) return items.push_back(makeSpace(1, false));
-    if (name == QLatin1String("qquad")) return items.push_back(makeSpace(2, false));
-    if (name == QLatin1String("ldots") || name == QLatin1String("dots"))
-      return items.push_back(makeDots(DotsKind::Low));
-    if (name == QLatin1String("cdots")) return items.push_back(makeDots(DotsKind::Centre));
-    if (name == QLatin1String("vdots")) return items.push_back(makeDots(DotsKind::Vertical));
-    if (name == QLatin1String("ddots")) return items.push_back(makeDots(DotsKind::Diagonal));
-
-    static const QStringList structures = {"frac", "sqrt", "text", "mathrm", "pmat",
-                                           "bmat", "vmat", "cases"};
-    if (!structures.contains(name) || depth_ >= kMaxDepth) {
+    if (auto it = pieces().constFind(name); it != pieces().constEnd()) {
+      items.push_back(it.value()());
+      return;
+    }
+    const auto structure = structures().constFind(name);
+    if (structure == structures().constEnd() || depth_ >= kMaxDepth) {
       appendText(items, QLatin1Char('\\') + name, TextStyle::Upright);
       return;
     }
     ++depth_;
-    if (name == QLatin1String("frac")) {
-      Node f;
-      f.kind = Node::Kind::Frac;
-      f.children.push_back(parseArgument());
-      f.children.push_back(parseArgument());
-      for (Node& part : f.children) trimBlanks(part);
-      items.push_back(std::move(f));
-    } else if (name == QLatin1String("sqrt")) {
-      Node r;
-      r.kind = Node::Kind::Sqrt;
-      r.children.push_back(parseArgument());
-      trimBlanks(r.children.back());
-      items.push_back(std::move(r));
-    } else if (name == QLatin1String("text") || name == QLatin1String("mathrm")) {
-      const bool saved = textMode_;
-      textMode_ = true;
-      Node body = parseArgument();
-      textMode_ = saved;
-      for (Node& n : body.children) items.push_back(std::move(n));
-    } else {
-      const BracketKind kind = name == QLatin1String("pmat")   ? BracketKind::Round
-                               : name == QLatin1String("bmat") ? BracketKind::Square
-                               : name == QLatin1String("vmat") ? BracketKind::Bars
-                                                               : BracketKind::Brace;
-      items.push_back(parseMatrix(kind));
-    }
+    (this->*structure.value())(name, items);
     --depth_;
+  }
+
+  // Commands that stand for one piece of their own: spaces and dots.
+  static const QHash<QString, Node (*)()>& pieces() {
+    static const QHash<QString, Node (*)()> p{
+        {QStringLiteral("quad"), [] { return makeSpace(1, false); }},
+        {QStringLiteral("qquad"), [] { return makeSpace(2, false); }},
+        {QStringLiteral("ldots"), [] { return makeDots(DotsKind::Low); }},
+        {QStringLiteral("dots"), [] { return makeDots(DotsKind::Low); }},
+        {QStringLiteral("cdots"), [] { return makeDots(DotsKind::Centre); }},
+        {QStringLiteral("vdots"), [] { return makeDots(DotsKind::Vertical); }},
+        {QStringLiteral("ddots"), [] { return makeDots(DotsKind::Diagonal); }},
+    };
+    return p;
+  }
+
+  // Commands that read arguments, by how they read them.
+  using Structure = void (Parser::*)(const QString& name, std::vector<Node>& items);
+  static const QHash<QString, Structure>& structures() {
+    static const QHash<QString, Structure> s{
+        {QStringLiteral("frac"), &Parser::parseFrac},     {QStringLiteral("sqrt"), &Parser::parseSqrt},
+        {QStringLiteral("text"), &Parser::parseText},     {QStringLiteral("mathrm"), &Parser::parseText},
+        {QStringLiteral("pmat"), &Parser::parseBracketed}, {QStringLiteral("bmat"), &Parser::parseBracketed},
+        {QStringLiteral("vmat"), &Parser::parseBracketed}, {QStringLiteral("cases"), &Parser::parseBracketed},
+    };
+    return s;
+  }
+
+  void parseFrac(const QString&, std::vector<Node>& items) {
+    Node f;
+    f.kind = Node::Kind::Frac;
+    f.children.push_back(parseArgument());
+    f.children.push_back(parseArgument());
+    for (Node& part : f.children) trimBlanks(part);
+    items.push_back(std::move(f));
+  }
+
+  void parseSqrt(const QString&, std::vector<Node>& items) {
+    Node r;
+    r.kind = Node::Kind::Sqrt;
+    r.children.push_back(parseArgument());
+    trimBlanks(r.children.back());
+    items.push_back(std::move(r));
+  }
+
+  // \text{...} and \mathrm{...}: the argument upright, in line.
+  void parseText(const QString&, std::vector<Node>& items) {
+    const bool saved = textMode_;
+    textMode_ = true;
+    Node body = parseArgument();
+    textMode_ = saved;
+    for (Node& n : body.children) items.push_back(std::move(n));
+  }
+
+  void parseBracketed(const QString& name, std::vector<Node>& items) {
+    const BracketKind kind = name == QLatin1String("pmat")   ? BracketKind::Round
+                             : name == QLatin1String("bmat") ? BracketKind::Square
+                             : name == QLatin1String("vmat") ? BracketKind::Bars
+                                                             : BracketKind::Brace;
+    items.push_back(parseMatrix(kind));
   }
 
   static Node makeDots(DotsKind kind) {

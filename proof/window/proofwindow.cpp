@@ -223,12 +223,21 @@ void ProofWindow::build() {
   setCaption(QStringLiteral("证明题操作区"));
   setWindowIcon(shell::appIcon());
   setFixedSize(twips::toPx(kClientWidth), twips::toPx(kClientHeight));
-  const int n = steps_;
-  const double b = d_.bannerHeight;
+  buildAreas();
+  buildDocuments();
+  buildStrips();
+  buildBanner();
+  buildButtons();
+  // Tab in reading order: the steps, the five buttons, the list.
+  QWidget* chain[] = {area_[0], VScroll1, command_[0], command_[1], command_[2], command_[3], command_[4],
+                      area_[1], VScroll2};
+  for (size_t k = 0; k + 1 < std::size(chain); ++k) QWidget::setTabOrder(chain[k], chain[k + 1]);
+}
 
+void ProofWindow::buildAreas() {
   for (int i = 0; i < 2; ++i) {
-    area_[i] = vb::makeFrame(this, vb::arrayName(QStringLiteral("Frame1"), i), i == 0 ? 120 : d_.previewLeft, b,
-                             kAreaWidth, d_.areaHeight);
+    area_[i] = vb::makeFrame(this, vb::arrayName(QStringLiteral("Frame1"), i), i == 0 ? 120 : d_.previewLeft,
+                             d_.bannerHeight, kAreaWidth, d_.areaHeight);
     vb::setBackColor(area_[i], kWhite);
     if (const char* c = d_.areaCaptions[static_cast<size_t>(i)]) vb::setCaption(area_[i], QString::fromUtf8(c));
     connect(area_[i], &vb::Frame::Click, this, [this, i] { Frame1_Click(i); });
@@ -237,6 +246,11 @@ void ProofWindow::build() {
     area_[i]->installEventFilter(this);
     ring_[i] = new CursorRing(area_[i]);
   }
+}
+
+// The statement over the list and every step twice: in the selection and,
+// hidden until listed, in the list.
+void ProofWindow::buildDocuments() {
   // The paper's numbers and the statement are read once, as the window loads.
   if (d_.numbers) numbers_ = d_.numbers(*host_, [] { return rnd::U(); });
   if (content_ && !content_->statements.empty()) {
@@ -245,17 +259,21 @@ void ProofWindow::build() {
     statement_ = document(area_[1], QStringLiteral("OLE2"), content_->statements[shown].text, kStatementLeft,
                           kStatementTop, kStatementWidth);
   }
+  const int n = steps_;
   frames_.assign(2 * n, nullptr);
   labels_.assign(2 * n, nullptr);
-  if (content_ && n > 0) {
-    for (int s = 0; s < n; ++s) frames_[s] = stepFrame(area_[0], s, s);
-    for (int s = 0; s < n; ++s) {
-      const int m = mirror(d_, s);
-      frames_[m] = stepFrame(area_[1], m, s);
-      frames_[m]->hide();
-    }
+  if (!content_ || n <= 0) return;
+  for (int s = 0; s < n; ++s) frames_[s] = stepFrame(area_[0], s, s);
+  for (int s = 0; s < n; ++s) {
+    const int m = mirror(d_, s);
+    frames_[m] = stepFrame(area_[1], m, s);
+    frames_[m]->hide();
   }
+}
 
+// The coloured strips around the areas, and the areas' scroll bars.
+void ProofWindow::buildStrips() {
+  const double b = d_.bannerHeight;
   Picture2 = vb::makeFrame(this, QStringLiteral("Picture2"), 0, b, 255, 9490);
   Picture4 = vb::makeFrame(this, QStringLiteral("Picture4"), 14640, b, 255, 9490);
   const double barHeight = 9940 - 1860;
@@ -266,7 +284,15 @@ void ProofWindow::build() {
   Picture5 = vb::makeFrame(this, QStringLiteral("Picture5"), twips::left(VScroll1) + 375 + 10, b, 855, 9190);
   Picture3 = vb::makeFrame(this, QStringLiteral("Picture3"), 0, 9490 + b - 1400, 15000, d_.bottomStripHeight);
   for (vb::Frame* strip : {Picture2, Picture3, Picture4, Picture5}) vb::setBackColor(strip, kStrip);
+  connect(VScroll1, &QScrollBar::valueChanged, this, &ProofWindow::VScroll1_Change);
+  connect(VScroll2, &QScrollBar::valueChanged, this, &ProofWindow::VScroll2_Change);
+  vb::wheelWndProc(this, VScroll1);
+  vb::wheelWndProc(this, VScroll2);
+}
 
+// The banner with the two areas' headings.
+void ProofWindow::buildBanner() {
+  const double b = d_.bannerHeight;
   Picture1 = vb::makeFrame(this, QStringLiteral("Picture1"), 0, 0, 15000, b);
   vb::setBackColor(Picture1, kBanner);
   const struct {
@@ -281,16 +307,20 @@ void ProofWindow::build() {
     twips::move(l, h.centre - twips::width(l) / 2, (b - twips::height(l)) / 2);
     transparent(l);
   }
+}
 
+// The five buttons between the areas.
+void ProofWindow::buildButtons() {
   const struct {
     Arrow picture;
     const char* tip;
+    void (ProofWindow::*click)();
   } buttons[] = {
-      {Arrow::Right, "把答案选择区中选中的语句送入答案预览区"},
-      {Arrow::Up, "把预览区中选中的语句提升一个位置"},
-      {Arrow::Down, "把预览区中选中的语句降低一个位置"},
-      {Arrow::Cross, "删除预览区中选中的语句"},
-      {Arrow::Return, "提交预览区中的证明"},
+      {Arrow::Right, "把答案选择区中选中的语句送入答案预览区", &ProofWindow::Command1_Click},
+      {Arrow::Up, "把预览区中选中的语句提升一个位置", &ProofWindow::Command2_Click},
+      {Arrow::Down, "把预览区中选中的语句降低一个位置", &ProofWindow::Command3_Click},
+      {Arrow::Cross, "删除预览区中选中的语句", &ProofWindow::Command4_Click},
+      {Arrow::Return, "提交预览区中的证明", &ProofWindow::Command5_Click},
   };
   for (int i = 0; i < 5; ++i) {
     command_[i] = vb::makeButton(this, QStringLiteral("Command%1").arg(i + 1), QString(), kButtonLeft,
@@ -298,20 +328,8 @@ void ProofWindow::build() {
     command_[i]->setIcon(buttonPicture(buttons[i].picture));
     command_[i]->setIconSize(QSize(28, 28));
     command_[i]->setToolTip(QString::fromUtf8(buttons[i].tip));
+    connect(command_[i], &QPushButton::clicked, this, buttons[i].click);
   }
-  connect(command_[0], &QPushButton::clicked, this, &ProofWindow::Command1_Click);
-  connect(command_[1], &QPushButton::clicked, this, &ProofWindow::Command2_Click);
-  connect(command_[2], &QPushButton::clicked, this, &ProofWindow::Command3_Click);
-  connect(command_[3], &QPushButton::clicked, this, &ProofWindow::Command4_Click);
-  connect(command_[4], &QPushButton::clicked, this, &ProofWindow::Command5_Click);
-  connect(VScroll1, &QScrollBar::valueChanged, this, &ProofWindow::VScroll1_Change);
-  connect(VScroll2, &QScrollBar::valueChanged, this, &ProofWindow::VScroll2_Change);
-  vb::wheelWndProc(this, VScroll1);
-  vb::wheelWndProc(this, VScroll2);
-  // Tab in reading order: the steps, the five buttons, the list.
-  QWidget* chain[] = {area_[0], VScroll1, command_[0], command_[1], command_[2], command_[3], command_[4],
-                      area_[1], VScroll2};
-  for (size_t k = 0; k + 1 < std::size(chain); ++k) QWidget::setTabOrder(chain[k], chain[k + 1]);
 }
 
 void ProofWindow::Form_Load() {

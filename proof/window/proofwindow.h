@@ -62,6 +62,11 @@ class ProofWindow : public vb::Form {
   QWidget* cursorFrame(int area) const;
   void bringIntoView(int area, const QWidget* frame);
   void build();
+  void buildAreas();
+  void buildDocuments();
+  void buildStrips();
+  void buildBanner();
+  void buildButtons();
   vb::Frame* stepFrame(QWidget* area, int frameIndex, int step);
   QWidget* document(QWidget* parent, const QString& name, const Document& lines, double left, double top,
                     double width);
