@@ -8,13 +8,14 @@
 // (sheet1to5.cpp, ...): build at construction, load for the design texts,
 // draw after the paper's captions are on the sheet.
 #include "chapter5/paper/ch5paper.h"
+#include "chapter5/paper/inputs.h"
 #include "platform/controls.h"
 #include "shell/paperframe.h"
 
 namespace ch5 {
 
 // The frame of a test window that shows one chapter paper.
-using PaperWindow = shell::PaperFrame<Paper, &generate, &score>;
+using PaperWindow = shell::PaperFrame<Paper, &generate, &score, &solutionInput>;
 
 class Form50 : public PaperWindow {
   Q_OBJECT

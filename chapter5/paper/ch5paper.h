@@ -36,9 +36,8 @@ struct Paper : ans::Captions, Problems1to5, Problems6to10, Problems11to13, Probl
 };
 
 // A fresh paper: setT1, SetT2 .. SetT5, setT6 .. setT18 in this order.
-// Also fills the chapter-5 shared record of the chapter source
-// (alg::ch5Shared) and the chapter-5 test's StepOrder. The caller draws the
-// token and seeds the random source first.
+// Also fills the chapter-5 test's StepOrder. The caller draws the token and
+// seeds the random source first.
 Paper generate();
 
 // Scores the whole paper: problems 1 to 18 in order; TScore 1..18,

@@ -2,7 +2,6 @@
 // the points and the knowledge-point sums.
 #include "algebra/algebra.h"
 #include "chapter5/paper/ch5paper.h"
-#include "algebra/test_state.h"
 
 namespace ch5 {
 

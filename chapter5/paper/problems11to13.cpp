@@ -4,7 +4,6 @@
 #include "algebra/algebra.h"
 #include "chapter5/paper/ch5paper.h"
 #include "platform/core/rng.h"
-#include "algebra/test_state.h"
 
 namespace ch5 {
 namespace {
@@ -170,11 +169,9 @@ void setT11(Paper& p) {
     do s = drawSimilar(d);
     while (nonZeroEntries(s.A) < 5);
 
-    auto& shared = alg::ch5Shared(alg::Source::Chapter);
-    shared.T11 = s.A;
-    shared.T11Jd = t11Key(s);
+    const auto key = t11Key(s);
     for (int k = 0; k < 9; ++k) p.setCaption(arrayName("LabT21102", k), s.A[k]);
-    for (int k = 0; k < 12; ++k) p.setCaption(arrayName("LabT11Jd", k), shared.T11Jd[k]);
+    for (int k = 0; k < 12; ++k) p.setCaption(arrayName("LabT11Jd", k), key[k]);
 }
 
 int T11score(const Paper& p, const Answers& a, Score& s) {
@@ -253,11 +250,10 @@ void setT12(Paper& p) {
         if (t12Unique(p.t12.A, p.t12X, d, p.t12Y)) break;
     }
 
-    auto& shared = alg::ch5Shared(alg::Source::Chapter);
-    shared.T12 = t12Shown(p.t12, p.t12X, p.t12Y);
-    shared.T12Jd = t12Key(p.t12, p.t12X, p.t12Y);
-    for (int k = 0; k < 12; ++k) p.setCaption(arrayName("LabT21202", k), shared.T12[k]);
-    for (int k = 0; k < 2; ++k) p.setCaption(arrayName("LabT12Jd", k), shared.T12Jd[k]);
+    const auto shown = t12Shown(p.t12, p.t12X, p.t12Y);
+    const auto key = t12Key(p.t12, p.t12X, p.t12Y);
+    for (int k = 0; k < 12; ++k) p.setCaption(arrayName("LabT21202", k), shown[k]);
+    for (int k = 0; k < 2; ++k) p.setCaption(arrayName("LabT12Jd", k), key[k]);
 }
 
 int scoreT12(const Paper& p, const Answers& a, Score& s) {
@@ -306,11 +302,9 @@ T13Verdict t13Judge(const Matrix3& A, const Texts3& d, const std::array<std::str
 
 void setT13(Paper& p) {
     p.t13 = drawSimilar(drawEigenvalues());
-    auto& shared = alg::ch5Shared(alg::Source::Chapter);
-    shared.T13 = p.t13.A;
-    shared.T13Jd = t13Key(p.t13);
+    const auto key = t13Key(p.t13);
     for (int k = 0; k < 9; ++k) p.setCaption(arrayName("LabT21205", k + 1), p.t13.A[k]);
-    for (int k = 0; k < 12; ++k) p.setCaption(arrayName("LabT13Jd", k), shared.T13Jd[k]);
+    for (int k = 0; k < 12; ++k) p.setCaption(arrayName("LabT13Jd", k), key[k]);
 }
 
 int T13score(const Paper& p, const Answers& a, Score& s) {

@@ -9,7 +9,6 @@
 #include "chapter5/paper/ch5paper.h"
 #include "algebra/matrix.h"
 #include "platform/core/rng.h"
-#include "algebra/test_state.h"
 
 namespace ch5 {
 namespace {
@@ -147,12 +146,11 @@ void setT14(Paper& p) {
     for (long long& e : d) e *= scale;
     p.t14Eigen = d;
 
-    auto& shared = alg::ch5Shared(alg::Source::Chapter);
-    shared.T14 = t14Shown(p.t14Variant, d);
+    const auto shown = t14Shown(p.t14Variant, d);
     static constexpr int kShown[9] = {1, 3, 4, 10, 11, 12, 13, 14, 15};
-    for (int k = 0; k < 9; ++k) p.setCaption(arrayName("LabT21401", kShown[k]), shared.T14[k]);
-    shared.T14Jd = t14KeyLabels({plain(d[0]), plain(d[1]), plain(d[2])}, t14Q(p.t14Variant));
-    for (int k = 0; k < 21; ++k) p.setCaption(arrayName("LabT14Jd", k), shared.T14Jd[k]);
+    for (int k = 0; k < 9; ++k) p.setCaption(arrayName("LabT21401", kShown[k]), shown[k]);
+    const auto key = t14KeyLabels({plain(d[0]), plain(d[1]), plain(d[2])}, t14Q(p.t14Variant));
+    for (int k = 0; k < 21; ++k) p.setCaption(arrayName("LabT14Jd", k), key[k]);
 }
 
 int T14score(const Paper& p, const Answers& a, Score& s) {
@@ -253,9 +251,8 @@ void setT15(Paper& p) {
     }
     p.t15M = m;
 
-    auto& shared = alg::ch5Shared(alg::Source::Chapter);
-    shared.T15Jd = t15KeyLabels(m);
-    for (int k = 0; k < 9; ++k) p.setCaption(arrayName("LabT15Jd", k), shared.T15Jd[k]);
+    const auto labels = t15KeyLabels(m);
+    for (int k = 0; k < 9; ++k) p.setCaption(arrayName("LabT15Jd", k), labels[k]);
     static constexpr int kShown[5] = {32, 36, 39, 44, 46};
     const auto c = t15Coefficients(m);
     for (int k = 0; k < 5; ++k) p.setCaption(arrayName("LabT2902", kShown[k]), c[k]);

@@ -5,7 +5,6 @@
 
 #include "chapter5/paper/ch5paper.h"
 #include "platform/core/rng.h"
-#include "algebra/test_state.h"
 
 namespace ch5 {
 namespace {
@@ -113,10 +112,8 @@ void setTrueFalse(Paper& p, int k) {
     const int n = drawTfStatement(k);
     p.tfStatement[k] = n;
     p.setCaption(tfStatementLabel(k), tfText(k, n));
-    const std::string key = tfKey(k, n);
-    p.setCaption(tfKeyLabel(k), key);
+    p.setCaption(tfKeyLabel(k), tfKey(k, n));
     p.setCaption(tfNumberLabel(k), plain(n));
-    alg::ch5Shared(alg::Source::Chapter).TfJd[k] = {key, plain(n)};
 }
 
 int scoreTrueFalse(const Paper& p, int k, const Answers& a, Score& s) {

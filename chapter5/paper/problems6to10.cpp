@@ -7,7 +7,6 @@
 #include "chapter5/paper/ch5paper.h"
 #include "algebra/polynomial.h"
 #include "platform/core/rng.h"
-#include "algebra/test_state.h"
 
 namespace ch5 {
 namespace {
@@ -95,6 +94,8 @@ int T6score(const Paper& p, const Answers& a, Score& s) {
 
 // ------------------------------------------------------------ problem 7
 
+std::string t7Shown(const std::array<int, 3>& l) { return plain(l[0]) + "," + plain(l[1]) + "," + plain(l[2]); }
+
 std::string t7Key(const std::array<int, 3>& l) {
     return plain(static_cast<long long>(l[0]) * l[1] * l[2]);
 }
@@ -102,7 +103,7 @@ std::string t7Key(const std::array<int, 3>& l) {
 void setT7(Paper& p) {
     for (int& l : p.t7) l = drawNonZero(14, -7);
     p.setCaption("LabT7Jd", t7Key(p.t7));
-    p.setCaption("LabT2702", plain(p.t7[0]) + "," + plain(p.t7[1]) + "," + plain(p.t7[2]));
+    p.setCaption("LabT2702", t7Shown(p.t7));
 }
 
 int scoreT7(const Paper& p, const Answers& a, Score& s) {
@@ -154,9 +155,6 @@ void setT8(Paper& p) {
     static constexpr int kLabel[] = {0, 1, 2, 4};
     for (int i = 0; i < 4; ++i) p.setCaption(arrayName("LabT2802", kLabel[i]), texts[i]);
     for (int i = 0; i < 4; ++i) p.setCaption(arrayName("LabT8Jd", i), key[i]);
-    auto& shared = alg::ch5Shared(alg::Source::Chapter);
-    shared.T8 = texts;
-    shared.T8Jd = key;
 }
 
 int scoreT8(const Paper& p, const Answers& a, Score& s) {
@@ -237,17 +235,11 @@ void setT10(Paper& p) {
         zeroEntry = false;
         for (long long x : b) zeroEntry = zeroEntry || x == 0;
     }
-    auto& shared = alg::ch5Shared(alg::Source::Chapter);
-    for (int k = 0; k < 9; ++k) {
-        p.setCaption(arrayName("LabT10Jd", k + 1), plain(b[k]));
-        shared.T10Jd[k + 1] = plain(b[k]);
-    }
+    for (int k = 0; k < 9; ++k) p.setCaption(arrayName("LabT10Jd", k + 1), plain(b[k]));
     p.setCaption("LabT10Jd(0)", t10Key(b));
-    shared.T10Jd[0] = t10Key(b);
     static constexpr int kShownAt[] = {31, 27, 24, 21, 19, 17};
     const auto shown = t10Shown(b);
     for (int i = 0; i < 6; ++i) p.setCaption(arrayName("LabT2902", kShownAt[i]), shown[i]);
-    shared.T10 = shown;
 }
 
 std::array<std::string, 9> t10Echelon(const std::array<std::string, 9>& b) {

@@ -65,6 +65,8 @@ std::string t6Key(const std::array<std::string, 6>& entries);
 bool t6Right(std::string_view typed, const std::string& key);
 
 // ------------------------------------------------------------ problem 7
+// The eigenvalues as the sheet lists them: "2,-3,4".
+std::string t7Shown(const std::array<int, 3>& lambda);
 std::string t7Key(const std::array<int, 3>& lambda);
 
 // ------------------------------------------------------------ problem 8

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "answers/answer.h"
 #include "chapter5/paper/ch5paper.h"
 #include "platform/formula/formula_view.h"
 #include "platform/formula/matrix_box.h"
@@ -33,7 +34,8 @@ class Frm5T10 : public Ch5Solution {
   void Form_Load() override {
     SolutionFrame::Form_Load();
     setNextIndex(28);  // punctuation after the numbered labels
-    const alg::Ch5Shared& s = shared();
+    const std::array<long long, 9> m = t10Matrix(input<T10Input>().d);
+    const std::array<std::string, 6> coefficients = t10Shown(m);
 
     text(label1(0), QStringLiteral("二次型的秩即为它所对应的矩阵的秩，故本题即为要求参数 c 的值，使二次型所对应的矩阵"),
          kLeft, row(0));
@@ -46,7 +48,7 @@ class Frm5T10 : public Ch5Solution {
     l3.formula(QStringLiteral("f(x,y,z)="))->setObjectName(element("OLE1", 0));
     for (int i = 0; i < 6; ++i) {
       const Term& t = kTerms[i];
-      l3.text(element("LabT2902", t.coefficient), QString::fromStdString(s.T10[i]));
+      l3.text(element("LabT2902", t.coefficient), QString::fromStdString(coefficients[i]));
       l3.text(element("LabT2902", t.letterLabel), QString::fromLatin1(t.letters));
       if (t.squareLabel >= 0) l3.script(element("LabT2902", t.squareLabel), QStringLiteral("2"), -60);
     }
@@ -55,7 +57,7 @@ class Frm5T10 : public Ch5Solution {
     std::array<std::string, 9> b;
     QStringList given;
     for (int k = 0; k < 9; ++k) {
-      b[k] = s.T10Jd[k + 1];
+      b[k] = ans::plain(m[k]);
       given << (k == 8 ? QStringLiteral("c") : QString::fromStdString(b[k]));
     }
     QStringList echelon;
@@ -76,7 +78,7 @@ class Frm5T10 : public Ch5Solution {
     auto l5 = line(kLeft, below);
     l5.text(label1(25), QStringLiteral("由此可得"));
     l5.gap(120).text(label1(26), QStringLiteral("c ="));
-    l5.gap(80).text(label1(27), QString::fromStdString(s.T10Jd[0]));
+    l5.gap(80).text(label1(27), QString::fromStdString(t10Key(m)));
     l5.text(QStringLiteral("。"));
     fitToContent();
   }

@@ -74,12 +74,13 @@ class Frm5T11 : public Ch5Solution {
   }
 
   void explainThisProblem() {
-    const alg::Ch5Shared& s = shared();
+    const Similar& s = input<SimilarInput>().s;
+    const std::array<std::string, 12> key = t11Key(s);
     std::array<std::string, 9> A;
     QStringList shown;
     for (int i = 0; i < 9; ++i) {
-      A[i] = ans::trim(s.T11[i]);
-      shown << QString::fromStdString(s.T11[i]);
+      A[i] = ans::trim(s.A[i]);
+      shown << QString::fromStdString(s.A[i]);
     }
 
     double top = 240 + 4 * kStep + 600;
@@ -94,7 +95,7 @@ class Frm5T11 : public Ch5Solution {
     t11to13::characteristic(this, det, labels1(20, 9), shown);
     det.gap(60).formula(QStringLiteral("=-(\\lambda"));
     for (int k = 1; k <= 3; ++k) {
-      numberLook(det.text(label1(28 + k), factor(s.T11Jd[k - 1])));
+      numberLook(det.text(label1(28 + k), factor(key[k - 1])));
       det.formula(k < 3 ? QStringLiteral(")(\\lambda") : QStringLiteral(")"));
     }
 
@@ -103,14 +104,14 @@ class Frm5T11 : public Ch5Solution {
     values.text(label1(32), QStringLiteral("所以特征值为"));
     for (int k = 1; k <= 3; ++k) {
       values.formula(QStringLiteral("\\lambda_%1=").arg(k));
-      numberLook(values.text(label1(32 + k), QString::fromStdString(s.T11Jd[k - 1])));
+      numberLook(values.text(label1(32 + k), QString::fromStdString(key[k - 1])));
       if (k < 3) values.text(label1(35 + k), QStringLiteral("，"));
     }
 
     top += kStep + 360;
     for (int k = 1; k <= 3; ++k) {
-      const std::string e = s.T11Jd[k - 1];
-      const std::array<std::string, 3> p = {s.T11Jd[3 * k], s.T11Jd[3 * k + 1], s.T11Jd[3 * k + 2]};
+      const std::string e = key[k - 1];
+      const std::array<std::string, 3> p = {key[3 * k], key[3 * k + 1], key[3 * k + 2]};
       const Closing& c = kClosing[k - 1];
       top = t11to13::eigenBlock(this, kLeft, top, t11to13::kBlocks[k - 1], k, A, e, p,
                                 QStringLiteral("\\pmat{x_1\\\\x_2\\\\x_3}"), [&](shell::TextLine& l) {

@@ -77,13 +77,15 @@ class Frm5T12 : public Ch5Solution {
 
   void Form_Load() override {
     SolutionFrame::Form_Load();
-    const alg::Ch5Shared& s = shared();
+    const T12Input& in = input<T12Input>();
+    const std::array<std::string, 12> given = t12Shown(in.s, in.xAt, in.yAt);
+    const std::array<std::string, 2> key = t12Key(in.s, in.xAt, in.yAt);
     PolyMatrix a, b;
     QStringList shownA, shownB;
     for (int i = 0; i < 3; ++i)
       for (int j = 0; j < 3; ++j) {
-        a[i][j] = ans::trim(s.T12[3 * i + j]);
-        b[i][j] = i == j ? ans::trim(s.T12[9 + i]) : "0";
+        a[i][j] = ans::trim(given[3 * i + j]);
+        b[i][j] = i == j ? ans::trim(given[9 + i]) : "0";
         shownA << QString::fromStdString(a[i][j]);
         shownB << QString::fromStdString(b[i][j]);
       }
@@ -132,8 +134,8 @@ class Frm5T12 : public Ch5Solution {
               3, 3, fx::BracketKind::Brace, equations);
     eq.gap(240).text(label1(30), QStringLiteral("解之得"));
     eq.matrix({label1(33), label1(31), label1(34), label1(32)}, 2, 2, fx::BracketKind::Brace,
-              {QStringLiteral("x ＝"), QString::fromStdString(ans::trim(s.T12Jd[0])), QStringLiteral("y ＝"),
-               QString::fromStdString(ans::trim(s.T12Jd[1]))});
+              {QStringLiteral("x ＝"), QString::fromStdString(ans::trim(key[0])), QStringLiteral("y ＝"),
+               QString::fromStdString(ans::trim(key[1]))});
     fitToContent();
   }
 };

@@ -56,16 +56,17 @@ class Frm5T13 : public Ch5Solution {
   }
 
   void explainThisProblem() {
-    const alg::Ch5Shared& s = shared();
+    const Similar& s = input<SimilarInput>().s;
+    const std::array<std::string, 12> key = t13Key(s);
     std::array<std::string, 9> A, P;
     QStringList shownA, shownP;
     for (int k = 0; k < 9; ++k) {
-      A[k] = ans::trim(s.T13[k]);
-      P[k] = s.T13Jd[3 + k];
-      shownA << QString::fromStdString(s.T13[k]);
+      A[k] = ans::trim(s.A[k]);
+      P[k] = key[3 + k];
+      shownA << QString::fromStdString(s.A[k]);
       shownP << QString::fromStdString(P[k]);
     }
-    const std::array<std::string, 3> e = {s.T13Jd[0], s.T13Jd[1], s.T13Jd[2]};
+    const std::array<std::string, 3> e = {key[0], key[1], key[2]};
 
     double top = 120 + 6 * kStep + 600;
     auto det = line(kLeft + 360, top);

@@ -56,28 +56,31 @@ class Frm5T14 : public Ch5Solution {
 
  private:
   void read() {
-    const alg::Ch5Shared& s = shared();
-    for (int k = 0; k < 3; ++k) lambda_ << q(s.T14Jd[k]);
+    const T14Input& in = input<T14Input>();
+    const std::array<std::string, 9> shown = t14Shown(in.variant, in.eigen);
+    const std::array<std::string, 21> key =
+        t14KeyLabels({ans::plain(in.eigen[0]), ans::plain(in.eigen[1]), ans::plain(in.eigen[2])}, t14Q(in.variant));
+    for (int k = 0; k < 3; ++k) lambda_ << q(key[k]);
     for (int k = 0; k < 9; ++k) {
-      q_ << q(s.T14Jd[3 + k]);
-      a_ << q(s.T14Jd[12 + k]);
+      q_ << q(key[3 + k]);
+      a_ << q(key[12 + k]);
     }
     // The two equations p_k . (x, y, z) = 0.
     const alg::duoxiangshi x[3] = {alg::polyParse("x"), alg::polyParse("y"), alg::polyParse("z")};
     for (int k = 0; k < 2; ++k) {
       alg::duoxiangshi e = alg::polyParse("0");
-      for (int m = 0; m < 3; ++m) e = alg::polyAdd(e, alg::polyMul(alg::polyParse(s.T14[3 + 3 * k + m]), x[m]));
+      for (int m = 0; m < 3; ++m) e = alg::polyAdd(e, alg::polyMul(alg::polyParse(shown[3 + 3 * k + m]), x[m]));
       equations_ << q(alg::polyText(e)) + QStringLiteral(" = 0");
     }
     // p3 is the third column of Q times the denominator of Q's fractions.
     std::string d;
     for (int i = 0; i < 3; ++i)
       for (int j = 0; j < 3; ++j)
-        if (s.T14Jd[3 + 3 * i + j].find('/') != std::string::npos) {
-          d = ans::plain(alg::fracDen(s.T14Jd[3 + 3 * i + j]));
+        if (key[3 + 3 * i + j].find('/') != std::string::npos) {
+          d = ans::plain(alg::fracDen(key[3 + 3 * i + j]));
           break;
         }
-    for (int i = 0; i < 3; ++i) p3_ << q(alg::fracMul(s.T14Jd[3 + 3 * i + 2], d));
+    for (int i = 0; i < 3; ++i) p3_ << q(alg::fracMul(key[3 + 3 * i + 2], d));
   }
 
   // Q(i, j) for i, j = 1..3.

@@ -38,9 +38,9 @@ class Frm5T15 : public Ch5Solution {
     SolutionFrame::Form_Load();
     scrolling(kWidth - 300, kContent);
     setNextIndex(51);
-    const auto& f = shared().T15Jd;
-    for (const std::string& e : f) f_ << q(ans::trim(e));
-    solution_ = t15Solve(f);
+    f_ = t15KeyLabels(input<T15Input>().m);
+    for (const std::string& e : f_) shown_ << q(ans::trim(e));
+    solution_ = t15Solve(f_);
     explainTheorem();
     explainThisProblem();
     fitScroll();
@@ -84,7 +84,7 @@ class Frm5T15 : public Ch5Solution {
     top_ += kStep + 600;
     auto matrixLine = line(kLeft + 960, top_);
     matrixLine.formula(QStringLiteral("A="));
-    matrixLine.matrix(labels1(9, 9), 3, 3, fx::BracketKind::Round, f_);
+    matrixLine.matrix(labels1(9, 9), 3, 3, fx::BracketKind::Round, shown_);
     matrixLine.text(QStringLiteral("，"));
 
     top_ += 1020;
@@ -94,7 +94,7 @@ class Frm5T15 : public Ch5Solution {
     // The second-order minor.
     top_ += kStep + 420;
     auto second = line(kLeft + 480, top_);
-    second.matrix(labels1(19, 4), 2, 2, fx::BracketKind::Bars, {f_[0], f_[1], f_[3], f_[4]});
+    second.matrix(labels1(19, 4), 2, 2, fx::BracketKind::Bars, {shown_[0], shown_[1], shown_[3], shown_[4]});
     second.text(label1(23), QStringLiteral("＝"));
     second.text(label1(27), QStringLiteral("- a"));
     second.script(label1(28), QStringLiteral("2"), -90);
@@ -107,7 +107,7 @@ class Frm5T15 : public Ch5Solution {
     // The third-order minor.
     top_ += 1200;
     auto third = line(kLeft + 480, top_);
-    third.matrix(labels1(29, 9), 3, 3, fx::BracketKind::Bars, f_);
+    third.matrix(labels1(29, 9), 3, 3, fx::BracketKind::Bars, shown_);
     third.text(label1(38), QStringLiteral("＝"));
     third.text(label1(39), value(&T15Solution::A));
     third.gap(40);
@@ -136,11 +136,12 @@ class Frm5T15 : public Ch5Solution {
     answer.text(label1(48), QStringLiteral("时，A 正定，从而二次型正定。"));
 
     // The key the scorers compare with.
-    vb::Label* key = text(label1(50), q(t15Key(shared().T15Jd)), kLeft, top_);
+    vb::Label* key = text(label1(50), q(t15Key(f_)), kLeft, top_);
     key->hide();
   }
 
-  QStringList f_;
+  std::array<std::string, 9> f_;  // the form's matrix by rows, as its key labels hold it
+  QStringList shown_;
   std::optional<T15Solution> solution_;
   double top_ = 0;
 };

@@ -4,7 +4,6 @@
 #include <QFontMetrics>
 #include <vector>
 
-#include "algebra/algebra.h"
 #include "platform/formula/formula_view.h"
 #include "chapter5/solutions/solutions1to5.h"
 #include "platform/twips.h"
@@ -117,7 +116,7 @@ const Design& design(int problem) {
 }
 
 // The fact that decides statement n: 1-based, 0 for none.
-int decidingProperty(const Design& d, long long n) {
+int decidingProperty(const Design& d, int n) {
   for (std::size_t i = 0; i < d.properties.size(); ++i)
     for (int s : d.properties[i].statements)
       if (s == n) return static_cast<int>(i) + 1;
@@ -133,9 +132,8 @@ class TrueFalseSolution : public Ch5Solution {
 
   void Form_Load() override {
     SolutionFrame::Form_Load();
-    const auto& [key, number] = shared().TfJd[static_cast<std::size_t>(d_.problem)];
-    const alg::Value n = alg::val(number);
-    const int marked = decidingProperty(d_, n.fits ? n.integer : 0);
+    const int statement = input<StatementInput>().statement;
+    const int marked = decidingProperty(d_, statement);
 
     double top = kFirstTop;
     for (const Pieces& line : d_.intro) put(line, kLeft, top, nullptr);
@@ -151,7 +149,7 @@ class TrueFalseSolution : public Ch5Solution {
     verdict.text(QStringLiteral("由"));
     verdict.text(marked > 0 ? QStringLiteral("(%1)").arg(marked) : QString::fromLatin1(d_.shownNumber));
     verdict.text(QStringLiteral("可知，本题的说法是"));
-    verdict.text(key == "1" ? QStringLiteral("正确的。") : QStringLiteral("错误的。"));
+    verdict.text(tfKey(d_.problem, statement) == "1" ? QStringLiteral("正确的。") : QStringLiteral("错误的。"));
     fitToContent();
   }
 

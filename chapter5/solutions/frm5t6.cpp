@@ -1,5 +1,6 @@
 // Worked solution of problem 6: two vectors are orthogonal when their inner
 // product is 0, an equation of the first degree in t.
+#include "answers/answer.h"
 #include "chapter5/paper/ch5paper.h"
 #include "platform/formula/formula_view.h"
 #include "chapter5/solutions/solutions6to10.h"
@@ -17,7 +18,7 @@ class Frm5T6 : public Ch5Solution {
     SolutionFrame::Form_Load();
     setNextIndex(12);  // punctuation after the numbered labels
     std::array<std::string, 6> entries;
-    for (int k = 0; k < 6; ++k) entries[k] = form50(element("LabT2602", k)).trimmed().toStdString();
+    for (int k = 0; k < 6; ++k) entries[k] = ans::trim(input<T6Input>().entries[k]);
     const QString product = QString::fromStdString(t6InnerProduct(entries));
 
     auto l0 = line(kLeft, row(0));

@@ -17,7 +17,8 @@ class Frm5T7 : public Ch5Solution {
   void Form_Load() override {
     SolutionFrame::Form_Load();
     setNextIndex(9);  // punctuation after the numbered labels
-    const QString list = form50(QStringLiteral("LabT2702"));
+    const std::array<int, 3>& lambda = input<T7Input>().lambda;
+    const QString list = QString::fromStdString(t7Shown(lambda));
     // A negative factor stands in parentheses.
     QStringList factors = list.split(QLatin1Char(','));
     for (QString& e : factors)
@@ -41,7 +42,7 @@ class Frm5T7 : public Ch5Solution {
     l3.text(label1(5), QStringLiteral("|A| ="));
     l3.gap(100).text(label1(6), factors.join(QStringLiteral(" * ")));
     l3.gap(100).text(label1(7), QStringLiteral(" ="));
-    l3.gap(100).text(label1(8), form50(QStringLiteral("LabT7Jd")));
+    l3.gap(100).text(label1(8), QString::fromStdString(t7Key(lambda)));
     l3.text(QStringLiteral("。"));
     fitToContent();
   }

@@ -1,11 +1,10 @@
 // Worked solution of problem 8 (and bank problem 28): the eigenvalues of
 // f(A) are f(lambda), so |f(A)| is the product of the three values. One
 // frame per kind of f; only the drawn one is made and shown. The values are
-// the generator's own, read from the source's record.
+// the paper's key, computed from the drawn f.
 #include <QStringList>
 #include <algorithm>
 
-#include "algebra/algebra.h"
 #include "answers/answer.h"
 #include "platform/formula/formula_view.h"
 #include "chapter5/solutions/solutions6to10.h"
@@ -60,13 +59,14 @@ class Frm5T8 : public Ch5Solution {
 
   void Form_Load() override {
     SolutionFrame::Form_Load();
-    const alg::Ch5Shared& s = shared();
-    const QString list = QString::fromStdString(s.T8[0]);
-    const QString x = QString::fromStdString(s.T8[1]);
-    const QString ca = QString::fromStdString(s.T8[2]);
-    const QString cb = QString::fromStdString(s.T8[3]);
+    const T8Params& f = input<T8Input>().f;
+    const std::array<std::string, 4> texts = t8Texts(f);
+    const QString list = QString::fromStdString(texts[0]);
+    const QString x = QString::fromStdString(texts[1]);
+    const QString ca = QString::fromStdString(texts[2]);
+    const QString cb = QString::fromStdString(texts[3]);
     QStringList k;
-    for (const std::string& t : s.T8Jd) k << QString::fromStdString(t);
+    for (const std::string& t : t8Key(f)) k << QString::fromStdString(t);
 
     const double bottom = header();
     const QStringList kinds = {QStringLiteral("3"), QStringLiteral("-1"), QStringLiteral("*")};
@@ -91,16 +91,14 @@ class Frm5T8 : public Ch5Solution {
     pal.setColor(QPalette::Window, Qt::white);
     frame->setPalette(pal);
 
-    QStringList lambda = list.split(QLatin1Char(','));
-    while (lambda.size() < 3) lambda << QString();
-    for (QString& l : lambda) l = l.trimmed();
+    QStringList lambda;
+    for (int l : f.lambda) lambda << QString::fromStdString(ans::plain(l));
     const QString constant = cb == QStringLiteral("+")   ? QStringLiteral("+ 1")
                              : cb == QStringLiteral("-") ? QStringLiteral("- 1")
                                                          : cb;
     // |A| in the adjugate's frame: the product of the eigenvalues.
-    double det = 1;
-    for (const QString& l : lambda) det *= alg::val(l.toStdString()).num;
-    const QString d = QString::fromStdString(ans::numberText(det));
+    const long long det = static_cast<long long>(f.lambda[0]) * f.lambda[1] * f.lambda[2];
+    const QString d = QString::fromStdString(ans::plain(det));
 
     const FrameNames& n = kFrames[variant];
     const double step = 600;

@@ -1,6 +1,7 @@
 // Worked solution of problem 9: a quadratic form and its symmetric matrix,
 // the halves of the mixed coefficients off the diagonal.
 #include <QStringList>
+#include <iterator>
 
 #include "platform/formula/formula_view.h"
 #include "platform/formula/matrix_box.h"
@@ -53,17 +54,20 @@ class Frm5T9 : public Ch5Solution {
     text(label1(4), QStringLiteral("对称矩阵 A 为二次型所对应的矩阵。二次型与对称矩阵是一一对应的。"), kLeft, below);
 
     auto l5 = line(kLeft, below + kLineStep + 120);
+    const std::array<int, 6>& c = input<T9Input>().c;
+    const std::array<std::string, 6> coefficients = t9Shown(c);
     l5.text(label1(5), QStringLiteral("在本题中，二次型为"));
     l5.formula(QStringLiteral("f(x,y,z)="))->setObjectName(element("OLE1", 4));
-    for (const Term& t : kTerms) {
-      l5.text(element("LabT2902", t.coefficient), form50(element("LabT2902", t.coefficient)));
+    for (std::size_t i = 0; i < std::size(kTerms); ++i) {
+      const Term& t = kTerms[i];
+      l5.text(element("LabT2902", t.coefficient), QString::fromStdString(coefficients[i]));
       l5.text(element("LabT2902", t.letterLabel), QString::fromLatin1(t.letters));
       if (t.squareLabel >= 0) l5.script(element("LabT2902", t.squareLabel), QStringLiteral("2"), -60);
     }
     l5.text(label1(6), QStringLiteral("，于是它所对应的矩阵为"));
 
     QStringList cells;
-    for (int k = 10; k <= 18; ++k) cells << form50(element("LabT9Jd", k));
+    for (const std::string& cell : t9Key(c)) cells << QString::fromStdString(cell);
     auto l6 = line(kLeft + 480, below + 2 * kLineStep + 600);
     l6.formula(QStringLiteral("A="));
     l6.matrix(vb::arrayNames(QStringLiteral("Label1"), 7, 9), 3, 3, fx::BracketKind::Round, cells)

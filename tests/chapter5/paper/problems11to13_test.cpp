@@ -1,7 +1,8 @@
 // Chapter-5 problems 11 to 13 without the window: the eigenvalue repair, the
 // redraws of P (singular, fractional inverse, too sparse an A, a zero minor,
-// a similarity with more than one (x, y)), the captions and the shared
-// record, the box rules with partial credit, and hostile typing.
+// a similarity with more than one (x, y)), the captions and what the
+// solution windows are handed, the box rules with partial credit, and hostile
+// typing.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -9,10 +10,10 @@
 #include <vector>
 
 #include "chapter5/paper/ch5paper.h"
+#include "chapter5/paper/inputs.h"
 #include "tests/tools/hostile_answers.h"
 #include "platform/core/rng.h"
 #include "tests/tools/scripted_draws.h"
-#include "algebra/test_state.h"
 
 namespace {
 
@@ -71,9 +72,11 @@ TEST_F(Ch5Scripted11to13, Problem11RedrawsUntilAHasFiveNonZeroEntries) {
                                    matrixDraws(kDetTwo) + matrixDraws(kUpper));
     EXPECT_EQ(captions(p, "LabT21102", 0, 9), (Texts{"2", "2", "-7", "0", "4", "-7", "0", "0", "-3"}));
     EXPECT_EQ(captions(p, "LabT11Jd", 0, 12), (Texts{"2", "4", "-3", "1", "0", "0", "1", "1", "0", "1", "1", "1"}));
-    const auto& shared = alg::ch5Shared(alg::Source::Chapter);
-    EXPECT_EQ(Texts(shared.T11.begin(), shared.T11.end()), captions(p, "LabT21102", 0, 9));
-    EXPECT_EQ(Texts(shared.T11Jd.begin(), shared.T11Jd.end()), captions(p, "LabT11Jd", 0, 12));
+    // The solution window, handed the drawn similarity, shows the same.
+    const ch5::Similar s = inputOf<ch5::SimilarInput>(p, "Frm5T11").s;
+    const auto key = ch5::t11Key(s);
+    EXPECT_EQ(Texts(s.A.begin(), s.A.end()), captions(p, "LabT21102", 0, 9));
+    EXPECT_EQ(Texts(key.begin(), key.end()), captions(p, "LabT11Jd", 0, 12));
 }
 
 TEST_F(Ch5Scripted11to13, Problem12RedrawsOnAZeroMinorAndOnALineOfSolutions) {
@@ -87,9 +90,11 @@ TEST_F(Ch5Scripted11to13, Problem12RedrawsOnAZeroMinorAndOnALineOfSolutions) {
                                    std::vector<double>{u(6, 4, 4), u(7, 4, 4), u(9, 2, 9)});
     EXPECT_EQ(captions(p, "LabT21202", 0, 12), (Texts{"1", "1", "-5", "0", "2", "-5", "0", "x", "-3", "y", "2", "-3"}));
     EXPECT_EQ(captions(p, "LabT12Jd", 0, 2), (Texts{"0", "1"}));
-    const auto& shared = alg::ch5Shared(alg::Source::Chapter);
-    EXPECT_EQ(Texts(shared.T12.begin(), shared.T12.end()), captions(p, "LabT21202", 0, 12));
-    EXPECT_EQ(Texts(shared.T12Jd.begin(), shared.T12Jd.end()), (Texts{"0", "1"}));
+    const auto in = inputOf<ch5::T12Input>(p, "Frm5T12");
+    const auto shown = ch5::t12Shown(in.s, in.xAt, in.yAt);
+    const auto key = ch5::t12Key(in.s, in.xAt, in.yAt);
+    EXPECT_EQ(Texts(shown.begin(), shown.end()), captions(p, "LabT21202", 0, 12));
+    EXPECT_EQ(Texts(key.begin(), key.end()), (Texts{"0", "1"}));
 }
 
 TEST_F(Ch5Scripted11to13, Problem13IdentityGivesADiagonalA) {
@@ -97,6 +102,10 @@ TEST_F(Ch5Scripted11to13, Problem13IdentityGivesADiagonalA) {
     Paper p = run(ch5::setT13, eigenvalueDraws({1, 1, 1}, 3) + matrixDraws(kDetTwo) + matrixDraws(kIdentity));
     EXPECT_EQ(captions(p, "LabT21205", 1, 9), (Texts{"-1", "0", "0", "0", "1", "0", "0", "0", "4"}));
     EXPECT_EQ(captions(p, "LabT13Jd", 0, 12), (Texts{"-1", "1", "4", "1", "0", "0", "0", "1", "0", "0", "0", "1"}));
+    const ch5::Similar s = inputOf<ch5::SimilarInput>(p, "Frm5T13").s;
+    const auto key = ch5::t13Key(s);
+    EXPECT_EQ(Texts(s.A.begin(), s.A.end()), captions(p, "LabT21205", 1, 9));
+    EXPECT_EQ(Texts(key.begin(), key.end()), captions(p, "LabT13Jd", 0, 12));
 }
 
 TEST_F(Ch5Scripted11to13, SignPatternsKeepOrNegateTheOthers) {

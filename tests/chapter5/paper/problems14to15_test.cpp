@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "chapter5/paper/ch5paper.h"
+#include "chapter5/paper/inputs.h"
 #include "tests/tools/hostile_answers.h"
 #include "platform/core/rng.h"
 #include "tests/tools/scripted_draws.h"
-#include "algebra/test_state.h"
 
 namespace {
 
@@ -71,12 +71,15 @@ TEST_F(Ch5Scripted14to15, Problem14WorkedExamples) {
         const auto q = ch5::t14Q(c.variant);
         EXPECT_EQ(captions(p, "LabT14Jd", 3, 9), Texts(q.begin(), q.end()));
         EXPECT_EQ(captions(p, "LabT14Jd", 12, 9), c.a) << c.variant;
-        // The shared record in the comprehensive labels' layout.
-        const auto& shared = alg::ch5Shared(alg::Source::Chapter);
+        // The solution window, handed the variant and the eigenvalues, shows the same.
+        const auto in = inputOf<ch5::T14Input>(p, "Frm5T14");
+        const auto shown = ch5::t14Shown(in.variant, in.eigen);
+        const auto labels = ch5::t14KeyLabels(
+            {ans::plain(in.eigen[0]), ans::plain(in.eigen[1]), ans::plain(in.eigen[2])}, ch5::t14Q(in.variant));
         Texts t14 = c.eigen;
         t14.insert(t14.end(), c.vectors.begin(), c.vectors.end());
-        EXPECT_EQ(Texts(shared.T14.begin(), shared.T14.end()), t14);
-        EXPECT_EQ(Texts(shared.T14Jd.begin() + 12, shared.T14Jd.end()), c.a);
+        EXPECT_EQ(Texts(shown.begin(), shown.end()), t14);
+        EXPECT_EQ(Texts(labels.begin(), labels.end()), captions(p, "LabT14Jd", 0, 21));
         std::map<std::string, std::string> keys;
         ch5::keyAnswers14to15(p, keys);
         for (int k = 0; k < 9; ++k) EXPECT_EQ(keys[box(45 + k)], c.a[k]);
@@ -223,8 +226,10 @@ TEST_F(Ch5Scripted14to15, Problem15CaptionsAndScore) {
     EXPECT_EQ((Texts{p.caption("LabT2902(32)"), p.caption("LabT2902(36)"), p.caption("LabT2902(39)"),
                      p.caption("LabT2902(44)"), p.caption("LabT2902(46)")}),
               (Texts{"8", "+2", "+19", "-16", "+8"}));
-    const auto& shared = alg::ch5Shared(alg::Source::Chapter).T15Jd;
-    EXPECT_EQ(Texts(shared.begin(), shared.end()), captions(p, "LabT15Jd", 0, 9));
+    // The solution window, handed M, shows the same matrix and key.
+    const auto handed = ch5::t15KeyLabels(inputOf<ch5::T15Input>(p, "Frm5T15").m);
+    EXPECT_EQ(Texts(handed.begin(), handed.end()), captions(p, "LabT15Jd", 0, 9));
+    EXPECT_EQ(ch5::t15Key(handed), "-4<a<12/19");
 
     std::map<std::string, std::string> keys;
     ch5::keyAnswers14to15(p, keys);

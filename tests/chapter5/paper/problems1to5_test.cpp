@@ -1,6 +1,6 @@
 // Chapter-5 problems 1 to 5 without the window: the one draw of each
-// problem, the statement, key and number it shows, the shared record, and the
-// exact-text rule of the five boxes with hostile typing.
+// problem, the statement, key and number it shows, what its solution window
+// is handed, and the exact-text rule of the five boxes with hostile typing.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "chapter5/paper/ch5paper.h"
+#include "chapter5/paper/inputs.h"
 #include "tests/tools/hostile_answers.h"
 #include "platform/core/rng.h"
 #include "tests/tools/scripted_draws.h"
-#include "algebra/test_state.h"
 
 namespace {
 
@@ -37,11 +37,14 @@ const std::set<int> kTrue[] = {{},
 
 std::string tfKey(int k, int n) { return kTrue[k].count(n) ? "1" : "0"; }
 
-const alg::Ch5Shared& chapter() { return alg::ch5Shared(alg::Source::Chapter); }
+// The statement the solution window of problem k is handed.
+int statementOf(const Paper& p, int k) {
+  return inputOf<ch5::StatementInput>(p, ("Frm5T" + std::to_string(k)).c_str()).statement;
+}
 
 struct Ch5Problems1to5 : scripted::Draws<5> {};
 
-TEST_F(Ch5Problems1to5, EveryStatementWithItsKeyNumberAndRecord) {
+TEST_F(Ch5Problems1to5, EveryStatementWithItsKeyNumberAndSolutionInput) {
   for (int k = 1; k <= 5; ++k) {
     std::set<std::string> texts;
     for (int n = 1; n <= kSizes[k]; ++n) {
@@ -54,8 +57,8 @@ TEST_F(Ch5Problems1to5, EveryStatementWithItsKeyNumberAndRecord) {
       EXPECT_EQ(p.caption(jd + "(0)"), tfKey(k, n)) << "problem " << k << " statement " << n;
       EXPECT_EQ(p.caption(jd + "(1)"), std::to_string(n));
       EXPECT_EQ(p.tfStatement[k], n);
-      EXPECT_EQ(chapter().TfJd[k][0], tfKey(k, n));
-      EXPECT_EQ(chapter().TfJd[k][1], std::to_string(n));
+      EXPECT_EQ(statementOf(p, k), n);
+      EXPECT_EQ(ch5::tfKey(k, statementOf(p, k)), tfKey(k, n));
       // Only its own two labels and the statement.
       EXPECT_EQ(p.labels().size(), 3u);
     }

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "chapter5/paper/ch5paper.h"
+#include "chapter5/paper/inputs.h"
 #include "tests/tools/hostile_answers.h"
 #include "platform/core/rng.h"
 #include "tests/tools/scripted_draws.h"
-#include "algebra/test_state.h"
 #include "tests/tools/typed_cases.h"
 
 namespace {
@@ -42,6 +42,8 @@ TEST_F(Ch5Problems6to10Draws, Problem6WorkedExample) {
     Paper p = run(ch5::setT6, draws({1, 5, 2, 3, 2, -1}, 11, -5) + draws({2}, 6, 1));
     EXPECT_EQ(captions(p, "LabT2602", 0, 6), (Strings{"1", "t", "2", "3", "2", "-1"}));
     EXPECT_EQ(ch5::t6InnerProduct(p.t6), "2t+1");
+    const auto entries = inputOf<ch5::T6Input>(p, "Frm5T6").entries;
+    EXPECT_EQ(Strings(entries.begin(), entries.end()), captions(p, "LabT2602", 0, 6));
     std::map<std::string, std::string> keys;
     ch5::keyAnswers6to10(p, keys);
     EXPECT_EQ(keys[box(6)], "-1/2");
@@ -96,6 +98,9 @@ TEST_F(Ch5Problems6to10Draws, Problem7RedrawsZeroAndKeysTheProduct) {
     Paper p = run(ch5::setT7, draws({2, 0, -3, 4}, 14, -7));
     EXPECT_EQ(p.caption("LabT2702"), "2,-3,4");
     EXPECT_EQ(p.caption("LabT7Jd"), "-24");
+    const auto lambda = inputOf<ch5::T7Input>(p, "Frm5T7").lambda;
+    EXPECT_EQ(ch5::t7Shown(lambda), "2,-3,4");
+    EXPECT_EQ(ch5::t7Key(lambda), "-24");
 }
 
 // ------------------------------------------------------------ problem 8
@@ -134,9 +139,12 @@ TEST_F(Ch5Problems6to10Draws, Problem8Variants) {
                   c.texts)
             << c.what;
         EXPECT_EQ(captions(p, "LabT8Jd", 0, 4), c.key) << c.what;
-        const auto& shared = alg::ch5Shared(alg::Source::Chapter);
-        EXPECT_EQ(Strings(shared.T8.begin(), shared.T8.end()), c.texts) << c.what;
-        EXPECT_EQ(Strings(shared.T8Jd.begin(), shared.T8Jd.end()), c.key) << c.what;
+        // The solution window, handed the drawn f, shows the same.
+        const ch5::T8Params f = inputOf<ch5::T8Input>(p, "Frm5T8").f;
+        const auto texts = ch5::t8Texts(f);
+        const auto key = ch5::t8Key(f);
+        EXPECT_EQ(Strings(texts.begin(), texts.end()), c.texts) << c.what;
+        EXPECT_EQ(Strings(key.begin(), key.end()), c.key) << c.what;
     }
 }
 
@@ -148,6 +156,11 @@ TEST_F(Ch5Problems6to10Draws, Problem9ShownCoefficientsAndCells) {
     for (int i : {0, 3, 6, 9, 11, 13}) shown.push_back(p.caption(ch5::arrayName("LabT2902", i)));
     EXPECT_EQ(shown, (Strings{"", "-", "+3", "+3", "-", "+2"}));
     EXPECT_EQ(captions(p, "LabT9Jd", 10, 9), (Strings{"1", "3/2", "-1/2", "3/2", "-1", "1", "-1/2", "1", "3"}));
+    const auto c = inputOf<ch5::T9Input>(p, "Frm5T9").c;
+    const auto handedShown = ch5::t9Shown(c);
+    const auto handedCells = ch5::t9Key(c);
+    EXPECT_EQ(Strings(handedShown.begin(), handedShown.end()), shown);
+    EXPECT_EQ(Strings(handedCells.begin(), handedCells.end()), captions(p, "LabT9Jd", 10, 9));
     EXPECT_EQ(ch5::t9Shown({-1, 2, 2, 2, 2, 2})[0], "-");
     EXPECT_EQ(ch5::t9Shown({3, 2, 2, 2, 2, 2})[0], "3");
 }
@@ -193,9 +206,11 @@ TEST_F(Ch5Problems6to10Draws, Problem10RedrawsVanishingEntries) {
     for (int i : {31, 27, 24, 21, 19, 17}) shown.push_back(p.caption(ch5::arrayName("LabT2902", i)));
     EXPECT_EQ(shown, (Strings{"5", "+5", " + c", "+8", "-4", "+4"}));
     EXPECT_EQ(captions(p, "LabT10Jd", 0, 10), (Strings{"8", "5", "4", "-2", "4", "5", "2", "-2", "2", "8"}));
-    const auto& shared = alg::ch5Shared(alg::Source::Chapter);
-    EXPECT_EQ(Strings(shared.T10.begin(), shared.T10.end()), shown);
-    EXPECT_EQ(shared.T10Jd[0], "8");
+    // The solution window, handed the drawn eigenvalues, shows the same.
+    const auto b = ch5::t10Matrix(inputOf<ch5::T10Input>(p, "Frm5T10").d);
+    const auto handed = ch5::t10Shown(b);
+    EXPECT_EQ(Strings(handed.begin(), handed.end()), shown);
+    EXPECT_EQ(ch5::t10Key(b), "8");
 }
 
 TEST(Ch5Problem10Key, UnitCoefficientsKeepTheirDigit) {

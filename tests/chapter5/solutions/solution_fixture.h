@@ -1,8 +1,9 @@
 #pragma once
 // Chapter 5's stand-ins (see stand_in_forms.h): a "Form50" with a drawn
-// paper's captions and LblName, and the solution windows' fixture, which
-// also clears the comprehensive source's alg::ch5Shared record a test fills.
+// paper's captions and LblName, whose solution buttons hand their windows
+// what that paper gives them, and the solution windows' fixture.
 #include "chapter5/paper/ch5paper.h"
+#include "chapter5/paper/inputs.h"
 #include "tests/tools/stand_in_fixtures.h"
 #include "tests/tools/stand_in_forms.h"
 
@@ -16,7 +17,7 @@ inline void installForm50(const ch5::Paper& p, const QString& studentName = QStr
   installTestWindow(QStringLiteral("Form50"), p, {{QStringLiteral("LblName"), studentName}});
 }
 
-inline void clearBank() { alg::ch5Shared(alg::Source::Comprehensive) = {}; }
+inline void clearBank() {}
 
 template <void (*registerWindows)()>
 using SolutionWindows = standin::SolutionWindows<registerWindows, clearBank>;

@@ -1,6 +1,7 @@
 // The worked-solution windows of problems 11 to 13 against the papers they
-// explain: the chapter paper, and the comprehensive record of bank problems
-// 41 to 43 under its own caption; windows 11 and 13 scroll to their end.
+// explain: the chapter paper, and a comprehensive paper's input for bank
+// problems 41 to 43 under its own caption; windows 11 and 13 scroll to their
+// end.
 #include <gtest/gtest.h>
 
 #include <QScrollBar>
@@ -13,7 +14,6 @@
 #include "tests/chapter5/solutions/solution_fixture.h"
 #include "shell/solutionframe.h"
 #include "chapter5/solutions/solutions11to13.h"
-#include "algebra/test_state.h"
 #include "platform/twips.h"
 
 namespace {
@@ -57,6 +57,17 @@ void expectReachableTo(shell::SolutionFrame* f, const QString& last) {
 }
 
 shell::SolutionFrame* frame(vb::Form* f) { return dynamic_cast<shell::SolutionFrame*>(f); }
+
+// P = (1,1,1; 0,1,1; 0,0,1), whose inverse is integral, with the eigenvalues
+// d: A = P diag(d) P^-1.
+ch5::Similar upperSimilar(const ch5::Texts3& d) {
+  ch5::Similar s;
+  s.d = d;
+  s.P = {"1", "1", "1", "0", "1", "1", "0", "0", "1"};
+  s.Q = {"1", "-1", "0", "0", "1", "-1", "0", "0", "1"};
+  s.A = ch5::similarProduct(s.P, s.d, s.Q);
+  return s;
+}
 
 class Ch5Solutions11to13 : public ch5test::SolutionWindows<ch5::registerSolutions11to13> {};
 
@@ -106,12 +117,11 @@ TEST_F(Ch5Solutions11to13, Frm5T11ExplainsTheChapterPaper) {
 
 TEST_F(Ch5Solutions11to13, Frm5T11ExplainsBankProblem41UnderTheComprehensiveCaption) {
   // D = (4, -1, 1), P = (1,1,1; 0,1,1; 0,0,1).
-  auto& bank = alg::ch5Shared(Source::Comprehensive);
-  bank.T11 = {"4", "-5", "2", "0", "-1", "2", "0", "0", "1"};
-  bank.T11Jd = {"4", "-1", "1", "1", "0", "0", "1", "1", "0", "1", "1", "1"};
+  const ch5::Similar s = upperSimilar({"4", "-1", "1"});
+  ASSERT_EQ(s.A, (ch5::Matrix3{"4", "-5", "2", "0", "-1", "2", "0", "0", "1"}));
   ch5test::installFrmzonghe(41, 9);
   ch5test::installForm50(ch5test::drawPaper(5));
-  vb::Form* f = open(QStringLiteral("Frm5T11"), Source::Comprehensive);
+  vb::Form* f = open(QStringLiteral("Frm5T11"), ch5::SimilarInput{s}, Source::Comprehensive);
   EXPECT_EQ(f->caption(), QStringLiteral("综合测试题第9题解答"));
   EXPECT_EQ(cap(f, label1(11)), QStringLiteral("4"));
   EXPECT_EQ(cap(f, label1(12)), QStringLiteral("-5"));
@@ -140,11 +150,10 @@ TEST_F(Ch5Solutions11to13, Frm5T11ExplainsBankProblem41UnderTheComprehensiveCapt
 
 TEST_F(Ch5Solutions11to13, Frm5T12ComparesTheCoefficients) {
   // A = (1,1,2; 0,2,2; 0,x,4) with x = 0 and B = diag(y, 2, 4) with y = 1.
-  auto& bank = alg::ch5Shared(Source::Comprehensive);
-  bank.T12 = {"1", "1", "2", "0", "2", "2", "0", "x", "4", "y", "2", "4"};
-  bank.T12Jd = {"0", "1"};
+  const ch5::Similar s = upperSimilar({"1", "2", "4"});
+  ASSERT_EQ(s.A, (ch5::Matrix3{"1", "1", "2", "0", "2", "2", "0", "0", "4"}));
   ch5test::installFrmzonghe(42, 11);
-  vb::Form* f = open(QStringLiteral("Frm5T12"), Source::Comprehensive);
+  vb::Form* f = open(QStringLiteral("Frm5T12"), ch5::T12Input{s, 7, 9}, Source::Comprehensive);
   EXPECT_EQ(f->caption(), QStringLiteral("综合测试题第11题解答"));
   const std::pair<int, const char*> shown[] = {
       {3, "1"}, {10, "x"}, {11, "4"}, {12, "y"}, {14, "4"},
@@ -205,12 +214,11 @@ TEST_F(Ch5Solutions11to13, Frm5T13ExplainsTheChapterPaper) {
 
 TEST_F(Ch5Solutions11to13, Frm5T13ExplainsBankProblem43UnderTheComprehensiveCaption) {
   // Eigenvalues (2, -3, 4) with P = E: A = D.
-  auto& bank = alg::ch5Shared(Source::Comprehensive);
-  bank.T13 = {"2", "0", "0", "0", "-3", "0", "0", "0", "4"};
-  bank.T13Jd = {"2", "-3", "4", "1", "0", "0", "0", "1", "0", "0", "0", "1"};
+  const ch5::Matrix3 e = {"1", "0", "0", "0", "1", "0", "0", "0", "1"};
+  const ch5::Matrix3 d = {"2", "0", "0", "0", "-3", "0", "0", "0", "4"};
   ch5test::installFrmzonghe(43, 13);
   ch5test::installForm50(ch5test::drawPaper(8));
-  vb::Form* f = open(QStringLiteral("Frm5T13"), Source::Comprehensive);
+  vb::Form* f = open(QStringLiteral("Frm5T13"), ch5::SimilarInput{{{"2", "-3", "4"}, e, e, d}}, Source::Comprehensive);
   EXPECT_EQ(f->caption(), QStringLiteral("综合测试题第13题解答"));
   const std::pair<int, const char*> shown[] = {
       {29, "- 2"}, {30, "+ 3"}, {31, "- 4"}, {33, "2"}, {34, "-3"}, {35, "4"}, {17, "2"}, {18, "-3"}, {19, "4"},

@@ -1,6 +1,7 @@
 // The worked-solution windows of problems 14 and 15 against the papers they
-// explain: the chapter paper, and the comprehensive record of bank problems
-// 44 and 45 under its own caption; both scroll to their whole content.
+// explain: the chapter paper, and a comprehensive paper's input for bank
+// problems 44 and 45 under its own caption; both scroll to their whole
+// content.
 #include <gtest/gtest.h>
 
 #include <QScrollBar>
@@ -11,7 +12,6 @@
 #include "platform/formula/matrix_box.h"
 #include "tests/chapter5/solutions/solution_fixture.h"
 #include "shell/solutionframe.h"
-#include "algebra/test_state.h"
 #include "platform/twips.h"
 
 namespace {
@@ -80,14 +80,6 @@ TEST_F(Ch5Solutions14to15, Frm5T14ExplainsTheChapterPaper) {
   }
 }
 
-// Bank problem 44 drawn as a variant with these eigenvalues.
-void fillBank44(int variant, const std::array<long long, 3>& eigen) {
-  auto& bank = alg::ch5Shared(Source::Comprehensive);
-  bank.T14 = ch5::t14Shown(variant, eigen);
-  bank.T14Jd = ch5::t14KeyLabels({ans::plain(eigen[0]), ans::plain(eigen[1]), ans::plain(eigen[2])},
-                                 ch5::t14Q(variant));
-}
-
 TEST_F(Ch5Solutions14to15, Frm5T14EquationsAndThirdVectorOfEachVariant) {
   struct Case {
     int variant;
@@ -101,8 +93,7 @@ TEST_F(Ch5Solutions14to15, Frm5T14EquationsAndThirdVectorOfEachVariant) {
   for (const Case& c : std::vector<Case>{{1, "x+2y+2z = 0", "2x+y-2z = 0", {"2", "-2", "1"}},
                                          {2, "4x+3z = 0", "5y = 0", {"-3", "0", "4"}},
                                          {3, "5x = 0", "3y+4z = 0", {"0", "-4", "3"}}}) {
-    fillBank44(c.variant, {-50, -50, 0});
-    vb::Form* f = open(QStringLiteral("Frm5T14"), Source::Comprehensive);
+    vb::Form* f = open(QStringLiteral("Frm5T14"), ch5::T14Input{c.variant, {-50, -50, 0}}, Source::Comprehensive);
     EXPECT_EQ(f->caption(), QStringLiteral("综合测试题第13题解答"));
     EXPECT_EQ(cap(f, label1(9)), QString::fromLatin1(c.first));
     EXPECT_EQ(cap(f, label1(10)), QString::fromLatin1(c.second));
@@ -186,11 +177,11 @@ TEST_F(Ch5Solutions14to15, Frm5T15ShowsTheScorersKey) {
 
 TEST_F(Ch5Solutions14to15, Frm5T15WorkedBankProblem45) {
   // M = (9, a, -3; a, 9, -3; -3, -3, 2): C = 0 and a root at 0.
-  alg::ch5Shared(Source::Comprehensive).T15Jd = ch5::t15KeyLabels({9, 0, -3, 0, 9, -3, -3, -3, 2});
   ch5test::installFrmzonghe(45, 14);
   const ch5::Paper chapter = ch5test::drawPaper(8);
   ch5test::installForm50(chapter);
-  vb::Form* f = open(QStringLiteral("Frm5T15"), Source::Comprehensive);
+  vb::Form* f =
+      open(QStringLiteral("Frm5T15"), ch5::T15Input{{9, 0, -3, 0, 9, -3, -3, -3, 2}}, Source::Comprehensive);
   EXPECT_EQ(f->caption(), QStringLiteral("综合测试题第14题解答"));
   const std::pair<int, const char*> shown[] = {
       {20, "a"},          {24, " + 81"}, {26, "- 9 < a < 9,"}, {39, "-2"},
@@ -217,7 +208,7 @@ TEST_F(Ch5Solutions14to15, Frm5T15WorkedBankProblem45) {
 }
 
 TEST_F(Ch5Solutions14to15, Frm5T15WithoutAPaperShowsNoKey) {
-  // The comprehensive record was never drawn.
+  // Opened with no paper's input.
   ch5test::installFrmzonghe(45, 3);
   vb::Form* f = open(QStringLiteral("Frm5T15"), Source::Comprehensive);
   ASSERT_NE(f, nullptr);

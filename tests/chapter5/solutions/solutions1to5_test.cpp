@@ -1,10 +1,12 @@
 // The worked-solution windows of the true/false problems 1 to 5: for every
 // statement of every bank the one fact it rests on is marked and named, the
-// verdict follows the key, and the same windows explain bank problems 12 to
-// 16 from the comprehensive record under the comprehensive caption.
+// verdict follows the statement's key, and the same windows explain bank
+// problems 12 to 16 from a comprehensive paper's input under the
+// comprehensive caption.
 #include <gtest/gtest.h>
 
 #include <QWidget>
+#include <any>
 #include <map>
 #include <vector>
 
@@ -12,7 +14,6 @@
 #include "tests/tools/layout_check.h"
 #include "tests/chapter5/solutions/solution_fixture.h"
 #include "shell/solutionframe.h"
-#include "algebra/test_state.h"
 
 namespace {
 
@@ -64,11 +65,14 @@ const QColor kMarked(0, 255, 100), kWhite(255, 255, 255);
 
 QString verdict(const std::string& key) { return key == "1" ? QStringLiteral("正确的。") : QStringLiteral("错误的。"); }
 
+// A paper's input naming statement n.
+ch5::StatementInput statement(int n) { return ch5::StatementInput{n}; }
+
 class Ch5Solutions1to5 : public ch5test::SolutionWindows<ch5::registerSolutions1to5> {
  protected:
-  void TearDown() override {
-    alg::ch5Shared(Source::Chapter) = {};
-    ch5test::SolutionWindows<ch5::registerSolutions1to5>::TearDown();
+  // Window k handed statement n of its bank, as the chapter paper hands it.
+  static vb::Form* openOn(int k, int n) {
+    return open(QString::fromLatin1(window(k).name), statement(n), Source::Chapter);
   }
 
   // The fact `marked` (0: none) alone carries the marking colour.
@@ -88,19 +92,15 @@ TEST_F(Ch5Solutions1to5, EveryStatementMarksItsFactAndStatesTheKey) {
     const Window& w = window(k);
     ASSERT_EQ(static_cast<int>(w.factOf.size()), w.bankSize);
     for (int n = 1; n <= w.bankSize; ++n) {
-      // Both verdicts for every statement: the window only reports the key.
-      for (const std::string key : {"1", "0"}) {
-        alg::ch5Shared(Source::Chapter).TfJd[k] = {key, std::to_string(n)};
-        vb::Form* f = open(QString::fromLatin1(w.name));
-        ASSERT_NE(f, nullptr);
-        EXPECT_EQ(f->caption(), QStringLiteral("第%1题解答").arg(k));
-        const int fact = w.factOf.at(n);
-        const std::string what = "statement " + std::to_string(n);
-        expectMarked(f, w, fact, what);
-        EXPECT_EQ(cap(f, label1(w.number)), QStringLiteral("(%1)").arg(fact)) << w.name << " " << what;
-        EXPECT_EQ(cap(f, label1(w.verdict)), verdict(key)) << w.name << " " << what;
-        vb::forms::unload(QString::fromLatin1(w.name));
-      }
+      vb::Form* f = openOn(k, n);
+      ASSERT_NE(f, nullptr);
+      EXPECT_EQ(f->caption(), QStringLiteral("第%1题解答").arg(k));
+      const int fact = w.factOf.at(n);
+      const std::string what = "statement " + std::to_string(n);
+      expectMarked(f, w, fact, what);
+      EXPECT_EQ(cap(f, label1(w.number)), QStringLiteral("(%1)").arg(fact)) << w.name << " " << what;
+      EXPECT_EQ(cap(f, label1(w.verdict)), verdict(ch5::tfKey(k, n))) << w.name << " " << what;
+      vb::forms::unload(QString::fromLatin1(w.name));
     }
   }
 }
@@ -125,12 +125,16 @@ TEST_F(Ch5Solutions1to5, NoStatementNumberMarksNothing) {
   // Before any paper, or a number that names no statement: the first four
   // windows keep their design number, the fifth falls to its last fact.
   const char* designNumbers[] = {"(4)", "(6)", "(5)", "(6)", "(7)"};
-  for (const char* number : {"", "0", "abc", "99", "2.5"}) {
+  struct Case {
+    const char* what;
+    std::any input;
+  };
+  const Case cases[] = {{"no input", std::any()}, {"0", statement(0)}, {"99", statement(99)}, {"-1", statement(-1)}};
+  for (const Case& c : cases) {
     for (int k = 1; k <= 5; ++k) {
       const Window& w = window(k);
-      alg::ch5Shared(Source::Chapter).TfJd[k] = {"", number};
-      vb::Form* f = open(QString::fromLatin1(w.name));
-      expectMarked(f, w, k == 5 ? 7 : 0, std::string("number <") + number + ">");
+      vb::Form* f = open(QString::fromLatin1(w.name), c.input, Source::Chapter);
+      expectMarked(f, w, k == 5 ? 7 : 0, std::string("number <") + c.what + ">");
       EXPECT_EQ(cap(f, label1(w.number)), QString::fromLatin1(designNumbers[k - 1])) << w.name;
       EXPECT_EQ(cap(f, label1(w.verdict)), QStringLiteral("错误的。"));
       vb::forms::unload(QString::fromLatin1(w.name));
@@ -138,32 +142,35 @@ TEST_F(Ch5Solutions1to5, NoStatementNumberMarksNothing) {
   }
 }
 
-TEST_F(Ch5Solutions1to5, TheNumberIsReadByItsLeadingValue) {
-  // " 9" and "9 " name statement 9; only the exact "1" is true.
-  alg::ch5Shared(Source::Chapter).TfJd[1] = {" 1", " 9"};
-  vb::Form* f = open(QStringLiteral("Frm5T1"));
-  expectMarked(f, window(1), 4, "blank-led");
+TEST_F(Ch5Solutions1to5, TheStatementIsTheOneHandedNotTheSheets) {
+  // The sheet says statement 1, true; the window was handed statement 9,
+  // which is false.
+  ch5test::installForm({QStringLiteral("Form50")},
+                       {{QString::fromStdString(ch5::tfKeyLabel(1)), QStringLiteral("1")},
+                        {QString::fromStdString(ch5::tfNumberLabel(1)), QStringLiteral("1")}});
+  vb::Form* f = openOn(1, 9);
+  expectMarked(f, window(1), 4, "handed 9");
   EXPECT_EQ(cap(f, label1(9)), QStringLiteral("错误的。"));
 }
 
 TEST_F(Ch5Solutions1to5, SharedWindowsExplainTheBankProblem) {
   const ch5::Paper chapter = ch5test::drawPaper(4);
   ch5test::installForm50(chapter);
-  auto& bank = alg::ch5Shared(Source::Comprehensive);
   for (int k = 1; k <= 5; ++k) {
     const Window& w = window(k);
-    // A bank statement other than the chapter's, with the other verdict.
-    const int n = chapter.tfStatement[k] % w.bankSize + 1;
-    const std::string key = chapter.caption(ch5::tfKeyLabel(k)) == "1" ? "0" : "1";
-    bank.TfJd[k] = {key, std::to_string(n)};
+    // A bank statement with the other verdict than the chapter's.
+    int n = 1;
+    while (ch5::tfKey(k, n) == chapter.caption(ch5::tfKeyLabel(k))) ++n;
+    ASSERT_LE(n, w.bankSize);
     ch5test::installFrmzonghe(11 + k, 2 * k + 1);
     const QString name = QString::fromLatin1(w.name);
-    vb::Form* f = open(name, Source::Comprehensive);
+    vb::Form* f = open(name, statement(n), Source::Comprehensive);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->caption(), QStringLiteral("综合测试题第%1题解答").arg(2 * k + 1));
     expectMarked(f, w, w.factOf.at(n), "bank");
     EXPECT_EQ(cap(f, label1(w.number)), QStringLiteral("(%1)").arg(w.factOf.at(n)));
-    EXPECT_EQ(cap(f, label1(w.verdict)), verdict(key));
+    EXPECT_EQ(cap(f, label1(w.verdict)), verdict(ch5::tfKey(k, n)));
+    EXPECT_NE(cap(f, label1(w.verdict)), verdict(chapter.caption(ch5::tfKeyLabel(k))));
 
     // The chapter's button afterwards explains the chapter paper again.
     f = open(name, Source::Chapter);
@@ -201,20 +208,19 @@ TEST_F(Ch5Solutions1to5, FixedTextsStandAsWritten) {
       {5, 5, "(5) A 是 n 阶正定矩阵的充分必要条件是它的正惯性指数等于 n ,负惯性指数等于零。"},
       {5, 7, "(7) A 是 n 阶正定矩阵的充分必要条件是它的各阶主子式都为正。"},
   };
-  for (int k = 1; k <= 5; ++k) alg::ch5Shared(Source::Chapter).TfJd[k] = {"1", "1"};
   for (const Text& t : texts) {
-    vb::Form* f = open(QString::fromLatin1(window(t.window).name));
+    vb::Form* f = openOn(t.window, 1);
     EXPECT_EQ(cap(f, label1(t.label)), QString::fromUtf8(t.text)) << t.window << " Label1(" << t.label << ")";
   }
   for (int k = 1; k <= 5; ++k) {
-    vb::Form* f = open(QString::fromLatin1(window(k).name));
+    vb::Form* f = openOn(k, 1);
     EXPECT_EQ(cap(f, label1(window(k).by)), QStringLiteral("由"));
     EXPECT_EQ(cap(f, label1(window(k).by + 2)), QStringLiteral("可知，本题的说法是"));
     // Nothing past the verdict.
     EXPECT_EQ(f->findChild<QWidget*>(label1(window(k).verdict + 1)), nullptr) << k;
   }
   // The two formulas of Frm5T2 sit between the words of their facts.
-  vb::Form* f = open(QStringLiteral("Frm5T2"));
+  vb::Form* f = openOn(2, 1);
   auto left = [f](const QString& name) { return f->findChild<QWidget*>(name)->x(); };
   EXPECT_LT(left(label1(1)), left(ole1(0)));
   EXPECT_LT(left(ole1(0)), left(label1(2)));
@@ -223,8 +229,7 @@ TEST_F(Ch5Solutions1to5, FixedTextsStandAsWritten) {
 
 TEST_F(Ch5Solutions1to5, EveryWindowReadsLikeAPage) {
   for (int k = 1; k <= 5; ++k) {
-    alg::ch5Shared(Source::Chapter).TfJd[k] = {"0", "2"};
-    vb::Form* f = open(QString::fromLatin1(window(k).name));
+    vb::Form* f = openOn(k, 2);
     layoutcheck::expectReadableLayout(f);
   }
 }

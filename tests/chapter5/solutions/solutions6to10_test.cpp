@@ -1,14 +1,12 @@
 // The worked-solution windows of problems 6 to 10 against the papers they
-// explain: Frm5T6, Frm5T7 and Frm5T9 from the test window's labels, Frm5T8
-// and Frm5T10 from the chapter paper and from the comprehensive record (bank
-// problems 28 and 29).
+// explain: all five from the chapter paper, Frm5T8 and Frm5T10 also from a
+// comprehensive paper's input (bank problems 28 and 29).
 #include <gtest/gtest.h>
 
 #include <QWidget>
 
 #include "chapter5/chapter5.h"
 #include "tests/chapter5/solutions/solution_fixture.h"
-#include "algebra/test_state.h"
 
 namespace {
 
@@ -36,7 +34,7 @@ void expectInside(vb::Form* f) {
 
 class Ch5Solutions6to10 : public ch5test::SolutionWindows<ch5::registerSolutions6to10> {};
 
-TEST_F(Ch5Solutions6to10, Frm5T6T7T9ReadTheTestWindow) {
+TEST_F(Ch5Solutions6to10, Frm5T6T7T9ExplainTheChapterPaper) {
   for (std::uint64_t seed : {4u, 19u}) {
     const ch5::Paper p = ch5test::drawPaper(seed);
     ch5test::installForm50(p);
@@ -65,37 +63,45 @@ TEST_F(Ch5Solutions6to10, Frm5T6T7T9ReadTheTestWindow) {
 }
 
 TEST_F(Ch5Solutions6to10, Frm5T7WrapsNegativeFactors) {
-  const std::pair<const char*, const char*> cases[] = {{"2,-3,4", "2 * (-3) * 4"}, {"3,1,5", "3 * 1 * 5"}};
-  for (const auto& [list, product] : cases) {
-    ch5test::installForm({QStringLiteral("Form50")}, {{QStringLiteral("LabT2702"), QString::fromLatin1(list)}});
-    vb::Form* f = open(QStringLiteral("Frm5T7"));
-    EXPECT_EQ(cap(f, label1(6)), QString::fromLatin1(product));
+  struct Case {
+    std::array<int, 3> lambda;
+    const char* list;
+    const char* product;
+    const char* det;
+  };
+  const Case cases[] = {{{2, -3, 4}, "2,-3,4", "2 * (-3) * 4", "-24"}, {{3, 1, 5}, "3,1,5", "3 * 1 * 5", "15"}};
+  for (const Case& c : cases) {
+    vb::Form* f = open(QStringLiteral("Frm5T7"), ch5::T7Input{c.lambda}, Source::Chapter);
+    EXPECT_EQ(cap(f, label1(3)), QString::fromLatin1(c.list));
+    EXPECT_EQ(cap(f, label1(6)), QString::fromLatin1(c.product));
+    EXPECT_EQ(cap(f, label1(8)), QString::fromLatin1(c.det));
     ch5test::unloadAll();
   }
 }
 
 TEST_F(Ch5Solutions6to10, Frm5T8ShowsTheDrawnKindOnly) {
   struct Case {
-    std::array<std::string, 4> texts, key;
+    ch5::T8Params f;
+    const char* key;
     int frame;
     const char* constant;  // the constant term of phi(lambda)
     const char* det;       // |A| in the adjugate's frame
     int keyLabel;
   };
   const Case cases[] = {
-      {{"1,2,2", "3", "-2", "+"}, {"0", "0", "5", "5"}, 0, "+ 1", nullptr, 14},
-      {{"2,-1,3", "-1", "+1", "-"}, {"-91/6", "7/2", "-1", "13/3"}, 1, "- 1", nullptr, 15},
-      {{"-1,2,3", "*", "+", "-5"}, {"0", "4", "-2", "0"}, 2, "-5", "-6", 48},
+      // l^3 - 2l + 1 at 1, 2, 2: 0, 5, 5.
+      {{{1, 2, 2}, -2, 1, 1}, "0", 0, "+ 1", nullptr, 14},
+      // 1/l + l - 1 at 2, -1, 3: 3/2, -3, 7/3.
+      {{{2, -1, 3}, 1, -1, 2}, "-21/2", 1, "- 1", nullptr, 15},
+      // -6/l + l - 5 at -1, 2, 3: 0, -6, -4.
+      {{{-1, 2, 3}, 1, -5, 3}, "0", 2, "-5", "-6", 48},
   };
   for (const Case& c : cases) {
-    auto& bank = alg::ch5Shared(Source::Comprehensive);
-    bank.T8 = c.texts;
-    bank.T8Jd = c.key;
     ch5test::installFrmzonghe(28, 6);
-    vb::Form* f = open(QStringLiteral("Frm5T8"), Source::Comprehensive);
+    vb::Form* f = open(QStringLiteral("Frm5T8"), ch5::T8Input{c.f}, Source::Comprehensive);
     EXPECT_EQ(f->caption(), QStringLiteral("综合测试题第6题解答"));
     for (int v = 0; v < 3; ++v) EXPECT_EQ(shown(f, el("Frame1", v)), v == c.frame) << v;
-    EXPECT_EQ(cap(f, el("Label2", c.keyLabel)), q(c.key[0]));
+    EXPECT_EQ(cap(f, el("Label2", c.keyLabel)), QString::fromLatin1(c.key));
     const int constantLabel[] = {12, 29, 53};
     EXPECT_EQ(cap(f, el("LabT2802", constantLabel[c.frame])), QString::fromLatin1(c.constant));
     if (c.det) {
@@ -123,12 +129,10 @@ TEST_F(Ch5Solutions6to10, Frm5T8AndFrm5T10ExplainTheChapterPaper) {
 }
 
 TEST_F(Ch5Solutions6to10, Frm5T10ExplainsBankProblem29) {
-  auto& bank = alg::ch5Shared(Source::Comprehensive);
-  bank.T10 = {"5", "+5", " + c", "+8", "-4", "+4"};
-  bank.T10Jd = {"8", "5", "4", "-2", "4", "5", "2", "-2", "2", "8"};
+  // d = (1, 1): B = (5, 4, -2; 4, 5, 2; -2, 2, 8).
   ch5test::installFrmzonghe(29, 9);
   ch5test::installForm50(ch5test::drawPaper(3));
-  vb::Form* f = open(QStringLiteral("Frm5T10"), Source::Comprehensive);
+  vb::Form* f = open(QStringLiteral("Frm5T10"), ch5::T10Input{{1, 1}}, Source::Comprehensive);
   EXPECT_EQ(f->caption(), QStringLiteral("综合测试题第9题解答"));
   const QString given[] = {"5", "4", "-2", "4", "5", "2", "-2", "2", "c"};
   const QString echelon[] = {"1", "4/5", "-2/5", "0", "1", "2", "0", "0", "c-8"};
@@ -137,7 +141,9 @@ TEST_F(Ch5Solutions6to10, Frm5T10ExplainsBankProblem29) {
     EXPECT_EQ(cap(f, label1(14 + k)), echelon[k]) << k;
   }
   EXPECT_EQ(cap(f, label1(27)), QStringLiteral("8"));
-  EXPECT_EQ(cap(f, el("LabT2902", 21)), QStringLiteral("+8"));
+  const std::pair<int, const char*> coefficients[] = {{31, "5"}, {27, "+5"}, {24, " + c"},
+                                                      {21, "+8"}, {19, "-4"}, {17, "+4"}};
+  for (const auto& [i, text] : coefficients) EXPECT_EQ(cap(f, el("LabT2902", i)), QString::fromLatin1(text)) << i;
 }
 
 TEST_F(Ch5Solutions6to10, Frm5T10WithoutAPaperDividesByNothing) {
