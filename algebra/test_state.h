@@ -122,30 +122,6 @@ struct Ch3Shared {
 };
 Ch3Shared& ch3Shared(Source source);
 
-// What the twelve chapter-5 solution windows that also explain bank problems
-// 12 to 16, 28, 29 and 41 to 45 read, as the labels of their source show it.
-// The chapter-5 generators fill the Chapter record, the comprehensive test's
-// the Comprehensive one.
-struct Ch5Shared {
-    // True/false problem k = 1..5 (bank problems 12..16 in the comprehensive
-    // record): TfJd[k][0] the key "1" or "0", TfJd[k][1] the statement's number.
-    std::array<std::array<std::string, 2>, 6> TfJd{};
-    std::array<std::string, 4> T8;        // eigenvalues, exponent, coefficients of a and b
-    std::array<std::string, 4> T8Jd;      // the key, then the polynomial at each eigenvalue
-    std::array<std::string, 6> T10;       // the form's six coefficient texts
-    std::array<std::string, 10> T10Jd;    // the key c, then B by rows
-    std::array<std::string, 9> T11;       // A by rows
-    std::array<std::string, 12> T11Jd;    // eigenvalues, then the columns of P
-    std::array<std::string, 12> T12;      // A by rows (with "x"), then B's diagonal (with "y")
-    std::array<std::string, 2> T12Jd;     // x, y
-    std::array<std::string, 9> T13;       // A by rows
-    std::array<std::string, 12> T13Jd;    // d1, d2, d3, then P by rows
-    std::array<std::string, 9> T14;       // eigenvalues, then the two given eigenvectors
-    std::array<std::string, 21> T14Jd;    // eigenvalues, Q by rows, A by rows
-    std::array<std::string, 9> T15Jd;     // the form's matrix by rows, "a" at 1 and 3
-};
-Ch5Shared& ch5Shared(Source source);
-
 // 0/1 answers of chapter-4 geometry problem 16, (picture 0..7, question 0..3).
 inline std::array<std::array<int, 4>, 8> T16Table{};
 

@@ -42,11 +42,6 @@ Ch3Shared& ch3Shared(Source source) {
     return records[static_cast<size_t>(source)];
 }
 
-Ch5Shared& ch5Shared(Source source) {
-    static std::array<Ch5Shared, 2> records;
-    return records[static_cast<size_t>(source)];
-}
-
 void initPerm4(Ch1Shared& s) {
     // Rows 5 and 6 are 1432 before 1423; the term order of chapter-1
     // problem 13 and its solution follows this row order.
