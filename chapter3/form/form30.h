@@ -10,13 +10,14 @@
 #include <memory>
 
 #include "chapter3/paper/ch3paper.h"
+#include "chapter3/paper/inputs.h"
 #include "platform/controls.h"
 #include "shell/paperframe.h"
 
 namespace ch3 {
 
 // The frame of a test window that shows one chapter paper.
-using PaperWindow = shell::PaperFrame<Paper, &generate, &score>;
+using PaperWindow = shell::PaperFrame<Paper, &generate, &score, &solutionInput>;
 
 class Form30 : public PaperWindow {
   Q_OBJECT

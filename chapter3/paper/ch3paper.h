@@ -35,9 +35,8 @@ struct Paper : ans::Captions, Problems1to8, Problems9to13, Problems14to15, Probl
 };
 
 // A fresh paper: set3T1 .. set3T15, set3T16, set3T17, set3T18 in this order.
-// Also fills the chapter-3 shared record of the chapter source
-// (alg::ch3Shared) and the chapter-3 test's StepOrder. The caller draws the
-// token and seeds the random source first.
+// Also fills the chapter-3 test's StepOrder. The caller draws the token and
+// seeds the random source first.
 Paper generate();
 
 // Scores the whole paper: problems 1 to 15 in order, then ch3T16score,

@@ -9,7 +9,6 @@
 #include "chapter3/paper/ch3paper.h"
 #include "algebra/equation.h"
 #include "platform/core/rng.h"
-#include "algebra/test_state.h"
 
 namespace ch3 {
 namespace {
@@ -123,16 +122,23 @@ long long t14Det(const std::array<long long, 15>& e) {
            e[2] * (e[3] * e[7] - e[4] * e[6]);
 }
 
-std::array<std::string, 6> t14Key(const std::array<long long, 15>& ab) {
+std::array<std::string, 15> t14Reduced(const std::array<long long, 15>& ab) {
     alg::FracMatrix t = alg::makeFracMatrix(3, 5);
     for (int i = 1; i <= 3; ++i) {
         for (int j = 1; j <= 3; ++j) t[i][j] = plain(ab[3 * (i - 1) + j - 1]);
         for (int j = 1; j <= 2; ++j) t[i][3 + j] = plain(ab[9 + 2 * (i - 1) + j - 1]);
     }
     alg::rref(t, 3, 5);
+    std::array<std::string, 15> r;
+    for (int k = 0; k < 15; ++k) r[k] = t[k / 5 + 1][k % 5 + 1];
+    return r;
+}
+
+std::array<std::string, 6> t14Key(const std::array<long long, 15>& ab) {
+    const auto r = t14Reduced(ab);
     std::array<std::string, 6> x;
-    for (int i = 1; i <= 3; ++i)
-        for (int j = 1; j <= 2; ++j) x[2 * (i - 1) + j - 1] = ans::trim(t[i][j + 3]);
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 2; ++j) x[2 * i + j] = ans::trim(r[5 * i + 3 + j]);
     return x;
 }
 
@@ -149,16 +155,9 @@ void set3T14(Paper& p) {
     }
     for (int k = 9; k < 15; ++k) a[k] = static_cast<int>(rnd::rndInt(13, -6));
 
-    auto& shared = alg::ch3Shared(alg::Source::Chapter);
-    for (int k = 0; k < 15; ++k) {
-        p.setCaption(arrayName("LabT1401", k), plain(a[k]));
-        shared.T14[k] = plain(a[k]);
-    }
+    for (int k = 0; k < 15; ++k) p.setCaption(arrayName("LabT1401", k), plain(a[k]));
     const auto key = t14Key(wide(a));
-    for (int k = 0; k < 6; ++k) {
-        p.setCaption(arrayName("LabT14Jd", k), key[k]);
-        shared.T14Jd[k] = key[k];
-    }
+    for (int k = 0; k < 6; ++k) p.setCaption(arrayName("LabT14Jd", k), key[k]);
 }
 
 int scoreT14(const Paper& p, const Answers& a, Score& s) {
@@ -174,11 +173,25 @@ int scoreT14(const Paper& p, const Answers& a, Score& s) {
 
 // ------------------------------------------------------------ problem 15
 
-std::array<std::string, 12> t15Key(const Augmented& m) {
+namespace {
+alg::FracMatrix reduced15(const Augmented& m) {
     alg::FracMatrix r = alg::makeFracMatrix(3, 5);
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 5; ++j) r[i][j] = plain(m[i - 1][j - 1]);
     alg::rref(r, 3, 5);
+    return r;
+}
+}  // namespace
+
+std::array<std::string, 15> t15Reduced(const Augmented& m) {
+    const alg::FracMatrix r = reduced15(m);
+    std::array<std::string, 15> out;
+    for (int k = 0; k < 15; ++k) out[k] = r[k / 5 + 1][k % 5 + 1];
+    return out;
+}
+
+std::array<std::string, 12> t15Key(const Augmented& m) {
+    const alg::FracMatrix r = reduced15(m);
     int pivot[3] = {0, 0, 0};
     for (int i = 1; i <= 2; ++i)
         for (int j = 1; j <= 5 && pivot[i] == 0; ++j)
@@ -187,18 +200,23 @@ std::array<std::string, 12> t15Key(const Augmented& m) {
     for (int j = 1; j <= 4; ++j)
         if (j != pivot[1] && j != pivot[2] && n < 2) freeCol[n++] = j;
 
+    // A system without the two pivots (a window's default one) keeps "0"
+    // where a missing pivot's entry would go.
+    const auto put = [](std::string* vec, int pivotColumn, std::string text) {
+        if (pivotColumn >= 1 && pivotColumn <= 4) vec[pivotColumn - 1] = std::move(text);
+    };
     std::array<std::string, 12> key;
     for (int v = 0; v < 2; ++v) {
         const int f = freeCol[v];
         std::string* out = &key[4 * v];
         for (int j = 1; j <= 4; ++j) out[j - 1] = "0";
-        out[pivot[1] - 1] = alg::fracMul(r[1][f], "-1");
-        out[pivot[2] - 1] = alg::fracMul(r[2][f], "-1");
+        put(out, pivot[1], alg::fracMul(r[1][f], "-1"));
+        put(out, pivot[2], alg::fracMul(r[2][f], "-1"));
         out[f - 1] = "1";
     }
     for (int j = 1; j <= 4; ++j) key[8 + j - 1] = "0";
-    key[8 + pivot[1] - 1] = alg::fracReduce(r[1][5]);
-    key[8 + pivot[2] - 1] = alg::fracReduce(r[2][5]);
+    put(&key[8], pivot[1], alg::fracReduce(r[1][5]));
+    put(&key[8], pivot[2], alg::fracReduce(r[2][5]));
     return key;
 }
 
@@ -239,19 +257,12 @@ void set3T15(Paper& p) {
     for (int j = 0; j < 5; ++j) m[2][j] = 3 * m[1][j] - 2 * m[0][j];
 
     const Augmented aug = augmentedOf(p);
-    auto& shared = alg::ch3Shared(alg::Source::Chapter).T15Jd;
     for (int i = 0; i < 3; ++i) {
         p.setCaption(arrayName("LabT21501", i + 1), alg::equationText(aug[i]));
-        for (int j = 0; j < 5; ++j) {
-            p.setCaption(arrayName("LabT21501", 16 + 5 * i + j), plain(aug[i][j]));
-            shared[12 + 5 * i + j] = plain(aug[i][j]);
-        }
+        for (int j = 0; j < 5; ++j) p.setCaption(arrayName("LabT21501", 16 + 5 * i + j), plain(aug[i][j]));
     }
     const auto key = t15Key(aug);
-    for (int k = 0; k < 12; ++k) {
-        p.setCaption(arrayName("LabT15Jd", k), key[k]);
-        shared[k] = key[k];
-    }
+    for (int k = 0; k < 12; ++k) p.setCaption(arrayName("LabT15Jd", k), key[k]);
 }
 
 int scoreT15(const Paper& p, const Answers& a, Score& s) {

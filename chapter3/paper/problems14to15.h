@@ -36,6 +36,9 @@ int scoreT15(const Paper& p, const ans::Answers& a, ans::Score& s);
 void keyAnswers14to15(const Paper& p, std::map<std::string, std::string>& out);
 
 // ------------------------------------------------------------ problem 14
+// The reduced row echelon form of (A, B), (E, X) when det A is not 0, by
+// rows; `ab` holds A then B by rows.
+std::array<std::string, 15> t14Reduced(const std::array<long long, 15>& ab);
 // X = A^-1 B by rows, canonical fractions, from the reduced form of (A, B);
 // `ab` holds A then B by rows and det A must not be 0.
 std::array<std::string, 6> t14Key(const std::array<long long, 15>& ab);
@@ -46,6 +49,9 @@ int t14Points(int wrong);
 
 // ------------------------------------------------------------ problem 15
 using Augmented = std::array<std::array<long long, 5>, 3>;
+
+// The reduced row echelon form of the augmented matrix, by rows.
+std::array<std::string, 15> t15Reduced(const Augmented& m);
 
 // The key: first basis vector, second basis vector, particular solution,
 // each for x, y, z, w, canonical fractions. The basis vectors have "1" and

@@ -5,7 +5,6 @@
 
 #include "chapter3/paper/ch3paper.h"
 #include "platform/core/rng.h"
-#include "algebra/test_state.h"
 
 namespace ch3 {
 namespace {
@@ -47,6 +46,8 @@ const std::string& t3KindText(int kind) {
     return pick(t, kind);
 }
 
+std::string shapeText(int m, int n) { return plain(m) + "*" + plain(n); }
+
 std::string t5RelationText(int relation, int n) {
     static const std::array<std::string, 3> t = {" = ", " < ", " > "};
     return pick(t, relation) + plain(n);
@@ -56,6 +57,8 @@ std::string t6ColumnText(bool multiply, int c1, int c2) {
     if (multiply) return "第 " + plain(c1) + " 列乘以 " + plain(c2);
     return "交换第 " + plain(c1) + " 列和第 " + plain(c2) + " 列";
 }
+
+std::string t8Relation(bool left) { return left ? "PA = B" : "AP = B"; }
 
 // ------------------------------------------------------------ keys
 
@@ -152,9 +155,7 @@ void set3T2(Paper& p) {
     p.setCaption("LabT3202", t2KindText(p.t2Kind));
     p.setCaption("LabT3204", t2OpsText(p.t2Ops));
     p.setCaption("LabT3206", t2FormText(p.t2Form));
-    const std::string key = t2Key(p.t2Kind, p.t2Ops, p.t2Form);
-    p.setCaption("LabT2Jd(3)", key);
-    alg::ch3Shared(alg::Source::Chapter).T2Key = key;
+    p.setCaption("LabT2Jd(3)", t2Key(p.t2Kind, p.t2Ops, p.t2Form));
 }
 
 void set3T3(Paper& p) {
@@ -169,26 +170,19 @@ void set3T4(Paper& p) {
     p.t4Rank = rnd::rndSmall(std::min(p.t4M, p.t4N) - 2, 2);
     const int u = static_cast<int>(1000 * rnd::U());
     p.t4Order = u <= 332 ? p.t4Rank - 1 : u <= 667 ? p.t4Rank : p.t4Rank + 1;
-    const std::string shape = plain(p.t4M) + "*" + plain(p.t4N);
-    const std::string key = t4Key(p.t4Rank, p.t4Order);
-    p.setCaption("LabT3402", shape);
+    p.setCaption("LabT3402", shapeText(p.t4M, p.t4N));
     p.setCaption("LabT3405", plain(p.t4Rank));
     p.setCaption("LabT3407", plain(p.t4Order));
-    p.setCaption("LabT4Jd", key);
-    auto& shared = alg::ch3Shared(alg::Source::Chapter);
-    shared.T4 = {shape, plain(p.t4Rank), plain(p.t4Order)};
-    shared.T4Key = key;
+    p.setCaption("LabT4Jd", t4Key(p.t4Rank, p.t4Order));
 }
 
 void set3T5(Paper& p) {
     p.t5M = rnd::rndSmall(8, 2);
     p.t5N = rnd::rndSmall(8, 2);
-    p.setCaption("LabT3502", plain(p.t5M) + "*" + plain(p.t5N));
+    p.setCaption("LabT3502", shapeText(p.t5M, p.t5N));
     p.t5Relation = rnd::rndSmall(3, 1);
     p.setCaption("LabT3505", t5RelationText(p.t5Relation, p.t5N));
-    const std::string key = t5Key(p.t5Relation);
-    p.setCaption("LabT5Jd", key);
-    alg::ch3Shared(alg::Source::Chapter).T5Key = key;
+    p.setCaption("LabT5Jd", t5Key(p.t5Relation));
 }
 
 int scoreT1(const Paper& p, const Answers& a, Score& s) { return scoreTrueFalse(1, p, a, s); }
@@ -216,9 +210,7 @@ void set3T6(Paper& p) {
     p.setCaption("LabT3604", plain(p.t6Factor));
     p.setCaption("LabT3606", plain(p.t6To));
     p.setCaption("LabT3609", t6ColumnText(p.t6Multiply, p.t6C1, p.t6C2));
-    const std::string key = t6Key(p.t6Rank);
-    p.setCaption("LabT6Jd(0)", key);
-    alg::ch3Shared(alg::Source::Chapter).T6Rank = key;
+    p.setCaption("LabT6Jd(0)", t6Key(p.t6Rank));
 }
 
 int scoreT6(const Paper& p, const Answers& a, Score& s) {
@@ -233,9 +225,7 @@ void set3T7(Paper& p) {
     p.t7Homogeneous = rnd::U() < 0.5;
     p.setCaption("LabT3703", p.t7Homogeneous ? "x = 0" : "x = b");
     p.setCaption("LabT3704", p.t7Homogeneous ? "有非零解" : "有解");
-    const std::string key = t7Key(p.t7Homogeneous);
-    p.setCaption("LabT7Jd", key);
-    alg::ch3Shared(alg::Source::Chapter).T7Key = key;
+    p.setCaption("LabT7Jd", t7Key(p.t7Homogeneous));
 }
 
 int scoreT7(const Paper& p, const Answers& a, Score& s) {
@@ -253,7 +243,7 @@ void set3T8(Paper& p) {
     while (det3(p.t8A) == 0);
     p.t8Left = rnd::U() < 0.5;
     p.t8Variant = rnd::rndSmall(3, 1);
-    p.setCaption("LabT2812", p.t8Left ? "PA = B" : "AP = B");
+    p.setCaption("LabT2812", t8Relation(p.t8Left));
     p.setCaption("LabT8Jd(9)", plain(p.t8Variant));
     const auto key = t8Key(p.t8Variant);
     for (int i = 0; i < 9; ++i) p.setCaption(arrayName("LabT8Jd", i), key[i]);

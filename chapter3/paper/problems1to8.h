@@ -72,10 +72,14 @@ const std::string& t2KindText(int kind);
 const std::string& t2OpsText(int ops);
 const std::string& t2FormText(int form);
 const std::string& t3KindText(int kind);
+// "4*6": an m x n shape as the sheet writes it.
+std::string shapeText(int m, int n);
 // " = 5", " < 5", " > 5".
 std::string t5RelationText(int relation, int n);
 // "第 3 列乘以 5" or "交换第 3 列和第 5 列".
 std::string t6ColumnText(bool multiply, int c1, int c2);
+// "PA = B" (P on the left) or "AP = B".
+std::string t8Relation(bool left);
 
 // ------------------------------------------------------------ keys
 // "1" when the statement is true, else "0".

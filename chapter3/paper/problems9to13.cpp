@@ -5,7 +5,6 @@
 #include "chapter3/paper/ch3paper.h"
 #include "algebra/matrix.h"
 #include "platform/core/rng.h"
-#include "algebra/test_state.h"
 
 namespace ch3 {
 namespace {
@@ -60,9 +59,6 @@ void set3T9(Paper& p) {
     p.setCaption("LabT3904", plain(p.t9B));
     p.setCaption("LabT3906", t9Relation(p.t9Kind));
     p.setCaption("LabT9Jd(0)", plain(t9Key(p.t9A, p.t9B, p.t9Kind)));
-    auto& shared = alg::ch3Shared(alg::Source::Chapter);
-    shared.T9 = {plain(p.t9A), plain(p.t9B), t9Relation(p.t9Kind)};
-    shared.T9Key = plain(t9Key(p.t9A, p.t9B, p.t9Kind));
 }
 
 int scoreT9(const Paper& p, const Answers& a, Score& s) {
@@ -82,7 +78,7 @@ void set3T10(Paper& p) {
     p.t10N = rnd::rndSmall(4, 2);
     const int smaller = std::min(p.t10M, p.t10N);
     p.t10K = rnd::rndSmall(smaller - 1, 2);
-    p.setCaption("LabT31002", plain(p.t10M) + "*" + plain(p.t10N));
+    p.setCaption("LabT31002", shapeText(p.t10M, p.t10N));
     p.setCaption("LabT31004", plain(p.t10K));
     p.setCaption("LabT10Jd(0)", plain(t10Key(p.t10M, p.t10N, p.t10K)));
 }
@@ -105,13 +101,8 @@ std::array<std::string, 12> t11Key(const std::array<int, 12>& a) {
 void set3T11(Paper& p) {
     for (int& v : p.t11) v = rnd::rndSmall(7, -3);
     const auto key = t11Key(p.t11);
-    auto& shared = alg::ch3Shared(alg::Source::Chapter);
-    for (int k = 0; k < 12; ++k) {
-        p.setCaption(arrayName("LabT21102", k), plain(p.t11[k]));
-        shared.T11[k] = plain(p.t11[k]);
-    }
+    for (int k = 0; k < 12; ++k) p.setCaption(arrayName("LabT21102", k), plain(p.t11[k]));
     for (int k = 0; k < 12; ++k) p.setCaption(arrayName("LabT11Jd", k), key[k]);
-    shared.T11Jd = key;
 }
 
 int scoreT11(const Paper& p, const Answers& a, Score& s) {
@@ -148,17 +139,9 @@ void set3T12(Paper& p) {
         if (k <= 3) row(3, j) = row(0, j) - row(1, j) + 2 * row(2, j);
     }
     const T12Key key = t12Key(p.t12);
-    auto& shared = alg::ch3Shared(alg::Source::Chapter);
-    for (int i = 0; i < 20; ++i) {
-        p.setCaption(arrayName("LabT21202", i), plain(p.t12[i]));
-        shared.T12[i] = plain(p.t12[i]);
-    }
-    for (int i = 0; i < 20; ++i) {
-        p.setCaption(arrayName("LabTJd", i), key.echelon[i]);
-        shared.T12Jd[i] = key.echelon[i];
-    }
+    for (int i = 0; i < 20; ++i) p.setCaption(arrayName("LabT21202", i), plain(p.t12[i]));
+    for (int i = 0; i < 20; ++i) p.setCaption(arrayName("LabTJd", i), key.echelon[i]);
     p.setCaption("LabTJd(20)", plain(key.rank));
-    shared.T12Jd[20] = plain(key.rank);
 }
 
 int scoreT12(const Paper& p, const Answers& a, Score& s) {
@@ -168,15 +151,22 @@ int scoreT12(const Paper& p, const Answers& a, Score& s) {
 // ------------------------------------------------------------ problem 13
 
 
-std::array<std::string, 9> t13Key(const std::array<int, 9>& a) {
+std::array<std::string, 18> t13Reduced(const std::array<int, 9>& a) {
     alg::FracMatrix T = alg::makeFracMatrix(3, 6);
     for (int i = 1; i <= 3; ++i) {
         for (int j = 1; j <= 3; ++j) T[i][j] = plain(a[3 * (i - 1) + j - 1]);
         T[i][i + 3] = "1";
     }
     alg::rref(T, 3, 6);
+    std::array<std::string, 18> r;
+    for (int k = 0; k < 18; ++k) r[k] = T[k / 6 + 1][k % 6 + 1];
+    return r;
+}
+
+std::array<std::string, 9> t13Key(const std::array<int, 9>& a) {
+    const auto r = t13Reduced(a);
     std::array<std::string, 9> key;
-    for (int k = 0; k < 9; ++k) key[k] = T[k / 3 + 1][k % 3 + 4];
+    for (int k = 0; k < 9; ++k) key[k] = r[6 * (k / 3) + 3 + k % 3];
     return key;
 }
 

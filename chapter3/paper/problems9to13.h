@@ -86,6 +86,9 @@ T12Key t12Key(const std::array<int, 20>& a);
 
 // ------------------------------------------------------------ problem 13
 using alg::det3;
+// (A, E) brought to its reduced row echelon form, (E, A^-1) when A is
+// invertible: canonical fraction texts by rows.
+std::array<std::string, 18> t13Reduced(const std::array<int, 9>& a);
 // A^-1 of an invertible A (by rows), canonical fraction texts by rows.
 std::array<std::string, 9> t13Key(const std::array<int, 9>& a);
 

@@ -35,27 +35,24 @@ class Frm3T10 : public Ch3Solution {
     indices(l3, label1(8), QStringLiteral("k"), label1(9), QStringLiteral("n"));
     l3.text(label1(10), QStringLiteral("个。"));
 
-    const QString shape = form30(QStringLiteral("LabT31002"));
-    const QString order = form30(QStringLiteral("LabT31004"));
+    const T10Input& in = input<T10Input>();
+    const QString order = plainText(in.k);
     auto l4 = line(kLeft, 1920);
     l4.text(label1(11), QStringLiteral("在本题中 A 是"));
-    l4.text(label1(12), shape);
+    l4.text(label1(12), qText(shapeText(in.m, in.n)));
     l4.text(label1(13), QStringLiteral("矩阵，所以它的"));
     l4.text(label1(14), order);
     l4.text(label1(15), QStringLiteral("阶子式的个数是"));
 
-    // The shape's first and last characters are the digits m and n.
-    const QString m = shape.isEmpty() ? QString() : shape.left(1);
-    const QString n = shape.isEmpty() ? QString() : shape.right(1);
     auto l5 = line(kLeft + 240, 2520);
     l5.text(vb::arrayName(QStringLiteral("Label2"), 0), QStringLiteral("C"));
-    indices(l5, label1(16), order.trimmed(), label1(17), m);
+    indices(l5, label1(16), order, label1(17), plainText(in.m));
     l5.text(label1(18), QStringLiteral("C"));
-    indices(l5, label1(19), order.trimmed(), label1(20), n);
+    indices(l5, label1(19), order, label1(20), plainText(in.n));
     l5.gap(60);
     l5.text(label1(21), QStringLiteral("="));
     l5.gap(60);
-    l5.text(label1(23), form30(QStringLiteral("LabT10Jd(0)")));
+    l5.text(label1(23), plainText(t10Key(in.m, in.n, in.k)));
   }
 
  private:

@@ -27,7 +27,8 @@ class Frm3T11 : public Ch3Solution {
 
   void Form_Load() override {
     SolutionFrame::Form_Load();
-    const alg::Ch3Shared& s = shared();
+    const T11Input& in = input<T11Input>();
+    const std::array<std::string, 12> reduced = t11Key(in.a);
     const QString lines[] = {
         QStringLiteral("行阶梯形矩阵的特点是：可画一条阶梯线，线的下方全为0；每个台阶只有一行，台阶数即是"),
         QStringLiteral("非零行的行数（也即矩阵的秩），阶梯线的竖线（每段竖线的长度为一行）后面的第一个元素为"),
@@ -49,13 +50,15 @@ class Frm3T11 : public Ch3Solution {
 
     auto l = line(kLeft + 240, then + kRow + 480);
     l.text(vb::arrayName(QStringLiteral("Label2"), 0), QStringLiteral("A＝"));
-    fx::MatrixBox* a = l.matrix(vb::arrayNames(QStringLiteral("Label1"), 47, 12), 3, 4, fx::BracketKind::Round,
-                                texts(s.T11.data(), 12));
+    QStringList entries;
+    for (int x : in.a) entries << plainText(x);
+    fx::MatrixBox* a =
+        l.matrix(vb::arrayNames(QStringLiteral("Label1"), 47, 12), 3, 4, fx::BracketKind::Round, entries);
     const double middle = twips::top(a) + twips::height(a) / 2;
     const double right = reductionArrow(label1(67), QStringLiteral("＞"), label1(68),
                                                 l.cursor() + 240, middle);
     fx::MatrixBox* r = matrix(vb::arrayNames(QStringLiteral("Label1"), 69, 12), 3, 4, fx::BracketKind::Round,
-                              texts(s.T11Jd.data(), 12), right + 240, 0);
+                              texts(reduced.data(), 12), right + 240, 0);
     twips::setTop(r, middle - twips::height(r) / 2);
   }
 };

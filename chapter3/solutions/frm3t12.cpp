@@ -21,7 +21,8 @@ class Frm3T12 : public Ch3Solution {
 
   void Form_Load() override {
     SolutionFrame::Form_Load();
-    const alg::Ch3Shared& s = shared();
+    const T12Input& in = input<T12Input>();
+    const T12Key key = t12Key(in.a);
     const QString lines[] = {
         QStringLiteral("求矩阵的秩有以下两种常用的方法："),
         QStringLiteral("方法一：求出矩阵的最高阶非零子式，最高阶非零子式的阶数即为矩阵的秩；"),
@@ -33,16 +34,18 @@ class Frm3T12 : public Ch3Solution {
     auto l = line(kLeft + 240, 300 + 5 * kRow + 780);
     l.text(label1(47), QStringLiteral("A ="));
     l.gap(60);
-    fx::MatrixBox* a = l.matrix(vb::arrayNames(QStringLiteral("Label1"), 5, 20), 4, 5, fx::BracketKind::Round,
-                                texts(s.T12.data(), 20));
+    QStringList entries;
+    for (int x : in.a) entries << plainText(x);
+    fx::MatrixBox* a =
+        l.matrix(vb::arrayNames(QStringLiteral("Label1"), 5, 20), 4, 5, fx::BracketKind::Round, entries);
     const double middle = twips::top(a) + twips::height(a) / 2;
     const double right =
         reductionArrow(label1(25), QStringLiteral(">"), label1(26), l.cursor() + 240, middle);
     fx::MatrixBox* e = matrix(vb::arrayNames(QStringLiteral("Label1"), 27, 20), 4, 5, fx::BracketKind::Round,
-                              texts(s.T12Jd.data(), 20), right + 240, 0);
+                              texts(key.echelon.data(), 20), right + 240, 0);
     twips::setTop(e, middle - twips::height(e) / 2);
 
-    const QString rank = QString::fromStdString(s.T12Jd[20]).trimmed();
+    const QString rank = plainText(key.rank);
     auto last = line(kLeft, std::max(t9to13::bottom(a), t9to13::bottom(e)) + 300);
     last.text(label1(48), QStringLiteral("行最简形矩阵中有"));
     last.text(label1(49), rank);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "chapter3/solutions/ch3solution.h"
-#include "algebra/matrix.h"
 #include "platform/formula/matrix_box.h"
 #include "chapter3/solutions/solutions9to13.h"
 #include "platform/twips.h"
@@ -28,22 +27,14 @@ class Frm3T13 : public Ch3Solution {
     method();
 
     // A, and (A, E) reduced to (E, A^-1).
-    QStringList a;
-    alg::FracMatrix T = alg::makeFracMatrix(3, 6);
-    for (int k = 1; k <= 9; ++k) {
-      a << form30(vb::arrayName(QStringLiteral("LabT21205"), k));
-      T[(k - 1) / 3 + 1][(k - 1) % 3 + 1] = a.back().trimmed().toStdString();
-    }
-    for (int i = 1; i <= 3; ++i) T[i][i + 3] = "1";
-    QStringList block, reduced, inverse;
-    auto rows = [&](QStringList& out) {
-      for (int i = 1; i <= 3; ++i)
-        for (int j = 1; j <= 6; ++j) out << QString::fromStdString(T[i][j]);
-    };
-    rows(block);
-    alg::rref(T, 3, 6);
-    rows(reduced);
-    for (int k = 0; k < 9; ++k) inverse << form30(vb::arrayName(QStringLiteral("LabT13Jd"), k));
+    const T13Input& in = input<T13Input>();
+    QStringList a, block, reduced, inverse;
+    for (int x : in.a) a << plainText(x);
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 6; ++j)
+        block << (j < 3 ? a[3 * i + j] : j - 3 == i ? QStringLiteral("1") : QStringLiteral("0"));
+    for (const std::string& e : t13Reduced(in.a)) reduced << qText(e);
+    for (const std::string& e : t13Key(in.a)) inverse << qText(e);
 
     double y = below_ + 1140;  // room for the upper half of A
     auto l1 = line(kLeft, y);

@@ -1,6 +1,5 @@
 // Worked solution of problem 14 (and bank problem 36): AX = B by reducing
 // (A, B) to (E, X).
-#include "algebra/algebra.h"
 #include "answers/answer.h"
 #include "platform/formula/formula_view.h"
 #include "platform/formula/matrix_box.h"
@@ -69,26 +68,15 @@ class Frm3T14 : public Ch3Solution {
 
   // This problem's numbers: A and B, the reduction of (A, B) and X.
   void explainThisProblem() {
-    const alg::Ch3Shared& s = shared();
-    QStringList a, b;
-    alg::FracMatrix t = alg::makeFracMatrix(3, 5);
+    const T14Input& in = input<T14Input>();
+    QStringList a, b, before, after, x;
     for (int i = 0; i < 3; ++i) {
-      for (int j = 0; j < 3; ++j) {
-        a << QString::fromStdString(s.T14[3 * i + j]);
-        t[i + 1][j + 1] = s.T14[3 * i + j];
-      }
-      for (int j = 0; j < 2; ++j) {
-        b << QString::fromStdString(s.T14[9 + 2 * i + j]);
-        t[i + 1][j + 4] = s.T14[9 + 2 * i + j];
-      }
+      for (int j = 0; j < 3; ++j) a << plainText(in.ab[3 * i + j]);
+      for (int j = 0; j < 2; ++j) b << plainText(in.ab[9 + 2 * i + j]);
+      before << a.mid(3 * i, 3) << b.mid(2 * i, 2);
     }
-    QStringList before, after, x;
-    for (int i = 1; i <= 3; ++i)
-      for (int j = 1; j <= 5; ++j) before << QString::fromStdString(t[i][j]);
-    alg::rref(t, 3, 5);
-    for (int i = 1; i <= 3; ++i)
-      for (int j = 1; j <= 5; ++j) after << QString::fromStdString(t[i][j]);
-    for (const std::string& k : s.T14Jd) x << QString::fromStdString(k);
+    for (const std::string& e : t14Reduced(in.ab)) after << qText(e);
+    for (const std::string& e : t14Key(in.ab)) x << qText(e);
 
     double top = top_ + 420;
     auto l1 = line(kLeft, top);

@@ -1,6 +1,5 @@
 // Worked solution of problem 15 (and bank problem 37): the general solution
 // of a system from the reduced form of its augmented matrix.
-#include "algebra/algebra.h"
 #include "answers/answer.h"
 #include "platform/formula/formula_view.h"
 #include "platform/formula/matrix_box.h"
@@ -60,18 +59,12 @@ class Frm3T15 : public Ch3Solution {
   }
 
   void explainThisProblem(double top) {
-    const auto& jd = shared().T15Jd;
-    alg::FracMatrix t = alg::makeFracMatrix(3, 5);
+    const Augmented& m = input<T15Input>().m;
     QStringList before, after, key;
-    for (int i = 1; i <= 3; ++i)
-      for (int j = 1; j <= 5; ++j) {
-        t[i][j] = jd[12 + 5 * (i - 1) + (j - 1)];
-        before << QString::fromStdString(t[i][j]);
-      }
-    alg::rref(t, 3, 5);
-    for (int i = 1; i <= 3; ++i)
-      for (int j = 1; j <= 5; ++j) after << QString::fromStdString(t[i][j]);
-    for (int i = 0; i < 12; ++i) key << QString::fromStdString(jd[i]);
+    for (const auto& row : m)
+      for (long long e : row) before << plainText(e);
+    for (const std::string& e : t15Reduced(m)) after << qText(e);
+    for (const std::string& e : t15Key(m)) key << qText(e);
 
     top += kStep + 120;
     line(kLeft, top).text(L(12), QStringLiteral("在本题中，增广矩阵 B 为"));

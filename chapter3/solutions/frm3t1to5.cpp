@@ -1,6 +1,5 @@
 // Worked solutions of the true/false problems 1 to 5: fixed explanations
 // ending in the verdict of the paper's statement.
-#include "algebra/algebra.h"
 #include "chapter3/solutions/solutions1to8.h"
 
 namespace ch3 {
@@ -30,7 +29,7 @@ class Frm3T1 : public Ch3Solution {
     l5.text(QStringLiteral("初等变换。"));
     auto l6 = line(kLeft, row(6));
     l6.text(QStringLiteral("故本题的说法是"));
-    const bool both = form30(QStringLiteral("LabT3102")) == QStringLiteral("包括初等行变换和初等列变换");
+    const bool both = t1Key(input<T1Input>().claim) == "1";
     l6.text(both ? QStringLiteral("正确的。") : QStringLiteral("错误的。"));
     fitToContent();
   }
@@ -47,7 +46,8 @@ class Frm3T2 : public Ch3Solution {
     text(QStringLiteral("行阶梯形、行最简形和标准形。"), kLeft, row(1));
     auto l2 = line(kLeft, row(2));
     l2.text(QStringLiteral("故本题的说法是"));
-    const bool right = alg::val(shared().T2Key).num == 1;
+    const T2Input& in = input<T2Input>();
+    const bool right = t2Key(in.kind, in.ops, in.form) == "1";
     l2.text(right ? QStringLiteral("正确的。") : QStringLiteral("错误的。"));
     fitToContent();
   }
@@ -78,8 +78,7 @@ class Frm3T3 : public Ch3Solution {
     auto l8 = line(kLeft, row(8) + 240);
     l8.text(QStringLiteral("由此可知，本题的说法是"));
     setNextIndex(41);
-    l8.text(form30(QStringLiteral("LabT3Jd")) == QStringLiteral("1") ? QStringLiteral("正确的。")
-                                                                     : QStringLiteral("错误的。"));
+    l8.text(t3Key(input<T3Input>().kind) == "1" ? QStringLiteral("正确的。") : QStringLiteral("错误的。"));
     fitToContent();
   }
 };
@@ -102,14 +101,15 @@ class Frm3T4 : public Ch3Solution {
     text(QStringLiteral("所有阶数等于 r 的子式中至少有一个不等于0，所有阶数低于 r 的各阶子式中至少有一个不等于"), kLeft,
          row(3));
     text(QStringLiteral("0."), kLeft, row(4));
-    const auto& s = shared();
+    const T4Input& in = input<T4Input>();
     auto l5 = line(kLeft, row(5));
     l5.text(QStringLiteral("在本题中，A 是"));
-    l5.text(QStringLiteral("Label1(9)"), QString::fromStdString(s.T4[0]));
+    l5.text(QStringLiteral("Label1(9)"), qText(shapeText(in.m, in.n)));
     l5.text(QStringLiteral("Label1(10)"), QStringLiteral("矩阵，R(A) = "));
-    l5.text(QStringLiteral("Label1(13)"), QString::fromStdString(s.T4[1]));
+    l5.text(QStringLiteral("Label1(13)"), plainText(in.rank));
     l5.text(QStringLiteral("Label1(11)"), QStringLiteral("，故结论"));
-    l5.text(QStringLiteral("Label1(12)"), s.T4Key == "1" ? QStringLiteral("正确。") : QStringLiteral("不正确。"));
+    l5.text(QStringLiteral("Label1(12)"),
+            t4Key(in.rank, in.order) == "1" ? QStringLiteral("正确。") : QStringLiteral("不正确。"));
     fitToContent();
   }
 };
@@ -127,7 +127,7 @@ class Frm3T5 : public Ch3Solution {
     l0.text(QStringLiteral("x = 0 有非零解的充分必要条件是　R(A) < n。这里 m 是方程的"));
     auto l1 = line(kLeft, row(1));
     l1.text(QStringLiteral("个数，n 是未知量的个数。故本题的结论"));
-    l1.text(shared().T5Key == "1" ? QStringLiteral("正确。") : QStringLiteral("不正确。"));
+    l1.text(t5Key(input<T5Input>().relation) == "1" ? QStringLiteral("正确。") : QStringLiteral("不正确。"));
     fitToContent();
   }
 };

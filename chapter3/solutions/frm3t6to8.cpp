@@ -22,7 +22,7 @@ class Frm3T6 : public Ch3Solution {
     l2.text(QStringLiteral("在本题中，A ∽ B，B ∽ C，所以　A ∽ C.于是"));
     l2.text(QStringLiteral(" R(C) = R(A)"));
     l2.gap(60);
-    l2.text(QStringLiteral("= ") + QString::fromStdString(shared().T6Rank).trimmed() + QStringLiteral("."));
+    l2.text(QStringLiteral("= ") + qText(t6Key(input<T6Input>().rank)) + QStringLiteral("."));
     fitToContent();
   }
 };
@@ -46,7 +46,7 @@ class Frm3T7 : public Ch3Solution {
     text(QStringLiteral("R(A) = R(A,b)"), kLeft + 3840, row(2));
     auto l3 = line(kLeft, row(3));
     l3.text(QStringLiteral("所以本题的答案是："));
-    l3.text(QString::fromStdString(shared().T7Key));
+    l3.text(qText(t7Key(input<T7Input>().homogeneous)));
     fitToContent();
   }
 };
@@ -57,20 +57,22 @@ class Frm3T8 : public Ch3Solution {
   Frm3T8() : Ch3Solution(QStringLiteral("Frm3T8"), QStringLiteral("第8题解答"), 9000, 4200) {}
   void Form_Load() override {
     SolutionFrame::Form_Load();
+    const T8Input& in = input<T8Input>();
+    const std::array<long long, 9> product = t8B(in.a, in.variant, in.left);
+    const std::array<std::string, 9> key = t8Key(in.variant);
     QStringList a, b, p;
     for (int i = 0; i < 9; ++i) {
-      a << form30(vb::arrayName(QStringLiteral("LabT2802"), i));
-      b << form30(vb::arrayName(QStringLiteral("LabT2802"), 9 + i));
-      p << form30(vb::arrayName(QStringLiteral("LabT8Jd"), i));
+      a << plainText(in.a[i]);
+      b << plainText(product[i]);
+      p << qText(key[i]);
     }
-    const QString relation = form30(QStringLiteral("LabT2812"));
-    const bool columns = relation.startsWith(QLatin1Char('A'));
+    const QString relation = qText(t8Relation(in.left));
+    const bool columns = !in.left;
     const QString w = columns ? QStringLiteral("列") : QStringLiteral("行");
-    const QString variant = form30(QStringLiteral("LabT8Jd(9)"));
     QString how;
-    if (variant == QStringLiteral("1"))
+    if (in.variant == 1)
       how = QStringLiteral("第1") + w + QStringLiteral("与第2") + w + QStringLiteral("交换而得到,");
-    else if (variant == QStringLiteral("2"))
+    else if (in.variant == 2)
       how = QStringLiteral("第1") + w + QStringLiteral("与第3") + w + QStringLiteral("交换而得到,");
     else if (columns)
       how = QStringLiteral("第1") + w + QStringLiteral("的－1倍加到第3") + w + QStringLiteral("上去而得到,");

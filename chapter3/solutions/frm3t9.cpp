@@ -21,7 +21,7 @@ class Frm3T9 : public Ch3Solution {
 
   void Form_Load() override {
     SolutionFrame::Form_Load();
-    const alg::Ch3Shared& s = shared();
+    const T9Input& in = input<T9Input>();
 
     text(label1(0), QStringLiteral("矩阵的秩有以下性质："), kLeft, 300);
     // Two columns, read row by row: (1) (2) / (3) (4) / ...
@@ -52,12 +52,12 @@ class Frm3T9 : public Ch3Solution {
     const double here = at(7) + kRow + 120;
     auto l1 = line(kLeft, here);
     l1.text(label1(17), QStringLiteral("在本题中，R(A)="));
-    l1.text(label1(18), QString::fromStdString(s.T9[0]));
+    l1.text(label1(18), plainText(in.a));
     l1.text(label1(19), QStringLiteral("，R(B)="));
-    l1.text(label1(20), QString::fromStdString(s.T9[1]));
+    l1.text(label1(20), plainText(in.b));
     l1.text(label1(21), QStringLiteral("，于是有"));
-    vb::Label* bounded = text(label1(22), QString::fromStdString(s.T9[2]), kLeft + 240, here + kRow);
-    text(label1(23), QString::fromStdString(s.T9Key), twips::left(bounded) + twips::width(bounded) + 40,
+    vb::Label* bounded = text(label1(22), qText(t9Relation(in.kind)), kLeft + 240, here + kRow);
+    text(label1(23), plainText(t9Key(in.a, in.b, in.kind)), twips::left(bounded) + twips::width(bounded) + 40,
          here + kRow);
   }
 };

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "chapter3/paper/ch3paper.h"
+#include "chapter3/paper/inputs.h"
 #include "algebra/equation.h"
 #include "platform/core/rng.h"
 #include "tests/tools/scripted_draws.h"
-#include "algebra/test_state.h"
 #include "tests/tools/typed_cases.h"
 
 namespace {
@@ -40,14 +40,20 @@ std::vector<double> draws14(const std::vector<int>& a, const std::vector<int>& b
     return s;
 }
 
-TEST_F(Scripted14to15, Problem14CaptionsKeysAndSharedRecord) {
+TEST_F(Scripted14to15, Problem14CaptionsKeysAndSolutionInput) {
     Paper p = run(ch3::set3T14, draws14({1, 2, 0, 0, 1, -1, 2, 0, 1}, {1, -2, 3, 0, -1, 4}));
     EXPECT_EQ(captions(p, "LabT1401", 0, 15),
               (Texts{"1", "2", "0", "0", "1", "-1", "2", "0", "1", "1", "-2", "3", "0", "-1", "4"}));
     EXPECT_EQ(captions(p, "LabT14Jd", 0, 6), (Texts{"1", "10/3", "0", "-8/3", "-3", "-8/3"}));
-    const auto& shared = alg::ch3Shared(alg::Source::Chapter);
-    EXPECT_EQ(Texts(shared.T14.begin(), shared.T14.end()), captions(p, "LabT1401", 0, 15));
-    EXPECT_EQ(Texts(shared.T14Jd.begin(), shared.T14Jd.end()), captions(p, "LabT14Jd", 0, 6));
+    const auto ab = inputOf<ch3::T14Input>(p, "Frm3T14").ab;
+    Texts handed;
+    for (long long v : ab) handed.push_back(ch3::plain(v));
+    EXPECT_EQ(handed, captions(p, "LabT1401", 0, 15));
+    const auto key = ch3::t14Key(ab);
+    EXPECT_EQ(Texts(key.begin(), key.end()), captions(p, "LabT14Jd", 0, 6));
+    // (A, B) reduced is (E, X).
+    EXPECT_EQ(ch3::t14Reduced(ab), (std::array<std::string, 15>{"1", "0", "0", "1", "10/3", "0", "1", "0", "0", "-8/3",
+                                                                 "0", "0", "1", "-3", "-8/3"}));
 }
 
 TEST_F(Scripted14to15, Problem14RepairsASingularAThenDrawsB) {
@@ -162,14 +168,18 @@ const std::vector<Drawn15>& workedSystems() {
     return cases;
 }
 
-TEST_F(Scripted14to15, Problem15EquationsKeysAndSharedRecord) {
+TEST_F(Scripted14to15, Problem15EquationsKeysAndSolutionInput) {
     for (const Drawn15& c : workedSystems()) {
         Paper p = run(ch3::set3T15, c.draws);
         EXPECT_EQ(captions(p, "LabT21501", 1, 3), c.equations);
         EXPECT_EQ(captions(p, "LabT15Jd", 0, 12), c.key);
-        const auto& shared = alg::ch3Shared(alg::Source::Chapter).T15Jd;
-        EXPECT_EQ(Texts(shared.begin(), shared.begin() + 12), c.key);
-        EXPECT_EQ(Texts(shared.begin() + 12, shared.end()), captions(p, "LabT21501", 16, 15));
+        const auto m = inputOf<ch3::T15Input>(p, "Frm3T15").m;
+        Texts handed;
+        for (const auto& row : m)
+            for (long long v : row) handed.push_back(ch3::plain(v));
+        EXPECT_EQ(handed, captions(p, "LabT21501", 16, 15));
+        const auto key = ch3::t15Key(m);
+        EXPECT_EQ(Texts(key.begin(), key.end()), c.key);
         // The full key scores 9.
         std::map<std::string, std::string> keys;
         ch3::keyAnswers14to15(p, keys);
@@ -207,6 +217,18 @@ std::array<std::string, 12> typed(const Texts& v1, const Texts& v2, const Texts&
         t[8 + c] = p[c];
     }
     return t;
+}
+
+TEST(Problem15Key, ReducedFormOfTheWorkedSystem) {
+    EXPECT_EQ(ch3::t15Reduced(kSystem), (std::array<std::string, 15>{"1", "0", "-3/2", "3/4", "5/4",     //
+                                                                     "0", "1", "-3/2", "-7/4", "-1/4",  //
+                                                                     "0", "0", "0", "0", "0"}));
+}
+
+TEST(Problem15Key, ASystemWithoutPivotsKeepsTheKeyInPlace) {
+    // What a window opened without a paper explains: no pivot to place.
+    const auto key = ch3::t15Key(ch3::Augmented{});
+    EXPECT_EQ(Texts(key.begin(), key.end()), (Texts{"1", "0", "0", "0", "0", "1", "0", "0", "0", "0", "0", "0"}));
 }
 
 TEST(Problem15Score, PartialCreditTable) {

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "chapter3/paper/ch3paper.h"
+#include "chapter3/paper/inputs.h"
 #include "tests/tools/hostile_answers.h"
 #include "platform/core/rng.h"
 #include "tests/tools/scripted_draws.h"
-#include "algebra/test_state.h"
 #include "tests/tools/typed_cases.h"
 
 namespace {
@@ -50,7 +50,8 @@ TEST_F(Scripted1to8, Problem2KeyIsFalseOnlyForAnyMatrixByRowsToStandardForm) {
                 // All elementary operations reach the echelon forms too.
                 const std::string key = a == 1 && b == 1 && c == 3 ? "0" : "1";
                 EXPECT_EQ(p.caption("LabT2Jd(3)"), key) << a << b << c;
-                EXPECT_EQ(alg::ch3Shared(alg::Source::Chapter).T2Key, key);
+                const auto in = inputOf<ch3::T2Input>(p, "Frm3T2");
+                EXPECT_EQ(ch3::t2Key(in.kind, in.ops, in.form), key);
             }
 }
 
@@ -79,9 +80,11 @@ TEST_F(Scripted1to8, Problem4OrderThresholdsAndKey) {
         EXPECT_EQ(p.caption("LabT3407"), std::to_string(c.order));
         const std::string key = c.order == c.rank + 1 ? "1" : "0";
         EXPECT_EQ(p.caption("LabT4Jd"), key);
-        const auto& shared = alg::ch3Shared(alg::Source::Chapter);
-        EXPECT_EQ(shared.T4, (std::array<std::string, 3>{shape, std::to_string(c.rank), std::to_string(c.order)}));
-        EXPECT_EQ(shared.T4Key, key);
+        // The solution window, handed the drawn numbers, shows the same.
+        const auto in = inputOf<ch3::T4Input>(p, "Frm3T4");
+        EXPECT_EQ(ch3::shapeText(in.m, in.n), shape);
+        EXPECT_EQ(in.rank, c.rank);
+        EXPECT_EQ(ch3::t4Key(in.rank, in.order), key);
     }
 }
 
@@ -99,7 +102,7 @@ TEST_F(Scripted1to8, Problem5Relations) {
         EXPECT_EQ(p.caption("LabT3502"), "3*7");
         EXPECT_EQ(p.caption("LabT3505"), shown[v - 1]);
         EXPECT_EQ(p.caption("LabT5Jd"), v == 2 ? "1" : "0");
-        EXPECT_EQ(alg::ch3Shared(alg::Source::Chapter).T5Key, v == 2 ? "1" : "0");
+        EXPECT_EQ(ch3::t5Key(inputOf<ch3::T5Input>(p, "Frm3T5").relation), v == 2 ? "1" : "0");
     }
 }
 
@@ -115,7 +118,7 @@ TEST_F(Scripted1to8, Problem6RedrawsTheTargetRowUntilItDiffers) {
     EXPECT_EQ(p.caption("LabT3606"), "7");
     EXPECT_EQ(p.caption("LabT3609"), "第 3 列乘以 5");
     EXPECT_EQ(p.caption("LabT6Jd(0)"), "6");
-    EXPECT_EQ(alg::ch3Shared(alg::Source::Chapter).T6Rank, "6");
+    EXPECT_EQ(ch3::t6Key(inputOf<ch3::T6Input>(p, "Frm3T6").rank), "6");
 }
 
 TEST_F(Scripted1to8, Problem6ExchangingAColumnWithItselfStays) {
@@ -138,7 +141,8 @@ TEST_F(Scripted1to8, Problem7Variants) {
     EXPECT_EQ(n.caption("LabT3703"), "x = b");
     EXPECT_EQ(n.caption("LabT3704"), "有解");
     EXPECT_EQ(n.caption("LabT7Jd"), "R(A)=R(A,b),r(A)=r(A,b),r(A,b)=r(A),R(A,b)=R(A)");
-    EXPECT_EQ(alg::ch3Shared(alg::Source::Chapter).T7Key, n.caption("LabT7Jd"));
+    EXPECT_EQ(ch3::t7Key(inputOf<ch3::T7Input>(h, "Frm3T7").homogeneous), h.caption("LabT7Jd"));
+    EXPECT_EQ(ch3::t7Key(inputOf<ch3::T7Input>(n, "Frm3T7").homogeneous), n.caption("LabT7Jd"));
 }
 
 struct T7Case {

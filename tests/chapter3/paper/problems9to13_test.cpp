@@ -4,14 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "chapter3/paper/ch3paper.h"
+#include "chapter3/paper/inputs.h"
 #include "algebra/matrix.h"
 #include "tests/tools/hostile_answers.h"
 #include "platform/core/rng.h"
 #include "tests/tools/scripted_draws.h"
-#include "algebra/test_state.h"
 #include "tests/tools/typed_cases.h"
 
 namespace {
@@ -37,9 +38,9 @@ TEST_F(Scripted9to13, Problem9DrawsTheRanksAndTheRelation) {
     EXPECT_EQ(p.caption("LabT3904"), "9");
     EXPECT_EQ(p.caption("LabT3906"), "R(A + B) ≤ ");
     EXPECT_EQ(p.caption("LabT9Jd(0)"), "18");
-    const auto& shared = alg::ch3Shared(alg::Source::Chapter);
-    EXPECT_EQ(shared.T9, (std::array<std::string, 3>{"9", "9", "R(A + B) ≤ "}));
-    EXPECT_EQ(shared.T9Key, "18");
+    const auto in = inputOf<ch3::T9Input>(p, "Frm3T9");
+    EXPECT_EQ(std::make_tuple(in.a, in.b, ch3::t9Relation(in.kind)), std::make_tuple(9, 9, std::string("R(A + B) ≤ ")));
+    EXPECT_EQ(ch3::t9Key(in.a, in.b, in.kind), 18);
 }
 
 TEST(Problem9Key, BoundByRelation) {
@@ -94,7 +95,7 @@ TEST(Problem11Key, ReducedRowEchelonForms) {
     for (const Case& c : cases) EXPECT_EQ(ch3::t11Key(c.a), c.key);
 }
 
-TEST_F(Scripted9to13, Problem11CaptionsAndSharedRecord) {
+TEST_F(Scripted9to13, Problem11CaptionsAndSolutionInput) {
     const int a[12] = {2, -1, 0, 3, 1, 0, -2, 1, 0, 1, 3, -2};
     std::vector<double> s;
     for (int v : a) s.push_back(u(v, 7, -3));
@@ -102,9 +103,10 @@ TEST_F(Scripted9to13, Problem11CaptionsAndSharedRecord) {
     EXPECT_EQ(captions(p, "LabT21102", 0, 4), (std::vector<std::string>{"2", "-1", "0", "3"}));
     EXPECT_EQ(captions(p, "LabT11Jd", 0, 12),
               (std::vector<std::string>{"1", "0", "0", "5/7", "0", "1", "0", "-11/7", "0", "0", "1", "-1/7"}));
-    const auto& shared = alg::ch3Shared(alg::Source::Chapter);
-    EXPECT_EQ(std::vector<std::string>(shared.T11.begin(), shared.T11.end()), captions(p, "LabT21102", 0, 12));
-    EXPECT_EQ(std::vector<std::string>(shared.T11Jd.begin(), shared.T11Jd.end()), captions(p, "LabT11Jd", 0, 12));
+    const auto handed = inputOf<ch3::T11Input>(p, "Frm3T11").a;
+    EXPECT_EQ(handed, (std::array<int, 12>{2, -1, 0, 3, 1, 0, -2, 1, 0, 1, 3, -2}));
+    const auto key = ch3::t11Key(handed);
+    EXPECT_EQ(std::vector<std::string>(key.begin(), key.end()), captions(p, "LabT11Jd", 0, 12));
 }
 
 // ------------------------------------------------------------ problem 12
@@ -119,9 +121,9 @@ TEST_F(Scripted9to13, Problem12ThirdRowDependent) {
               (std::vector<std::string>{"2", "2", "0", "1", "0", "0", "-3", "1", "-3", "3", "0", "0", "0", "0", "0",
                                         "0", "0", "0", "0", "0"}));
     EXPECT_EQ(p.caption("LabTJd(20)"), "2");
-    const auto& shared = alg::ch3Shared(alg::Source::Chapter);
-    EXPECT_EQ(shared.T12Jd[20], "2");
-    EXPECT_EQ(shared.T12[15], "6");
+    const auto a = inputOf<ch3::T12Input>(p, "Frm3T12").a;
+    EXPECT_EQ(a[15], 6);
+    EXPECT_EQ(ch3::t12Key(a).rank, 2);
 }
 
 TEST_F(Scripted9to13, Problem12TwoFreeRowsFillRowsThreeAndFour) {
@@ -153,6 +155,12 @@ TEST_F(Scripted9to13, Problem13RepairsASingularDraw) {
     EXPECT_EQ(captions(p, "LabT21205", 1, 9), (std::vector<std::string>{"1", "1", "3", "2", "4", "6", "0", "0", "1"}));
     EXPECT_EQ(captions(p, "LabT13Jd", 0, 9),
               (std::vector<std::string>{"2", "-1/2", "-3", "-1", "1/2", "0", "0", "0", "1"}));
+    // The solution window is handed the repaired A and shows (A, E) reduced.
+    const auto a = inputOf<ch3::T13Input>(p, "Frm3T13").a;
+    EXPECT_EQ(a, (std::array<int, 9>{1, 1, 3, 2, 4, 6, 0, 0, 1}));
+    EXPECT_EQ(ch3::t13Reduced(a), (std::array<std::string, 18>{"1", "0", "0", "2", "-1/2", "-3",  //
+                                                               "0", "1", "0", "-1", "1/2", "0",   //
+                                                               "0", "0", "1", "0", "0", "1"}));
 }
 
 TEST_F(Scripted9to13, Problem13DrawsAgainWhenTheRepairCannotMendIt) {

@@ -1,6 +1,6 @@
 // The worked-solution windows of problems 14 and 15 against the papers they
-// explain: the chapter paper and the comprehensive record of bank problems
-// 36 and 37, each under its own caption.
+// explain: the chapter paper and a comprehensive paper's input for bank
+// problems 36 and 37, each under its own caption.
 #include <gtest/gtest.h>
 
 #include <QScrollBar>
@@ -11,7 +11,6 @@
 #include "platform/formula/matrix_box.h"
 #include "tests/chapter3/solutions/solution_fixture.h"
 #include "shell/solutionframe.h"
-#include "algebra/test_state.h"
 #include "platform/twips.h"
 
 namespace {
@@ -121,17 +120,17 @@ TEST_F(Solutions14to15, Frm3T14FixedTexts) {
 
 TEST_F(Solutions14to15, Frm3T14ExplainsBankProblem36UnderTheComprehensiveCaption) {
   // The worked example: A rows (1, 2, 0), (0, 1, -1), (2, 0, 1).
-  auto& bank = alg::ch3Shared(Source::Comprehensive);
-  bank.T14 = {"1", "2", "0", "0", "1", "-1", "2", "0", "1", "1", "-2", "3", "0", "-1", "4"};
-  bank.T14Jd = {"1", "10/3", "0", "-8/3", "-3", "-8/3"};
+  const ch3::T14Input bank{{1, 2, 0, 0, 1, -1, 2, 0, 1, 1, -2, 3, 0, -1, 4}};
+  const char* x[] = {"1", "10/3", "0", "-8/3", "-3", "-8/3"};
   ch3test::installFrmzonghe(36, 14);
   const ch3::Paper chapter = ch3test::drawPaper(6);
   ch3test::installForm30(chapter);
 
-  vb::Form* f = open(QStringLiteral("Frm3T14"), Source::Comprehensive);
+  vb::Form* f = open(QStringLiteral("Frm3T14"), bank, Source::Comprehensive);
   EXPECT_EQ(f->caption(), QStringLiteral("综合测试题第14题解答"));
-  for (int i = 0; i < 9; ++i) EXPECT_EQ(cap(f, label1(44 + i)), q(bank.T14[i]));
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(cap(f, label1(96 + i)), q(bank.T14Jd[i]));
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(cap(f, label1(44 + i)), QString::number(bank.ab[i]));
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(cap(f, label1(55 + i)), QString::number(bank.ab[9 + i]));
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(cap(f, label1(96 + i)), QString::fromLatin1(x[i]));
   const char* reduced[] = {"1", "0", "0", "1", "10/3", "0", "1", "0", "0", "-8/3", "0", "0", "1", "-3", "-8/3"};
   for (int i = 0; i < 15; ++i) EXPECT_EQ(cap(f, label1(80 + i)), QString::fromLatin1(reduced[i])) << i;
 
@@ -163,12 +162,12 @@ TEST_F(Solutions14to15, Frm3T15ExplainsTheChapterPaper) {
 
 TEST_F(Solutions14to15, Frm3T15ExplainsBankProblem37UnderTheComprehensiveCaption) {
   // (-3, -3, 4, 2 | 3), (4, 4, -4, -4 | 4): pivots in columns 1 and 3.
-  auto& bank = alg::ch3Shared(Source::Comprehensive).T15Jd;
+  const ch3::T15Input bank{{{{-3, -3, 4, 2, 3}, {4, 4, -4, -4, 4}, {18, 18, -20, -16, 6}}}};
+  // The key, then the augmented matrix by rows.
   const char* jd[27] = {"-1", "1", "0", "0", "2", "0", "1", "1", "7", "0", "6", "0", "-3", "-3",
                         "4",  "2", "3", "4", "4", "-4", "-4", "4", "18", "18", "-20", "-16", "6"};
-  for (int i = 0; i < 27; ++i) bank[i] = jd[i];
   ch3test::installFrmzonghe(37, 15);
-  vb::Form* f = open(QStringLiteral("Frm3T15"), Source::Comprehensive);
+  vb::Form* f = open(QStringLiteral("Frm3T15"), bank, Source::Comprehensive);
   EXPECT_EQ(f->caption(), QStringLiteral("综合测试题第15题解答"));
   const char* reduced[] = {"1", "1", "0", "-2", "7", "0", "0", "1", "-1", "6", "0", "0", "0", "0", "0"};
   for (int i = 0; i < 15; ++i) {

@@ -1,9 +1,10 @@
 // The worked-solution windows of problems 1 to 8 against the papers they
 // explain: every window from a chapter paper, the five shared ones also from
-// the comprehensive record under the comprehensive caption.
+// a comprehensive paper's input under the comprehensive caption.
 #include <gtest/gtest.h>
 
 #include <QWidget>
+#include <any>
 
 #include "chapter3/chapter3.h"
 #include "platform/formula/formula_view.h"
@@ -12,7 +13,6 @@
 #include "tests/chapter3/solutions/solution_fixture.h"
 #include "tests/tools/scripted_draws.h"
 #include "shell/solutionframe.h"
-#include "algebra/test_state.h"
 
 namespace {
 
@@ -136,31 +136,33 @@ TEST_F(Solutions1to8, Frm3T8NamesTheOperation) {
 TEST_F(Solutions1to8, SharedWindowsExplainTheBankProblem) {
   const ch3::Paper chapter = ch3test::drawPaper(9);
   ch3test::installForm30(chapter);
-  auto& bank = alg::ch3Shared(Source::Comprehensive);
-  bank.T2Key = chapter.caption("LabT2Jd(3)") == "1" ? "0" : "1";
-  bank.T4 = {"5*7", "3", "4"};
-  bank.T4Key = "1";
-  bank.T5Key = chapter.caption("LabT5Jd") == "1" ? "0" : "1";
-  bank.T6Rank = " 5 ";
-  bank.T7Key = "R(A)=R(A,b),r(A)=r(A,b),r(A,b)=r(A),R(A,b)=R(A)";
+  // The bank draws the statements of the other verdict: for problem 2 any
+  // matrix by row operations to the standard form is the one false case.
+  const bool chapterT2 = chapter.caption("LabT2Jd(3)") == "1";
+  const ch3::T2Input t2 = chapterT2 ? ch3::T2Input{1, 1, 3} : ch3::T2Input{2, 1, 1};
+  const int t5 = chapter.caption("LabT5Jd") == "1" ? 1 : 2;
   struct Case {
     const char* window;
     int bank;
     int number;
     int label;
+    std::any input;
     QString text, chapterText;
   };
   const Case cases[] = {
-      {"Frm3T2", 5, 3, 3, verdict(bank.T2Key == "1", true), verdict(chapter.caption("LabT2Jd(3)") == "1", true)},
-      {"Frm3T4", 6, 4, 12, QStringLiteral("正确。"), verdict(chapter.caption("LabT4Jd") == "1", false)},
-      {"Frm3T5", 7, 5, 4, verdict(bank.T5Key == "1", false), verdict(chapter.caption("LabT5Jd") == "1", false)},
-      {"Frm3T6", 22, 9, 4, QStringLiteral("= 5."), QStringLiteral("= ") + caption(chapter, "LabT3611") + "."},
-      {"Frm3T7", 23, 10, 8, q(bank.T7Key), caption(chapter, "LabT7Jd")},
+      {"Frm3T2", 5, 3, 3, t2, verdict(!chapterT2, true), verdict(chapterT2, true)},
+      {"Frm3T4", 6, 4, 12, ch3::T4Input{5, 7, 3, 4}, QStringLiteral("正确。"),
+       verdict(chapter.caption("LabT4Jd") == "1", false)},
+      {"Frm3T5", 7, 5, 4, ch3::T5Input{t5}, verdict(t5 == 2, false), verdict(chapter.caption("LabT5Jd") == "1", false)},
+      {"Frm3T6", 22, 9, 4, ch3::T6Input{5}, QStringLiteral("= 5."),
+       QStringLiteral("= ") + caption(chapter, "LabT3611") + "."},
+      {"Frm3T7", 23, 10, 8, ch3::T7Input{false}, QStringLiteral("R(A)=R(A,b),r(A)=r(A,b),r(A,b)=r(A),R(A,b)=R(A)"),
+       caption(chapter, "LabT7Jd")},
   };
   for (const Case& c : cases) {
     ch3test::installFrmzonghe(c.bank, c.number);
     const QString name = QString::fromLatin1(c.window);
-    vb::Form* f = open(name, Source::Comprehensive);
+    vb::Form* f = open(name, c.input, Source::Comprehensive);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->caption(), QStringLiteral("综合测试题第%1题解答").arg(c.number));
     EXPECT_EQ(cap(f, label1(c.label)), c.text) << c.window;

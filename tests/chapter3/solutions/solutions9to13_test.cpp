@@ -1,9 +1,11 @@
 // The worked-solution windows of problems 9 to 13 against the papers they
-// explain: Frm3T9, Frm3T11 and Frm3T12 from the chapter paper and from the
-// comprehensive record, Frm3T10 and Frm3T13 from the test window's labels.
+// explain: Frm3T9, Frm3T11 and Frm3T12 from the chapter paper and from a
+// comprehensive paper's input (bank problems 24, 34 and 35), Frm3T10 and
+// Frm3T13 from the chapter paper.
 #include <gtest/gtest.h>
 
 #include <QWidget>
+#include <array>
 
 #include "chapter3/chapter3.h"
 #include "platform/formula/formula_view.h"
@@ -11,7 +13,6 @@
 #include "tests/chapter3/solutions/solution_fixture.h"
 #include "tests/tools/scripted_draws.h"
 #include "shell/solutionframe.h"
-#include "algebra/test_state.h"
 #include "platform/twips.h"
 
 namespace {
@@ -82,12 +83,9 @@ TEST_F(Solutions9to13, Frm3T9FixedTexts) {
 }
 
 TEST_F(Solutions9to13, Frm3T9ExplainsBankProblem24) {
-  auto& bank = alg::ch3Shared(Source::Comprehensive);
-  bank.T9 = {"3", "5", "R(A B) ≤ "};
-  bank.T9Key = "3";
   ch3test::installFrmzonghe(24, 7);
   ch3test::installForm30(ch3test::drawPaper(6));
-  vb::Form* f = open(QStringLiteral("Frm3T9"), Source::Comprehensive);
+  vb::Form* f = open(QStringLiteral("Frm3T9"), ch3::T9Input{3, 5, 3}, Source::Comprehensive);
   EXPECT_EQ(f->caption(), QStringLiteral("综合测试题第7题解答"));
   EXPECT_EQ(cap(f, label1(18)), QStringLiteral("3"));
   EXPECT_EQ(cap(f, label1(20)), QStringLiteral("5"));
@@ -135,17 +133,16 @@ TEST_F(Solutions9to13, Frm3T11ShowsTheChapterMatrixAndItsReducedForm) {
 }
 
 TEST_F(Solutions9to13, Frm3T11ExplainsBankProblem34AndThenTheChapterAgain) {
-  auto& bank = alg::ch3Shared(Source::Comprehensive);
-  bank.T11 = {"2", "-1", "0", "3", "1", "0", "-2", "1", "0", "1", "3", "-2"};
-  bank.T11Jd = {"1", "0", "0", "5/7", "0", "1", "0", "-11/7", "0", "0", "1", "-1/7"};
+  const std::array<int, 12> a = {2, -1, 0, 3, 1, 0, -2, 1, 0, 1, 3, -2};
+  const char* reduced[] = {"1", "0", "0", "5/7", "0", "1", "0", "-11/7", "0", "0", "1", "-1/7"};
   ch3test::installFrmzonghe(34, 13);
   const ch3::Paper chapter = ch3test::drawPaper(8);
   ch3test::installForm30(chapter);
-  vb::Form* f = open(QStringLiteral("Frm3T11"), Source::Comprehensive);
+  vb::Form* f = open(QStringLiteral("Frm3T11"), ch3::T11Input{a}, Source::Comprehensive);
   EXPECT_EQ(f->caption(), QStringLiteral("综合测试题第13题解答"));
   for (int i = 0; i < 12; ++i) {
-    EXPECT_EQ(cap(f, label1(47 + i)), q(bank.T11[i]));
-    EXPECT_EQ(cap(f, label1(69 + i)), q(bank.T11Jd[i]));
+    EXPECT_EQ(cap(f, label1(47 + i)), QString::number(a[i]));
+    EXPECT_EQ(cap(f, label1(69 + i)), QString::fromLatin1(reduced[i]));
   }
   expectTidy(f);
   f = open(QStringLiteral("Frm3T11"), Source::Chapter);
@@ -177,18 +174,17 @@ TEST_F(Solutions9to13, Frm3T12ShowsTheEchelonFormAndTheRank) {
   expectTidy(f);
 }
 
-TEST_F(Solutions9to13, Frm3T12ExplainsBankProblem35WithTheRankTrimmed) {
-  auto& bank = alg::ch3Shared(Source::Comprehensive);
-  for (int i = 0; i < 20; ++i) {
-    bank.T12[i] = std::to_string(i % 3);
-    bank.T12Jd[i] = i < 5 ? "7/3" : "0";
-  }
-  bank.T12Jd[20] = " 1 ";
+TEST_F(Solutions9to13, Frm3T12ExplainsBankProblem35) {
+  // Rank 1: rows 2 and 4 are multiples of row 1, row 3 is zero.
+  const std::array<int, 20> a = {3, 7, 2, 1, -2, 6, 14, 4, 2, -4, 0, 0, 0, 0, 0, -3, -7, -2, -1, 2};
   ch3test::installFrmzonghe(35, 15);
-  vb::Form* f = open(QStringLiteral("Frm3T12"), Source::Comprehensive);
+  vb::Form* f = open(QStringLiteral("Frm3T12"), ch3::T12Input{a}, Source::Comprehensive);
   EXPECT_EQ(f->caption(), QStringLiteral("综合测试题第15题解答"));
-  EXPECT_EQ(cap(f, label1(7)), QStringLiteral("2"));
-  EXPECT_EQ(cap(f, label1(27)), QStringLiteral("7/3"));
+  for (int i = 0; i < 20; ++i) {
+    EXPECT_EQ(cap(f, label1(5 + i)), QString::number(a[i])) << i;
+    // The echelon form keeps row 1 and clears the rest.
+    EXPECT_EQ(cap(f, label1(27 + i)), i < 5 ? QString::number(a[i]) : QStringLiteral("0")) << i;
+  }
   for (int i : {49, 52}) EXPECT_EQ(cap(f, label1(i)), QStringLiteral("1"));
   expectTidy(f);
 }
