@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "chapter1/paper/ch1paper.h"
+#include "chapter1/paper/inputs.h"
 #include "platform/controls.h"
 #include "shell/paperframe.h"
 
@@ -15,7 +16,7 @@ namespace ch1 {
 class JhtPicture;
 
 // The frame of a test window that shows one chapter paper.
-using PaperWindow = shell::PaperFrame<Paper, &generate, &score>;
+using PaperWindow = shell::PaperFrame<Paper, &generate, &score, &solutionInput>;
 
 class Form0 : public PaperWindow {
   Q_OBJECT

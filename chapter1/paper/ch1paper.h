@@ -71,9 +71,8 @@ struct Paper : ans::Captions {
 };
 
 // The generators, in the order generate() runs them. Each draws from
-// rnd::U() in the order its problem lists the draws, writes its captions and
-// keys into the paper and its parameters into the chapter-1 shared record
-// (alg::ch1Shared(alg::Source::Chapter)).
+// rnd::U() in the order its problem lists the draws and writes its
+// parameters, captions and keys into the paper.
 void set1(Paper& p);
 void set2(Paper& p);
 void set3(Paper& p);
@@ -93,9 +92,29 @@ void set16(Paper& p);
 void set17(Paper& p);
 void set18(Paper& p);
 
-// A fresh paper: zeroes the shared Ch1Key, then set1 .. set18. The caller
-// seeds the source and draws the token first.
+// A fresh paper: set1 .. set18. The caller seeds the source and draws the
+// token first.
 Paper generate();
+
+// Keys and texts that the worked solutions show as the sheet does, from the
+// drawn parameters (1-based arrays as in Paper).
+int t2Key(int n);                                          // 1: the diagonal rule applies to order n
+int t3Key(int r, int s);                                   // 1: rows r and s are the same
+long long t4Determinant(const std::array<std::array<int, 5>, 4>& coef);
+long long t7Key(int n);                                    // n!
+long long t9Key(const std::array<std::array<int, 3>, 3>& m, int r, int s);  // the cofactor of a_rs
+long long t10Key(int offDiagonal, int diagonal);
+std::array<std::string, 4> t12Key(const std::array<std::array<int, 5>, 4>& aug);  // x, y, z at 1..3; D != 0
+std::string t13EntryText(long long coef, bool hasX);       // "7", "5x", "x", "-x"
+// The rows of perm4Table() whose terms take an x entry from every row, in
+// table order.
+std::vector<int> t13Terms(const std::array<std::array<int, 5>, 5>& mask);
+std::string t14Key(const std::array<std::array<int, 5>, 5>& m, int k);
+
+// The 24 permutations of 1..4, rows 1..24 with entries 1..4 (row 0 and
+// column 0 unused), in the order problem 13 lists its terms: rows 5 and 6
+// are 1432 before 1423.
+const std::array<std::array<int, 5>, 25>& perm4Table();
 
 // The window's determinant routine of problems 11 and 14 and its minor step:
 // the same computation as alg::detFrac / alg::delRowCol (M is destroyed).

@@ -10,9 +10,6 @@
 namespace ch1 {
 namespace {
 
-alg::Ch1Shared& shared() { return alg::ch1Shared(alg::Source::Chapter); }
-
-
 // Rule of Sarrus, over (1..3, 1..3) of any row-indexable matrix.
 template <class M>
 long long det3(const M& a) {
@@ -60,16 +57,15 @@ void set1(Paper& p) {
     for (int i = 1; i <= 4; ++i) text += blankLed(p.t1Perm[i]);
     p.setCaption("Label16", text);
     p.Ch1Key[1] = inversions(p.t1Perm, 1, 4) % 2 == 0 ? 1 : 0;
-    shared().Ch1T1Perm = p.t1Perm;
-    shared().Ch1Key[1] = p.Ch1Key[1];
 }
 
 void set2(Paper& p) {
     p.t2N = static_cast<int>(rnd::rndInt(8, 2));
     p.setCaption("Label19", blankLed(p.t2N));
-    p.Ch1Key[2] = p.t2N <= 3 ? 1 : 0;
-    shared().Ch1Key[2] = p.Ch1Key[2];
+    p.Ch1Key[2] = t2Key(p.t2N);
 }
+
+int t2Key(int n) { return n <= 3 ? 1 : 0; }
 
 void set3(Paper& p) {
     for (const char* name : {"Label25", "Label29", "Label31", "Label33", "Label27", "Label35"}) p.setCaption(name, "");
@@ -82,9 +78,10 @@ void set3(Paper& p) {
     p.setCaption("Label29", s + "1");
     p.setCaption("Label31", s + "2");
     p.setCaption("Label35", s + "3");
-    p.Ch1Key[3] = p.t3R == p.t3S ? 1 : 0;
-    shared().Ch1Key[3] = p.Ch1Key[3];
+    p.Ch1Key[3] = t3Key(p.t3R, p.t3S);
 }
+
+int t3Key(int r, int s) { return r == s ? 1 : 0; }
 
 std::string t4Equation(int c1, int c2, int c3) {
     static const char* const var[] = {"", "x", "y", "z = 0"};
@@ -111,10 +108,10 @@ void set4(Paper& p) {
         for (int j = 1; j <= 3; ++j) p.t4Coef[3][j] = 2 * p.t4Coef[1][j] - 3 * p.t4Coef[2][j];
     const char* names[] = {"", "Label38", "Label39", "Label40"};
     for (int i = 1; i <= 3; ++i) p.setCaption(names[i], t4Equation(p.t4Coef[i][1], p.t4Coef[i][2], p.t4Coef[i][3]));
-    if (det3(p.t4Coef) == 0) p.Ch1Key[4] = 1;
-    shared().Ch1T4Coef = p.t4Coef;
-    shared().Ch1Key[4] = p.Ch1Key[4];
+    if (t4Determinant(p.t4Coef) == 0) p.Ch1Key[4] = 1;
 }
+
+long long t4Determinant(const std::array<std::array<int, 5>, 4>& coef) { return det3(coef); }
 
 void set5(Paper& p) {
     p.t5D = static_cast<int>(rnd::rndInt(19, -9));
@@ -135,7 +132,6 @@ void set5(Paper& p) {
     p.setCaption("Label57", plain(p.t5V));
     p.setCaption("Label58", plain(p.t5E));
     if (p.t5E == -p.t5D) p.Ch1Key[5] = 1;
-    shared().Ch1Key[5] = p.Ch1Key[5];
 }
 
 // --------------------------------------------------------------- problems 6-10
@@ -157,17 +153,15 @@ void set6(Paper& p) {
     for (int i = 1; i <= p.t6N; ++i) text += blankLed(p.t6Perm[i]);
     p.setCaption("Label9", text);
     p.Ch1Key[6] = inversions(p.t6Perm, 1, p.t6N);
-    shared().Ch1T6Perm = p.t6Perm;
-    shared().Ch1T6N = p.t6N;
-    shared().Ch1Key[6] = p.Ch1Key[6];
 }
 
 void set7(Paper& p) {
     p.t7N = static_cast<int>(rnd::rndInt(8, 2));
     p.setCaption("Label62", blankLed(p.t7N));
-    p.Ch1Key[7] = factorialOf(p.t7N);
-    shared().Ch1Key[7] = p.Ch1Key[7];
+    p.Ch1Key[7] = t7Key(p.t7N);
 }
+
+long long t7Key(int n) { return factorialOf(n); }
 
 void set8(Paper& p) {
     auto& q = p.t8Perm;
@@ -180,8 +174,6 @@ void set8(Paper& p) {
     p.setCaption("Label69", "2" + plain(q[2]));
     p.setCaption("Label71", "3" + plain(q[3]));
     if (inversions(q, 1, 3) % 2 == 0) p.Ch1Key[8] = 1;
-    shared().Ch1T8Perm = q;
-    shared().Ch1Key[8] = p.Ch1Key[8];
 }
 
 void set9(Paper& p) {
@@ -193,19 +185,23 @@ void set9(Paper& p) {
     p.t9S = static_cast<int>(rnd::rndInt(3, 1));
     p.setCaption("Label80", plain(p.t9R) + plain(p.t9S));
     p.setCaption("Label83", p.caption("Label80"));
-    long long m[2][2];
-    for (int i = 0, a = 0; a < 3; ++a) {
-        if (a == p.t9R - 1) continue;
-        for (int j = 0, b = 0; b < 3; ++b) {
-            if (b == p.t9S - 1) continue;
-            m[i][j++] = p.t9Mat[a][b];
+    p.Ch1Key[9] = t9Key(p.t9Mat, p.t9R, p.t9S);
+}
+
+long long t9Key(const std::array<std::array<int, 3>, 3>& mat, int r, int s) {
+    // A row or column outside 1..3, which no paper draws, keeps the first two
+    // rows or columns.
+    long long m[2][2] = {};
+    for (int i = 0, a = 0; a < 3 && i < 2; ++a) {
+        if (a == r - 1) continue;
+        for (int j = 0, b = 0; b < 3 && j < 2; ++b) {
+            if (b == s - 1) continue;
+            m[i][j++] = mat[a][b];
         }
         ++i;
     }
     const long long minor = m[0][0] * m[1][1] - m[0][1] * m[1][0];
-    p.Ch1Key[9] = (p.t9R + p.t9S) % 2 == 0 ? minor : -minor;
-    shared().Ch1T9Mat = p.t9Mat;
-    shared().Ch1Key[9] = p.Ch1Key[9];
+    return (r + s) % 2 == 0 ? minor : -minor;
 }
 
 void set10(Paper& p) {
@@ -215,8 +211,12 @@ void set10(Paper& p) {
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 3; ++j)
             p.setCaption(arrayName("Label78", 9 + 3 * (i - 1) + (j - 1)), blankLed(i == j ? p.t10B : p.t10A));
-    const long long a = p.t10A, b = p.t10B;
-    p.setCaption("Lab10Jd", plain((b - a) * (b - a) * (b + 2 * a)));
+    p.setCaption("Lab10Jd", plain(t10Key(p.t10A, p.t10B)));
+}
+
+long long t10Key(int offDiagonal, int diagonal) {
+    const long long a = offDiagonal, b = diagonal;
+    return (b - a) * (b - a) * (b + 2 * a);
 }
 
 // ------------------------------------------------------------- problems 11, 14
@@ -253,18 +253,14 @@ void set11(Paper& p) {
         for (int v : row) unit = unit || v == 1 || v == -1;
     if (!unit) a[0][0] = 1;
 
-    auto& s = shared();
+    alg::FracMatrix T11Det(4, std::vector<std::string>(4));
     for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 4; ++j) {
             p.t11Mat[4 * i + j] = a[i][j];
             p.setCaption(arrayName("Label7", 4 * i + j), plain(a[i][j]));
+            T11Det[i][j] = plain(a[i][j]);
         }
-    s.Ch1T11Det = alg::FracMatrix(4, std::vector<std::string>(4));
-    for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j) s.Ch1T11Det[i][j] = plain(a[i][j]);
-    p.Ch1Key[10] = alg::val(det(s.Ch1T11Det)).integer;
-    s.Ch1T11Mat = p.t11Mat;
-    s.Ch1Key[10] = p.Ch1Key[10];
+    p.Ch1Key[10] = alg::val(det(T11Det)).integer;
 }
 
 void set14(Paper& p) {
@@ -274,15 +270,17 @@ void set14(Paper& p) {
             p.setCaption(arrayName("Label7", 32 + 4 * (i - 1) + (j - 1)), blankLed(p.t14Mat[i][j]));
         }
     p.t14K = static_cast<int>(rnd::rndInt(4, 1));
+    p.setCaption(arrayName("Label92", 3), plain(p.t14K));
+    p.setCaption("Lab14Jd", t14Key(p.t14Mat, p.t14K));
+}
+
+std::string t14Key(const std::array<std::array<int, 5>, 5>& m, int k) {
     // Row k replaced by the signs (-1)^(k+j): expanding along it sums the
     // minors of row k of the shown matrix.
     alg::FracMatrix T14Det(4, std::vector<std::string>(4));
     for (int i = 1; i <= 4; ++i)
-        for (int j = 1; j <= 4; ++j)
-            T14Det[i - 1][j - 1] = i == p.t14K ? ((p.t14K + j) % 2 == 0 ? "1" : "-1") : plain(p.t14Mat[i][j]);
-    const std::string key = det(T14Det);
-    p.setCaption(arrayName("Label92", 3), plain(p.t14K));
-    p.setCaption("Lab14Jd", key);
+        for (int j = 1; j <= 4; ++j) T14Det[i - 1][j - 1] = i == k ? ((k + j) % 2 == 0 ? "1" : "-1") : plain(m[i][j]);
+    return det(T14Det);
 }
 
 // ------------------------------------------------------------------ problem 12
@@ -319,30 +317,54 @@ void set12(Paper& p) {
     p.setCaption(arrayName("Label90", 0), t12Equation(a[2]));
     p.setCaption(arrayName("Label89", 0), t12Equation(a[3]));
 
+    p.t12Ans = t12Key(a);
+}
+
+std::array<std::string, 4> t12Key(const std::array<std::array<int, 5>, 4>& a) {
+    std::array<std::string, 4> x{};
     const long long D = det3(a);
     const std::string r = D > 0 ? "1/" + plain(D) : "-1/" + plain(-D);
     for (int c = 1; c <= 3; ++c) {
         auto m = a;
         for (int i = 1; i <= 3; ++i) m[i][c] = a[i][4];
-        p.t12Ans[c] = alg::fracMul(plain(det3(m)), r);
+        x[c] = alg::fracMul(plain(det3(m)), r);
     }
-    shared().Ch1T12Aug = a;
-    shared().Ch1T12Ans = p.t12Ans;
+    return x;
 }
 
 // ------------------------------------------------------------------ problem 13
 
-namespace {
 std::string t13EntryText(long long coef, bool hasX) {
     if (!hasX) return plain(coef);
     if (coef == 1) return "x";
     if (coef == -1) return "-x";
     return plain(coef) + "x";
 }
-}  // namespace
+
+const std::array<std::array<int, 5>, 25>& perm4Table() {
+    static const std::array<std::array<int, 5>, 25> table = [] {
+        static constexpr int kRows[24] = {1234, 1243, 1324, 1342, 1432, 1423, 2134, 2143,
+                                          2314, 2341, 2413, 2431, 3124, 3142, 3214, 3241,
+                                          3412, 3421, 4123, 4132, 4213, 4231, 4312, 4321};
+        std::array<std::array<int, 5>, 25> t{};
+        for (int k = 1; k <= 24; ++k)
+            for (int j = 4, v = kRows[k - 1]; j >= 1; --j, v /= 10) t[k][j] = v % 10;
+        return t;
+    }();
+    return table;
+}
+
+std::vector<int> t13Terms(const std::array<std::array<int, 5>, 5>& mask) {
+    std::vector<int> terms;
+    for (int k = 1; k <= 24; ++k) {
+        bool allX = true;
+        for (int r = 1; r <= 4; ++r) allX = allX && mask[r][perm4Table()[k][r]] != 0;
+        if (allX) terms.push_back(k);
+    }
+    return terms;
+}
 
 void set13(Paper& p) {
-    auto& s = shared();
     auto& coef = p.t13Coef;
     auto& mask = p.t13Mask;
     auto draw4 = [] { return static_cast<int>(rnd::rndInt(4, 1)); };
@@ -386,15 +408,9 @@ void set13(Paper& p) {
                 p.setCaption(arrayName("Label7", 16 + 4 * (r - 1) + (c - 1)), t13EntryText(coef[r][c], mask[r][c] == 1));
 
         // x^4 arises only from the terms that take an x entry in every row.
-        alg::initPerm4(s);
-        for (int k = 1; k <= 24; ++k) {
-            bool allX = true;
-            for (int r = 1; r <= 4; ++r) allX = allX && mask[r][s.Perm4Table[k][r]] != 0;
-            if (allX) s.Ch1T13Terms[++s.Ch1T13TermCount] = k;
-        }
         lead = 0;
-        for (int t = 1; t <= s.Ch1T13TermCount; ++t) {
-            const auto& perm = s.Perm4Table[s.Ch1T13Terms[t]];
+        for (int k : t13Terms(mask)) {
+            const auto& perm = perm4Table()[k];
             long long product = 1;
             for (int r = 1; r <= 4; ++r) product *= coef[r][perm[r]];
             lead += inversions(perm, 1, 4) % 2 == 0 ? product : -product;
@@ -402,10 +418,6 @@ void set13(Paper& p) {
     } while (lead == 0);
     p.Ch1Key[14] = 4;
     p.Ch1Key[15] = lead;
-    s.Ch1T13Coef = coef;
-    s.Ch1T13Mask = mask;
-    s.Ch1Key[14] = 4;
-    s.Ch1Key[15] = lead;
 }
 
 // ------------------------------------------------------------------ problem 15
@@ -529,7 +541,6 @@ void set17(Paper& p) {
 void set18(Paper& p) { p.picture = static_cast<int>(rnd::rndInt(8, 1)); }
 
 Paper generate() {
-    shared().Ch1Key = {};
     Paper p;
     for (auto* set : {set1, set2, set3, set4, set5, set6, set7, set8, set9, set10, set11, set12, set13, set14, set15,
                       set16, set17, set18})

@@ -20,8 +20,7 @@ Form10::Form10() : Ch1Solution(QStringLiteral("Form10"), QStringLiteral("ç¬¬11é¢
 
 void Form10::Form_Load() {
     SolutionFrame::Form_Load();
-    alg::Ch1Shared& s = shared();
-    sol_ = solveForm10(s.Ch1T11Mat, s);
+    sol_ = solveForm10(input<T11Input>().m);
     QWidget* c = canvas();
     using namespace layout;
 

@@ -102,13 +102,12 @@ std::array<std::array<long long, N - 1>, N - 1> minorOf(const std::array<std::ar
 Mat3 qiuyuzishi3(const Mat4& M, int r, int c) { return minorOf(M, r, c); }
 Mat2 qiuyuzishi2(const Mat3& M, int r, int c) { return minorOf(M, r, c); }
 
-Form10Solution solveForm10(const std::array<int, 16>& mat, alg::Ch1Shared& work) {
+Form10Solution solveForm10(const std::array<int, 16>& mat) {
     Form10Solution s;
     for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 4; ++j) s.given[i][j] = mat[4 * i + j];
-    work.Form10Mat4 = s.given;
 
-    s.pivot = xzrorc(work.Form10Mat4);
+    s.pivot = xzrorc(s.given);
     s.pivotFound = !s.pivot.expandKind.empty();
     if (!s.pivotFound) {
         // No entry 1 or -1 (the generators never draw such a matrix): there is
@@ -120,18 +119,17 @@ Form10Solution solveForm10(const std::array<int, 16>& mat, alg::Ch1Shared& work)
     const int r = s.pivot.pivotRow, c = s.pivot.pivotCol;
     s.note = s.pivot.expandKind == "r" ? "按第" + plain(r + 1) + " 行" + "展开"
                                        : "按第" + plain(c + 1) + " 列" + "展开";
-    chudengbianhuan(work.Form10Mat4, r, c, s.pivot.expandKind, &s.steps);
-    s.transformed = work.Form10Mat4;
+    s.transformed = s.given;
+    chudengbianhuan(s.transformed, r, c, s.pivot.expandKind, &s.steps);
 
-    s.sub3 = qiuyuzishi3(work.Form10Mat4, r, c);
-    s.cofSign = work.Form10Mat4[r][c] < 0 ? -1 : 1;
+    s.sub3 = qiuyuzishi3(s.transformed, r, c);
+    s.cofSign = s.transformed[r][c] < 0 ? -1 : 1;
     if ((r + c) % 2 != 0) s.cofSign = -s.cofSign;
-    work.Form10Mat3 = s.sub3;
 
     for (int j = 0; j < 3; ++j) {
-        const Mat2& m = s.sub2[j] = qiuyuzishi2(work.Form10Mat3, 0, j);
+        const Mat2& m = s.sub2[j] = qiuyuzishi2(s.sub3, 0, j);
         s.minor2[j] = m[0][0] * m[1][1] - m[1][0] * m[0][1];
-        const long long b = work.Form10Mat3[0][j];
+        const long long b = s.sub3[0][j];
         s.coef[j] = s.cofSign * (j % 2 == 0 ? 1 : -1) * b;
         s.coefText[j] = coefText(j, b, s.coef[j], s.cofSign);
         s.value += s.coef[j] * s.minor2[j];

@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "algebra/test_state.h"
-
 namespace ch1 {
 
 using Mat4 = std::array<std::array<long long, 4>, 4>;
@@ -52,8 +50,7 @@ struct Form10Solution {
     long long value = 0;
 };
 
-// The whole solution of the matrix (row i, column j at 4i + j). Writes the
-// working matrices Form10Mat4 and Form10Mat3 of `work`.
-Form10Solution solveForm10(const std::array<int, 16>& mat, alg::Ch1Shared& work);
+// The whole solution of the matrix (row i, column j at 4i + j).
+Form10Solution solveForm10(const std::array<int, 16>& mat);
 
 }  // namespace ch1

@@ -57,12 +57,7 @@ void Form11::Form_Load() {
     disconnect(bar, &QScrollBar::valueChanged, this, nullptr);
     connect(bar, &QScrollBar::valueChanged, this, &Form11::VScroll1_Change);
 
-    alg::Ch1Shared& s = shared();
-    sol_ = solveForm11(s.Ch1T12Aug);
-    // The answers are the ones the generator keyed; written again as the
-    // solution states them.
-    if (sol_.D != 0)
-        for (int k = 1; k <= 3; ++k) s.Ch1T12Ans[k] = sol_.answer[k];
+    sol_ = solveForm11(input<T12Input>().aug);
 
     QWidget* c = canvas();
     using namespace layout;

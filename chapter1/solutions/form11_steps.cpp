@@ -1,7 +1,6 @@
 #include "chapter1/solutions/form11_steps.h"
 
 #include "chapter1/paper/ch1paper.h"
-#include "algebra/fraction.h"
 
 namespace ch1 {
 
@@ -17,9 +16,8 @@ Form11Solution solveForm11(const Aug3& aug) {
             for (int j = 0; j < 3; ++j) s.matrix[k][i][j] = aug[i + 1][j == k - 1 ? 4 : j + 1];
     s.D = det3(s.matrix[0]);
     for (int k = 1; k <= 3; ++k) s.Dk[k] = det3(s.matrix[k]);
-    if (s.D == 0) return s;
-    const std::string r = s.D > 0 ? "1/" + plain(s.D) : "-1/" + plain(-s.D);
-    for (int k = 1; k <= 3; ++k) s.answer[k] = alg::fracMul(plain(s.Dk[k]), r);
+    // The answers are the paper's keys.
+    if (s.D != 0) s.answer = t12Key(aug);
     return s;
 }
 

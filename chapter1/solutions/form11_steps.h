@@ -13,7 +13,7 @@ struct Form11Solution {
     long long D = 0;
     std::array<long long, 4> Dk{};       // D1, D2, D3 in 1..3
     std::array<Det3, 4> matrix{};        // 0: the coefficients; k: column k replaced
-    std::array<std::string, 4> answer{}; // 1..3: Dk / D as a reduced FracStr; "" when D is 0
+    std::array<std::string, 4> answer{}; // 1..3: Dk / D as a reduced FracStr (the keys); "" when D is 0
 };
 
 long long det3(const Det3& a);

@@ -38,8 +38,8 @@ vb::Label* Form12::piece(const QString& array, int& index, const QString& captio
 
 void Form12::Form_Load() {
     SolutionFrame::Form_Load();
-    const alg::Ch1Shared& s = shared();
-    sol_ = solveForm12(s);
+    const T13Input& in = input<T13Input>();
+    sol_ = solveForm12(in.coef, in.mask);
     QWidget* c = canvas();
     using namespace layout;
     const QString L2 = QStringLiteral("Label2");
@@ -48,8 +48,7 @@ void Form12::Form_Load() {
     QStringList entries;
     for (int r = 1; r <= 4; ++r)
         for (int col = 1; col <= 4; ++col)
-            entries << captionOf(QStringLiteral("Form0"), vb::arrayName(QStringLiteral("Label7"), 16 + 4 * (r - 1) + (col - 1)),
-                                 QString::fromStdString(form12EntryText(s, r, col)));
+            entries << QString::fromStdString(t13EntryText(in.coef[r][col], in.mask[r][col] == 1));
 
     int first = childCount(c);
     shell::TextLine a = line(840, 0);

@@ -5,12 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "algebra/test_state.h"
-
 namespace ch1 {
 
 struct Form12Term {
-    int perm = 0;                          // row of Perm4Table
+    int perm = 0;                          // row of perm4Table()
     std::array<int, 5> column{};           // p1..p4 in 1..4
     std::array<std::string, 5> subscript{}; // "13": row 1, column 3 (1..4)
     int inversions = 0;
@@ -26,11 +24,9 @@ struct Form12Solution {
     std::string closing;                   // "72-60+12-10 = 14"
 };
 
-// The terms listed in Ch1T13Terms(1..Ch1T13TermCount), in that order.
-Form12Solution solveForm12(const alg::Ch1Shared& s);
-
-// Entry (r, c) of the determinant as the question sheet writes it: "7",
-// "-3", "5x", "x", "-x".
-std::string form12EntryText(const alg::Ch1Shared& s, int r, int c);
+// The terms of the determinant with these coefficients (1..4, 1..4) whose
+// entries all carry x (mask 1), in the order of t13Terms().
+Form12Solution solveForm12(const std::array<std::array<long long, 5>, 5>& coef,
+                           const std::array<std::array<int, 5>, 5>& mask);
 
 }  // namespace ch1

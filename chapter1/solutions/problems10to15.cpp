@@ -1,6 +1,5 @@
-// Worked solutions of problems 10, 14 and 15, whose keys sit in hidden labels
-// of the test window.
-#include "algebra/algebra.h"
+// Worked solutions of problems 10, 14 and 15, whose keys the sheet keeps in
+// hidden labels.
 #include "platform/formula/formula_view.h"
 #include "chapter1/solutions/solution_common.h"
 #include "platform/twips.h"
@@ -8,6 +7,7 @@
 namespace ch1::sol {
 namespace {
 
+using shell::blankLedNumber;
 using shell::plainNumber;
 
 // A formula whose box is centred on the height `middle`.
@@ -53,11 +53,10 @@ class Frm1T10 : public Ch1Solution {
             3000, 4980);
 
     // The diagonal value a, the other value b and the key (a + 2b)(a - b)^2.
-    const QString src = sourceForm();
-    const bool zh = comprehensive();
-    const QString a = trimmedCaptionOf(src, zh ? QStringLiteral("LabzhT19(0)") : QStringLiteral("Label78(9)"));
-    const QString b = trimmedCaptionOf(src, zh ? QStringLiteral("LabzhT19(1)") : QStringLiteral("Label78(10)"));
-    const QString value = trimmedCaptionOf(src, zh ? QStringLiteral("LabzhT19Jd") : QStringLiteral("Lab10Jd"));
+    const T10Input& in = input<T10Input>();
+    const QString a = plainNumber(in.diagonal);
+    const QString b = plainNumber(in.other);
+    const QString value = plainNumber(t10Key(in.other, in.diagonal));
     setNextIndex(7);
     auto first = line(kLeft, 6180);
     first.text(QStringLiteral("在本题中，n = 3，a ="));
@@ -95,7 +94,8 @@ class Frm1T14 : public Ch1Solution {
     line(1200, 4560).formula(QStringLiteral(R"(M_{21}+M_{22}+M_{23}+M_{24} = -A_{21}+A_{22}-A_{23}+A_{24} = \vmat{)") + r1 +
                              QStringLiteral(R"(-1&1&-1&1\\)") + r34 + QStringLiteral("}"));
 
-    const QString k = form0(QStringLiteral("Label92(3)"));
+    const T14Input& in = input<T14Input>();
+    const QString k = plainNumber(in.k);
     auto app = line(kLeft, 6360);
     app.text(QStringLiteral("所以本题第"));
     app.text(k);
@@ -103,8 +103,9 @@ class Frm1T14 : public Ch1Solution {
 
     // The given matrix with row k replaced by the signs (-1)^(k+j).
     QStringList entries;
-    for (int m = 0; m < 16; ++m) entries << form0(vb::arrayName(QStringLiteral("Label7"), 32 + m));
-    const int row = static_cast<int>(alg::val(k.trimmed().toStdString()).num);
+    for (int i = 1; i <= 4; ++i)
+      for (int j = 1; j <= 4; ++j) entries << blankLedNumber(in.m[i][j]);
+    const int row = in.k;
     if (row >= 1 && row <= 4)
       for (int j = 1; j <= 4; ++j) entries[4 * (row - 1) + (j - 1)] = (row + j) % 2 == 0 ? QStringLiteral("1") : QStringLiteral("-1");
     cells(QStringLiteral("Label1"), 10, 4, 4, entries, {3360, 3960, 4560, 5160}, {7320, 7800, 8280, 8760}, 375, 240);
@@ -114,7 +115,7 @@ class Frm1T14 : public Ch1Solution {
     setNextIndex(26);
     auto value = line(5800, 8040);
     value.text(QStringLiteral("＝"));
-    value.text(form0(QStringLiteral("Lab14Jd")));
+    value.text(QString::fromStdString(t14Key(in.m, in.k)));
   }
 };
 
@@ -128,8 +129,9 @@ class Frm1T15 : public Ch1Solution {
     text(QStringLiteral("(1) 如果齐次线性方程组的系数行列式 D ≠ 0，则它没有非零解；"), kLeft, kFirstTop + kLineStep);
     text(QStringLiteral("(2) 如果齐次线性方程组有非零解，则它的系数行列式必为零。"), kLeft, kFirstTop + 2 * kLineStep);
 
+    const T15Input& in = input<T15Input>();
     QStringList equations;
-    for (const char* name : {"Label94(1)", "Label95(1)", "Label96(1)"}) equations << form0(QString::fromLatin1(name));
+    for (const std::string& e : t15Equations(in.a)) equations << QString::fromStdString(e);
     auto system = line(kLeft, 2400);
     system.text(QStringLiteral("在本题中，方程组为"));
     system.gap(600);
@@ -141,14 +143,14 @@ class Frm1T15 : public Ch1Solution {
     QStringList names, entries;
     for (int m = 0; m < 9; ++m) {
       names << vb::arrayName(QStringLiteral("Label1"), 5 + m);
-      entries << form0(vb::arrayName(QStringLiteral("Lab15Jd"), m)) + (m % 4 == 0 ? QStringLiteral("-a") : QString());
+      entries << plainNumber(in.a[m / 3 + 1][m % 3 + 1]) + (m % 4 == 0 ? QStringLiteral("-a") : QString());
     }
     // The three values of a and the factors a - value.
     QString roots[3], factors[3];
     for (int i = 0; i < 3; ++i) {
-      roots[i] = form0(vb::arrayName(QStringLiteral("Lab15Jd"), 9 + i)).trimmed();
-      factors[i] = QString::fromStdString(alg::fracMul(roots[i].toStdString(), "-1"));
-      if (alg::val(factors[i].toStdString()).num > 0) factors[i] = QStringLiteral("+") + factors[i];
+      roots[i] = plainNumber(in.e[i + 1]);
+      factors[i] = plainNumber(-in.e[i + 1]);
+      if (-in.e[i + 1] > 0) factors[i] = QStringLiteral("+") + factors[i];
     }
     auto det = line(1800, 4380);
     det.formula(QStringLiteral("D = "));

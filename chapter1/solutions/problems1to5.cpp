@@ -1,11 +1,13 @@
 // Worked solutions of the true/false problems 1 to 5.
-#include "algebra/algebra.h"
+#include <algorithm>
+
 #include "chapter1/solutions/solution_common.h"
 #include "platform/twips.h"
 
 namespace ch1::sol {
 namespace {
 
+using shell::blankLedNumber;
 using shell::plainNumber;
 
 // Parity of a permutation of 1 to 4.
@@ -16,8 +18,12 @@ class Form1 : public Ch1Solution {
     SolutionFrame::Form_Load();
     text(QStringLiteral("所谓排列的奇偶性是指，若一个排列的逆序数为奇数，则称之为奇排列，若逆序数为"), kLeft, kFirstTop);
     text(QStringLiteral("偶数，则称之为偶排列。"), kLeft, kFirstTop + kLineStep);
-    const QString perm = form0(QStringLiteral("Label16")).trimmed();
-    const int count = inversions(shared().Ch1T1Perm, 1, 4);
+    const PermutationInput& in = input<PermutationInput>();
+    const int n = std::clamp(in.n, 0, 9);
+    QString perm;
+    for (int i = 1; i <= n; ++i) perm += blankLedNumber(in.perm[i]);
+    perm = perm.trimmed();
+    const int count = inversions(in.perm, 1, n);
     auto row = line(kLeft, kFirstTop + 2 * kLineStep);
     row.text(QStringLiteral("在本题中，排列"));
     row.text(perm);
@@ -39,8 +45,9 @@ class Form2 : public Ch1Solution {
     text(QStringLiteral("只有二阶和三阶行列式才有对角线法则，四阶和四阶以上的行列式没有对"), kLeft, 240);
     text(QStringLiteral("角线法则。因为按行列式的定义，n 阶行列式的定义中有 n! 项，而按对角线"), kLeft, 240 + step);
     text(QStringLiteral("法则只能写出 2n 项。当 n > 3 时，n! > 2n,即这时不可能写出所有的项。"), kLeft, 240 + 2 * step);
-    const QString order = form0(QStringLiteral("Label19")).trimmed();
-    const bool small = alg::val(order.toStdString()).num <= 3;
+    const int n = input<OrderInput>().n;
+    const QString order = plainNumber(n);
+    const bool small = t2Key(n) == 1;
     auto row = line(kLeft, 240 + 3 * step);
     row.text(QStringLiteral("在本题中，行列式的阶数为"));
     row.text(order + (small ? QStringLiteral("<=") : QStringLiteral(">")) + QStringLiteral("3"));
@@ -58,14 +65,12 @@ class Form3 : public Ch1Solution {
     text(QStringLiteral("代数余子式有如下重要性质："), kLeft, kFirstTop);
     formula(QStringLiteral("\\sum_{k=1}^{n}a_{ik}A_{jk} = \\cases{D, & 当 i=j\\\\0, & 当 i\\ne j}"), 1800,
             kFirstTop + kLineStep);
-    const QString rs = comprehensive() ? QStringLiteral("LabzhT1(0)") : QStringLiteral("Label25");
-    const QString ss = comprehensive() ? QStringLiteral("LabzhT1(1)") : QStringLiteral("Label29");
-    const QString r = captionOf(sourceForm(), rs).left(1);
-    const QString s = captionOf(sourceForm(), ss).left(1);
+    const T3Input& in = input<T3Input>();
     auto row = line(kLeft, kFirstTop + 3.5 * kLineStep);
     row.text(QStringLiteral("在本题中，"));
-    row.text(QStringLiteral("i=") + r + QStringLiteral(",") + QStringLiteral("j=") + s + QStringLiteral(",") +
-             (r == s ? QStringLiteral("i=j,所以结果正确。") : QStringLiteral("i<>j,所以结果不正确。")));
+    row.text(QStringLiteral("i=") + plainNumber(in.r) + QStringLiteral(",") + QStringLiteral("j=") + plainNumber(in.s) +
+             QStringLiteral(",") +
+             (t3Key(in.r, in.s) == 1 ? QStringLiteral("i=j,所以结果正确。") : QStringLiteral("i<>j,所以结果不正确。")));
   }
 };
 
@@ -83,16 +88,11 @@ class Form4 : public Ch1Solution {
     text(QStringLiteral("当系数行列式 D = 0 时，有非零解，否则只有零解。"), kLeft, 2520);
     text(QStringLiteral("在本题中，系数行列式"), kLeft, 3000);
 
-    const auto& a = shared().Ch1T4Coef;
+    const auto& a = input<T4Input>().coef;
     QStringList cellsText;
     for (int i = 1; i <= 3; ++i)
       for (int j = 1; j <= 3; ++j) cellsText << plainNumber(a[i][j]);
-    const long long d = static_cast<long long>(a[1][1]) * a[2][2] * a[3][3] +
-                        static_cast<long long>(a[1][2]) * a[2][3] * a[3][1] +
-                        static_cast<long long>(a[1][3]) * a[2][1] * a[3][2] -
-                        static_cast<long long>(a[1][3]) * a[2][2] * a[3][1] -
-                        static_cast<long long>(a[1][2]) * a[2][1] * a[3][3] -
-                        static_cast<long long>(a[1][1]) * a[2][3] * a[3][2];
+    const long long d = t4Determinant(a);
     // The determinant follows its sentence at the usual line step.
     const double dy = 3000 + kLineStep + 120 - 4185;
     text(QStringLiteral("D ="), 2400, 4680 + dy);
@@ -115,11 +115,9 @@ class Form5 : public Ch1Solution {
     SolutionFrame::Form_Load();
     text(QStringLiteral("由行列式的性质可知，交换行列式的任意两行（列）行列式反号，把一行（列）的"), kLeft, kFirstTop);
     text(QStringLiteral("倍数加到另一行（列）上去，行列式不变。"), kLeft, kFirstTop + kLineStep);
-    const QString v = form0(QStringLiteral("Label45"));
-    const double value = alg::val(v.toStdString()).num;
-    QString negated = QStringLiteral("0");
-    if (value > 0) negated = QStringLiteral("-") + v;
-    else if (value < 0) negated = v.startsWith(QLatin1Char('-')) ? v.mid(1) : v;
+    const int d = input<T5Input>().d;
+    const QString v = plainNumber(d);
+    const QString negated = plainNumber(-static_cast<long long>(d));
     auto row = line(kLeft, kFirstTop + 2 * kLineStep);
     row.text(QStringLiteral("在本题中，"));
     row.text(QStringLiteral("D =") + QStringLiteral(" ") + v);

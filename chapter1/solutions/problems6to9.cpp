@@ -1,7 +1,6 @@
 // Worked solutions of the fill-in problems 6 to 9.
 #include <algorithm>
 
-#include "algebra/algebra.h"
 #include "chapter1/solutions/solution_common.h"
 #include "platform/twips.h"
 
@@ -21,10 +20,10 @@ class Form6 : public Ch1Solution {
     move(twips::toPx(3000), twips::toPx(2400));
     SolutionFrame::Form_Load();
 
-    const auto& s = shared();
-    const int n = std::clamp(s.Ch1T6N, 0, 9);
+    const PermutationInput& in = input<PermutationInput>();
+    const int n = std::clamp(in.n, 0, 9);
     QString perm;
-    for (int i = 1; i <= n; ++i) perm += blankLedNumber(s.Ch1T6Perm[i]);
+    for (int i = 1; i <= n; ++i) perm += blankLedNumber(in.perm[i]);
     auto head = line(600, 300);
     head.text(QStringLiteral("Label1"), QStringLiteral("在排列"));
     head.text(QStringLiteral("Label9"), perm, 15);
@@ -35,7 +34,7 @@ class Form6 : public Ch1Solution {
     int inv[10] = {};
     for (int i = 1; i <= n; ++i)
       for (int j = 1; j < i; ++j)
-        if (s.Ch1T6Perm[i] < s.Ch1T6Perm[j]) ++inv[i];
+        if (in.perm[i] < in.perm[j]) ++inv[i];
 
     struct Column {
       double left, width;
@@ -47,7 +46,7 @@ class Form6 : public Ch1Solution {
     int index = 0;
     double top = 960;
     for (int i = 1; i <= std::max(n, 1); ++i) {
-      const QString captions[6] = {fixed[0], blankLedNumber(s.Ch1T6Perm[i]), fixed[1], blankLedNumber(inv[i]),
+      const QString captions[6] = {fixed[0], blankLedNumber(in.perm[i]), fixed[1], blankLedNumber(inv[i]),
                                    fixed[2], blankLedNumber(inv[i])};
       for (int k = 0; k < 6; ++k)
         cell(vb::arrayName(QStringLiteral("Label3"), index++), captions[k], kRow[k].left, top, kRow[k].width, height);
@@ -77,14 +76,12 @@ class Form7 : public Ch1Solution {
     const double step = 450;
     text(QStringLiteral("由行列式的定义可知，n 阶行列式定义中的项数等于 1,2 ,...,n 这 n 个自然数"), kLeft, 240);
     text(QStringLiteral("的所有全排列的个数，因为这样的排列共有 n! 个，因而共有 n! 项。"), kLeft, 240 + step);
-    const QString order = form0(QStringLiteral("Label62")).trimmed();
-    // Orders are 2 to 9; the bound only keeps a stray text from overflowing.
-    const long long n = std::min<long long>(static_cast<long long>(alg::val(order.toStdString()).num), 20);
-    long long p = 1;
-    for (long long i = 2; i <= n; ++i) p *= i;
+    const int n = input<OrderInput>().n;
+    // Orders are 2 to 9; the bound only keeps n! within 64 bits.
+    const long long p = t7Key(std::min(n, 20));
     auto row = line(kLeft, 240 + 2 * step);
     row.text(QStringLiteral("在本题中，"));
-    row.text(QStringLiteral("n = ") + order);
+    row.text(QStringLiteral("n = ") + plainNumber(n));
     text(QStringLiteral("所以共有") + blankLedNumber(p) + QStringLiteral(" 项。"), kLeft, 240 + 3 * step);
   }
 };
@@ -105,11 +102,14 @@ class Form8 : public Ch1Solution {
     second.formula(QStringLiteral("p_1p_2p_3"));
     second.text(QStringLiteral("的逆序数。"));
 
-    const auto& q = shared().Ch1T8Perm;
-    const int count = inversions(q, 1, 3);
+    const PermutationInput& in = input<PermutationInput>();
+    const int n = std::clamp(in.n, 0, 9);
+    const int count = inversions(in.perm, 1, n);
+    QString columns;
+    for (int i = 1; i <= n; ++i) columns += blankLedNumber(in.perm[i]);
     auto third = line(kLeft, kFirstTop + 1080);
     third.text(QStringLiteral("在本题中，列标排列为"));
-    third.text(blankLedNumber(q[1]) + blankLedNumber(q[2]) + blankLedNumber(q[3]));
+    third.text(columns);
     third.text(QStringLiteral("，其逆序数为"));
     third.text(plainNumber(count));
     third.text(QStringLiteral("所以该项前面的符号为"));
@@ -145,12 +145,13 @@ class Form9 : public Ch1Solution {
     l4.text(QStringLiteral("的代数余子式。"));
 
     // The matrix and the element asked about.
-    const auto& m0 = shared().Ch1T9Mat;
+    const T9Input& in = input<T9Input>();
+    const auto& m0 = in.m;
     QStringList entries;
     for (int i = 0; i < 3; ++i)
       for (int j = 0; j < 3; ++j) entries << plainNumber(m0[i][j]);
-    const QString t = form0(QStringLiteral("Label80")).trimmed();
-    const QString r = t.left(1), c = t.mid(1, 1);
+    const QString r = plainNumber(in.r), c = plainNumber(in.s);
+    const QString t = r + c;
 
     auto ex1 = line(840, 3240);
     ex1.text(QStringLiteral("在本题中，行列式"));
@@ -162,9 +163,9 @@ class Form9 : public Ch1Solution {
     ex1.script(QStringLiteral("Label3(0)"), t, 100);
     ex1.text(QStringLiteral("的代数余子式为"));
 
-    // The minor: M without row r and column c (1-based digits of Label80).
+    // The minor: M without row r and column c (both counted from 1).
     long long minor[2][2] = {};
-    const int ri = r.toInt() - 1, ci = c.toInt() - 1;
+    const int ri = in.r - 1, ci = in.s - 1;
     for (int i = 0, mi = 0; i < 3 && mi < 2; ++i) {
       if (i == ri) continue;
       for (int j = 0, mj = 0; j < 3 && mj < 2; ++j) {
@@ -194,7 +195,7 @@ class Form9 : public Ch1Solution {
           {4080, 4680}, {4440, 4920}, 495, 255, 14.25);
     vline(3960, 4340, 5280);
     vline(5280, 4340, 5280);
-    text(QStringLiteral("= ") + plainNumber(shared().Ch1Key[9]), 5400, 4680);
+    text(QStringLiteral("= ") + plainNumber(t9Key(m0, in.r, in.s)), 5400, 4680);
   }
 };
 

@@ -1,5 +1,6 @@
 // The chapter-1 paper without its window: scoring rules per box, whole papers
-// answered from their keys, hostile input, and the properties of the draws.
+// answered from their keys, hostile input, the properties of the draws and
+// what the paper hands its solution windows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +9,9 @@
 #include <vector>
 
 #include "chapter1/paper/ch1paper.h"
+#include "chapter1/paper/inputs.h"
 #include "platform/core/rng.h"
+#include "tests/tools/scripted_draws.h"
 
 namespace {
 
@@ -336,7 +339,6 @@ TEST(WholePaper, SameSeedSamePaper) {
 // ------------------------------------------------------------- draw properties
 
 TEST(Draws, PropertiesTheKeysRelyOn) {
-    const auto& shared = alg::ch1Shared(alg::Source::Chapter);
     std::set<int> pictures, termCounts;
     for (unsigned long long seed = 1; seed <= 2000; ++seed) {
         const Paper p = paperFor(seed);
@@ -395,7 +397,7 @@ TEST(Draws, PropertiesTheKeysRelyOn) {
         for (int c = 1; c <= 4; ++c) EXPECT_LE(colX[c], 2);
         EXPECT_EQ(p.Ch1Key[14], 4);
         EXPECT_NE(p.Ch1Key[15], 0);
-        termCounts.insert(shared.Ch1T13TermCount);
+        termCounts.insert(static_cast<int>(ch1::t13Terms(p.t13Mask).size()));
 
         // Problem 15: three distinct non-zero values, one of them negative.
         std::set<long long> e(p.t15E.begin() + 1, p.t15E.end());
@@ -404,16 +406,130 @@ TEST(Draws, PropertiesTheKeysRelyOn) {
         EXPECT_LT(*e.begin(), 0);
 
         pictures.insert(p.picture);
-
-        // The shared record holds this paper.
-        EXPECT_EQ(shared.Ch1Key, p.Ch1Key);
-        EXPECT_EQ(shared.Ch1T6Perm, p.t6Perm);
-        EXPECT_EQ(shared.Ch1T11Mat, p.t11Mat);
-        EXPECT_EQ(shared.Ch1T12Ans, p.t12Ans);
-        EXPECT_EQ(shared.Ch1T13Coef, p.t13Coef);
     }
     EXPECT_EQ(pictures, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_EQ(termCounts, (std::set<int>{2, 4}));
+}
+
+// ------------------------------------------------------- solution inputs
+
+using scripted::inputOf;
+
+std::string permutationText(const ch1::PermutationInput& in) {
+    std::string s;
+    for (int i = 1; i <= in.n; ++i) s += ch1::blankLed(in.perm[i]);
+    return s;
+}
+
+// Each window's input, with the paper's key functions, gives what the sheet
+// shows and the keys it is scored against.
+TEST(SolutionInputs, CarryWhatTheSheetShows) {
+    using ch1::arrayName;
+    using ch1::blankLed;
+    using ch1::plain;
+    for (unsigned long long seed = 1; seed <= 300; ++seed) {
+        const Paper p = paperFor(seed);
+        SCOPED_TRACE("seed " + std::to_string(seed));
+
+        const auto t1 = inputOf<ch1::PermutationInput>(p, "Form1");
+        EXPECT_EQ(permutationText(t1), p.caption("Label16"));
+        EXPECT_EQ(ch1::inversions(t1.perm, 1, t1.n) % 2 == 0, p.Ch1Key[1] == 1);
+
+        const int n2 = inputOf<ch1::OrderInput>(p, "Form2").n;
+        EXPECT_EQ(blankLed(n2), p.caption("Label19"));
+        EXPECT_EQ(ch1::t2Key(n2), p.Ch1Key[2]);
+
+        const auto t3 = inputOf<ch1::T3Input>(p, "Form3");
+        EXPECT_EQ(plain(t3.r) + "1", p.caption("Label25"));
+        EXPECT_EQ(plain(t3.s) + "1", p.caption("Label29"));
+        EXPECT_EQ(ch1::t3Key(t3.r, t3.s), p.Ch1Key[3]);
+
+        const auto& c4 = inputOf<ch1::T4Input>(p, "Form4").coef;
+        const char* t4Labels[] = {"Label38", "Label39", "Label40"};
+        for (int i = 1; i <= 3; ++i) EXPECT_EQ(ch1::t4Equation(c4[i][1], c4[i][2], c4[i][3]), p.caption(t4Labels[i - 1]));
+        EXPECT_EQ(ch1::t4Determinant(c4) == 0, p.Ch1Key[4] == 1);
+
+        EXPECT_EQ(plain(inputOf<ch1::T5Input>(p, "Form5").d), p.caption("Label45"));
+
+        const auto t6 = inputOf<ch1::PermutationInput>(p, "Form6");
+        EXPECT_EQ(permutationText(t6), p.caption("Label9"));
+        EXPECT_EQ(ch1::inversions(t6.perm, 1, t6.n), p.Ch1Key[6]);
+
+        const int n7 = inputOf<ch1::OrderInput>(p, "Form7").n;
+        EXPECT_EQ(blankLed(n7), p.caption("Label62"));
+        EXPECT_EQ(ch1::t7Key(n7), p.Ch1Key[7]);
+
+        const auto t8 = inputOf<ch1::PermutationInput>(p, "Form8");
+        ASSERT_EQ(t8.n, 3);
+        EXPECT_EQ("1" + plain(t8.perm[1]), p.caption("Label66"));
+        EXPECT_EQ("2" + plain(t8.perm[2]), p.caption("Label69"));
+        EXPECT_EQ("3" + plain(t8.perm[3]), p.caption("Label71"));
+        EXPECT_EQ(ch1::inversions(t8.perm, 1, 3) % 2 == 0, p.Ch1Key[8] == 1);
+
+        const auto t9 = inputOf<ch1::T9Input>(p, "Form9");
+        for (int k = 0; k < 9; ++k) EXPECT_EQ(plain(t9.m[k / 3][k % 3]), p.caption(arrayName("Label78", k)));
+        EXPECT_EQ(plain(t9.r) + plain(t9.s), p.caption("Label80"));
+        EXPECT_EQ(ch1::t9Key(t9.m, t9.r, t9.s), p.Ch1Key[9]);
+
+        const auto t10 = inputOf<ch1::T10Input>(p, "Frm1T10");
+        EXPECT_EQ(blankLed(t10.diagonal), p.caption("Label78(9)"));
+        EXPECT_EQ(blankLed(t10.other), p.caption("Label78(10)"));
+        EXPECT_EQ(plain(ch1::t10Key(t10.other, t10.diagonal)), p.caption("Lab10Jd"));
+
+        const auto& m11 = inputOf<ch1::T11Input>(p, "Form10").m;
+        for (int k = 0; k < 16; ++k) EXPECT_EQ(plain(m11[k]), p.caption(arrayName("Label7", k)));
+
+        const auto& aug = inputOf<ch1::T12Input>(p, "Form11").aug;
+        const char* t12Labels[] = {"Label91(0)", "Label90(0)", "Label89(0)"};
+        for (int i = 1; i <= 3; ++i) EXPECT_EQ(ch1::t12Equation(aug[i]), p.caption(t12Labels[i - 1]));
+        EXPECT_EQ(ch1::t12Key(aug), p.t12Ans);
+
+        const auto t13 = inputOf<ch1::T13Input>(p, "Form12");
+        for (int r = 1; r <= 4; ++r)
+            for (int c = 1; c <= 4; ++c)
+                EXPECT_EQ(ch1::t13EntryText(t13.coef[r][c], t13.mask[r][c] == 1),
+                          p.caption(arrayName("Label7", 16 + 4 * (r - 1) + (c - 1))));
+
+        const auto t14 = inputOf<ch1::T14Input>(p, "Frm1T14");
+        for (int r = 1; r <= 4; ++r)
+            for (int c = 1; c <= 4; ++c)
+                EXPECT_EQ(blankLed(t14.m[r][c]), p.caption(arrayName("Label7", 32 + 4 * (r - 1) + (c - 1))));
+        EXPECT_EQ(plain(t14.k), p.caption("Label92(3)"));
+        EXPECT_EQ(ch1::t14Key(t14.m, t14.k), p.caption("Lab14Jd"));
+
+        const auto t15 = inputOf<ch1::T15Input>(p, "Frm1T15");
+        for (int k = 0; k < 9; ++k) EXPECT_EQ(plain(t15.a[k / 3 + 1][k % 3 + 1]), p.caption(arrayName("Lab15Jd", k)));
+        for (int i = 1; i <= 3; ++i) EXPECT_EQ(plain(t15.e[i]), p.caption(arrayName("Lab15Jd", 8 + i)));
+        const auto equations = ch1::t15Equations(t15.a);
+        const char* t15Labels[] = {"Label94(1)", "Label95(1)", "Label96(1)"};
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(equations[i], p.caption(t15Labels[i]));
+    }
+}
+
+TEST(SolutionInputs, NoneForAnotherWindow) {
+    const Paper p = paperFor(1);
+    for (const char* name : {"Form0", "Form13", "Frm1T11", "form1", ""})
+        EXPECT_FALSE(ch1::solutionInput(p, name).has_value()) << name;
+}
+
+// The term order of problem 13 and its solution: the 24 permutations, rows 5
+// and 6 being 1432 before 1423.
+TEST(Problem13TermOrder, EveryPermutationOfFourOnce) {
+    const auto& t = ch1::perm4Table();
+    std::set<std::vector<int>> rows;
+    for (int k = 1; k <= 24; ++k) {
+        std::vector<int> row(t[k].begin() + 1, t[k].end());
+        std::vector<int> sorted = row;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(sorted, (std::vector<int>{1, 2, 3, 4})) << k;
+        rows.insert(row);
+        if (k > 1 && k != 6) {
+            EXPECT_LT(std::vector<int>(t[k - 1].begin() + 1, t[k - 1].end()), row) << k;
+        }
+    }
+    EXPECT_EQ(rows.size(), 24u);
+    EXPECT_EQ(t[5], (std::array<int, 5>{0, 1, 4, 3, 2}));
+    EXPECT_EQ(t[6], (std::array<int, 5>{0, 1, 4, 2, 3}));
 }
 
 // ---------------------------------------------------- draws the problems name
@@ -484,9 +600,7 @@ TEST_F(Scripted, Problem13TermsOfTheMaskPattern) {
         rnd::script(script);
         Paper p;
         ch1::set13(p);
-        const auto& s = alg::ch1Shared(alg::Source::Chapter);
-        std::vector<int> terms(s.Ch1T13Terms.begin() + 1, s.Ch1T13Terms.begin() + 1 + s.Ch1T13TermCount);
-        EXPECT_EQ(terms, c.terms);
+        EXPECT_EQ(ch1::t13Terms(inputOf<ch1::T13Input>(p, "Form12").mask), c.terms);
         EXPECT_EQ(p.caption("Label7(21)"), "4x");  // a drawn 0 under x becomes r + c
         EXPECT_NE(p.Ch1Key[15], 0);
         rnd::clearScript();

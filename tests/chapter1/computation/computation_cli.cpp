@@ -8,6 +8,7 @@
 #include <string>
 
 #include "chapter1/paper/ch1paper.h"
+#include "chapter1/paper/inputs.h"
 #include "chapter1/solutions/form10_steps.h"
 #include "chapter1/solutions/form11_steps.h"
 #include "chapter1/solutions/form12_steps.h"
@@ -36,8 +37,14 @@ std::string list(const List& items, F each) {
 
 std::string quoted(const std::string& s) { return "\"" + s + "\""; }
 
-std::string form10(const std::array<int, 16>& mat, alg::Ch1Shared& work) {
-    const ch1::Form10Solution s = ch1::solveForm10(mat, work);
+// What the paper hands the window `window`, as that window reads it.
+template <class Input>
+Input inputOf(const ch1::Paper& p, const char* window) {
+    return std::any_cast<Input>(ch1::solutionInput(p, window));
+}
+
+std::string form10(const std::array<int, 16>& mat) {
+    const ch1::Form10Solution s = ch1::solveForm10(mat);
     return "{\"given\":" + matrix(s.given) + ",\"pivotFound\":" + (s.pivotFound ? "true" : "false") +
            ",\"pivot\":[" + std::to_string(s.pivot.pivotRow) + "," + std::to_string(s.pivot.pivotCol) + "," +
            quoted(s.pivot.expandKind) + "],\"steps\":" + list(s.steps, [](const auto& m) { return matrix(m); }) +
@@ -59,13 +66,11 @@ int main(int argc, char** argv) {
     if (std::string(argv[1]) == "matrix") {
         std::array<int, 16> m{};
         for (int k = 0; k < 16 && k + 2 < argc; ++k) m[k] = std::atoi(argv[k + 2]);
-        alg::Ch1Shared work;
-        std::printf("{\"form10\":%s}\n", form10(m, work).c_str());
+        std::printf("{\"form10\":%s}\n", form10(m).c_str());
         return 0;
     }
     const unsigned long long first = std::strtoull(argv[1], nullptr, 10);
     const long count = argc > 2 ? std::strtol(argv[2], nullptr, 10) : 1;
-    auto& s = alg::ch1Shared(alg::Source::Chapter);
     for (long i = 0; i < count; ++i) {
         // As the test window does: seed, draw the token, then the paper.
         rnd::setNextSeed(first + i);
@@ -73,9 +78,8 @@ int main(int argc, char** argv) {
         rnd::rndInt(10000, 0);
         const ch1::Paper p = ch1::generate();
 
-        ch1::Aug3 aug{};
-        for (int r = 1; r <= 3; ++r)
-            for (int c = 1; c <= 4; ++c) aug[r][c] = s.Ch1T12Aug[r][c];
+        // Each window's steps on the input the paper hands it.
+        const ch1::Aug3 aug = inputOf<ch1::T12Input>(p, "Form11").aug;
         const ch1::Form11Solution f11 = ch1::solveForm11(aug);
         std::string rows = "[";
         for (int r = 1; r <= 3; ++r)
@@ -83,10 +87,12 @@ int main(int argc, char** argv) {
                     "," + std::to_string(aug[r][3]) + "," + std::to_string(aug[r][4]) + "]";
         rows += "]";
 
-        const ch1::Form12Solution f12 = ch1::solveForm12(s);
+        const auto t13 = inputOf<ch1::T13Input>(p, "Form12");
+        const ch1::Form12Solution f12 = ch1::solveForm12(t13.coef, t13.mask);
         std::string entries = "[";
         for (int r = 1; r <= 4; ++r)
-            for (int c = 1; c <= 4; ++c) entries += (entries.size() > 1 ? "," : "") + quoted(ch1::form12EntryText(s, r, c));
+            for (int c = 1; c <= 4; ++c)
+                entries += (entries.size() > 1 ? "," : "") + quoted(ch1::t13EntryText(t13.coef[r][c], t13.mask[r][c] == 1));
         entries += "]";
         const std::string terms = list(f12.terms, [](const ch1::Form12Term& t) {
             return "{\"perm\":" + std::to_string(t.perm) + ",\"columns\":[" + std::to_string(t.column[1]) + "," +
@@ -108,7 +114,7 @@ int main(int argc, char** argv) {
             "{\"seed\":%llu,\"sheet\":%s,\"key11\":%lld,\"form10\":%s,"
             "\"aug\":%s,\"key12\":[%s,%s,%s],\"D\":%lld,\"Dk\":[%lld,%lld,%lld],\"answer\":[%s,%s,%s],"
             "\"entries\":%s,\"key15\":%lld,\"terms\":%s,\"sum\":%lld,\"closing\":%s}\n",
-            first + i, sheet.c_str(), p.Ch1Key[10], form10(s.Ch1T11Mat, s).c_str(), rows.c_str(), quoted(p.t12Ans[1]).c_str(),
+            first + i, sheet.c_str(), p.Ch1Key[10], form10(inputOf<ch1::T11Input>(p, "Form10").m).c_str(), rows.c_str(), quoted(p.t12Ans[1]).c_str(),
             quoted(p.t12Ans[2]).c_str(), quoted(p.t12Ans[3]).c_str(), f11.D, f11.Dk[1], f11.Dk[2], f11.Dk[3],
             quoted(f11.answer[1]).c_str(), quoted(f11.answer[2]).c_str(), quoted(f11.answer[3]).c_str(),
             entries.c_str(), p.Ch1Key[15], terms.c_str(), f12.sum, quoted(f12.closing).c_str());

@@ -8,6 +8,7 @@
 #include <QPixmap>
 
 #include "chapter1/paper/ch1paper.h"
+#include "chapter1/paper/inputs.h"
 #include "chapter1/chapter1.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
@@ -18,8 +19,7 @@
 
 namespace {
 
-// The labels of the test windows that the solutions read, as a generated and
-// submitted paper leaves them.
+// The labels of the comprehensive window that a bank problem's caption reads.
 class Sheet : public vb::Form {
 public:
     Sheet(const QString& name, const std::vector<std::pair<std::string, std::string>>& labels) : vb::Form(name) {
@@ -47,26 +47,26 @@ int main(int argc, char** argv) {
     rnd::setNextSeed(seed);
     rnd::randomize();
     rnd::rndInt(10000, 0);
-    static const ch1::Paper paper = ch1::generate();
-    vb::forms::registerForm(QStringLiteral("Form0"), [] { return new Sheet(QStringLiteral("Form0"), paper.labels()); });
-    vb::forms::load(QStringLiteral("Form0"))->hide();
+    const ch1::Paper paper = ch1::generate();
+    // Each window with the input the paper hands it, as Form0's buttons do.
+    const auto open = [&paper](const QString& name) {
+        return shell::openSolution(name, ch1::solutionInput(paper, name.toStdString()));
+    };
 
-    shoot(shell::openSolution(QStringLiteral("Form10")), out.filePath(QStringLiteral("Form10.png")));
-    auto* f11 = shell::openSolution(QStringLiteral("Form11"));
+    shoot(open(QStringLiteral("Form10")), out.filePath(QStringLiteral("Form10.png")));
+    auto* f11 = open(QStringLiteral("Form11"));
     shoot(f11, out.filePath(QStringLiteral("Form11.png")));
     if (auto* bar = f11->findChild<QScrollBar*>(QStringLiteral("VScroll1"))) bar->setValue(3000);
     shoot(f11, out.filePath(QStringLiteral("Form11-scrolled.png")));
-    shoot(shell::openSolution(QStringLiteral("Form12")), out.filePath(QStringLiteral("Form12.png")));
+    shoot(open(QStringLiteral("Form12")), out.filePath(QStringLiteral("Form12.png")));
 
     // Bank problem 30 on the first example matrix of the worked solution.
-    const int bank[16] = {3, -2, 0, 5, 1, 4, 2, -3, 0, 2, -1, 6, 7, -5, 3, 1};
-    auto& zh = alg::ch1Shared(alg::Source::Comprehensive);
-    for (int k = 0; k < 16; ++k) zh.Ch1T11Mat[k] = bank[k];
+    const ch1::T11Input bank{{3, -2, 0, 5, 1, 4, 2, -3, 0, 2, -1, 6, 7, -5, 3, 1}};
     vb::forms::registerForm(QStringLiteral("Frmzonghe"), [] {
         return new Sheet(QStringLiteral("Frmzonghe"), {{"LabBT(29)", "11."}});
     });
     vb::forms::load(QStringLiteral("Frmzonghe"))->hide();
-    shoot(shell::openSolution(QStringLiteral("Form10"), alg::Source::Comprehensive),
+    shoot(shell::openSolution(QStringLiteral("Form10"), bank, alg::Source::Comprehensive),
           out.filePath(QStringLiteral("Form10-bank.png")));
     return 0;
 }

@@ -1,5 +1,5 @@
 // The worked solutions of chapter-1 problems 11, 12 and 13 (Form10, Form11,
-// Form12) against the paper they were opened for.
+// Form12) against the paper whose input they were opened with.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -29,7 +29,15 @@ long long exactDet(const ch1::Mat4& m) {
     return alg::val(alg::detFrac(f)).integer;
 }
 
-void setMatrix(alg::Source source, const std::array<int, 16>& m) { alg::ch1Shared(source).Ch1T11Mat = m; }
+// A window opened with the input paper p hands it, as Form0's button does.
+vb::Form* openFor(const ch1::Paper& p, const QString& name) {
+    return shell::openSolution(name, ch1::solutionInput(p, name.toStdString()));
+}
+
+// Form10 opened on this matrix, for the chapter or as bank problem 30.
+vb::Form* openForm10(const std::array<int, 16>& m, alg::Source source = alg::Source::Chapter) {
+    return shell::openSolution(QStringLiteral("Form10"), ch1::T11Input{m}, source);
+}
 
 // Every label of a window: name, caption and whether it shows.
 std::vector<std::tuple<QString, QString, bool>> snapshot(const QWidget* f) {
@@ -83,8 +91,7 @@ class Seeds : public Computation, public ::testing::WithParamInterface<std::uint
 
 TEST_P(Seeds, Form10ShowsTheSheetsDeterminantAndItsValue) {
     const ch1::Paper p = ch1test::drawPaper(GetParam());
-    ch1test::installForm0(p);
-    auto* f = dynamic_cast<ch1::Form10*>(shell::openSolution(QStringLiteral("Form10")));
+    auto* f = dynamic_cast<ch1::Form10*>(openFor(p, QStringLiteral("Form10")));
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->caption(), QStringLiteral("第11题解答"));
     for (int k = 0; k < 16; ++k) {
@@ -102,24 +109,24 @@ TEST_P(Seeds, Form10ShowsTheSheetsDeterminantAndItsValue) {
               det);
     EXPECT_EQ(cap(f, QStringLiteral("Label2(4)")), shell::plainNumber(p.Ch1Key[10]));
     expectReadable(f);
-    // The cells show the working matrices as they were left.
-    const auto& work = alg::ch1Shared(alg::Source::Chapter);
+    // The cells show the working matrices as they were left: the last step
+    // and the 3rd-order determinant cut from it.
+    ASSERT_FALSE(s.steps.empty());
+    EXPECT_EQ(s.steps.back(), s.transformed);
+    EXPECT_EQ(s.sub3, ch1::qiuyuzishi3(s.transformed, s.pivot.pivotRow, s.pivot.pivotCol));
     for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 4; ++j)
             EXPECT_EQ(cap(f, vb::arrayName(QStringLiteral("Label7"), 16 + 4 * i + j)),
-                      shell::plainNumber(work.Form10Mat4[i][j]));
+                      shell::plainNumber(s.transformed[i][j]));
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
             EXPECT_EQ(cap(f, vb::arrayName(QStringLiteral("Label7"), 32 + 3 * i + j)),
-                      shell::plainNumber(work.Form10Mat3[i][j]));
+                      shell::plainNumber(s.sub3[i][j]));
 }
 
 TEST_P(Seeds, Form11ShowsCramersRuleForTheSheetsSystem) {
     const ch1::Paper p = ch1test::drawPaper(GetParam());
-    ch1test::installForm0(p);
-    auto& s = alg::ch1Shared(alg::Source::Chapter);
-    const auto keyed = s.Ch1T12Ans;
-    auto* f = dynamic_cast<ch1::Form11*>(shell::openSolution(QStringLiteral("Form11")));
+    auto* f = dynamic_cast<ch1::Form11*>(openFor(p, QStringLiteral("Form11")));
     ASSERT_NE(f, nullptr);
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 3; ++j)
@@ -138,7 +145,6 @@ TEST_P(Seeds, Form11ShowsCramersRuleForTheSheetsSystem) {
         EXPECT_EQ(cap(f, vb::arrayName(QStringLiteral("Label1"), 7 + 2 * k)), shell::plainNumber(sol.Dk[k]));
         EXPECT_EQ(cap(f, vb::arrayName(QStringLiteral("Label1"), 8 + 2 * k)), shell::plainNumber(sol.D));
         EXPECT_EQ(cap(f, vb::arrayName(QStringLiteral("Label1"), 14 + k)), QStringLiteral("= ") + q(p.t12Ans[k]));
-        EXPECT_EQ(s.Ch1T12Ans[k], keyed[k]);
         EXPECT_EQ(cap(f, vb::arrayName(QStringLiteral("Label3"), 2 * k - 2)), QStringLiteral("D"));
         EXPECT_EQ(cap(f, vb::arrayName(QStringLiteral("Label4"), k - 1)), QString::number(k));
         EXPECT_EQ(cap(f, vb::arrayName(QStringLiteral("Label3"), 2 * k - 1)), QStringLiteral("="));
@@ -148,12 +154,12 @@ TEST_P(Seeds, Form11ShowsCramersRuleForTheSheetsSystem) {
 
 TEST_P(Seeds, Form12ShowsTheX4TermsOfTheSheetsDeterminant) {
     const ch1::Paper p = ch1test::drawPaper(GetParam());
-    ch1test::installForm0(p);
-    auto* f = dynamic_cast<ch1::Form12*>(shell::openSolution(QStringLiteral("Form12")));
+    auto* f = dynamic_cast<ch1::Form12*>(openFor(p, QStringLiteral("Form12")));
     ASSERT_NE(f, nullptr);
     for (int k = 0; k < 16; ++k)
         EXPECT_EQ(cap(f, vb::arrayName(QStringLiteral("Label1"), k)), q(p.caption(ch1::arrayName("Label7", 16 + k))));
-    const int terms = alg::ch1Shared(alg::Source::Chapter).Ch1T13TermCount;
+    const int terms = static_cast<int>(ch1::t13Terms(p.t13Mask).size());
+    ASSERT_GE(terms, 1);
     EXPECT_EQ(cap(f, QStringLiteral("Label2(7)")), shell::plainNumber(terms));
     // Four "a" per term, then the two closing lines.
     const QString closing = cap(f, vb::arrayName(QStringLiteral("Label3"), 4 * terms + 2));
@@ -182,8 +188,7 @@ class Form10Cases : public Computation, public ::testing::WithParamInterface<For
 
 TEST_P(Form10Cases, ShowsTheStepsOfTheWorkedSolution) {
     const Form10Case& c = GetParam();
-    setMatrix(alg::Source::Chapter, c.matrix);
-    vb::Form* f = shell::openSolution(QStringLiteral("Form10"));
+    vb::Form* f = openForm10(c.matrix);
     EXPECT_EQ(cap(f, QStringLiteral("Label1")), QString::fromUtf8(c.note));
     for (int k = 0; k < 16; ++k)
         EXPECT_EQ(cap(f, vb::arrayName(QStringLiteral("Label7"), 16 + k)), shell::plainNumber(c.transformed[k])) << k;
@@ -242,8 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Products beyond 16 bits: the terms c_j d_j and the value need 64 bits.
 TEST_F(Computation, Form10KeepsValuesBeyondSixteenBits) {
     const std::array<int, 16> m = {-10, -10, -10, 7, -1, 9, -9, -8, -8, -9, 9, -10, 8, -10, -10, -10};
-    setMatrix(alg::Source::Chapter, m);
-    auto* f = dynamic_cast<ch1::Form10*>(shell::openSolution(QStringLiteral("Form10")));
+    auto* f = dynamic_cast<ch1::Form10*>(openForm10(m));
     const long long det = exactDet(f->solution().given);
     EXPECT_GT(std::llabs(det), 32767);
     EXPECT_EQ(f->solution().value, det);
@@ -253,8 +257,7 @@ TEST_F(Computation, Form10KeepsValuesBeyondSixteenBits) {
 // A matrix without 1 or -1 (never drawn): no steps, the right value.
 TEST_F(Computation, Form10WithoutPivotShowsTheValueOnly) {
     const std::array<int, 16> m = {2, 3, 4, 5, 6, 7, 8, 9, -2, -3, 4, 5, 7, 6, 2, 3};
-    setMatrix(alg::Source::Chapter, m);
-    auto* f = dynamic_cast<ch1::Form10*>(shell::openSolution(QStringLiteral("Form10")));
+    auto* f = dynamic_cast<ch1::Form10*>(openForm10(m));
     EXPECT_FALSE(f->solution().pivotFound);
     EXPECT_EQ(cap(f, QStringLiteral("Label2(4)")), shell::plainNumber(exactDet(f->solution().given)));
     EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("Label7(16)")), nullptr);
@@ -263,8 +266,8 @@ TEST_F(Computation, Form10WithoutPivotShowsTheValueOnly) {
 // ------------------------------------------------------ where numbers come from
 
 TEST_F(Computation, Form10ExplainsThePaperOfTheWindowThatOpenedIt) {
-    setMatrix(alg::Source::Chapter, {3, -2, 0, 5, 1, 4, 2, -3, 0, 2, -1, 6, 7, -5, 3, 1});
-    setMatrix(alg::Source::Comprehensive, {2, -1, 0, 4, 3, 3, 2, 5, 5, 5, -3, 2, 4, -2, 6, 7});
+    const std::array<int, 16> chapter = {3, -2, 0, 5, 1, 4, 2, -3, 0, 2, -1, 6, 7, -5, 3, 1};
+    const std::array<int, 16> bank = {2, -1, 0, 4, 3, 3, 2, 5, 5, 5, -3, 2, 4, -2, 6, 7};
     ch1test::installForm(QStringLiteral("Frmzonghe"), {{QStringLiteral("LabBT(29)"), QStringLiteral("11.")}});
     struct Step {
         alg::Source source;
@@ -274,51 +277,51 @@ TEST_F(Computation, Form10ExplainsThePaperOfTheWindowThatOpenedIt) {
     for (const Step& s : {Step{alg::Source::Chapter, "第11题解答", "-66"},
                           Step{alg::Source::Comprehensive, "综合测试题第11题解答", "399"},
                           Step{alg::Source::Chapter, "第11题解答", "-66"}}) {
-        vb::Form* f = shell::openSolution(QStringLiteral("Form10"), s.source);
+        vb::Form* f = openForm10(s.source == alg::Source::Chapter ? chapter : bank, s.source);
         EXPECT_EQ(f->caption(), QString::fromUtf8(s.caption));
         EXPECT_EQ(cap(f, QStringLiteral("Label2(4)")), QString::fromUtf8(s.value));
     }
 }
 
 TEST_F(Computation, Form10ForTheBankWithoutTheComprehensiveWindowKeepsItsCaption) {
-    setMatrix(alg::Source::Comprehensive, {2, -1, 0, 4, 3, 3, 2, 5, 5, 5, -3, 2, 4, -2, 6, 7});
-    vb::Form* f = shell::openSolution(QStringLiteral("Form10"), alg::Source::Comprehensive);
+    vb::Form* f = openForm10({2, -1, 0, 4, 3, 3, 2, 5, 5, 5, -3, 2, 4, -2, 6, 7}, alg::Source::Comprehensive);
     EXPECT_EQ(f->caption(), QStringLiteral("第11题解答"));
     EXPECT_EQ(cap(f, QStringLiteral("Label2(4)")), QStringLiteral("399"));
     EXPECT_FALSE(vb::forms::isLoaded(QStringLiteral("Frmzonghe")));
 }
 
-TEST_F(Computation, Form12WithoutForm0TakesTheSameTextsFromThePaperRecord) {
+TEST_F(Computation, Form12WithoutForm0ShowsTheTextsOfTheSheet) {
     const ch1::Paper p = ch1test::drawPaper(5);
-    vb::Form* f = shell::openSolution(QStringLiteral("Form12"));
+    vb::Form* f = openFor(p, QStringLiteral("Form12"));
     EXPECT_FALSE(vb::forms::isLoaded(QStringLiteral("Form0")));
     for (int k = 0; k < 16; ++k)
         EXPECT_EQ(cap(f, vb::arrayName(QStringLiteral("Label1"), k)), q(p.caption(ch1::arrayName("Label7", 16 + k))));
 }
 
-TEST_F(Computation, Form12CopiesForm0sEntriesAsTheyStand) {
-    ch1test::drawPaper(5);
+// What a test window's labels show never reaches the window: its entries are
+// its input's.
+TEST_F(Computation, Form12ShowsItsInputNotTheLabelsOfForm0) {
+    const ch1::Paper p = ch1test::drawPaper(5);
     ch1test::Captions c;
     for (int k = 0; k < 16; ++k) c[vb::arrayName(QStringLiteral("Label7"), 16 + k)] = QStringLiteral("e%1").arg(k);
     ch1test::installForm(QStringLiteral("Form0"), c);
-    vb::Form* f = shell::openSolution(QStringLiteral("Form12"));
-    for (int k = 0; k < 16; ++k) EXPECT_EQ(cap(f, vb::arrayName(QStringLiteral("Label1"), k)), QStringLiteral("e%1").arg(k));
+    vb::Form* f = openFor(p, QStringLiteral("Form12"));
+    for (int k = 0; k < 16; ++k)
+        EXPECT_EQ(cap(f, vb::arrayName(QStringLiteral("Label1"), k)), q(p.caption(ch1::arrayName("Label7", 16 + k))));
 }
 
 // ------------------------------------------------------ the term lines
 
 TEST_F(Computation, Form12BuildsOneLineOfLabelsPerTerm) {
-    auto& s = alg::ch1Shared(alg::Source::Chapter);
-    alg::initPerm4(s);
-    s.Ch1T13Coef = {};
-    s.Ch1T13Mask = {};
+    // x in the blocks (1..2, 1..2) and (3..4, 3..4): terms 1234, 1243, 2134, 2143.
+    ch1::T13Input in;
     const int x[8][3] = {{1, 1, 3}, {1, 2, -2}, {2, 1, 1}, {2, 2, 4}, {3, 3, 2}, {3, 4, 1}, {4, 3, 5}, {4, 4, 3}};
     for (const auto& e : x) {
-        s.Ch1T13Coef[e[0]][e[1]] = e[2];
-        s.Ch1T13Mask[e[0]][e[1]] = 1;
+        in.coef[e[0]][e[1]] = e[2];
+        in.mask[e[0]][e[1]] = 1;
     }
-    for (int k : {1, 2, 7, 8}) s.Ch1T13Terms[++s.Ch1T13TermCount] = k;
-    vb::Form* f = shell::openSolution(QStringLiteral("Form12"));
+    ASSERT_EQ(ch1::t13Terms(in.mask), (std::vector<int>{1, 2, 7, 8}));
+    vb::Form* f = shell::openSolution(QStringLiteral("Form12"), in);
 
     EXPECT_EQ(cap(f, QStringLiteral("Label2(7)")), QStringLiteral("4"));
     const char* subscripts[4][4] = {{"11", "22", "33", "44"}, {"11", "22", "34", "43"},
@@ -351,12 +354,11 @@ TEST_F(Computation, Form12BuildsOneLineOfLabelsPerTerm) {
 // ------------------------------------------------------ Form11 details
 
 TEST_F(Computation, Form11ShowsTheWorkedExample) {
-    auto& s = alg::ch1Shared(alg::Source::Chapter);
-    s.Ch1T12Aug = {};
+    ch1::T12Input in;
     const int rows[3][4] = {{3, 1, -2, 1}, {1, -1, 4, 2}, {2, 5, 1, -3}};
     for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 4; ++j) s.Ch1T12Aug[i + 1][j + 1] = rows[i][j];
-    vb::Form* f = shell::openSolution(QStringLiteral("Form11"));
+        for (int j = 0; j < 4; ++j) in.aug[i + 1][j + 1] = rows[i][j];
+    vb::Form* f = shell::openSolution(QStringLiteral("Form11"), in);
     EXPECT_EQ(cap(f, QStringLiteral("Label1(1)")), QStringLiteral("= -70,所以方程组有唯一解。"));
     EXPECT_EQ(cap(f, QStringLiteral("Label1(2)")), QStringLiteral("= -49,"));
     EXPECT_EQ(cap(f, QStringLiteral("Label1(6)")), QStringLiteral("= 63,"));
@@ -366,23 +368,18 @@ TEST_F(Computation, Form11ShowsTheWorkedExample) {
     EXPECT_EQ(cap(f, QStringLiteral("Label1(15)")), QStringLiteral("= 7/10"));
     EXPECT_EQ(cap(f, QStringLiteral("Label1(16)")), QStringLiteral("= -9/10"));
     EXPECT_EQ(cap(f, QStringLiteral("Label1(17)")), QStringLiteral("= 1/10"));
-    EXPECT_EQ(s.Ch1T12Ans[1], "7/10");
-    EXPECT_EQ(s.Ch1T12Ans[2], "-9/10");
-    EXPECT_EQ(s.Ch1T12Ans[3], "1/10");
+    // The answers shown are the paper's keys of the system.
+    EXPECT_EQ(ch1::t12Key(in.aug), (std::array<std::string, 4>{"", "7/10", "-9/10", "1/10"}));
 }
 
-TEST_F(Computation, Form11WithASingularSystemLeavesTheKeysAlone) {
-    auto& s = alg::ch1Shared(alg::Source::Chapter);
-    s.Ch1T12Aug = {};
-    s.Ch1T12Ans = {"", "1", "2", "3"};
-    vb::Form* f = shell::openSolution(QStringLiteral("Form11"));
+TEST_F(Computation, Form11WithASingularSystemShowsNoAnswers) {
+    vb::Form* f = shell::openSolution(QStringLiteral("Form11"), ch1::T12Input{});
     EXPECT_EQ(cap(f, QStringLiteral("Label1(15)")), QStringLiteral("= "));
-    EXPECT_EQ(s.Ch1T12Ans[1], "1");
+    EXPECT_EQ(dynamic_cast<ch1::Form11*>(f)->solution().answer, (std::array<std::string, 4>{}));
 }
 
 TEST_F(Computation, Form11ScrollsItsFrame) {
-    ch1test::drawPaper(3);
-    vb::Form* f = shell::openSolution(QStringLiteral("Form11"));
+    vb::Form* f = openFor(ch1test::drawPaper(3), QStringLiteral("Form11"));
     auto* bar = f->findChild<QScrollBar*>(QStringLiteral("VScroll1"));
     auto* frame = f->findChild<QWidget*>(QStringLiteral("Frame1"));
     ASSERT_TRUE(bar && frame);
@@ -407,15 +404,14 @@ TEST_F(Computation, Form11ScrollsItsFrame) {
 // ------------------------------------------------------ built once
 
 TEST_F(Computation, OpeningAgainShowsTheWindowUnchanged) {
+    const ch1::Paper first = ch1test::drawPaper(11), second = ch1test::drawPaper(12);
     for (const char* name : {"Form10", "Form11", "Form12"}) {
-        ch1test::drawPaper(11);
-        vb::Form* f = shell::openSolution(QString::fromUtf8(name));
+        vb::Form* f = openFor(first, QString::fromUtf8(name));
         const auto before = snapshot(f);
-        ch1test::drawPaper(12);
-        EXPECT_EQ(shell::openSolution(QString::fromUtf8(name)), f) << name;
+        EXPECT_EQ(openFor(second, QString::fromUtf8(name)), f) << name;
         EXPECT_EQ(snapshot(f), before) << name;
         vb::forms::unload(QString::fromUtf8(name));
-        EXPECT_NE(snapshot(shell::openSolution(QString::fromUtf8(name))), before) << name;
+        EXPECT_NE(snapshot(openFor(second, QString::fromUtf8(name))), before) << name;
     }
 }
 

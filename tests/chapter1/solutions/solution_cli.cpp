@@ -1,5 +1,6 @@
-// Opens Frm1T10 and Frm1T15 for chapter-1 papers and prints what they show,
-// one JSON line per seed, for the sympy oracle.
+// Opens Frm1T10 and Frm1T15 for chapter-1 papers, each with the input its
+// paper hands it, and prints what they show, one JSON line per seed, for the
+// sympy oracle.
 //   ch1_solution_cli FIRST_SEED [COUNT]
 #include <QApplication>
 #include <QJsonArray>
@@ -26,9 +27,12 @@ int main(int argc, char** argv) {
   const long count = argc > 2 ? std::strtol(argv[2], nullptr, 10) : 1;
   for (long i = 0; i < count; ++i) {
     ch1test::unloadAll();
-    ch1test::installForm0(ch1test::drawPaper(first + i));
-    vb::Form* t10 = shell::openSolution(QStringLiteral("Frm1T10"));
-    vb::Form* t15 = shell::openSolution(QStringLiteral("Frm1T15"));
+    const ch1::Paper paper = ch1test::drawPaper(first + i);
+    const auto open = [&paper](const QString& name) {
+      return shell::openSolution(name, ch1::solutionInput(paper, name.toStdString()));
+    };
+    vb::Form* t10 = open(QStringLiteral("Frm1T10"));
+    vb::Form* t15 = open(QStringLiteral("Frm1T15"));
     QJsonArray cells, equations;
     for (int m = 0; m < 9; ++m) cells.append(ch1test::cap(t15, vb::arrayName(QStringLiteral("Label1"), 5 + m)));
     for (const char* name : {"Label94(1)", "Label95(1)", "Label96(1)"})

@@ -1,8 +1,10 @@
 #pragma once
 // Chapter 1's stand-ins (see stand_in_forms.h): a "Form0" with a drawn
-// paper's captions, LblName and the total Label5; a "Frmzonghe" of the
+// paper's captions, LblName and the total Label5, whose solution buttons
+// would hand their windows what that paper gives them; a "Frmzonghe" of the
 // comprehensive bank problems 1, 2, 17, 18 and 19 is built by its tests.
 #include "chapter1/paper/ch1paper.h"
+#include "chapter1/paper/inputs.h"
 #include "tests/tools/stand_in_forms.h"
 
 namespace ch1test {

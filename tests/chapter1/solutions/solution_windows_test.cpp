@@ -1,7 +1,12 @@
 // The worked-solution windows of problems 1 to 10, 14 and 15 against the
-// papers they explain.
+// papers they explain: opened as the test window's buttons open them, with
+// the input the paper hands each, and for bank problems 1, 2, 17, 18 and 19
+// with a comprehensive paper's input.
 #include <gtest/gtest.h>
 
+#include <QPushButton>
+#include <any>
+#include <functional>
 
 #include "chapter1/chapter1.h"
 #include "chapter1/form/form0.h"
@@ -10,7 +15,6 @@
 #include "tests/tools/layout_check.h"
 #include "tests/chapter1/solutions/solution_fixture.h"
 #include "shell/solutionframe.h"
-#include "algebra/test_state.h"
 #include "platform/twips.h"
 
 namespace {
@@ -56,13 +60,29 @@ class SolutionWindows : public ::testing::Test {
     ch1::registerReportForms();
   }
   void TearDown() override { ch1test::unloadAll(); }
-  static vb::Form* open(const QString& name, Source s = Source::Chapter) { return shell::openSolution(name, s); }
+  // A window as the installed Form0's button opens it: with what its paper
+  // hands the window (chapter source), or with nothing.
+  static vb::Form* open(const QString& name, Source s = Source::Chapter) {
+    const standin::Inputs& inputs = standin::paperInputs();
+    return shell::openSolution(name, s == Source::Chapter && inputs ? inputs(name) : std::any(), s);
+  }
+  // A window opened with this input, as a comprehensive paper hands it.
+  static vb::Form* open(const QString& name, std::any input, Source s) {
+    return shell::openSolution(name, std::move(input), s);
+  }
 };
 
-// Opens every window for chapter 1 and compares it with the paper that the
-// loaded Form0 shows.
-void expectAgreesWithPaper(const ch1::Paper& p) {
-  auto open = [](const QString& name) { return shell::openSolution(name, Source::Chapter); };
+using Opener = std::function<vb::Form*(const QString& window)>;
+
+// The window opened with the input paper p hands it.
+Opener withInputOf(const ch1::Paper& p) {
+  return [&p](const QString& name) {
+    return shell::openSolution(name, ch1::solutionInput(p, name.toStdString()), Source::Chapter);
+  };
+}
+
+// Opens every window for chapter 1 with `open` and compares it with paper p.
+void expectAgreesWithPaper(const ch1::Paper& p, const Opener& open) {
   auto label = [&](const char* n) { return QString::fromStdString(p.caption(n)); };
   {
 
@@ -203,8 +223,7 @@ TEST_F(SolutionWindows, ShowTheNumbersOfThePaperForATableOfSeeds) {
     SCOPED_TRACE(seed);
     ch1test::unloadAll();
     const ch1::Paper p = ch1test::drawPaper(seed);
-    ch1test::installForm0(p);
-    expectAgreesWithPaper(p);
+    expectAgreesWithPaper(p, withInputOf(p));
   }
 }
 
@@ -222,7 +241,12 @@ TEST_F(SolutionWindows, ExplainTheSubmittedPaperOfTheTestWindow) {
     f0->submit();
     ASSERT_NE(f0->paper(), nullptr);
     EXPECT_EQ(f0->paper()->labels(), ch1test::drawPaper(seed).labels());
-    expectAgreesWithPaper(*f0->paper());
+    const auto click = [f0](const QString& window) -> vb::Form* {
+      for (const ch1::Form0::Solution& s : ch1::Form0::solutions())
+        if (auto* b = s.window == window ? f0->findChild<QPushButton*>(s.button) : nullptr) b->click();
+      return vb::forms::find(window);
+    };
+    expectAgreesWithPaper(*f0->paper(), click);
     vb::Form* report = vb::forms::show(QStringLiteral("Form13"));
     EXPECT_EQ(cap(report, "Label1(4)"), cap(f0, "Label5").trimmed());
     // The next paper closes every explanation of the old one.
@@ -311,7 +335,8 @@ TEST_F(SolutionWindows, OpeningAgainShowsTheWindowUnchanged) {
   }
 }
 
-// Bank problems 1, 2, 17, 18 and 19 of the comprehensive test.
+// Bank problems 1, 2, 17, 18 and 19 of the comprehensive test, each opened
+// with the input a comprehensive paper hands it.
 class ComprehensiveSide : public SolutionWindows {
  protected:
   void SetUp() override {
@@ -323,67 +348,67 @@ class ComprehensiveSide : public SolutionWindows {
     zh["LabBT(16)"] = "8.";
     zh["LabBT(17)"] = "9.";
     zh["LabBT(18)"] = "12.";
-    const char* t1[] = {"22", "31", "22", "32", "23", "33"};
-    for (int i = 0; i < 6; ++i) zh[vb::arrayName("LabzhT1", i)] = t1[i];
-    for (int i = 0; i < 9; ++i) zh[vb::arrayName("LabzhT19", i)] = i % 4 == 0 ? " 5" : " 2";
-    zh["LabzhT19Jd"] = "81";
     ch1test::installForm("Frmzonghe", zh);
-
-    auto& s = alg::ch1Shared(Source::Comprehensive);
-    s.Ch1T4Coef = {};
-    const int coef[3][3] = {{1, 2, 3}, {4, 5, 6}, {7, 8, 10}};
-    for (int i = 0; i < 3; ++i)
-      for (int j = 0; j < 3; ++j) s.Ch1T4Coef[i + 1][j + 1] = coef[i][j];
-    s.Ch1T6N = 5;
-    s.Ch1T6Perm = {0, 5, 4, 3, 2, 1, 0, 0, 0, 0};
-    s.Ch1T8Perm = {0, 3, 2, 1};
   }
+  // Bank problem 17: the permutation 5 4 3 2 1.
+  static ch1::PermutationInput descending() { return {5, {0, 5, 4, 3, 2, 1}}; }
 };
 
 TEST_F(ComprehensiveSide, TheOpenerDecidesWhichPaperIsExplained) {
   const ch1::Paper& p = ch1test::drawPaper(7);  // the paper on Form0 (same seed)
-  const auto& c1 = alg::ch1Shared(Source::Chapter);
-  const int c8 = inversions({c1.Ch1T8Perm[1], c1.Ch1T8Perm[2], c1.Ch1T8Perm[3]});
+  const int c8 = inversions({p.t8Perm[1], p.t8Perm[2], p.t8Perm[3]});
   std::vector<std::vector<long long>> m4(3, std::vector<long long>(3));
   for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) m4[i][j] = c1.Ch1T4Coef[i + 1][j + 1];
+    for (int j = 0; j < 3; ++j) m4[i][j] = p.t4Coef[i + 1][j + 1];
+  ch1::T4Input bank4;
+  const int coef[3][3] = {{1, 2, 3}, {4, 5, 6}, {7, 8, 10}};
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) bank4.coef[i + 1][j + 1] = coef[i][j];
   struct Case {
-    QString window, label, designCaption, zhCaption, zhText, chapterText;
+    QString window, label, designCaption, zhCaption;
+    std::any bank;
+    QString zhText, chapterText;
   };
+  // Bank problem 19: 5 on the diagonal, 2 elsewhere, (5 + 2·2)(5 - 2)² = 81.
   const Case cases[] = {
-      {"Form3", "Label1(2)", "第3题解答", "综合测试题第3题解答", "i=2,j=3,i<>j,所以结果不正确。",
+      {"Form3", "Label1(2)", "第3题解答", "综合测试题第3题解答", ch1::T3Input{2, 3}, "i=2,j=3,i<>j,所以结果不正确。",
        QStringLiteral("i=%1,j=%2,").arg(p.t3R).arg(p.t3S) + (p.t3R == p.t3S ? "i=j,所以结果正确。" : "i<>j,所以结果不正确。")},
-      {"Form4", "Label1(4)", "第4题解答", "综合测试题第4题解答", "= -3,", "= " + num(det(m4)) + ","},
-      {"Form6", "Label9", "第6题解答", "综合测试题第8题解答", " 5 4 3 2 1", QString::fromStdString(p.caption("Label9"))},
-      {"Form8", "Label1(7)", "第8题解答", "综合测试题第9题解答", "3", num(c8)},
-      {"Frm1T10", "Label1(13)", "第10题解答", "综合测试题第12题解答", "81", QString::fromStdString(p.caption("Lab10Jd"))},
+      {"Form4", "Label1(4)", "第4题解答", "综合测试题第4题解答", bank4, "= -3,", "= " + num(det(m4)) + ","},
+      {"Form6", "Label9", "第6题解答", "综合测试题第8题解答", descending(), " 5 4 3 2 1",
+       QString::fromStdString(p.caption("Label9"))},
+      {"Form8", "Label1(7)", "第8题解答", "综合测试题第9题解答", ch1::PermutationInput{3, {0, 3, 2, 1}}, "3", num(c8)},
+      {"Frm1T10", "Label1(13)", "第10题解答", "综合测试题第12题解答", ch1::T10Input{5, 2}, "81",
+       QString::fromStdString(p.caption("Lab10Jd"))},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.window.toStdString());
     // Comprehensive, again (unchanged), chapter (rebuilt), comprehensive (rebuilt).
-    vb::Form* f = open(c.window, Source::Comprehensive);
+    vb::Form* f = open(c.window, c.bank, Source::Comprehensive);
     EXPECT_EQ(f->caption(), c.zhCaption);
     EXPECT_EQ(cap(f, c.label), c.zhText);
-    EXPECT_EQ(open(c.window, Source::Comprehensive), f);
+    EXPECT_EQ(open(c.window, c.bank, Source::Comprehensive), f);
     f = open(c.window, Source::Chapter);
     EXPECT_EQ(f->caption(), c.designCaption);
     EXPECT_EQ(cap(f, c.label), c.chapterText);
     EXPECT_EQ(static_cast<shell::SolutionFrame*>(f)->source(), Source::Chapter);
-    f = open(c.window, Source::Comprehensive);
+    f = open(c.window, c.bank, Source::Comprehensive);
     EXPECT_EQ(f->caption(), c.zhCaption);
     EXPECT_EQ(cap(f, c.label), c.zhText);
     ch1test::unloadAll();
     SetUp();
   }
   // Form6 for the bank problem: five rows and the total 10.
-  vb::Form* f6 = open("Form6", Source::Comprehensive);
+  vb::Form* f6 = open("Form6", descending(), Source::Comprehensive);
   EXPECT_EQ(cap(f6, "Label3(31)"), " 0 + 1 + 2 + 3 + 4 = 10");
-  // A window without a bank problem explains chapter 1 whoever opens it.
-  vb::Form* f1 = open("Form1", Source::Comprehensive);
+  // A window without a bank problem is the chapter's whoever opens it: its
+  // own caption and source, its input's numbers.
+  vb::Form* f1 = open("Form1", ch1::solutionInput(p, "Form1"), Source::Comprehensive);
   EXPECT_EQ(f1->caption(), "第1题解答");
+  EXPECT_EQ(static_cast<shell::SolutionFrame*>(f1)->source(), Source::Chapter);
   EXPECT_EQ(cap(f1, "Label1(3)"), QString::fromStdString(p.caption("Label16")).trimmed());
 }
 
+// Opened by name alone, a window explains a default input.
 TEST_F(SolutionWindows, WithoutTheTestWindowTheyShowTheirDesignAndCreateNothing) {
   ch1test::unloadAll();
   for (const QString& name : kWindows + QStringList{"Form13"}) {
@@ -393,7 +418,7 @@ TEST_F(SolutionWindows, WithoutTheTestWindowTheyShowTheirDesignAndCreateNothing)
   }
   EXPECT_FALSE(vb::forms::isLoaded("Form0"));
   EXPECT_FALSE(vb::forms::isLoaded("Frmzonghe"));
-  EXPECT_EQ(cap(vb::forms::find("Form5"), "Label1(3)"), "D = ");
+  EXPECT_EQ(cap(vb::forms::find("Form5"), "Label1(3)"), "D = 0");
   EXPECT_EQ(cap(vb::forms::find("Form13"), "Label1(0)"), "亲爱的同学：");
 }
 
