@@ -39,8 +39,7 @@ inline void installForm(const QString& name, const Captions& captions) {
 
 // A paper as the test window draws it. Chapter 1 seeds, draws its token from
 // the fresh seed and then runs the generators; the later chapters draw the
-// token before the reseed. The generators also fill the chapter source's
-// shared record.
+// token before the reseed.
 template <class Paper>
 Paper drawPaper(Paper (*generate)(), std::uint64_t seed, bool tokenAfterSeed = false) {
   if (!tokenAfterSeed) rnd::rndInt(10000, 0);
