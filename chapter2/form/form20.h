@@ -10,13 +10,15 @@
 #include <memory>
 
 #include "chapter2/paper/ch2paper.h"
+#include "chapter2/paper/inputs.h"
 #include "platform/controls.h"
 #include "shell/paperframe.h"
 
 namespace ch2 {
 
-// The frame of a test window that shows one chapter paper.
-using PaperWindow = shell::PaperFrame<Paper, &generate, &score>;
+// The frame of a test window that shows one chapter paper; its solution
+// buttons hand their windows what solutionInput makes of that paper.
+using PaperWindow = shell::PaperFrame<Paper, &generate, &score, &solutionInput>;
 
 class Form20 : public PaperWindow {
   Q_OBJECT

@@ -34,8 +34,7 @@ struct Paper : ans::Captions, Problems1to8, Problems9to11, Problems12to15, Probl
 };
 
 // A fresh paper: setT1, SetT2 .. SetT5, setT6 .. setT15, setT18, setT16_17 in
-// this order. Also fills the chapter-2 shared record of the chapter source
-// (alg::ch2Shared) and the chapter-2 test's StepOrder. The caller draws the
+// this order. Also fills the chapter-2 test's StepOrder. The caller draws the
 // token and seeds the random source first.
 Paper generate();
 

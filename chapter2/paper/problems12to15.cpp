@@ -32,11 +32,6 @@ Matrix3 adjugate(const Matrix3& m) {
     return adj;
 }
 
-Matrix3 minusE(Matrix3 b) {
-    for (int i = 0; i < 3; ++i) b[4 * i] -= 1;
-    return b;
-}
-
 // Entries 2..9 in turn become 1 (or -1 where they are 1) while `singular`
 // holds; true when that made the matrix regular.
 template <class Singular>
@@ -81,6 +76,10 @@ long long t15KeyOfCaptions(const Paper& p) {
 
 // ------------------------------------------------------------ keys
 
+Matrix3 minusE(Matrix3 b) {
+    for (int i = 0; i < 3; ++i) b[4 * i] -= 1;
+    return b;
+}
 
 std::optional<std::array<std::string, 9>> inverseKey(const Matrix3& a) {
     long long d = det3(a);
@@ -244,11 +243,7 @@ void setT12(Paper& p) {
             x = v;
         }
     } while (!repair(a, [](const Matrix3& m) { return det3(m) == 0; }));
-    alg::Ch2Shared& shared = alg::ch2Shared(alg::Source::Chapter);
-    for (int k = 0; k < 9; ++k) {
-        p.setCaption(arrayName("LabT21202", k), blankLed(a[k]));
-        shared.T12[k] = blankLed(a[k]);
-    }
+    for (int k = 0; k < 9; ++k) p.setCaption(arrayName("LabT21202", k), blankLed(a[k]));
     const auto key = inverseKey(a);
     for (int k = 0; k < 9; ++k) p.setCaption(arrayName("LabT12Jd", k), (*key)[k]);
 }
@@ -260,11 +255,7 @@ void setT13(Paper& p) {
     do {
         for (long long& x : b) x = rnd::rndInt(13, -6);
     } while (!repair(b, [](const Matrix3& m) { return det3(minusE(m)) == 0; }));
-    alg::Ch2Shared& shared = alg::ch2Shared(alg::Source::Chapter);
-    for (int k = 0; k < 9; ++k) {
-        p.setCaption(arrayName("LabT21205", k + 1), blankLed(b[k]));
-        shared.T13[k + 1] = blankLed(b[k]);
-    }
+    for (int k = 0; k < 9; ++k) p.setCaption(arrayName("LabT21205", k + 1), blankLed(b[k]));
     const auto key = t13Key(b);
     for (int k = 0; k < 9; ++k) p.setCaption(arrayName("LabT13Jd", k), (*key)[k]);
 }
@@ -285,9 +276,6 @@ void setT14(Paper& p) {
     p.setCaption("LabT21405", t14Matrix(q[1]));
     p.setCaption("LabT14Jd(1)", t14Inverse(q[2], q[3]));
     p.setCaption("LabT14Jd(0)", "1");
-    alg::Ch2Shared& shared = alg::ch2Shared(alg::Source::Chapter);
-    shared.T14Relation = p.caption("LabT21403");
-    shared.T14Params = p.caption("LabT21408");
 }
 
 void setT15(Paper& p) {

@@ -58,6 +58,8 @@ using alg::det3;
 std::optional<std::array<std::string, 9>> inverseKey(const Matrix3& a);
 // The keys of problem 13: E + (B - E)^-1 by rows; none when B - E is singular.
 std::optional<std::array<std::string, 9>> t13Key(const Matrix3& b);
+// B - E, the matrix problem 13 inverts.
+Matrix3 minusE(Matrix3 b);
 
 // A 3x3 matrix read from nine captions (leading numbers, blanks ignored).
 Matrix3 matrixOf(const std::array<std::string, 9>& captions);
@@ -74,7 +76,7 @@ std::string t14Inverse(long long p2, long long p3);
 struct T14Params {
     long long p1 = 0, p2 = 0, p3 = 0;
 };
-// "p1#p2#p3" as the solution windows and the scorer read it (leading numbers).
+// "p1#p2#p3" as the scorer reads it (leading numbers).
 T14Params readT14Params(const std::string& list);
 
 // Problem 15: (det C · det D)^k, exact.

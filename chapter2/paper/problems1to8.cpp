@@ -10,7 +10,6 @@
 
 #include "chapter2/paper/ch2paper.h"
 #include "platform/core/rng.h"
-#include "algebra/test_state.h"
 
 namespace ch2 {
 namespace {
@@ -79,12 +78,31 @@ std::array<std::string, 4> t8Key(const std::array<int, 8>& e, int a, int b, bool
 
 std::string t1ShapeText(int rows, int cols) { return ans::trim(blankLed(rows) + " *" + blankLed(cols)); }
 
+std::string t1OperationText(bool sum) { return sum ? "A + B" : "A B"; }
+
 std::string t4ShapeText(int rows, int cols) { return plain(rows) + "*" + plain(cols); }
+
+std::array<std::string, 12> t6Shown(const std::array<int, 6>& a, int x, int y) {
+    std::array<std::string, 12> shown;
+    for (int i = 0; i < 12; ++i) {
+        const int entry = i % 6;
+        shown[static_cast<std::size_t>(i)] = plain(a[static_cast<std::size_t>(entry)]);
+        if (i < 6 && entry == x) shown[static_cast<std::size_t>(i)] = "x";
+        if (i >= 6 && entry == y) shown[static_cast<std::size_t>(i)] = "y";
+    }
+    return shown;
+}
 
 std::string t7FactorText(long long k) {
     if (k == 1) return "";
     if (k == -1) return "-";
     return plain(k);
+}
+
+std::string t7SuperscriptText(bool inverse) { return inverse ? "-1" : "*"; }
+
+std::string t8CombinationText(int a, int b, bool minus) {
+    return plain(a) + (minus ? "A - " : "A + ") + plain(b) + "B";
 }
 
 // ---------------------------------------------------------------- generators
@@ -113,7 +131,7 @@ void setT1(Paper& p) {
     p.t1Sum = sum;
     p.setCaption("LabT2102", t1ShapeText(m, n));
     p.setCaption("LabT2105", t1ShapeText(r, q));
-    p.setCaption("LabT2107", sum ? "A + B" : "A B");
+    p.setCaption("LabT2107", t1OperationText(sum));
     p.setCaption("LabT1Jd", t1Key(p.t1Shape, sum));
 }
 
@@ -140,9 +158,7 @@ void SetT3(Paper& p) {
     for (const char* label : {"LabT2303", "LabT2306", "LabT2308"}) p.setCaption(label, p.t3Sup);
     p.setCaption("LabT2305", p.t3BFirst ? "B" : "A");
     p.setCaption("LabT2307", p.t3BFirst ? "A" : "B");
-    const std::string key = t3Key(p.t3BFirst);
-    p.setCaption("LabT3Jd", key);
-    alg::ch2Shared(alg::Source::Chapter).T3Key = key;
+    p.setCaption("LabT3Jd", t3Key(p.t3BFirst));
 }
 
 // |AB| = |A||B|? A is d1 x d3 and B d3 x d1, square of one order on half of
@@ -154,14 +170,9 @@ void SetT4(Paper& p) {
     d[3] = d[0];
     if (rnd::U() > 0.5) d[1] = d[2] = d[3] = d[0];
     p.t4Shape = d;
-    const std::string a = t4ShapeText(d[0], d[1]), b = t4ShapeText(d[2], d[3]);
-    p.setCaption("LabT2402", a);
-    p.setCaption("LabT2405", b);
-    const std::string key = t4Key(d);
-    p.setCaption("LabT4Jd", key);
-    auto& shared = alg::ch2Shared(alg::Source::Chapter);
-    shared.T4Shape = {a, b};
-    shared.T4Key = key;
+    p.setCaption("LabT2402", t4ShapeText(d[0], d[1]));
+    p.setCaption("LabT2405", t4ShapeText(d[2], d[3]));
+    p.setCaption("LabT4Jd", t4Key(d));
 }
 
 // An antisymmetric matrix of order n has |A| = 0?
@@ -182,13 +193,8 @@ void setT6(Paper& p) {
     while (cy == cx);
     p.t6X = 3 * (xFirstRow ? 0 : 1) + cx - 1;
     p.t6Y = 3 * (xFirstRow ? 1 : 0) + cy - 1;
-    for (int i = 0; i < 12; ++i) {
-        const int entry = i % 6;
-        std::string text = plain(p.t6A[static_cast<std::size_t>(entry)]);
-        if (i < 6 && entry == p.t6X) text = "x";
-        if (i >= 6 && entry == p.t6Y) text = "y";
-        p.setCaption(arrayName("LabT2602", i), text);
-    }
+    const auto shown = t6Shown(p.t6A, p.t6X, p.t6Y);
+    for (int i = 0; i < 12; ++i) p.setCaption(arrayName("LabT2602", i), shown[static_cast<std::size_t>(i)]);
     const auto key = t6Key(p.t6A, p.t6X, p.t6Y);
     p.setCaption("LabT6Jd(0)", key[0]);
     p.setCaption("LabT6Jd(1)", key[1]);
@@ -203,13 +209,10 @@ void setT7(Paper& p) {
     p.setCaption("LabT2704", plain(p.t7Det));
     do p.t7K = static_cast<int>(rndInt(7, -3));
     while (p.t7K == 0);
-    const std::string factor = t7FactorText(p.t7K);
-    p.setCaption("LabT2706", factor);
+    p.setCaption("LabT2706", t7FactorText(p.t7K));
     p.t7Inverse = rnd::U() > 0.5;
-    const std::string sup = p.t7Inverse ? "-1" : "*";
-    p.setCaption("LabT2708", sup);
+    p.setCaption("LabT2708", t7SuperscriptText(p.t7Inverse));
     p.setCaption("LabT7Jd", t7Key(p.t7N, p.t7Det, p.t7K, p.t7Inverse));
-    alg::ch2Shared(alg::Source::Chapter).T7 = {plain(p.t7N), plain(p.t7Det), factor, sup};
 }
 
 // a A - b B or a A + b B of two 2x2 matrices.
@@ -221,7 +224,7 @@ void setT8(Paper& p) {
     p.t8A = static_cast<int>(rndInt(4, 2));
     p.t8B = static_cast<int>(rndInt(4, 2));
     p.t8Minus = rnd::U() > 0.5;
-    p.setCaption("LabT2812", plain(p.t8A) + (p.t8Minus ? "A - " : "A + ") + plain(p.t8B) + "B");
+    p.setCaption("LabT2812", t8CombinationText(p.t8A, p.t8B, p.t8Minus));
     const auto key = t8Key(p.t8E, p.t8A, p.t8B, p.t8Minus);
     for (int i = 0; i < 4; ++i) p.setCaption(arrayName("LabT8Jd", i), key[static_cast<std::size_t>(i)]);
 }

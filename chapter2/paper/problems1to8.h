@@ -79,10 +79,15 @@ std::string t7Key(long long n, long long det, long long k, bool inverse);
 // a A - b B or a A + b B, row by row.
 std::array<std::string, 4> t8Key(const std::array<int, 8>& e, int a, int b, bool minus);
 
-// Caption forms shared with the comprehensive paper.
+// Caption forms shared with the comprehensive paper and the solution windows.
 std::string t1ShapeText(int rows, int cols);  // "3 * 4"
+std::string t1OperationText(bool sum);        // "A + B" or "A B"
 std::string t4ShapeText(int rows, int cols);  // "3*4"
+// The entries of the left then the right matrix, x and y in their places.
+std::array<std::string, 12> t6Shown(const std::array<int, 6>& a, int x, int y);
 std::string t7FactorText(long long k);        // "" for 1, "-" for -1, else plain
+std::string t7SuperscriptText(bool inverse);  // "-1" or "*"
+std::string t8CombinationText(int a, int b, bool minus);  // "3A - 2B"
 
 // ---------------------------------------------------------------- box rules
 // A true/false box or a fill-in box against its key text: right only when the

@@ -4,7 +4,6 @@
 #include "algebra/algebra.h"
 #include "chapter2/paper/ch2paper.h"
 #include "platform/core/rng.h"
-#include "algebra/test_state.h"
 
 namespace ch2 {
 namespace {
@@ -56,11 +55,7 @@ void setT9(Paper& p) {
     for (int& v : e) v = entry();
     while (det2(e[0], e[1], e[2], e[3]) == 0)
         for (int i = 0; i < 4; ++i) e[i] = entry();
-    auto& shared = alg::ch2Shared(alg::Source::Chapter).T9;
-    for (int i = 0; i < 8; ++i) {
-        p.setCaption(arrayName("LabT2902", i), plain(e[i]));
-        shared[i] = plain(e[i]);
-    }
+    for (int i = 0; i < 8; ++i) p.setCaption(arrayName("LabT2902", i), plain(e[i]));
     const auto key = t9KeyOf(p);
     for (int i = 0; i < 4; ++i) p.setCaption(arrayName("LabT9Jd", i), key[i]);
 }

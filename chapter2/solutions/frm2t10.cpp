@@ -38,7 +38,8 @@ class Frm2T10 : public Ch2Solution {
     here.text(QStringLiteral("一一对应的。在本题中，线性变换的矩阵为"));
     here.gap(120);
     QStringList entries;
-    for (int i = 0; i < 6; ++i) entries << form20(vb::arrayName(QStringLiteral("LabT10Jd"), i));
+    for (const auto& row : input<T10Input>().c)
+      for (int c : row) entries << shell::plainNumber(c);
     here.matrix(vb::arrayNames(QStringLiteral("Label1"), 11, 6), 2, 3, fx::BracketKind::Round, entries);
   }
 };

@@ -1,8 +1,8 @@
-// Worked solution of problem 11: k1·AB + (k2·C)^T and |2C^T C|, recomputed
-// from the numbers on the test window.
+// Worked solution of problem 11: k1·AB + (k2·C)^T and |2C^T C|, worked out
+// from the drawn numbers.
 #include <algorithm>
 
-#include "algebra/algebra.h"
+#include "chapter2/paper/ch2paper.h"
 #include "chapter2/solutions/ch2solution.h"
 #include "platform/formula/matrix_box.h"
 #include "chapter2/solutions/solutions9to11.h"
@@ -34,28 +34,23 @@ class Frm2T11 : public Ch2Solution {
 
   void Form_Load() override {
     SolutionFrame::Form_Load();
+    const T11Input& in = input<T11Input>();
     QStringList shown;
-    long long v[26];
-    for (int k = 0; k < 26; ++k) {
-      shown << form20(vb::arrayName(QStringLiteral("LabT21102"), k));
-      v[k] = alg::nearest(alg::val(shown.back().toStdString()).num);
-    }
-    const QString k1Text = form20(QStringLiteral("LabT21129")).trimmed();
-    const QString k2Text = form20(QStringLiteral("LabT21131")).trimmed();
-    const long long k1 = alg::nearest(alg::val(k1Text.toStdString()).num);
-    const long long k2 = alg::nearest(alg::val(k2Text.toStdString()).num);
-    auto A = [&](int i, int j) { return v[4 * i + j]; };
-    auto B = [&](int i, int j) { return v[8 + 3 * i + j]; };
-    auto C = [&](int i, int j) { return v[20 + 2 * i + j]; };
+    for (int x : in.a) shown << shell::blankLedNumber(x);
+    const long long k1 = in.k1, k2 = in.k2;
+    auto A = [&](int i, int j) -> long long { return in.a[4 * i + j]; };
+    auto B = [&](int i, int j) -> long long { return in.a[8 + 3 * i + j]; };
+    auto C = [&](int i, int j) -> long long { return in.a[20 + 2 * i + j]; };
+    const T11Key key = t11Key(in.a, in.k1, in.k2);
 
-    std::vector<long long> p, ct, m, e;
+    // The steps between: AB, C^T and C^T C.
+    std::vector<long long> p, ct, e;
     for (int i = 0; i < 2; ++i)
       for (int j = 0; j < 3; ++j) {
         long long ab = 0;
         for (int t = 0; t < 4; ++t) ab += A(i, t) * B(t, j);
         p.push_back(ab);
         ct.push_back(C(j, i));
-        m.push_back(k1 * ab + k2 * C(j, i));
       }
     for (int i = 0; i < 2; ++i)
       for (int j = 0; j < 2; ++j) {
@@ -63,7 +58,8 @@ class Frm2T11 : public Ch2Solution {
         for (int t = 0; t < 3; ++t) s += C(t, i) * C(t, j);
         e.push_back(s);
       }
-    const long long value = 4 * (e[0] * e[3] - e[1] * e[2]);
+    const std::vector<long long> m(key.m.begin(), key.m.end());
+    const long long value = key.det;
     const QString k1Shown = plainNumber(k1);
     const QString k2Shown = (k2 > 0 ? QStringLiteral(" + ") : QString()) + plainNumber(k2);
 

@@ -1,6 +1,5 @@
 // Frm2T12: the inverse of a 3x3 matrix through its adjugate. Also bank
 // problem 31.
-#include "algebra/algebra.h"
 #include "chapter2/paper/ch2paper.h"
 #include "platform/formula/formula_view.h"
 #include "chapter2/solutions/solutions12to15.h"
@@ -24,13 +23,9 @@ class Frm2T12 : public Ch2Solution {
 
   void Form_Load() override {
     SolutionFrame::Form_Load();
-    const auto& src = shared().T12;
+    const Matrix3& a = input<T12Input>().a;
     QStringList shown;
-    Matrix3 a{};
-    for (int k = 0; k < 9; ++k) {
-      shown << QString::fromStdString(src[k]);
-      a[k] = alg::nearest(alg::val(src[k]).num);
-    }
+    for (long long x : a) shown << shell::blankLedNumber(x);
 
     // The rule.
     auto rule = line(kLeft, 300);
@@ -84,14 +79,12 @@ class Frm2T12 : public Ch2Solution {
         cell.text(vb::arrayName(QStringLiteral("Label2"), k), QStringLiteral(" = ") + num(cof));
       }
 
-    // A^-1 = adj / |A|.
-    const std::string f = d > 0 ? "1/" + std::to_string(d) : "-1/" + std::to_string(-d);
+    // A^-1 = adj / |A|, the key of the problem.
     QStringList adjText, inverse;
     for (int i = 0; i < 3; ++i)
-      for (int j = 0; j < 3; ++j) {
-        adjText << num(adj[i][j]);
-        inverse << QString::fromStdString(alg::fracReduce(alg::fracMul(std::to_string(adj[i][j]), f)));
-      }
+      for (int j = 0; j < 3; ++j) adjText << num(adj[i][j]);
+    const auto key = inverseKey(a);
+    for (int k = 0; k < 9; ++k) inverse << (key ? qText((*key)[k]) : QString());
     auto result = line(kLeft, 7200);
     result.text(label1(54), QStringLiteral("所以"));
     result.formula(QStringLiteral("A^{-1}="));

@@ -1,6 +1,5 @@
 // Frm2T13: the matrix equation AB - B = A solved as A = E + (B - E)^-1.
 // Also bank problem 32.
-#include "algebra/algebra.h"
 #include "chapter2/paper/ch2paper.h"
 #include "platform/formula/formula_view.h"
 #include "chapter2/solutions/solutions12to15.h"
@@ -23,41 +22,23 @@ QStringList unit() {
           QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1")};
 }
 
-QStringList texts(const std::array<std::string, 9>& m) {
-  QStringList out;
-  for (const std::string& s : m) out << QString::fromStdString(s);
-  return out;
-}
-
 class Frm2T13 : public Ch2Solution {
  public:
   Frm2T13() : Ch2Solution(QStringLiteral("Frm2T13"), QStringLiteral("第13题解答"), 13320, 5520, 32) {}
 
   void Form_Load() override {
     SolutionFrame::Form_Load();
-    // T = B - E as texts, N its integer values.
-    std::array<std::string, 9> t;
-    Matrix3 n{};
+    // B - E, its inverse, and A = E + (B - E)^-1, the key.
+    const Matrix3& b = input<T13Input>().b;
+    const Matrix3 n = minusE(b);
+    QStringList t, v, x;
+    for (long long e : n) t << shell::plainNumber(e);
+    const auto inverse = inverseKey(n);
+    const auto key = t13Key(b);
     for (int k = 0; k < 9; ++k) {
-      t[k] = ans::trim(shared().T13[k + 1]);
-      if (k % 4 == 0) t[k] = alg::fracAddMul(t[k], "1", "-1");
-      n[k] = alg::nearest(alg::val(t[k]).num);
+      v << (inverse ? qText((*inverse)[k]) : QString());
+      x << (key ? qText((*key)[k]) : QString());
     }
-    // (B - E)^-1 = adj / det, then A = E + (B - E)^-1.
-    const long long d = det3(n);
-    std::array<std::string, 9> v, x;
-    if (d != 0) {
-      const std::string f = d > 0 ? "1/" + std::to_string(d) : "-1/" + std::to_string(-d);
-      for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) {
-          // adj(i, j) = the cofactor of (j, i).
-          const int r0 = j == 0 ? 1 : 0, r1 = j == 2 ? 1 : 2, c0 = i == 0 ? 1 : 0, c1 = i == 2 ? 1 : 2;
-          long long c = n[3 * r0 + c0] * n[3 * r1 + c1] - n[3 * r0 + c1] * n[3 * r1 + c0];
-          if ((i + j) % 2 == 1) c = -c;
-          v[3 * i + j] = alg::fracReduce(alg::fracMul(std::to_string(c), f));
-        }
-    }
-    for (int k = 0; k < 9; ++k) x[k] = k % 4 == 0 ? alg::fracAddMul(v[k], "1", "1") : v[k];
 
     // The derivation.
     text(label1(0), QStringLiteral("AB－B＝A 是一个关于 A 的矩阵方程，可用似类于初等代数中的解一元一次方程的方法求解。原方程变"),
@@ -82,16 +63,16 @@ class Frm2T13 : public Ch2Solution {
     l3.gap(60).text(label1(10), QStringLiteral("＝"));
     l3.gap(60).matrix(labels1(11, 9), 3, 3, fx::BracketKind::Round, unit());
     l3.gap(60).text(label1(20), QStringLiteral("＋"));
-    l3.gap(60).matrix(labels1(21, 9), 3, 3, fx::BracketKind::Round, texts(t));
+    l3.gap(60).matrix(labels1(21, 9), 3, 3, fx::BracketKind::Round, t);
     l3.script(label2(1), QStringLiteral("－1"), -420);
 
     auto l4 = line(1320, 3840);
     l4.text(label1(30), QStringLiteral("＝"));
     l4.gap(60).matrix(labels1(31, 9), 3, 3, fx::BracketKind::Round, unit());
     l4.gap(60).text(label1(40), QStringLiteral("＋"));
-    l4.gap(60).matrix(labels1(41, 9), 3, 3, fx::BracketKind::Round, texts(v));
+    l4.gap(60).matrix(labels1(41, 9), 3, 3, fx::BracketKind::Round, v);
     l4.gap(60).text(label1(50), QStringLiteral("＝"));
-    l4.gap(60).matrix(labels1(52, 9), 3, 3, fx::BracketKind::Round, texts(x));
+    l4.gap(60).matrix(labels1(52, 9), 3, 3, fx::BracketKind::Round, x);
     setNextIndex(61);
   }
 };

@@ -26,7 +26,7 @@ class Frm2T14 : public Ch2Solution {
 
   void Form_Load() override {
     SolutionFrame::Form_Load();
-    const T14Params t = readT14Params(ans::trim(shared().T14Params));
+    const T14Input& t = input<T14Input>();
     const QString x1 = factor(t.p1), x2 = factor(t.p2);
     const QString z = t.p3 == 1 ? QStringLiteral("E") : t.p3 == -1 ? QStringLiteral("-E") : num(t.p3) + QStringLiteral("E");
     const QString p3 = num(t.p3);
@@ -37,7 +37,8 @@ class Frm2T14 : public Ch2Solution {
     l0.gap(60);
     l0.text(label1(1), QStringLiteral("A"));
     l0.script(label2(0), QStringLiteral("2"), -60);
-    l0.text(label1(2), QString::fromStdString(shared().T14Relation));
+    // A² + sA + tE = O with s = p1 + p2, t = p1p2 - p3.
+    l0.text(label1(2), qText(t14Relation(t.p1 + t.p2, static_cast<long long>(t.p1) * t.p2 - t.p3)));
     l0.gap(60);
     l0.text(label1(3), QStringLiteral("变形得"));
 

@@ -1,6 +1,5 @@
 // Frm2T15: |A^k| of the block-diagonal matrix A = diag(C, D) as
 // (|C||D|)^k.
-#include "algebra/algebra.h"
 #include "chapter2/paper/ch2paper.h"
 #include "chapter2/solutions/solutions12to15.h"
 #include "platform/twips.h"
@@ -23,11 +22,10 @@ class Frm2T15 : public Ch2Solution {
 
   void Form_Load() override {
     SolutionFrame::Form_Load();
-    auto entry = [](int k) { return alg::nearest(alg::val(form20(vb::arrayName(QStringLiteral("LabT21502"), k)).toStdString()).num); };
-    const std::array<long long, 4> c = {entry(0), entry(1), entry(4), entry(5)};
-    const std::array<long long, 4> d = {entry(10), entry(11), entry(14), entry(15)};
-    const QString k = form20(QStringLiteral("LabT21504")).trimmed();
-    const int power = static_cast<int>(alg::nearest(alg::val(k.toStdString()).num));
+    const T15Input& in = input<T15Input>();
+    const std::array<long long, 4>& c = in.c;
+    const std::array<long long, 4>& d = in.d;
+    const QString k = num(in.k);
     QStringList a;
     for (int i = 0; i < 16; ++i) a << QStringLiteral("0");
     const int cAt[] = {0, 1, 4, 5}, dAt[] = {10, 11, 14, 15};
@@ -77,7 +75,7 @@ class Frm2T15 : public Ch2Solution {
     l2.text(label1(56), QStringLiteral("＝"));
     l2.formula(QStringLiteral("(") + num(detC * detD) + QStringLiteral(")^{") + k + QStringLiteral("}"));
     l2.text(label1(57), QStringLiteral("＝"));
-    l2.text(label1(58), num(t15Key(c, d, power)));
+    l2.text(label1(58), num(t15Key(c, d, in.k)));
     setNextIndex(59);
   }
 };

@@ -1,4 +1,7 @@
 // Worked solutions of the true/false problems 1 to 5.
+#include <array>
+
+#include "chapter2/paper/ch2paper.h"
 #include "chapter2/solutions/ch2solution.h"
 #include "chapter2/solutions/frm2t1to8.h"
 #include "platform/formula/matrix_box.h"
@@ -8,6 +11,7 @@ namespace ch2::sol {
 namespace {
 
 using shell::blankLedNumber;
+using shell::plainNumber;
 
 QString verdict(bool right) { return right ? QStringLiteral("正确.") : QStringLiteral("不正确."); }
 
@@ -23,13 +27,15 @@ class Frm2T1 : public Ch2Solution {
     text(QStringLiteral("两个矩阵 A 和 B 相乘，如 A 左乘 B，即 AB 要求 A 的列数 ＝ B 的行数，如 A 右乘 B ，即"), kLeft,
          kTop + 2 * kStep);
     text(QStringLiteral("BA，则要求 B 的列数 ＝ A 的行数。"), kLeft, kTop + 3 * kStep);
-    const QString op = form20(QStringLiteral("LabT2107")).trimmed();
-    const bool defined = form20(QStringLiteral("LabT1Jd")).trimmed() == QStringLiteral("1");
+    const T1Input& in = input<T1Input>();
+    const auto [m, n, p, q] = in.shape;
+    const QString op = qText(t1OperationText(in.sum));
+    const bool defined = t1Key(in.shape, in.sum) == "1";
     auto row = line(kLeft, kTop + 4 * kStep);
     row.text(QStringLiteral("在本题中，A 是"));
-    row.gap(60).text(form20(QStringLiteral("LabT2102")));
+    row.gap(60).text(qText(t1ShapeText(m, n)));
     row.text(QStringLiteral("，B 是"));
-    row.gap(60).text(form20(QStringLiteral("LabT2105")));
+    row.gap(60).text(qText(t1ShapeText(p, q)));
     row.text(QStringLiteral("，故") + QStringLiteral(" ") + op + QStringLiteral(" ") +
              (defined ? QStringLiteral("有意义.") : QStringLiteral("无意义.")));
   }
@@ -44,11 +50,11 @@ class Frm2T2 : public Ch2Solution {
     text(QStringLiteral("矩阵的乘法不满足消去律，由 AB＝O 一般推不出 A＝O 或 B＝O。但若 A 可逆，"), kLeft, kTop);
     text(QStringLiteral("则在 AB＝O 的两边左乘 A 的逆矩阵，即得 B＝O。"), kLeft, kTop + kStep);
 
+    const std::array<long long, 4>& a = input<T2Input>().a;
     QStringList entries;
-    for (const char* label : {"LabT2202", "LabT2203", "LabT2204", "LabT2205"})
-      entries << form20(QString::fromLatin1(label));
-    const auto value = [&](int i) { return valueOf(entries[i]); };
-    const long long det = value(0) * value(3) - value(2) * value(1);
+    for (long long x : a) entries << plainNumber(x);
+    const long long det = a[0] * a[3] - a[2] * a[1];
+    const bool invertible = t2Key(a) == "1";
 
     const double top = kTop + 2 * kStep + 240;
     auto row = line(kLeft, top);
@@ -57,10 +63,10 @@ class Frm2T2 : public Ch2Solution {
     row.text(QStringLiteral("，A 的行列式 ｜A｜＝"));
     row.matrix(vb::arrayNames(QStringLiteral("Label2"), 4, 4), 2, 2, fx::BracketKind::Bars, entries);
     row.text(QStringLiteral(" = ") + blankLedNumber(det));
-    row.text(det != 0 ? QStringLiteral("，故 A 可逆.") : QStringLiteral("，故 A 不可逆."));
+    row.text(invertible ? QStringLiteral("，故 A 可逆.") : QStringLiteral("，故 A 不可逆."));
     auto last = line(kLeft, top + 2 * kStep - 120);
     last.text(QStringLiteral("因此结论"));
-    last.text(verdict(det != 0));
+    last.text(verdict(invertible));
   }
 };
 
@@ -83,7 +89,7 @@ class Frm2T3 : public Ch2Solution {
     setNextIndex(9);
     auto row = line(kLeft, kTop + 4 * kStep);
     row.text(QStringLiteral("故本题的结论"));
-    row.text(verdict(shared().T3Key == "1"));
+    row.text(verdict(t3Key(input<T3Input>().bFirst) == "1"));
   }
 };
 
@@ -98,13 +104,13 @@ class Frm2T4 : public Ch2Solution {
          kLeft + 360, kTop + kStep);
     text(QStringLiteral("若 A、B 是同阶方阵，则"), kLeft, kTop + 2 * kStep);
     text(QStringLiteral("|AB| = |BA| = |A||B|。"), kLeft + 360, kTop + 3 * kStep);
-    const auto& s = shared();
-    const bool square = s.T4Key == "1";
+    const std::array<int, 4>& d = input<T4Input>().shape;
+    const bool square = t4Key(d) == "1";
     auto row = line(kLeft, kTop + 4 * kStep);
     row.text(QStringLiteral("在本题中，A 是"));
-    row.gap(60).text(QString::fromStdString(s.T4Shape[0]) + QStringLiteral(" 矩阵，"));
+    row.gap(60).text(qText(t4ShapeText(d[0], d[1])) + QStringLiteral(" 矩阵，"));
     row.text(QStringLiteral("B 是"));
-    row.gap(60).text(QString::fromStdString(s.T4Shape[1]) + QStringLiteral(" 矩阵，"));
+    row.gap(60).text(qText(t4ShapeText(d[2], d[3])) + QStringLiteral(" 矩阵，"));
     row.text(QStringLiteral("|AB| 有意义，"));
     auto last = line(kLeft, kTop + 5 * kStep);
     last.text(square ? QStringLiteral("且 |A|、|B| 也都有意义，故结论") : QStringLiteral("但 |A|、|B| 都没意义，故结论"));
@@ -139,10 +145,11 @@ class Frm2t5 : public Ch2Solution {
     fourth.formula(QStringLiteral("|A| = |A|"));
     fourth.text(QStringLiteral("，|A| 不一定等于 0。"));
     setNextIndex(20);
-    const bool odd = form20(QStringLiteral("LabT5Jd")).trimmed() == QStringLiteral("1");
+    const int order = input<T5Input>().order;
+    const bool odd = t5Key(order) == "1";
     auto row = line(kLeft, kTop + 4 * kStep + 120);
     row.text(QStringLiteral("在本题中，A 的阶数是"));
-    row.text(form20(QStringLiteral("LabT2502")));
+    row.text(blankLedNumber(order));
     row.text(odd ? QStringLiteral("，是奇数，故结论") : QStringLiteral("，是偶数，故结论"));
     row.text(verdict(odd));
   }

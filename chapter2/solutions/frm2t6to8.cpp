@@ -29,31 +29,27 @@ class Frm2T6 : public Ch2Solution {
     text(QStringLiteral("那末就称矩阵 A 与矩阵 B 相等，记作　　A = B ."), kLeft, kTop + 2 * kStep);
     text(QStringLiteral("在本题中，含有未知量的两个元素与另一个矩阵中的对应元素如下所示"), kLeft, kTop + 3 * kStep);
 
+    const T6Input& in = input<T6Input>();
     QStringList entries;
-    for (int i = 0; i < 12; ++i) entries << form20(vb::arrayName(QStringLiteral("LabT2602"), i));
-    const int ix = static_cast<int>(entries.indexOf(QStringLiteral("x")));
-    const int iy = static_cast<int>(entries.indexOf(QStringLiteral("y")));
+    for (const std::string& e : t6Shown(in.a, in.x, in.y)) entries << qText(e);
+    const auto key = t6Key(in.a, in.x, in.y);
     auto row = line(2400, kTop + 5 * kStep - 120);
     row.matrix(vb::arrayNames(QStringLiteral("Label6"), 0, 6), 2, 3, fx::BracketKind::Round, entries.mid(0, 6));
     row.text(QStringLiteral(" = "));
     row.matrix(vb::arrayNames(QStringLiteral("Label6"), 6, 6), 2, 3, fx::BracketKind::Round, entries.mid(6, 6));
     // Each letter and the number it equals are shaded alike.
     for (int i = 0; i < 12; ++i) shade(i, vb::rgb(255, 255, 255));
-    if (ix >= 0 && ix < 6) {
-      shade(ix, vb::rgb(200, 200, 200));
-      shade(ix + 6, vb::rgb(200, 200, 200));
-    }
-    if (iy >= 6) {
-      shade(iy, vb::rgb(200, 200, 100));
-      shade(iy - 6, vb::rgb(200, 200, 100));
-    }
+    shade(in.x, vb::rgb(200, 200, 200));
+    shade(in.x + 6, vb::rgb(200, 200, 200));
+    shade(in.y + 6, vb::rgb(200, 200, 100));
+    shade(in.y, vb::rgb(200, 200, 100));
 
     setNextIndex(9);
     auto last = line(kLeft, kTop + 7 * kStep - 120);
     last.text(QStringLiteral("因此，x = "));
-    last.text(ix >= 0 && ix < 6 ? entries[ix + 6] : QString());
+    last.text(qText(key[0]));
     last.text(QStringLiteral("，y = "));
-    last.text(iy >= 6 ? entries[iy - 6] : QString());
+    last.text(qText(key[1]));
   }
 
  private:
@@ -76,16 +72,16 @@ class Frm2T7 : public Ch2Solution {
     const double top = kTop + 3 * kStep;
     text(QStringLiteral("由此可得"), kLeft, top);
 
-    const auto& t7 = shared().T7;
-    const QString written = QString::fromStdString(t7[2]);
-    const QString sup = QString::fromStdString(t7[3]);
-    QString factor = written;
-    if (factor.isEmpty()) factor = QStringLiteral("1");
-    if (factor == QStringLiteral("-")) factor = QStringLiteral("-1");
-    const long long det = valueOf(QString::fromStdString(t7[1]));
-    const long long k = valueOf(factor);
-    const long long n = std::clamp(valueOf(QString::fromStdString(t7[0])), 0LL, 8LL);
-    const bool inverse = sup == QStringLiteral("-1");
+    const T7Input& in = input<T7Input>();
+    // The sheet leaves a factor 1 unwritten and writes -1 as "-"; the
+    // working writes both out.
+    const QString written = qText(t7FactorText(in.k));
+    const QString sup = qText(t7SuperscriptText(in.inverse));
+    const QString factor = plainNumber(in.k);
+    const long long det = in.det;
+    const long long k = in.k;
+    const long long n = std::clamp(static_cast<long long>(in.n), 0LL, 8LL);
+    const bool inverse = in.inverse;
     // The papers keep |A| and k small; anything else has no value to show.
     const bool small = det != 0 && std::llabs(det) < 10 && std::llabs(k) < 10;
     const QString value = small ? QString::fromStdString(t7Key(n, det, k, inverse)) : QString();
@@ -110,7 +106,7 @@ class Frm2T7 : public Ch2Solution {
     // 1/|A| = value
     const double left = twips::left(times) + twips::width(times) + 60;
     vb::Label* one = text(QStringLiteral("Label1(20)"), QStringLiteral("1"), left, top);
-    vb::Label* below = text(QStringLiteral("Label1(19)"), QString::fromStdString(t7[1]), left, top);
+    vb::Label* below = text(QStringLiteral("Label1(19)"), plainNumber(det), left, top);
     // The bar on the middle of the line, the parts just above and below it.
     const double barY = top + twips::height(times) / 2;
     twips::setTop(one, barY - 30 - twips::height(one));
@@ -142,29 +138,21 @@ class Frm2T8 : public Ch2Solution {
   Frm2T8() : Ch2Solution(QStringLiteral("Frm2T8"), QStringLiteral("第8题解答"), 9360, 3240) {}
   void Form_Load() override {
     SolutionFrame::Form_Load();
-    const QString c = form20(QStringLiteral("LabT2812"));
-    const auto at = c.indexOf(QLatin1Char('A'));
-    QString aText, bText;
-    if (at >= 0) {
-      aText = c.left(at).trimmed();
-      const QString rest = c.mid(at + 1);
-      bText = rest.left(std::max<qsizetype>(0, rest.size() - 1)).trimmed();
-    }
-    long long aFactor = valueOf(aText);
-    if (aText.isEmpty()) aFactor = 1;
-    if (aText == QStringLiteral("-")) aFactor = -1;
-    long long bFactor = valueOf(bText);
-    if (bText == QStringLiteral("-")) bFactor = -1;
-    if (bText == QStringLiteral("+")) bFactor = 1;
+    const T8Input& in = input<T8Input>();
+    const QString c = qText(t8CombinationText(in.a, in.b, in.minus));
+    // The factors as the combination writes them, the sign with b's.
+    const QString aText = plainNumber(in.a);
+    const QString bText = (in.minus ? QStringLiteral("- ") : QStringLiteral("+ ")) + plainNumber(in.b);
+    const long long bFactor = in.minus ? -in.b : in.b;
 
+    const auto key = t8Key(in.e, in.a, in.b, in.minus);
     QStringList a, b, aa, bb, sum;
-    for (int i = 0; i < 4; ++i) {
-      a << form20(vb::arrayName(QStringLiteral("LabT2802"), i));
-      b << form20(vb::arrayName(QStringLiteral("LabT2802"), i + 4));
-      const long long x = aFactor * valueOf(a.back()), y = bFactor * valueOf(b.back());
-      aa << plainNumber(x);
-      bb << plainNumber(y);
-      sum << plainNumber(x + y);
+    for (std::size_t i = 0; i < 4; ++i) {
+      a << plainNumber(in.e[i]);
+      b << plainNumber(in.e[i + 4]);
+      aa << plainNumber(static_cast<long long>(in.a) * in.e[i]);
+      bb << plainNumber(bFactor * in.e[i + 4]);
+      sum << qText(key[i]);
     }
     text(QStringLiteral("Label3"), QStringLiteral("数乘矩阵是用这个数乘矩阵的每一个元素，两个同型矩阵相加是把对应元素相加："),
          kLeft, kTop);

@@ -1,6 +1,10 @@
 // Worked solution of problem 9 (and bank problem 21): X = A^-1 B.
+#include <algorithm>
+#include <array>
+
 #include "algebra/algebra.h"
 #include "answers/answer.h"
+#include "chapter2/paper/ch2paper.h"
 #include "chapter2/solutions/ch2solution.h"
 #include "platform/formula/matrix_box.h"
 #include "chapter2/solutions/solutions9to11.h"
@@ -8,7 +12,6 @@
 
 namespace ch2 {
 namespace {
-
 
 constexpr double kLeft = 360;
 constexpr double kGap = 120;  // between a matrix and its neighbours
@@ -25,24 +28,21 @@ class Frm2T9 : public Ch2Solution {
 
   void Form_Load() override {
     SolutionFrame::Form_Load();
-    const auto& t9 = shared().T9;
+    const std::array<int, 8>& drawn = input<T9Input>().ab;
+    std::array<long long, 8> ab;
+    std::copy(drawn.begin(), drawn.end(), ab.begin());
     QStringList a, b;
-    long long av[4], bv[4];
     for (int i = 0; i < 4; ++i) {
-      a << QString::fromStdString(t9[i]);
-      b << QString::fromStdString(t9[4 + i]);
-      av[i] = alg::nearest(alg::val(t9[i]).num);
-      bv[i] = alg::nearest(alg::val(t9[4 + i]).num);
+      a << shell::plainNumber(ab[i]);
+      b << shell::plainNumber(ab[4 + i]);
     }
-    const long long det = av[0] * av[3] - av[1] * av[2];
-    const long long adj[4] = {av[3], -av[1], -av[2], av[0]};
+    const long long det = ab[0] * ab[3] - ab[1] * ab[2];
+    const long long adj[4] = {ab[3], -ab[1], -ab[2], ab[0]};
     const std::string f = det >= 1 ? "1/" + ans::plain(det) : "-1/" + ans::plain(-det);
-    std::string inv[4], x[4];
+    std::string inv[4];
     for (int k = 0; k < 4; ++k) inv[k] = alg::fracMul(ans::blankLed(adj[k]), f);
-    for (int i = 0; i < 2; ++i)
-      for (int j = 0; j < 2; ++j)
-        x[2 * i + j] = alg::fracReduce(alg::fracAddMul(alg::fracMul(inv[2 * i], ans::blankLed(bv[j])),
-                                                       alg::fracMul(inv[2 * i + 1], ans::blankLed(bv[2 + j])), "1"));
+    QStringList x;
+    for (const std::string& e : t9Key(ab)) x << qText(e);
 
     auto l1 = line(kLeft, 300);
     l1.text(QStringLiteral("Label1(0)"),
@@ -80,7 +80,7 @@ class Frm2T9 : public Ch2Solution {
     l4.gap(kGap / 2);
     l4.matrix(vb::arrayNames(QStringLiteral("Label1"), 37, 4), 2, 2, fx::BracketKind::Round, b);
     l4.text(QStringLiteral("Label1(41)"), QStringLiteral("＝"));
-    l4.matrix(vb::arrayNames(QStringLiteral("Label1"), 42, 4), 2, 2, fx::BracketKind::Round, texts(x));
+    l4.matrix(vb::arrayNames(QStringLiteral("Label1"), 42, 4), 2, 2, fx::BracketKind::Round, x);
   }
 };
 

@@ -6,10 +6,13 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QRegularExpression>
+#include <any>
+#include <typeindex>
 
 #include "chapter2/chapter2.h"
 #include "platform/form.h"
 #include "chapter2/form/form20.h"
+#include "chapter2/paper/inputs.h"
 #include "platform/core/rng.h"
 #include "tests/tools/sheet_fixture.h"
 #include "shell/sheetwidgets.h"
@@ -78,6 +81,32 @@ TEST_F(Sheet1to8, SuperscriptsSitAboveTheBaseline) {
     EXPECT_LT(supBaseline, baseline - 3) << name;
     EXPECT_GT(supBaseline, baseline - base->height()) << name;
   }
+}
+
+TEST_F(Sheet1to8, SolutionButtonsHandTheirWindowsThePaper) {
+  const std::type_index kinds[] = {
+      typeid(ch2::T1Input),  typeid(ch2::T2Input),  typeid(ch2::T3Input),  typeid(ch2::T4Input),
+      typeid(ch2::T5Input),  typeid(ch2::T6Input),  typeid(ch2::T7Input),  typeid(ch2::T8Input),
+      typeid(ch2::T9Input),  typeid(ch2::T10Input), typeid(ch2::T11Input), typeid(ch2::T12Input),
+      typeid(ch2::T13Input), typeid(ch2::T14Input), typeid(ch2::T15Input),
+  };
+  for (int k = 1; k <= 15; ++k) {
+    const std::any in = f->solutionInput(ch2::Form20::solutionWindow(k));
+    EXPECT_EQ(std::type_index(in.type()), kinds[k - 1]) << k;
+  }
+  EXPECT_FALSE(f->solutionInput(QStringLiteral("Frmch2t18")).has_value());
+
+  // A press opens the window on the numbers the sheet shows.
+  ch2::registerSolutions1to8();
+  submit();
+  const bool inverse = f->paper()->t7Inverse;
+  click(QStringLiteral("CmdT2(7)"));
+  vb::Form* w = vb::forms::find(QStringLiteral("Frm2T7"));
+  ASSERT_NE(w, nullptr);
+  const auto shown = [w](const char* name) { return vb::caption(w->findChild<QWidget*>(QString::fromLatin1(name))); };
+  EXPECT_EQ(shown("Label2(4)"), caption(QStringLiteral("LabT2708")));
+  EXPECT_EQ(shown("Label2(5)"), caption(QStringLiteral("LabT2702")));
+  EXPECT_EQ(shown(inverse ? "Label1(21)" : "Label1(23)"), QStringLiteral(" = ") + caption(QStringLiteral("LabT7Jd")));
 }
 
 }  // namespace

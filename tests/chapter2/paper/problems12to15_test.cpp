@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "chapter2/paper/ch2paper.h"
+#include "chapter2/paper/inputs.h"
 #include "platform/core/rng.h"
-#include "algebra/test_state.h"
+#include "tests/tools/scripted_draws.h"
 
 namespace {
 
 using ch2::Paper;
+using scripted::inputOf;  // what a paper hands a solution window
 
 // The uniform number that makes rndInt(13, -6) give v (-6..6).
 double u13(int v) { return v >= 0 ? (v + 6.5) / 13 : (v + 5.5) / 13; }
@@ -51,9 +53,7 @@ TEST_F(Scripted12to15, Problem12DiscardsZerosAndRepairsASingularDraw) {
     // det = 2(0) + 1(1) + 1(1) = 2; A^-1 = adj / 2.
     EXPECT_EQ(captions(p, "LabT12Jd", 0, 9),
               (std::vector<std::string>{"0", "1", "-1", "-1/2", "1/2", "0", "1/2", "-3/2", "2"}));
-    const auto& shared = alg::ch2Shared(alg::Source::Chapter);
-    EXPECT_EQ(shared.T12[1], "-1");
-    EXPECT_EQ(shared.T12[0], " 2");
+    EXPECT_EQ(inputOf<ch2::T12Input>(p, "Frm2T12").a, (ch2::Matrix3{2, -1, 1, 2, 1, 1, 1, 1, 1}));
 }
 
 TEST_F(Scripted12to15, Problem12RedrawsWhenTheRepairCannotHelp) {
@@ -79,7 +79,9 @@ TEST_F(Scripted12to15, Problem13KeyOfTheWorkedExample) {
               (std::vector<std::string>{" 3", " 1", " 0", " 0", " 0", " 1", " 1", " 0", " 2"}));
     EXPECT_EQ(captions(p, "LabT13Jd", 0, 9),
               (std::vector<std::string>{"2", "1", "-1", "-1", "-1", "2", "-1", "-1", "3"}));
-    EXPECT_EQ(alg::ch2Shared(alg::Source::Chapter).T13[9], " 2");
+    const auto b = inputOf<ch2::T13Input>(p, "Frm2T13").b;
+    EXPECT_EQ(b, (ch2::Matrix3{3, 1, 0, 0, 0, 1, 1, 0, 2}));
+    EXPECT_EQ(ch2::t13Key(b), (std::array<std::string, 9>{"2", "1", "-1", "-1", "-1", "2", "-1", "-1", "3"}));
 }
 
 TEST_F(Scripted12to15, Problem13RepairsASingularBMinusE) {
@@ -115,8 +117,10 @@ TEST_F(Scripted12to15, Problem14Draws) {
         EXPECT_EQ(p.caption("LabT21408"), c.params);
         EXPECT_EQ(p.caption("LabT14Jd(1)"), c.inverse) << c.params;
         EXPECT_EQ(p.caption("LabT14Jd(0)"), "1");
-        EXPECT_EQ(alg::ch2Shared(alg::Source::Chapter).T14Relation, c.relation);
-        EXPECT_EQ(alg::ch2Shared(alg::Source::Chapter).T14Params, c.params);
+        // The solution window, handed p1, p2, p3, derives the same identity.
+        const auto in = inputOf<ch2::T14Input>(p, "Frm2T14");
+        EXPECT_EQ(ch2::t14Params(in.p1, in.p2, in.p3), c.params);
+        EXPECT_EQ(ch2::t14Relation(in.p1 + in.p2, static_cast<long long>(in.p1) * in.p2 - in.p3), c.relation);
     }
 }
 
@@ -372,12 +376,25 @@ TEST(Problems12to15, KeyAnswersScoreFullMarksOnDrawnPapers) {
         EXPECT_EQ(ch2::scoreT12(p, a, s) + ch2::scoreT13(p, a, s) + ch2::scoreT14(p, a, s) + ch2::scoreT15(p, a, s),
                   36)
             << seed;
-        const auto& shared = alg::ch2Shared(alg::Source::Chapter);
+        // The solution windows, handed the drawn numbers, show what the sheet shows.
+        const auto t12 = inputOf<ch2::T12Input>(p, "Frm2T12").a;
+        const auto b = inputOf<ch2::T13Input>(p, "Frm2T13").b;
+        const auto inverse = ch2::inverseKey(t12);
+        const auto t13 = ch2::t13Key(b);
+        ASSERT_TRUE(inverse && t13);
         for (int k = 0; k < 9; ++k) {
-            EXPECT_EQ(shared.T12[k], p.caption(ans::arrayName("LabT21202", k)));
-            EXPECT_EQ(shared.T13[k + 1], p.caption(ans::arrayName("LabT21205", k + 1)));
+            EXPECT_EQ(ans::blankLed(t12[k]), p.caption(ans::arrayName("LabT21202", k)));
+            EXPECT_EQ((*inverse)[k], p.caption(ans::arrayName("LabT12Jd", k)));
+            EXPECT_EQ(ans::blankLed(b[k]), p.caption(ans::arrayName("LabT21205", k + 1)));
+            EXPECT_EQ((*t13)[k], p.caption(ans::arrayName("LabT13Jd", k)));
         }
-        EXPECT_EQ(shared.T14Params, p.caption("LabT21408"));
+        const auto t14 = inputOf<ch2::T14Input>(p, "Frm2T14");
+        EXPECT_EQ(ch2::t14Params(t14.p1, t14.p2, t14.p3), p.caption("LabT21408"));
+        EXPECT_EQ(ch2::t14Relation(t14.p1 + t14.p2, static_cast<long long>(t14.p1) * t14.p2 - t14.p3),
+                  p.caption("LabT21403"));
+        const auto t15 = inputOf<ch2::T15Input>(p, "Frm2T15");
+        EXPECT_EQ(ans::plain(t15.k), p.caption("LabT21504"));
+        EXPECT_EQ(ans::plain(ch2::t15Key(t15.c, t15.d, t15.k)), p.caption("LabT15Jd"));
         ans::Score empty;
         EXPECT_EQ(ch2::scoreT12(p, {}, empty) + ch2::scoreT13(p, {}, empty) + ch2::scoreT14(p, {}, empty) +
                       ch2::scoreT15(p, {}, empty),

@@ -3,14 +3,15 @@
 // hostile answers.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "chapter2/paper/ch2paper.h"
+#include "chapter2/paper/inputs.h"
 #include "platform/core/rng.h"
 #include "tests/tools/scripted_draws.h"
-#include "algebra/test_state.h"
 
 namespace {
 
@@ -23,7 +24,8 @@ double u(int v, int w, int lo) {
 }
 double u28(int v) { return u(v, 7, 2); }  // 2..8
 
-using scripted::run;  // a generator on scripted numbers, checked to use all of them
+using scripted::inputOf;  // what a paper hands a solution window
+using scripted::run;      // a generator on scripted numbers, checked to use all of them
 
 std::string cap(const Paper& p, const std::string& name) { return p.caption(name); }
 
@@ -89,13 +91,13 @@ TEST(Problem3, OrderLawForBothSuperscripts) {
     EXPECT_EQ(cap(wrong, "LabT2305"), "A");
     EXPECT_EQ(cap(wrong, "LabT2307"), "B");
     EXPECT_EQ(cap(wrong, "LabT3Jd"), "0");
-    EXPECT_EQ(alg::ch2Shared(alg::Source::Chapter).T3Key, "0");
+    EXPECT_EQ(ch2::t3Key(inputOf<ch2::T3Input>(wrong, "Frm2T3").bFirst), "0");
     const Paper right = run(ch2::SetT3, {0.5, 0.5});
     EXPECT_EQ(cap(right, "LabT2303"), "T");
     EXPECT_EQ(cap(right, "LabT2305"), "B");
     EXPECT_EQ(cap(right, "LabT2307"), "A");
     EXPECT_EQ(cap(right, "LabT3Jd"), "1");
-    EXPECT_EQ(alg::ch2Shared(alg::Source::Chapter).T3Key, "1");
+    EXPECT_EQ(ch2::t3Key(inputOf<ch2::T3Input>(right, "Frm2T3").bFirst), "1");
 }
 
 TEST(Problem4, SquareByRepairOrByChance) {
@@ -103,10 +105,9 @@ TEST(Problem4, SquareByRepairOrByChance) {
     EXPECT_EQ(cap(plainShapes, "LabT2402"), "3*5");
     EXPECT_EQ(cap(plainShapes, "LabT2405"), "5*3");
     EXPECT_EQ(cap(plainShapes, "LabT4Jd"), "0");
-    const auto& shared = alg::ch2Shared(alg::Source::Chapter);
-    EXPECT_EQ(shared.T4Shape[0], "3*5");
-    EXPECT_EQ(shared.T4Shape[1], "5*3");
-    EXPECT_EQ(shared.T4Key, "0");
+    const auto shapes = inputOf<ch2::T4Input>(plainShapes, "Frm2T4").shape;
+    EXPECT_EQ(shapes, (std::array<int, 4>{3, 5, 5, 3}));
+    EXPECT_EQ(ch2::t4Key(shapes), "0");
     const Paper chance = run(ch2::SetT4, {u28(4), u28(8), u28(4), u28(8), 0.5});
     EXPECT_EQ(cap(chance, "LabT2402"), "4*4");
     EXPECT_EQ(cap(chance, "LabT4Jd"), "1");
@@ -114,7 +115,7 @@ TEST(Problem4, SquareByRepairOrByChance) {
     EXPECT_EQ(cap(repaired, "LabT2402"), "3*3");
     EXPECT_EQ(cap(repaired, "LabT2405"), "3*3");
     EXPECT_EQ(cap(repaired, "LabT4Jd"), "1");
-    EXPECT_EQ(shared.T4Key, "1");
+    EXPECT_EQ(ch2::t4Key(inputOf<ch2::T4Input>(repaired, "Frm2T4").shape), "1");
 }
 
 TEST(Problem5, OrderParity) {
@@ -170,11 +171,13 @@ TEST_P(Problem7, Captions) {
     EXPECT_EQ(cap(p, "LabT2706"), c.factor);
     EXPECT_EQ(cap(p, "LabT2708"), c.inverse ? "-1" : "*");
     EXPECT_EQ(cap(p, "LabT7Jd"), c.key);
-    const auto& t7 = alg::ch2Shared(alg::Source::Chapter).T7;
-    EXPECT_EQ(t7[0], std::to_string(c.n));
-    EXPECT_EQ(t7[1], std::to_string(c.det));
-    EXPECT_EQ(t7[2], c.factor);
-    EXPECT_EQ(t7[3], c.inverse ? "-1" : "*");
+    // The solution window is handed the numbers drawn.
+    const auto in = inputOf<ch2::T7Input>(p, "Frm2T7");
+    EXPECT_EQ(in.n, c.n);
+    EXPECT_EQ(in.det, c.det);
+    EXPECT_EQ(in.k, c.k);
+    EXPECT_EQ(in.inverse, c.inverse);
+    EXPECT_EQ(ch2::t7Key(in.n, in.det, in.k, in.inverse), c.key);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, Problem7,
@@ -377,14 +380,39 @@ TEST(Papers, KeyAnswersEarnFullMarksAndEmptyBoxesNothing) {
         EXPECT_EQ(p.caption("LabT7Jd"), keys.at("TxtT2(8)"));
         EXPECT_EQ(p.caption("LabT6Jd(0)"), keys.at("TxtT2(6)"));
         EXPECT_EQ(p.caption("LabT8Jd(3)"), keys.at("TxtT2(12)"));
-        // The shared record holds what the sheet shows.
-        const auto& shared = alg::ch2Shared(alg::Source::Chapter);
-        EXPECT_EQ(shared.T3Key, p.caption("LabT3Jd"));
-        EXPECT_EQ(shared.T4Shape[0], p.caption("LabT2402"));
-        EXPECT_EQ(shared.T4Shape[1], p.caption("LabT2405"));
-        EXPECT_EQ(shared.T4Key, p.caption("LabT4Jd"));
-        EXPECT_EQ(shared.T7[0], p.caption("LabT2702"));
-        EXPECT_EQ(shared.T7[2], p.caption("LabT2706"));
+        // The solution windows, handed the drawn numbers, show what the sheet shows.
+        const auto t1 = inputOf<ch2::T1Input>(p, "Frm2T1");
+        EXPECT_EQ(ch2::t1ShapeText(t1.shape[0], t1.shape[1]), p.caption("LabT2102"));
+        EXPECT_EQ(ch2::t1ShapeText(t1.shape[2], t1.shape[3]), p.caption("LabT2105"));
+        EXPECT_EQ(ch2::t1OperationText(t1.sum), p.caption("LabT2107"));
+        EXPECT_EQ(ch2::t1Key(t1.shape, t1.sum), p.caption("LabT1Jd"));
+        const auto t2 = inputOf<ch2::T2Input>(p, "Frm2T2").a;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(ch2::plain(t2[static_cast<size_t>(i)]), p.caption("LabT220" + std::to_string(2 + i))) << i;
+        EXPECT_EQ(ch2::t3Key(inputOf<ch2::T3Input>(p, "Frm2T3").bFirst), p.caption("LabT3Jd"));
+        const auto t4 = inputOf<ch2::T4Input>(p, "Frm2T4").shape;
+        EXPECT_EQ(ch2::t4ShapeText(t4[0], t4[1]), p.caption("LabT2402"));
+        EXPECT_EQ(ch2::t4ShapeText(t4[2], t4[3]), p.caption("LabT2405"));
+        EXPECT_EQ(ch2::t4Key(t4), p.caption("LabT4Jd"));
+        const int order = inputOf<ch2::T5Input>(p, "Frm2t5").order;
+        EXPECT_EQ(ch2::blankLed(order), p.caption("LabT2502"));
+        EXPECT_EQ(ch2::t5Key(order), p.caption("LabT5Jd"));
+        const auto t6 = inputOf<ch2::T6Input>(p, "Frm2T6");
+        const auto shown = ch2::t6Shown(t6.a, t6.x, t6.y);
+        for (int i = 0; i < 12; ++i)
+            EXPECT_EQ(shown[static_cast<size_t>(i)], p.caption(ch2::arrayName("LabT2602", i))) << i;
+        EXPECT_EQ(ch2::t6Key(t6.a, t6.x, t6.y)[1], p.caption("LabT6Jd(1)"));
+        const auto t7 = inputOf<ch2::T7Input>(p, "Frm2T7");
+        EXPECT_EQ(ch2::plain(t7.n), p.caption("LabT2702"));
+        EXPECT_EQ(ch2::plain(t7.det), p.caption("LabT2704"));
+        EXPECT_EQ(ch2::t7FactorText(t7.k), p.caption("LabT2706"));
+        EXPECT_EQ(ch2::t7SuperscriptText(t7.inverse), p.caption("LabT2708"));
+        EXPECT_EQ(ch2::t7Key(t7.n, t7.det, t7.k, t7.inverse), p.caption("LabT7Jd"));
+        const auto t8 = inputOf<ch2::T8Input>(p, "Frm2T8");
+        EXPECT_EQ(ch2::t8CombinationText(t8.a, t8.b, t8.minus), p.caption("LabT2812"));
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(ch2::plain(t8.e[static_cast<size_t>(i)]), p.caption(ch2::arrayName("LabT2802", i))) << i;
+        EXPECT_EQ(ch2::t8Key(t8.e, t8.a, t8.b, t8.minus)[3], p.caption("LabT8Jd(3)"));
     }
 }
 

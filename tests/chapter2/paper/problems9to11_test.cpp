@@ -3,16 +3,17 @@
 // hostile typing.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "chapter2/paper/ch2paper.h"
+#include "chapter2/paper/inputs.h"
 #include "tests/tools/hostile_answers.h"
 #include "platform/core/rng.h"
 #include "tests/tools/scripted_draws.h"
-#include "algebra/test_state.h"
 #include "tests/tools/typed_cases.h"
 
 namespace {
@@ -35,8 +36,8 @@ TEST_F(Scripted9to11, Problem9NegativeDeterminantMovesTheSign) {
     Paper p = run(ch2::setT9, s);
     EXPECT_EQ(captions(p, "LabT2902", 0, 8), (std::vector<std::string>{"0", "1", "1", "0", "1", "2", "3", "4"}));
     EXPECT_EQ(captions(p, "LabT9Jd", 0, 4), (std::vector<std::string>{"3", "4", "1", "2"}));
-    const auto& shared = alg::ch2Shared(alg::Source::Chapter).T9;
-    EXPECT_EQ(std::vector<std::string>(shared.begin(), shared.end()), captions(p, "LabT2902", 0, 8));
+    // The solution window is handed A and B as drawn.
+    EXPECT_EQ(inputOf<ch2::T9Input>(p, "Frm2T9").ab, (std::array<int, 8>{0, 1, 1, 0, 1, 2, 3, 4}));
 }
 
 TEST_F(Scripted9to11, Problem9RedrawsASingularAAndKeepsB) {
@@ -118,6 +119,8 @@ TEST_F(Scripted9to11, Problem10EmptyRowBecomesTwoA) {
     EXPECT_EQ(p.caption("LabT21002"), "x = a-b   ");
     EXPECT_EQ(p.caption("LabT21003"), "y = 2a      ");
     EXPECT_EQ(captions(p, "LabT10Jd", 0, 6), (std::vector<std::string>{"1", "-1", "0", "2", "0", "0"}));
+    // The solution window shows the repaired row too.
+    EXPECT_EQ(inputOf<ch2::T10Input>(p, "Frm2T10").c, (std::array<std::array<int, 3>, 2>{{{1, -1, 0}, {2, 0, 0}}}));
 }
 
 // ------------------------------------------------------------ problem 11
@@ -150,6 +153,11 @@ TEST_F(Scripted9to11, Problem11CaptionsAndKeys) {
             EXPECT_EQ(p.caption(arrayName("LabT11Jd", i)), std::to_string(3 * ab[i] + k2 * ct[i])) << i;
         // C^T C = (226, 9; 9, 145): 4 * (32770 - 81), beyond 16 bits on the way.
         EXPECT_EQ(p.caption("LabT11Jd(6)"), "130756");
+        // The solution window is handed k2 with the sign the sheet shows.
+        const auto in = inputOf<ch2::T11Input>(p, "Frm2T11");
+        EXPECT_EQ(in.a, p.t11);
+        EXPECT_EQ(in.k1, 3);
+        EXPECT_EQ(in.k2, k2);
     }
 }
 

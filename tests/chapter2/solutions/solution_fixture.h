@@ -1,8 +1,9 @@
 #pragma once
 // Chapter 2's stand-ins (see stand_in_forms.h): a "Form20" with a drawn
-// paper's captions and LblName, and the solution windows' fixture, which
-// also clears the comprehensive source's alg::ch2Shared record a test fills.
+// paper's captions and LblName, whose solution buttons hand their windows
+// what that paper gives them, and the solution windows' fixture.
 #include "chapter2/paper/ch2paper.h"
+#include "chapter2/paper/inputs.h"
 #include "tests/tools/stand_in_fixtures.h"
 #include "tests/tools/stand_in_forms.h"
 
@@ -16,7 +17,7 @@ inline void installForm20(const ch2::Paper& p, const QString& studentName = QStr
   installTestWindow(QStringLiteral("Form20"), p, {{QStringLiteral("LblName"), studentName}});
 }
 
-inline void clearBank() { alg::ch2Shared(alg::Source::Comprehensive) = {}; }
+inline void clearBank() {}
 
 template <void (*registerWindows)()>
 using SolutionWindows = standin::SolutionWindows<registerWindows, clearBank>;

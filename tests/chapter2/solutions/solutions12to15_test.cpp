@@ -27,7 +27,7 @@ TEST_F(Solutions12to15, ChapterWindowsAgreeWithTheirPaper) {
     const ch2::Paper p = ch2test::drawPaper(seed);
     ch2test::installForm20(p);
 
-    vb::Form* f12 = shell::openSolution(QStringLiteral("Frm2T12"), Source::Chapter);
+    vb::Form* f12 = open(QStringLiteral("Frm2T12"));
     ASSERT_NE(f12, nullptr);
     EXPECT_EQ(f12->windowTitle(), QStringLiteral("第12题解答"));
     for (int k = 0; k < 9; ++k) {
@@ -36,11 +36,11 @@ TEST_F(Solutions12to15, ChapterWindowsAgreeWithTheirPaper) {
     }
     EXPECT_EQ(cap(f12, QStringLiteral("Label1(16)")), QStringLiteral(" = %1").arg(ch2::det3(p.t12A)));
 
-    vb::Form* f13 = shell::openSolution(QStringLiteral("Frm2T13"), Source::Chapter);
+    vb::Form* f13 = open(QStringLiteral("Frm2T13"));
     for (int k = 0; k < 9; ++k)
       EXPECT_EQ(cap(f13, vb::arrayName(QStringLiteral("Label1"), 52 + k)), q(p.caption(ans::arrayName("LabT13Jd", k))));
 
-    vb::Form* f14 = shell::openSolution(QStringLiteral("Frm2T14"), Source::Chapter);
+    vb::Form* f14 = open(QStringLiteral("Frm2T14"));
     EXPECT_EQ(cap(f14, QStringLiteral("Label1(2)")), q(p.caption("LabT21403")));
     // The factor text of A + p1E.
     const int p1 = p.t14P1;
@@ -50,7 +50,7 @@ TEST_F(Solutions12to15, ChapterWindowsAgreeWithTheirPaper) {
                                   : QStringLiteral("A%1E").arg(p1);
     EXPECT_EQ(cap(f14, QStringLiteral("Label1(17)")), x1);
 
-    vb::Form* f15 = shell::openSolution(QStringLiteral("Frm2T15"), Source::Chapter);
+    vb::Form* f15 = open(QStringLiteral("Frm2T15"));
     EXPECT_EQ(cap(f15, QStringLiteral("Label1(58)")), q(p.caption("LabT15Jd")));
     EXPECT_EQ(cap(f15, QStringLiteral("Label2(0)")), q(p.caption("LabT21504")));
     EXPECT_EQ(cap(f15, QStringLiteral("Label1(12)")), q(p.caption("LabT21502(10)")));
@@ -59,13 +59,13 @@ TEST_F(Solutions12to15, ChapterWindowsAgreeWithTheirPaper) {
 }
 
 TEST_F(Solutions12to15, Frm2T12ExplainsBankProblem31) {
-  const char* a[] = {" 1", "-2", " 3", " 2", " 1", " 4", " 5", " 6", " 1"};  // det -38
-  auto& bank = alg::ch2Shared(Source::Comprehensive);
-  for (int k = 0; k < 9; ++k) bank.T12[k] = a[k];
+  const ch2::T12Input bank{{1, -2, 3, 2, 1, 4, 5, 6, 1}};  // det -38
   ch2test::installFrmzonghe(31, 7);
-  vb::Form* f = shell::openSolution(QStringLiteral("Frm2T12"), Source::Comprehensive);
+  vb::Form* f = open(QStringLiteral("Frm2T12"), bank, Source::Comprehensive);
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(f->windowTitle(), QStringLiteral("综合测试题第7题解答"));
+  // A as the sheet writes it, blank-led.
+  EXPECT_EQ(cap(f, QStringLiteral("Label1(7)")), QStringLiteral(" 1"));
   EXPECT_EQ(cap(f, QStringLiteral("Label1(8)")), QStringLiteral("-2"));
   EXPECT_EQ(cap(f, QStringLiteral("Label1(16)")), QStringLiteral(" = -38"));
   EXPECT_EQ(cap(f, QStringLiteral("Label1(56)")), QStringLiteral("-38"));
@@ -81,11 +81,8 @@ TEST_F(Solutions12to15, Frm2T12ExplainsBankProblem31) {
 
 TEST_F(Solutions12to15, Frm2T13ExplainsBankProblem32) {
   // The worked example: det(B - E) = -1.
-  const char* b[] = {" 3", " 1", " 0", " 0", " 0", " 1", " 1", " 0", " 2"};
-  auto& bank = alg::ch2Shared(Source::Comprehensive);
-  for (int k = 0; k < 9; ++k) bank.T13[k + 1] = b[k];
   ch2test::installFrmzonghe(32, 11);
-  vb::Form* f = shell::openSolution(QStringLiteral("Frm2T13"), Source::Comprehensive);
+  vb::Form* f = open(QStringLiteral("Frm2T13"), ch2::T13Input{{3, 1, 0, 0, 0, 1, 1, 0, 2}}, Source::Comprehensive);
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(f->windowTitle(), QStringLiteral("综合测试题第11题解答"));
   const char* minusE[] = {"2", "1", "0", "0", "-1", "1", "1", "0", "1"};
@@ -100,32 +97,29 @@ TEST_F(Solutions12to15, Frm2T13ExplainsBankProblem32) {
 
 TEST_F(Solutions12to15, Frm2T14ExplainsBankProblem33WithP2OfOne) {
   struct Case {
-    const char* params;
+    ch2::T14Input params;
     const char* relation;
     QString product, det, numerator, denominator;
   } cases[] = {
-      {"-2#1#3", "-A-5E = O", QStringLiteral("(A-2E)(A + E)=3E"), QStringLiteral("|(A-2E)(A + E)|=|3E|=( 3)"),
+      {{-2, 1, 3}, "-A-5E = O", QStringLiteral("(A-2E)(A + E)=3E"), QStringLiteral("|(A-2E)(A + E)|=|3E|=( 3)"),
        QStringLiteral("A + E"), QStringLiteral("3")},
-      {"3#-1#-1", "+2A-2E = O", QStringLiteral("(A + 3E)(A - E)=-E"),
+      {{3, -1, -1}, "+2A-2E = O", QStringLiteral("(A + 3E)(A - E)=-E"),
        QStringLiteral("|(A + 3E)(A - E)|=|-E|=(-1)"), QStringLiteral("-A + E"), QString()},
-      {"1#-4#-6", "-3A+2E = O", QStringLiteral("(A + E)(A-4E)=-6E"), QStringLiteral("|(A + E)(A-4E)|=|-6E|=(-6)"),
+      {{1, -4, -6}, "-3A+2E = O", QStringLiteral("(A + E)(A-4E)=-6E"), QStringLiteral("|(A + E)(A-4E)|=|-6E|=(-6)"),
        QStringLiteral("-A + 4E"), QStringLiteral("6")},
   };
   for (const Case& c : cases) {
-    auto& bank = alg::ch2Shared(Source::Comprehensive);
-    bank.T14Params = c.params;
-    bank.T14Relation = c.relation;
     ch2test::installFrmzonghe(33, 12);
-    vb::Form* f = shell::openSolution(QStringLiteral("Frm2T14"), Source::Comprehensive);
+    vb::Form* f = open(QStringLiteral("Frm2T14"), c.params, Source::Comprehensive);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->windowTitle(), QStringLiteral("综合测试题第12题解答"));
     EXPECT_EQ(cap(f, QStringLiteral("Label1(2)")), QString::fromLatin1(c.relation));
-    EXPECT_EQ(cap(f, QStringLiteral("Label1(4)")), c.product) << c.params;
-    EXPECT_EQ(cap(f, QStringLiteral("Label1(6)")), c.det) << c.params;
-    EXPECT_EQ(cap(f, QStringLiteral("Label1(30)")), c.numerator) << c.params;
+    EXPECT_EQ(cap(f, QStringLiteral("Label1(4)")), c.product) << c.relation;
+    EXPECT_EQ(cap(f, QStringLiteral("Label1(6)")), c.det) << c.relation;
+    EXPECT_EQ(cap(f, QStringLiteral("Label1(30)")), c.numerator) << c.relation;
     // Without a fraction when |p3| = 1.
-    EXPECT_EQ(visible(f, QStringLiteral("Label1(29)")), !c.denominator.isEmpty()) << c.params;
-    EXPECT_EQ(visible(f, QStringLiteral("Line2")), !c.denominator.isEmpty()) << c.params;
+    EXPECT_EQ(visible(f, QStringLiteral("Label1(29)")), !c.denominator.isEmpty()) << c.relation;
+    EXPECT_EQ(visible(f, QStringLiteral("Line2")), !c.denominator.isEmpty()) << c.relation;
     if (!c.denominator.isEmpty()) {
       EXPECT_EQ(cap(f, QStringLiteral("Label1(29)")), c.denominator);
     }
@@ -137,11 +131,11 @@ TEST_F(Solutions12to15, SharedWindowsKeepTheirCaptionForTheChapter) {
   const ch2::Paper p = ch2test::drawPaper(9);
   ch2test::installForm20(p);
   ch2test::installFrmzonghe(33, 12);
-  alg::ch2Shared(Source::Comprehensive).T14Params = "5#1#2";
-  vb::Form* f = shell::openSolution(QStringLiteral("Frm2T14"), Source::Chapter);
+  vb::Form* f = open(QStringLiteral("Frm2T14"));
   EXPECT_EQ(f->windowTitle(), QStringLiteral("第14题解答"));
   EXPECT_EQ(cap(f, QStringLiteral("Label1(2)")), q(p.caption("LabT21403")));
-  f = shell::openSolution(QStringLiteral("Frm2T14"), Source::Comprehensive);
+  // (A + 5E)(A + E) = 2E.
+  f = open(QStringLiteral("Frm2T14"), ch2::T14Input{5, 1, 2}, Source::Comprehensive);
   EXPECT_EQ(f->windowTitle(), QStringLiteral("综合测试题第12题解答"));
   EXPECT_EQ(cap(f, QStringLiteral("Label1(17)")), QStringLiteral("A + 5E"));
 }

@@ -8,7 +8,6 @@
 #include "tests/tools/layout_check.h"
 #include "tests/chapter2/solutions/solution_fixture.h"
 #include "shell/solutionframe.h"
-#include "algebra/test_state.h"
 #include "platform/twips.h"
 
 namespace {
@@ -22,14 +21,17 @@ QString num(long long n) { return QString::number(n); }
 QString led(long long n) { return n >= 0 ? QStringLiteral(" ") + num(n) : num(n); }
 using standin::q;
 
-class Solutions1to8 : public ch2test::SolutionWindows<ch2::registerSolutions1to8> {};
-
 QColor back(vb::Form* f, const QString& name) { return vb::backColor(f->findChild<QWidget*>(name)); }
 
-// Every window against the paper the stand-in Form20 shows.
-void expectAgreesWithPaper(const ch2::Paper& p) {
+class Solutions1to8 : public ch2test::SolutionWindows<ch2::registerSolutions1to8> {
+ protected:
+  static void expectAgreesWithPaper(const ch2::Paper& p);
+};
+
+// Every window, opened as the stand-in Form20's buttons open it, against the
+// captions of its paper.
+void Solutions1to8::expectAgreesWithPaper(const ch2::Paper& p) {
   auto label = [&](const std::string& n) { return q(p.caption(n)); };
-  auto open = [](const QString& name) { return shell::openSolution(name, Source::Chapter); };
 
   vb::Form* f = open("Frm2T1");
   EXPECT_EQ(f->windowTitle(), "第1题解答");
@@ -117,25 +119,6 @@ TEST_F(Solutions1to8, EveryWindowExplainsItsPaper) {
   }
 }
 
-// A paper with chosen parameters on the stand-in Form20 (and the chapter
-// record the shared windows read).
-ch2::Paper fixture(int k, bool inverse, const char* combination) {
-  ch2::Paper p = ch2test::drawPaper(5);
-  const std::string factor = ch2::t7FactorText(k);
-  p.setCaption("LabT2706", factor);
-  p.setCaption("LabT2708", inverse ? "-1" : "*");
-  p.setCaption("LabT2702", "3");
-  p.setCaption("LabT2704", "4");
-  p.setCaption("LabT2202", "2");
-  p.setCaption("LabT2203", "-1");
-  p.setCaption("LabT2204", "4");
-  p.setCaption("LabT2205", "-2");
-  p.setCaption("LabT2812", combination);
-  alg::ch2Shared(Source::Chapter).T7 = {"3", "4", factor, inverse ? "-1" : "*"};
-  ch2test::installForm20(p);
-  return p;
-}
-
 TEST_F(Solutions1to8, FactorOneAndMinusOneAreWrittenOutInTheWorking) {
   struct Case {
     int k;
@@ -146,8 +129,8 @@ TEST_F(Solutions1to8, FactorOneAndMinusOneAreWrittenOutInTheWorking) {
   };
   for (const Case& c : {Case{1, true, "", "1", " = 1/4"}, Case{-1, true, "-", "-1", " = -1/4"},
                         Case{2, true, "2", "2", " = 2"}, Case{-2, false, "-2", "-2", " = -128"}}) {
-    fixture(c.k, c.inverse, "3A - 2B");
-    vb::Form* f = open("Frm2T7");
+    // A of order 3 with |A| = 4.
+    vb::Form* f = open("Frm2T7", ch2::T7Input{3, 4, c.k, c.inverse}, Source::Chapter);
     EXPECT_EQ(cap(f, "Label1(13)"), c.written);
     EXPECT_EQ(cap(f, "Label1(16)"), c.factor);
     EXPECT_EQ(cap(f, c.inverse ? "Label1(21)" : "Label1(23)"), c.result);
@@ -162,45 +145,55 @@ TEST_F(Solutions1to8, FactorOneAndMinusOneAreWrittenOutInTheWorking) {
 }
 
 TEST_F(Solutions1to8, SingularMatrixAndCombinationSigns) {
-  fixture(2, true, "3A - 2B");
-  vb::Form* f = open("Frm2T2");
+  vb::Form* f = open("Frm2T2", ch2::T2Input{{2, -1, 4, -2}}, Source::Chapter);
   EXPECT_EQ(cap(f, "Label1(4)"), " =  0");
   EXPECT_EQ(cap(f, "Label1(5)"), "，故 A 不可逆.");
   EXPECT_EQ(cap(f, "Label1(7)"), "不正确.");
-  f = open("Frm2T8");
-  EXPECT_EQ(cap(f, "Label1(1)"), "3");
-  EXPECT_EQ(cap(f, "Label1(6)"), "- 2");
-  ch2test::unloadAll();
-  const ch2::Paper p = fixture(2, true, "4A + 5B");
-  f = open("Frm2T8");
-  EXPECT_EQ(cap(f, "Label1(6)"), "+ 5");
-  for (int i = 0; i < 4; ++i)
-    EXPECT_EQ(cap(f, vb::arrayName("Label1", 22 + i)),
-              num(4LL * p.t8E[static_cast<size_t>(i)] + 5LL * p.t8E[static_cast<size_t>(i + 4)]));
+
+  // A = (1, -2; 3, 0), B = (5, 6; -7, 8).
+  struct Case {
+    int a, b;
+    bool minus;
+    const char* combination;
+    const char* bText;
+    QStringList scaledB, sum;
+  };
+  const Case cases[] = {
+      {3, 2, true, "3A - 2B ＝ ", "- 2", {"-10", "-12", "14", "-16"}, {"-7", "-18", "23", "-16"}},
+      {4, 5, false, "4A + 5B ＝ ", "+ 5", {"25", "30", "-35", "40"}, {"29", "22", "-23", "40"}},
+  };
+  for (const Case& c : cases) {
+    f = open("Frm2T8", ch2::T8Input{{1, -2, 3, 0, 5, 6, -7, 8}, c.a, c.b, c.minus}, Source::Chapter);
+    EXPECT_EQ(cap(f, "Label1(0)"), QString::fromUtf8(c.combination));
+    EXPECT_EQ(cap(f, "Label1(1)"), num(c.a));
+    EXPECT_EQ(cap(f, "Label1(6)"), c.bText);
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(cap(f, vb::arrayName("Label1", 17 + i)), c.scaledB[i]) << c.combination;
+      EXPECT_EQ(cap(f, vb::arrayName("Label1", 22 + i)), c.sum[i]) << c.combination;
+    }
+    ch2test::unloadAll();
+  }
 }
 
-// The bank side: the comprehensive record and caption; the chapter side is
-// untouched by it.
+// The bank side: a comprehensive paper's input under its caption; the
+// chapter side is untouched by it.
 TEST_F(Solutions1to8, SharedWindowsExplainTheBankProblem) {
   const ch2::Paper p = ch2test::drawPaper(11);
   ch2test::installForm20(p);
-  auto& bank = alg::ch2Shared(Source::Comprehensive);
-  bank.T3Key = p.t3BFirst ? "0" : "1";
-  bank.T4Shape = {"2*3", "3*2"};
-  bank.T4Key = "0";
-  bank.T7 = {"4", "9", "3", "*"};
 
+  // The bank draws the other side of the order law.
   ch2test::installFrmzonghe(3, 7);
-  vb::Form* f = open("Frm2T3", Source::Comprehensive);
+  vb::Form* f = open("Frm2T3", ch2::T3Input{!p.t3BFirst}, Source::Comprehensive);
   EXPECT_EQ(f->windowTitle(), "综合测试题第7题解答");
-  EXPECT_EQ(cap(f, "Label1(10)"), bank.T3Key == "1" ? "正确." : "不正确.");
+  EXPECT_EQ(cap(f, "Label1(10)"), p.t3BFirst ? "不正确." : "正确.");
   // Opened again from the chapter test it explains the chapter paper.
   f = open("Frm2T3", Source::Chapter);
   EXPECT_EQ(f->windowTitle(), "第3题解答");
   EXPECT_EQ(cap(f, "Label1(10)"), p.t3BFirst ? "正确." : "不正确.");
 
+  // A 2*3, B 3*2.
   ch2test::installFrmzonghe(4, 2);
-  f = open("Frm2T4", Source::Comprehensive);
+  f = open("Frm2T4", ch2::T4Input{{2, 3, 3, 2}}, Source::Comprehensive);
   EXPECT_EQ(f->windowTitle(), "综合测试题第2题解答");
   EXPECT_EQ(cap(f, "Label1(5)"), "2*3 矩阵，");
   EXPECT_EQ(cap(f, "Label1(7)"), "3*2 矩阵，");
@@ -208,8 +201,9 @@ TEST_F(Solutions1to8, SharedWindowsExplainTheBankProblem) {
   EXPECT_EQ(cap(f, "Label1(10)"), "不正确.");
   layoutcheck::expectReadableLayout(f);
 
+  // |3A*| for A of order 4 with |A| = 9.
   ch2test::installFrmzonghe(20, 12);
-  f = open("Frm2T7", Source::Comprehensive);
+  f = open("Frm2T7", ch2::T7Input{4, 9, 3, false}, Source::Comprehensive);
   EXPECT_EQ(f->windowTitle(), "综合测试题第12题解答");
   EXPECT_EQ(cap(f, "Label1(13)"), "3");
   EXPECT_EQ(cap(f, "Label2(4)"), "*");

@@ -1,6 +1,6 @@
 // The worked-solution windows of problems 9 to 11 against the papers they
-// explain: Frm2T9 from the chapter paper and from the comprehensive record,
-// Frm2T10 and Frm2T11 from the test window's labels.
+// explain: Frm2T9 from the chapter paper and from a comprehensive paper's
+// input, Frm2T10 and Frm2T11 from the chapter paper.
 #include <gtest/gtest.h>
 
 #include <QWidget>
@@ -12,7 +12,6 @@
 #include "tests/chapter2/solutions/solution_fixture.h"
 #include "tests/tools/scripted_draws.h"
 #include "shell/solutionframe.h"
-#include "algebra/test_state.h"
 #include "platform/twips.h"
 
 namespace {
@@ -59,19 +58,19 @@ TEST_F(Solutions9to11, Frm2T9ExplainsTheChapterPaper) {
 
 TEST_F(Solutions9to11, Frm2T9ExplainsBankProblem21UnderTheComprehensiveCaption) {
   // A = (0, 1; 1, 0), det -1, is its own inverse: X is B with its rows swapped.
-  auto& bank = alg::ch2Shared(Source::Comprehensive).T9;
-  bank = {"0", "1", "1", "0", "1", "2", "3", "4"};
   ch2test::installFrmzonghe(21, 13);
   const ch2::Paper chapter = ch2test::drawPaper(5);
   ch2test::installForm20(chapter);
 
-  vb::Form* f = open(QStringLiteral("Frm2T9"), Source::Comprehensive);
+  vb::Form* f = open(QStringLiteral("Frm2T9"), ch2::T9Input{{0, 1, 1, 0, 1, 2, 3, 4}}, Source::Comprehensive);
   EXPECT_EQ(f->caption(), QStringLiteral("综合测试题第13题解答"));
+  const char* a[] = {"0", "1", "1", "0"};
+  const char* b[] = {"1", "2", "3", "4"};
   const char* inverse[] = {"0", "1", "1", "0"};
   const char* x[] = {"3", "4", "1", "2"};
   for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(cap(f, label1(6 + i)), q(bank[i]));
-    EXPECT_EQ(cap(f, label1(11 + i)), q(bank[4 + i]));
+    EXPECT_EQ(cap(f, label1(6 + i)), QString::fromLatin1(a[i]));
+    EXPECT_EQ(cap(f, label1(11 + i)), QString::fromLatin1(b[i]));
     EXPECT_EQ(cap(f, label1(33 + i)), QString::fromLatin1(inverse[i]));
     EXPECT_EQ(cap(f, label1(42 + i)), QString::fromLatin1(x[i]));
   }
@@ -85,18 +84,17 @@ TEST_F(Solutions9to11, Frm2T9ExplainsBankProblem21UnderTheComprehensiveCaption) 
 
 TEST_F(Solutions9to11, Frm2T9InverseWithAPositiveAndANegativeDeterminant) {
   struct Case {
-    std::array<std::string, 8> ab;
+    std::array<int, 8> ab;
     std::array<const char*, 4> inverse, x;
   };
   const Case cases[] = {
       // det 2: A^-1 = (2, -1/2; -1, 1/2).
-      {{"1", "1", "2", "4", "-3", "0", "5", "2"}, {"2", "-1/2", "-1", "1/2"}, {"-17/2", "-1", "11/2", "1"}},
+      {{1, 1, 2, 4, -3, 0, 5, 2}, {"2", "-1/2", "-1", "1/2"}, {"-17/2", "-1", "11/2", "1"}},
       // det -3: A^-1 = (-1/3, 2/3; 2/3, -1/3).
-      {{"1", "2", "2", "1", "6", "0", "0", "6"}, {"-1/3", "2/3", "2/3", "-1/3"}, {"-2", "4", "4", "-2"}},
+      {{1, 2, 2, 1, 6, 0, 0, 6}, {"-1/3", "2/3", "2/3", "-1/3"}, {"-2", "4", "4", "-2"}},
   };
   for (const Case& c : cases) {
-    alg::ch2Shared(Source::Comprehensive).T9 = c.ab;
-    vb::Form* f = open(QStringLiteral("Frm2T9"), Source::Comprehensive);
+    vb::Form* f = open(QStringLiteral("Frm2T9"), ch2::T9Input{c.ab}, Source::Comprehensive);
     for (int i = 0; i < 4; ++i) {
       EXPECT_EQ(cap(f, label1(33 + i)), QString::fromLatin1(c.inverse[i]));
       EXPECT_EQ(cap(f, label1(42 + i)), QString::fromLatin1(c.x[i]));
