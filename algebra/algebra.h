@@ -3,4 +3,3 @@
 #include "algebra/fraction.h"
 #include "algebra/matrix.h"
 #include "algebra/polynomial.h"
-#include "algebra/test_state.h"

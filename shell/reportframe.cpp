@@ -27,7 +27,7 @@ QString label1(int i) { return vb::arrayName(QStringLiteral("Label1"), i); }
 
 }  // namespace
 
-int RecordSum::of(const alg::TestRecord& r) const {
+int RecordSum::of(const shell::TestRecord& r) const {
   int sum = 0;
   for (int k : tscore) sum += r.TScore[static_cast<size_t>(k)];
   for (int k : zsd) sum += r.ZsdScore[static_cast<size_t>(k)];
@@ -92,7 +92,7 @@ void ReportFrame::Form_Load() {
     // where it stood there, around the middle, not in the top left corner.
     offsetCanvas((twips::screenWidth() - twips::kDesignScreenWidth) / 2, (twips::screenHeight() - twips::kDesignScreenHeight) / 2);
   }
-  const alg::TestRecord& record = alg::testRecord(c_.test);
+  const shell::TestRecord& record = shell::testRecord(c_.test);
   build(record);
 
   const QString form = testFormName(c_.test);
@@ -126,11 +126,11 @@ void ReportFrame::Form_Load() {
   fitWidth();
 }
 
-int ReportFrame::maximumOf(const ReportPoint& p, const alg::TestRecord& record) const {
+int ReportFrame::maximumOf(const ReportPoint& p, const shell::TestRecord& record) const {
   return p.paperMaximum > 0 ? record.ZsdMax[static_cast<size_t>(p.paperMaximum)] : p.maximum;
 }
 
-void ReportFrame::fillLists(const alg::TestRecord& record) {
+void ReportFrame::fillLists(const shell::TestRecord& record) {
   QStringList lists[3];  // good, fair, poor
   for (const ReportPoint& p : c_.points) {
     const int maximum = maximumOf(p, record);
@@ -150,7 +150,7 @@ void ReportFrame::fillLists(const alg::TestRecord& record) {
   }
 }
 
-void ReportFrame::build(const alg::TestRecord& record) {
+void ReportFrame::build(const shell::TestRecord& record) {
   for (const ReportLabel& d : c_.labels) {
     vb::Label* l = text(label1(d.index), d.caption, d.left, d.top);
     if (d.color.isValid()) vb::setForeColor(l, d.color);

@@ -2,7 +2,7 @@
 // ReportFrame: the frame of the score-analysis reports of the six tests.
 //
 // A report is a page of labels Label1(i), written once, in Form_Load, from
-// the record of its own test (alg::testRecord(config.test), never another
+// the record of its own test (shell::testRecord(config.test), never another
 // test's) and from the name and total its test window shows: a greeting, the
 // table of maxima, the total, the score table, three lists of knowledge points
 // by how well they were mastered, a verdict on computation and an overall
@@ -25,7 +25,7 @@
 // Writing a report (chapter 3; "..." for the rest of its design):
 //   const shell::ReportConfig& ch3Config() {
 //     static const shell::ReportConfig c{
-//         .test = alg::TestId::Ch3, .name = "ch3report", .caption = "成绩分析报告",
+//         .test = shell::TestId::Ch3, .name = "ch3report", .caption = "成绩分析报告",
 //         .width = ..., .height = ...,             // design client size
 //         .totalLabel = "Label34",                 // of Form30
 //         .labels = {{0, 720, 240, "亲爱的"}, ..., {30, 600, 6600, "从总体上看，您第三章学得"}, ...},
@@ -59,7 +59,7 @@
 
 #include "platform/controls.h"
 #include "shell/solutionframe.h"
-#include "algebra/test_state.h"
+#include "shell/testrecord.h"
 
 namespace shell {
 
@@ -68,7 +68,7 @@ namespace shell {
 struct RecordSum {
   std::vector<int> tscore{};
   std::vector<int> zsd{};
-  int of(const alg::TestRecord& r) const;
+  int of(const shell::TestRecord& r) const;
 };
 
 // The lower end of a band: a value reaches it above `at`, and at `at` itself
@@ -129,7 +129,7 @@ struct ReportTable {
 };
 
 struct ReportConfig {
-  alg::TestId test = alg::TestId::Ch1;  // whose record and test window it reads
+  shell::TestId test = shell::TestId::Ch1;  // whose record and test window it reads
   QString name;                         // "Form13"
   QString caption;
   double width = 0, height = 0;  // design client size
@@ -168,12 +168,12 @@ class ReportFrame : public SolutionFrame {
  private:
   vb::Label* label(int i) const { return labels_[i]; }
   void setLabel(int i, const QString& text) { vb::setCaption(labels_[i], text); }
-  void build(const alg::TestRecord& record);
+  void build(const shell::TestRecord& record);
   void centreInCell(const ReportTable& t, int column, bool headerRow, int index, const QString& caption);
   void drawRules(const ReportTable& t);
   void buildMaximaObject(const std::vector<QString>& names, const std::vector<QString>& maxima);
-  int maximumOf(const ReportPoint& p, const alg::TestRecord& record) const;
-  void fillLists(const alg::TestRecord& record);
+  int maximumOf(const ReportPoint& p, const shell::TestRecord& record) const;
+  void fillLists(const shell::TestRecord& record);
   void fitWidth();
 
   ReportConfig c_;

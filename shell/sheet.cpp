@@ -170,8 +170,8 @@ vb::CommandButton* Sheet::solution(const QString& name, const QString& window) {
       vb::makeButton(parent_, name, QStringLiteral("解　答"), 0, 0, style_.buttonWidth, style_.boxHeight);
   // The paper of this test window is the source, also for a window last
   // built for the other one.
-  const alg::Source source = frame_->config().test == alg::TestId::Comprehensive ? alg::Source::Comprehensive
-                                                                                 : alg::Source::Chapter;
+  const shell::Source source = frame_->config().test == shell::TestId::Comprehensive ? shell::Source::Comprehensive
+                                                                                 : shell::Source::Chapter;
   TestFrame* opener = frame_;
   QObject::connect(b, &QPushButton::clicked, b,
                    [opener, window, source] { openSolution(window, opener->solutionInput(window), source); });

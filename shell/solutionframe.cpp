@@ -76,7 +76,7 @@ TextLine& TextLine::reductionArrow(const QString& arrowName, const QString& word
 
 // ------------------------------------------------------------- SolutionFrame
 
-SolutionFrame::SolutionFrame(alg::TestId home, const QString& name, const QString& caption, double clientWidth,
+SolutionFrame::SolutionFrame(shell::TestId home, const QString& name, const QString& caption, double clientWidth,
                              double clientHeight, int bankProblem)
     : vb::Form(name),
       home_(home),
@@ -88,17 +88,17 @@ SolutionFrame::SolutionFrame(alg::TestId home, const QString& name, const QStrin
 }
 
 QString SolutionFrame::sourceForm() const {
-  return testFormName(comprehensive() ? alg::TestId::Comprehensive : home_);
+  return testFormName(comprehensive() ? shell::TestId::Comprehensive : home_);
 }
 
-QString testFormName(alg::TestId test) {
+QString testFormName(shell::TestId test) {
   switch (test) {
-    case alg::TestId::Ch1: return QStringLiteral("Form0");
-    case alg::TestId::Ch2: return QStringLiteral("Form20");
-    case alg::TestId::Ch3: return QStringLiteral("Form30");
-    case alg::TestId::Ch4: return QStringLiteral("Form40");
-    case alg::TestId::Ch5: return QStringLiteral("Form50");
-    case alg::TestId::Comprehensive: break;
+    case shell::TestId::Ch1: return QStringLiteral("Form0");
+    case shell::TestId::Ch2: return QStringLiteral("Form20");
+    case shell::TestId::Ch3: return QStringLiteral("Form30");
+    case shell::TestId::Ch4: return QStringLiteral("Form40");
+    case shell::TestId::Ch5: return QStringLiteral("Form50");
+    case shell::TestId::Comprehensive: break;
   }
   return QStringLiteral("Frmzonghe");
 }
@@ -106,7 +106,7 @@ QString testFormName(alg::TestId test) {
 void SolutionFrame::Form_Load() {
   if (!comprehensive()) return;
   // LabBT(k-1) reads "n." for the k-th bank problem drawn as the n-th.
-  const QString n = trimmedCaptionOf(testFormName(alg::TestId::Comprehensive), vb::arrayName(QStringLiteral("LabBT"), bankProblem_ - 1));
+  const QString n = trimmedCaptionOf(testFormName(shell::TestId::Comprehensive), vb::arrayName(QStringLiteral("LabBT"), bankProblem_ - 1));
   if (!n.isEmpty()) setCaption(QStringLiteral("综合测试题第") + n.chopped(1) + QStringLiteral("题解答"));
 }
 
@@ -251,21 +251,21 @@ QString SolutionFrame::trimmedCaptionOf(const QString& form, const QString& labe
   return captionOf(form, label, fallback).trimmed();
 }
 
-vb::Form* openSolution(const QString& formName, SolutionInput input, alg::Source source) {
+vb::Form* openSolution(const QString& formName, SolutionInput input, shell::Source source) {
   if (auto* f = dynamic_cast<SolutionFrame*>(vb::forms::find(formName))) {
-    const alg::Source wanted = f->bankProblem() > 0 ? source : alg::Source::Chapter;
+    const shell::Source wanted = f->bankProblem() > 0 ? source : shell::Source::Chapter;
     if (f->source() == wanted) return vb::forms::show(formName);
     vb::forms::unload(formName);
   }
   return vb::forms::show(formName, [&](vb::Form* form) {
     if (auto* f = dynamic_cast<SolutionFrame*>(form)) {
-      f->source_ = f->bankProblem() > 0 ? source : alg::Source::Chapter;
+      f->source_ = f->bankProblem() > 0 ? source : shell::Source::Chapter;
       f->input_ = std::move(input);
     }
   });
 }
 
-vb::Form* openSolution(const QString& formName, alg::Source source) {
+vb::Form* openSolution(const QString& formName, shell::Source source) {
   return openSolution(formName, SolutionInput(), source);
 }
 

@@ -9,15 +9,13 @@
 // shows it unchanged; the test window's generate unloads it, so the next
 // press rebuilds it from the new paper.
 //
-// Where the numbers come from (source()): the test window whose button opened
+// Whose paper it explains (source()): the test window whose button opened
 // it. Each window belongs to one chapter test (its home); windows that also
-// explain a bank problem of the comprehensive test can be opened from there:
-//   Source::Chapter        the home test window's labels and the chapter's
-//                          shared records for Source::Chapter;
-//   Source::Comprehensive  the comprehensive window's labels and the shared
-//                          records for Source::Comprehensive.
+// explain a bank problem of the comprehensive test can be opened from there
+// (Source::Comprehensive), with the input the comprehensive paper produces
+// for that bank problem, of the same type.
 // The opener decides, never a flag left over from an earlier test:
-//     shell::openSolution("Frm4T11", ch4::t11Input(paper), alg::Source::Comprehensive);
+//     shell::openSolution("Frm4T11", ch4::t11Input(paper), shell::Source::Comprehensive);
 // loads the window for that source with that input (unloading it first when
 // it is loaded for the other one) and shows it. A window that explains no
 // bank problem (bankProblem 0) always has Source::Chapter.
@@ -25,7 +23,7 @@
 // Writing a window:
 //   class Form4 : public shell::SolutionFrame {
 //    public:
-//     Form4() : SolutionFrame(alg::TestId::Ch1, "Form4", "第4题解答", 7275, 6315, /*bankProblem=*/2) {}
+//     Form4() : SolutionFrame(shell::TestId::Ch1, "Form4", "第4题解答", 7275, 6315, /*bankProblem=*/2) {}
 //     void Form_Load() override {
 //       SolutionFrame::Form_Load();          // comprehensive caption
 //       const auto& s = shared();            // the source's record
@@ -51,7 +49,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/formula/formula_markup.h"
-#include "algebra/test_state.h"
+#include "shell/testrecord.h"
 #include "platform/formula/formula_fwd.h"
 
 
@@ -101,10 +99,10 @@ class SolutionFrame : public vb::Form {
   // The chapter test the window belongs to, its name, caption as designed,
   // client size in twips, and the comprehensive bank problem this window also
   // explains (0: none).
-  SolutionFrame(alg::TestId home, const QString& name, const QString& caption, double clientWidth,
+  SolutionFrame(shell::TestId home, const QString& name, const QString& caption, double clientWidth,
                 double clientHeight, int bankProblem = 0);
 
-  alg::Source source() const { return source_; }
+  shell::Source source() const { return source_; }
   // The input as the window's own type; a window opened without one (by
   // name alone) explains a default one rather than failing.
   template <class T>
@@ -113,9 +111,9 @@ class SolutionFrame : public vb::Form {
     static const T none{};
     return none;
   }
-  bool comprehensive() const { return source_ == alg::Source::Comprehensive; }
+  bool comprehensive() const { return source_ == shell::Source::Comprehensive; }
   int bankProblem() const { return bankProblem_; }
-  alg::TestId home() const { return home_; }
+  shell::TestId home() const { return home_; }
   // The test window the numbers come from: the home test window ("Form0",
   // "Form20", ...) or "Frmzonghe".
   QString sourceForm() const;
@@ -199,9 +197,9 @@ class SolutionFrame : public vb::Form {
 
  private:
   friend class TextLine;
-  friend vb::Form* openSolution(const QString&, SolutionInput, alg::Source);
-  alg::TestId home_;
-  alg::Source source_ = alg::Source::Chapter;
+  friend vb::Form* openSolution(const QString&, SolutionInput, shell::Source);
+  shell::TestId home_;
+  shell::Source source_ = shell::Source::Chapter;
   SolutionInput input_;
   int bankProblem_;
   QWidget* canvas_;
@@ -213,13 +211,13 @@ class SolutionFrame : public vb::Form {
 // Opens a solution window with the input the paper of `source` produced for
 // it: a window loaded for the other source is unloaded and built again; then
 // it is shown modeless. Returns the window (nullptr for an unknown name).
-vb::Form* openSolution(const QString& formName, SolutionInput input, alg::Source source = alg::Source::Chapter);
+vb::Form* openSolution(const QString& formName, SolutionInput input, shell::Source source = shell::Source::Chapter);
 // Without an input, for the windows that still read their test window.
-vb::Form* openSolution(const QString& formName, alg::Source source = alg::Source::Chapter);
+vb::Form* openSolution(const QString& formName, shell::Source source = shell::Source::Chapter);
 
 // The name of a test's window: "Form0", "Form20", "Form30", "Form40",
 // "Form50", "Frmzonghe".
-QString testFormName(alg::TestId test);
+QString testFormName(shell::TestId test);
 
 // The answer library's number texts as window texts: "7", "-3" (plain) and
 // " 7", "-3" (blank-led).

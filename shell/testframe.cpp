@@ -312,7 +312,7 @@ ans::Answers TestFrame::answers() const {
 void TestFrame::applyScore(const ans::Score& s) {
   for (const auto& [name, right] : s.boxes)
     if (vb::TextBox* t = sheet_->box(QString::fromStdString(name))) vb::setBackColor(t, right ? kBoxRight : kBoxWrong);
-  alg::TestRecord& r = record();
+  shell::TestRecord& r = record();
   r.TScore = s.TScore;
   r.ZsdScore = s.ZsdScore;
   r.ZsdMax = s.ZsdMax;

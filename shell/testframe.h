@@ -22,7 +22,7 @@
 #include "shell/pictures.h"
 #include "shell/sheet.h"
 #include "shell/solutionframe.h"
-#include "algebra/test_state.h"
+#include "shell/testrecord.h"
 
 namespace shell {
 
@@ -51,7 +51,7 @@ struct TestFrameConfig {
   bool tokenAfterSeed = false;  // chapter 1 draws its token from the fresh seed
   // The Enter chain also moves on a line feed (Ctrl+Enter).
   bool enterOnLineFeed = false;
-  alg::TestId test = alg::TestId::Ch1;
+  shell::TestId test = shell::TestId::Ch1;
   SheetStyle sheet;          // measures of the question sheet
 };
 
@@ -79,7 +79,7 @@ CurrentUser& currentUser();
 // Runs once a paper is scored, with the test and the total written into
 // SubmitDate and TestScore (the records store the result there when a
 // student is logged in). None by default.
-using ScoredHook = std::function<void(QWidget* window, alg::TestId test)>;
+using ScoredHook = std::function<void(QWidget* window, shell::TestId test)>;
 void setScoredHook(ScoredHook hook);
 
 // Elapsed-time text of the clocks: HH:MM:SS, two digits each below 100 hours.
@@ -182,7 +182,7 @@ class TestFrame : public vb::Form {
   void keyPressEvent(QKeyEvent* e) override;
   bool eventFilter(QObject* obj, QEvent* e) override;
 
-  alg::TestRecord& record() { return alg::testRecord(config_.test); }
+  shell::TestRecord& record() { return shell::testRecord(config_.test); }
   // A label or an answer box of the sheet by name.
   QLabel* label(const QString& name) const { return sheet_->label(name); }
   vb::TextBox* box(const QString& name) const { return sheet_->box(name); }

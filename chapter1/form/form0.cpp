@@ -44,7 +44,7 @@ shell::TestFrameConfig Form0::frameConfig() {
   s.scrollInitial = 100;
   s.reportForm = QStringLiteral("Form13");
   s.tokenAfterSeed = true;
-  s.test = alg::TestId::Ch1;
+  s.test = shell::TestId::Ch1;
   return s;
 }
 

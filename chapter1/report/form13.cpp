@@ -9,7 +9,7 @@ namespace {
 const shell::ReportConfig& form13Config() {
   const QString placeholder = QStringLiteral("排列、行列式定义、行列式性质、代数余子式");
   static const shell::ReportConfig c{
-      .test = alg::TestId::Ch1,
+      .test = shell::TestId::Ch1,
       .name = QStringLiteral("Form13"),
       .caption = QStringLiteral("成绩分析报告"),
       .width = 10905,

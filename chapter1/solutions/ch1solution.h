@@ -11,7 +11,7 @@ class Ch1Solution : public shell::SolutionFrame {
  public:
   Ch1Solution(const QString& name, const QString& caption, double clientWidth, double clientHeight,
               int bankProblem = 0)
-      : SolutionFrame(alg::TestId::Ch1, name, caption, clientWidth, clientHeight, bankProblem) {}
+      : SolutionFrame(shell::TestId::Ch1, name, caption, clientWidth, clientHeight, bankProblem) {}
 };
 
 }  // namespace ch1

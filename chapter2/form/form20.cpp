@@ -20,7 +20,7 @@ shell::TestFrameConfig Form20::frameConfig() {
   s.scrollInitial = 100;
   s.reportForm = QStringLiteral("ch2report");
   s.tokenAfterSeed = false;  // the token is the last number before the reseed
-  s.test = alg::TestId::Ch2;
+  s.test = shell::TestId::Ch2;
   return s;
 }
 

@@ -4,6 +4,8 @@
 #include <map>
 #include <string>
 
+#include "proof/model/variants.h"
+
 namespace ch2 {
 
 std::any solutionInput(const Paper& p, std::string_view window) {
@@ -25,6 +27,8 @@ std::any solutionInput(const Paper& p, std::string_view window) {
         {"Frm2T14", [](const Paper& p) { return std::any(T14Input{p.t14P1, p.t14P2, p.t14P3}); }},
         {"Frm2T15", [](const Paper& p) { return std::any(T15Input{p.t15C, p.t15D, p.t15K}); }},
     };
+    // The proof window takes its input from problem 18.
+    if (window == proof::variant(2, 1).window) return std::any(proofInput(p));
     const auto it = inputs.find(window);
     return it == inputs.end() ? std::any() : it->second(p);
 }

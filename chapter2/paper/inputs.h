@@ -70,7 +70,8 @@ struct T15Input {
 };
 
 // The input of the solution window `window` ("Frm2T1" .. "Frm2T15", problem
-// 5's spelled "Frm2t5") on paper p; empty for another name.
+// 5's spelled "Frm2t5") on paper p, or of the proof window (a
+// proof::ProofInput); empty for another name.
 std::any solutionInput(const Paper& p, std::string_view window);
 
 }  // namespace ch2

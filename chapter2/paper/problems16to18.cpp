@@ -10,7 +10,6 @@
 #include "proof/content/proofcontent.h"
 #include "proof/model/variants.h"
 #include "platform/core/rng.h"
-#include "algebra/test_state.h"
 
 namespace ch2 {
 namespace {
@@ -62,7 +61,7 @@ void writeMatrix(Paper& p, const char* base, const Mat2& m) {
 // ================================================================ problem 18
 
 void setT18(Paper& p) {
-    const auto order = alg::drawStepOrder(alg::TestId::Ch2, t18::steps());
+    const auto order = proof::drawOrder(t18::steps());
     std::copy_n(order.begin(), p.StepOrder.size(), p.StepOrder.begin());
     p.setCaption("ch2T18JD", t18::key());
 
@@ -329,6 +328,16 @@ void keyAnswers16to18(const Paper& p, std::map<std::string, std::string>& out) {
     if (!t18::accepted().empty())
         out[arrayName("TxtCh2T18", 0)] = ans::displayList(t18::accepted().front(), p.StepOrder, t18::steps());
     out[arrayName("TxtCh2T18", 1)] = t18::expectedLine(captionMatrix(p, "LabCh2T18"));
+}
+
+proof::ProofInput proofInput(const Paper& p) {
+    proof::ProofInput in;
+    std::copy(p.StepOrder.begin(), p.StepOrder.end(), in.order.begin());
+    const proof::Variant& v = proof::variant(2, 1);
+    in.statement = v.statement;
+    in.answerBox = v.answerBox;
+    in.captions = p;
+    return in;
 }
 
 }  // namespace ch2

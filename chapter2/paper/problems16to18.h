@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "answers/answer.h"
+#include "proof/model/descriptor.h"
 
 namespace ch2 {
 
@@ -35,6 +36,8 @@ struct Problems16to18 {
 // The generators, in the order generate() runs them: each draws from
 // rnd::U() as its problem lists the draws and writes its captions.
 void setT18(Paper& p);
+// What the proof window of problem 18 is handed.
+proof::ProofInput proofInput(const Paper& p);
 void setT16_17(Paper& p);
 
 // The points of each problem; each marks the boxes it reads in s.

@@ -8,7 +8,7 @@ namespace {
 
 const shell::ReportConfig& ch2Config() {
   static const shell::ReportConfig c{
-      .test = alg::TestId::Ch2,
+      .test = shell::TestId::Ch2,
       .name = QStringLiteral("ch2report"),
       .caption = QStringLiteral("成绩分析报告"),
       .width = 11430,

@@ -11,7 +11,7 @@ class Ch2Solution : public shell::SolutionFrame {
  public:
   Ch2Solution(const QString& name, const QString& caption, double clientWidth, double clientHeight,
               int bankProblem = 0)
-      : SolutionFrame(alg::TestId::Ch2, name, caption, clientWidth, clientHeight, bankProblem) {}
+      : SolutionFrame(shell::TestId::Ch2, name, caption, clientWidth, clientHeight, bankProblem) {}
 };
 
 // A caption form of the paper as a label shows it.

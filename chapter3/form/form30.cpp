@@ -20,7 +20,7 @@ shell::TestFrameConfig Form30::frameConfig() {
   s.scrollInitial = 0;
   s.reportForm = QStringLiteral("ch3report");
   s.tokenAfterSeed = false;  // the token is the last number before the reseed
-  s.test = alg::TestId::Ch3;
+  s.test = shell::TestId::Ch3;
   return s;
 }
 

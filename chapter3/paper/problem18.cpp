@@ -7,7 +7,6 @@
 #include "proof/content/proofcontent.h"
 #include "proof/model/variants.h"
 #include "platform/core/rng.h"
-#include "algebra/test_state.h"
 
 namespace ch3 {
 
@@ -167,7 +166,7 @@ void set3T18(Paper& p) {
     const double r = rnd::U();
     p.T18Variant = r < 0.34 ? 1 : r < 0.67 ? 2 : 3;
     p.T18Type = 0;
-    p.StepOrder = alg::drawStepOrder(alg::TestId::Ch3, t18::steps(p.T18Variant));
+    p.StepOrder = proof::drawOrder(t18::steps(p.T18Variant));
     if (p.T18Variant == 3) setVariant3(p);
     for (int v = 1; v <= 3; ++v) p.setCaption(t18::keyLabel(v), t18::keyCaption(v, v == 3 ? p.T18Type : 0));
 }
@@ -204,6 +203,11 @@ void keyAnswers18(const Paper& p, std::map<std::string, std::string>& out) {
     if (variant != 3) return;
     const t18::MatrixTexts m = t18::keyMatrix(p.T18U, p.T18V, p.T18Type);
     for (int i = 0; i < 4; ++i) out[ans::arrayName("TxtCh3T18_3", i + 1)] = m[i];
+}
+
+proof::ProofInput proofInput(const Paper& p) {
+    const int variant = p.T18Variant;
+    return {p.StepOrder, proof::variant(3, variant).statement, t18::listBox(variant), p};
 }
 
 }  // namespace ch3

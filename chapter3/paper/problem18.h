@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "answers/answer.h"
+#include "proof/model/descriptor.h"
 
 namespace ch3 {
 
@@ -96,6 +97,9 @@ struct Problem18 {
 
 // The generator: draws the variant, the step order and variant 3's figure.
 void set3T18(Paper& p);
+
+// What the drawn variant's proof window is handed.
+proof::ProofInput proofInput(const Paper& p);
 
 // The points of the drawn variant; marks the boxes it reads in s.
 int ch3T18score(const Paper& p, const ans::Answers& a, ans::Score& s);

@@ -8,7 +8,7 @@ namespace {
 
 const shell::ReportConfig& ch3Config() {
   static const shell::ReportConfig c{
-      .test = alg::TestId::Ch3,
+      .test = shell::TestId::Ch3,
       .name = QStringLiteral("ch3report"),
       .caption = QStringLiteral("成绩分析报告"),
       .width = 11520,

@@ -12,7 +12,7 @@ class Ch3Solution : public shell::SolutionFrame {
  public:
   Ch3Solution(const QString& name, const QString& caption, double clientWidth, double clientHeight,
               int bankProblem = 0)
-      : SolutionFrame(alg::TestId::Ch3, name, caption, clientWidth, clientHeight, bankProblem) {}
+      : SolutionFrame(shell::TestId::Ch3, name, caption, clientWidth, clientHeight, bankProblem) {}
 };
 
 // Texts of the paper as a window shows them.

@@ -26,7 +26,7 @@ shell::TestFrameConfig Form40::frameConfig() {
   s.reportForm = QStringLiteral("ch4report");
   s.tokenAfterSeed = false;  // the token is the last number before the reseed
   s.enterOnLineFeed = true;
-  s.test = alg::TestId::Ch4;
+  s.test = shell::TestId::Ch4;
   return s;
 }
 

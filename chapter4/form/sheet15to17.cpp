@@ -2,7 +2,6 @@
 // the two picture problems 16 and 17, answered 0 or 1.
 #include "chapter4/form/form40.h"
 #include "chapter4/form/geometry_pictures.h"
-#include "algebra/test_state.h"
 #include "platform/twips.h"
 
 namespace ch4 {
@@ -102,7 +101,6 @@ void Form40::buildProblems15to17() {
 }
 
 void Form40::loadProblems15to17() {
-  t16::fillTable(alg::T16Table);
   for (const char* base : {"PictureJHT4T16", "PictureJHT4T17"})
     for (int k = 0; k <= t16::kPictures; ++k) findChild<QWidget*>(element(base, k))->hide();
 }

@@ -25,6 +25,8 @@ std::any solutionInput(const Paper& p, std::string_view window) {
         {"Frm4T14", [](const Paper& p) { return std::any(T14Input{p.t14A, p.t14B}); }},
         {"Frm4T15", [](const Paper& p) { return std::any(T15Input{p.T15}); }},
     };
+    // The drawn variant's proof window takes its input from problem 18.
+    if (p.T18Variant > 0 && window == t18::window(p.T18Variant)) return std::any(proofInput(p));
     const auto it = inputs.find(window);
     return it == inputs.end() ? std::any() : it->second(p);
 }

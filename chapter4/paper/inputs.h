@@ -56,7 +56,8 @@ struct T15Input {
 };
 
 // The input of the solution window `window` ("Frm4T1" .. "Frm4T15") on
-// paper p; empty for another name.
+// paper p, or of the drawn variant's proof window (a proof::ProofInput);
+// empty for another name.
 std::any solutionInput(const Paper& p, std::string_view window);
 
 }  // namespace ch4

@@ -2,7 +2,6 @@
 // the points and the knowledge-point sums.
 #include "algebra/algebra.h"
 #include "chapter4/paper/ch4paper.h"
-#include "algebra/test_state.h"
 
 namespace ch4 {
 

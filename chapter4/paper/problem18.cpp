@@ -8,7 +8,6 @@
 #include "proof/model/captions.h"
 #include "proof/model/variants.h"
 #include "platform/core/rng.h"
-#include "algebra/test_state.h"
 
 namespace ch4 {
 
@@ -111,7 +110,7 @@ void setVariants5to7(Paper& p) {
 void set4T18(Paper& p) {
     p.T18Variant = static_cast<int>(rnd::rndInt(7, 1));
     p.T18Case = 0;
-    p.StepOrder = alg::drawStepOrder(alg::TestId::Ch4, t18::steps(p.T18Variant));
+    p.StepOrder = proof::drawOrder(t18::steps(p.T18Variant));
     if (p.T18Variant == 1) setVariant1(p);
     if (p.T18Variant == 4) setVariant4(p);
     if (p.T18Variant >= 5) setVariants5to7(p);
@@ -136,6 +135,12 @@ void keyAnswers18(const Paper& p, std::map<std::string, std::string>& out) {
     const auto& orders = t18::accepted(variant, variant == 4 ? p.T18Case : 1);
     if (orders.empty()) return;
     out[t18::listBox(variant)] = ans::displayList(orders.front(), p.StepOrder, t18::steps(variant));
+}
+
+proof::ProofInput proofInput(const Paper& p) {
+    const int variant = p.T18Variant;
+    const int kase = variant == 4 ? p.T18Case - 1 : 0;
+    return {p.StepOrder, proof::variant(4, variant).statement + kase, t18::listBox(variant), p};
 }
 
 }  // namespace ch4

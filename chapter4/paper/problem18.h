@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "answers/answer.h"
+#include "proof/model/descriptor.h"
 
 namespace ch4 {
 
@@ -67,6 +68,9 @@ struct Problem18 {
 
 // The generator: draws the variant, the step order and the variant's numbers.
 void set4T18(Paper& p);
+
+// What the drawn variant's proof window is handed.
+proof::ProofInput proofInput(const Paper& p);
 
 // The points of the drawn variant (0 or 5); marks its box in s.
 int T18score(const Paper& p, const ans::Answers& a, ans::Score& s);

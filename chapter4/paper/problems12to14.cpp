@@ -7,7 +7,6 @@
 #include "chapter4/paper/ch4paper.h"
 #include "algebra/equation.h"
 #include "platform/core/rng.h"
-#include "algebra/test_state.h"
 
 namespace ch4 {
 namespace {

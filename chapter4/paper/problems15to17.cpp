@@ -178,11 +178,6 @@ int key(int picture, int question) {
     return kKeys[picture - 1][question];
 }
 
-void fillTable(std::array<std::array<int, 4>, 8>& table) {
-    for (int p = 0; p < kPictures; ++p)
-        for (int c = 0; c < 4; ++c) table[p][c] = kKeys[p][c];
-}
-
 }  // namespace t16
 
 namespace t17 {

@@ -102,9 +102,6 @@ inline constexpr int kPictures = 8;
 // column 0, question 2 for vector q in column q.
 int key(int picture, int question);
 
-// The table T16Table as the window publishes it: (picture - 1, column).
-void fillTable(std::array<std::array<int, 4>, 8>& table);
-
 }  // namespace t16
 
 namespace t17 {

@@ -7,7 +7,6 @@
 #include "algebra/matrix.h"
 #include "algebra/polynomial.h"
 #include "platform/core/rng.h"
-#include "algebra/test_state.h"
 
 namespace ch4 {
 namespace {

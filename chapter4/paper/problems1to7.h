@@ -12,8 +12,8 @@
 #include <string>
 #include <utility>
 
+#include "algebra/polynomial.h"
 #include "answers/answer.h"
-#include "algebra/test_state.h"
 
 namespace ch4 {
 

@@ -8,7 +8,7 @@ namespace {
 
 const shell::ReportConfig& ch4Config() {
   static const shell::ReportConfig c{
-      .test = alg::TestId::Ch4,
+      .test = shell::TestId::Ch4,
       .name = QStringLiteral("ch4report"),
       .caption = QStringLiteral("成绩分析报告"),
       .width = 11520,

@@ -11,7 +11,7 @@ class Ch4Solution : public shell::SolutionFrame {
  public:
   Ch4Solution(const QString& name, const QString& caption, double clientWidth, double clientHeight,
               int bankProblem = 0)
-      : SolutionFrame(alg::TestId::Ch4, name, caption, clientWidth, clientHeight, bankProblem) {}
+      : SolutionFrame(shell::TestId::Ch4, name, caption, clientWidth, clientHeight, bankProblem) {}
 };
 
 // A number as the sheet writes it.

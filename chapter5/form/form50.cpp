@@ -20,7 +20,7 @@ shell::TestFrameConfig Form50::frameConfig() {
   s.scrollInitial = 100;
   s.reportForm = QStringLiteral("ch5report");
   s.tokenAfterSeed = false;  // the token is the last number before the reseed
-  s.test = alg::TestId::Ch5;
+  s.test = shell::TestId::Ch5;
   return s;
 }
 

@@ -28,6 +28,8 @@ std::any solutionInput(const Paper& p, std::string_view window) {
         {"Frm5T14", [](const Paper& p) { return std::any(T14Input{p.t14Variant, p.t14Eigen}); }},
         {"Frm5T15", [](const Paper& p) { return std::any(T15Input{p.t15M}); }},
     };
+    // The drawn variant's proof window takes its input from problem 18.
+    if (p.T18Variant > 0 && window == t18::window(p.T18Variant)) return std::any(proofInput(p));
     const auto it = inputs.find(window);
     return it == inputs.end() ? std::any() : it->second(p);
 }

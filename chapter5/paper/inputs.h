@@ -52,7 +52,8 @@ struct T15Input {
 };
 
 // The input of the solution window `window` ("Frm5T1" .. "Frm5T15") on
-// paper p; empty for another name.
+// paper p, or of the drawn variant's proof window (a proof::ProofInput);
+// empty for another name.
 std::any solutionInput(const Paper& p, std::string_view window);
 
 }  // namespace ch5

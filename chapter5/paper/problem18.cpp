@@ -9,7 +9,6 @@
 #include "proof/model/captions.h"
 #include "proof/model/variants.h"
 #include "platform/core/rng.h"
-#include "algebra/test_state.h"
 
 namespace ch5 {
 
@@ -86,7 +85,7 @@ void writeMatrix(Paper& p, const char* labels, const Mat& a, const std::array<lo
 // eigenvalues: pairwise different, then with even chance d2 made equal to
 // d1. A has at least five non-zero entries.
 void setT18_1(Paper& p) {
-    p.StepOrder = alg::drawStepOrder(alg::TestId::Ch5, 12);
+    p.StepOrder = proof::drawOrder(t18::steps(1));
     Texts3 d = drawEigenvalues();
     if (rnd::U() < 0.5) d[1] = d[0];
     Similar s;
@@ -104,7 +103,7 @@ void setT18_1(Paper& p) {
 // A = Q D Q with the symmetric Q, Q Q = 9E: eigenvalues 9 D, all positive,
 // never all three equal.
 void setT18_2(Paper& p) {
-    p.StepOrder = alg::drawStepOrder(alg::TestId::Ch5, 15);
+    p.StepOrder = proof::drawOrder(t18::steps(2));
     std::array<long long, 3> d{};
     for (long long& x : d) x = rnd::rndInt(3, 1);
     if (d[0] == d[1] && d[1] == d[2])
@@ -120,14 +119,14 @@ void setT18_2(Paper& p) {
 
 void setT18_3(Paper& p) {
     p.T18Statement = static_cast<int>(rnd::rndInt(3, 1)) - 1;
-    p.StepOrder = alg::drawStepOrder(alg::TestId::Ch5, 20);
+    p.StepOrder = proof::drawOrder(t18::steps(3));
 }
 
 using proof::signedText;
 
 // A^2 + pA + qE = (A - aE)(A - bE) with a != b.
 void setT18_4(Paper& p) {
-    p.StepOrder = alg::drawStepOrder(alg::TestId::Ch5, 9);
+    p.StepOrder = proof::drawOrder(t18::steps(4));
     long long a = static_cast<long long>(std::trunc(9 * rnd::U() + 2));
     long long b = static_cast<long long>(std::trunc(9 * rnd::U() + 2));
     while (b == a) b = static_cast<long long>(std::trunc(9 * rnd::U() + 1));
@@ -155,17 +154,21 @@ void setT18_5(Paper& p) {
     p.setCaption("Lab5T18_5(0)", signedText(2 * r));
     p.setCaption("Lab5T18_5(1)", "+" + plain(r * r - 1));
     p.setCaption("Lab5T18_5(2)", signedText(r));
-    p.StepOrder = alg::drawStepOrder(alg::TestId::Ch5, 12);
+    p.StepOrder = proof::drawOrder(t18::steps(5));
 }
 
-// The statement whose accepted orders score the paper.
+}  // namespace
+
 int statementOf(const Paper& p) {
     if (p.T18Variant == 1)
         return t18::eigenvalueCase(p.caption("Lab5T18_1(9)"), p.caption("Lab5T18_1(10)"), p.caption("Lab5T18_1(11)"));
     return p.T18Variant == 3 || p.T18Variant == 5 ? p.T18Statement : 0;
 }
 
-}  // namespace
+proof::ProofInput proofInput(const Paper& p) {
+    const int variant = p.T18Variant;
+    return {p.StepOrder, proof::variant(5, variant).statement + statementOf(p), t18::listBox(variant), p};
+}
 
 void setT18(Paper& p) {
     p.T18Variant = static_cast<int>(rnd::rndInt(5, 1));

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "answers/answer.h"
+#include "proof/model/descriptor.h"
 
 namespace ch5 {
 
@@ -67,6 +68,12 @@ struct Problem18 {
 
 // The generator: draws the variant, its step order and its numbers.
 void setT18(Paper& p);
+
+// The statement of its proof window's content that the drawn variant proves
+// (variant 1 by its eigenvalues, variants 3 and 5 as drawn).
+int statementOf(const Paper& p);
+// What the drawn variant's proof window is handed.
+proof::ProofInput proofInput(const Paper& p);
 
 // The points of the drawn variant (0 or 5); marks its box in s.
 int T18score(const Paper& p, const ans::Answers& a, ans::Score& s);

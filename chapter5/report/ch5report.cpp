@@ -8,7 +8,7 @@ namespace {
 
 const shell::ReportConfig& ch5Config() {
   static const shell::ReportConfig c{
-      .test = alg::TestId::Ch5,
+      .test = shell::TestId::Ch5,
       .name = QStringLiteral("ch5report"),
       .caption = QStringLiteral("成绩分析报告"),
       .width = 11520,

@@ -11,7 +11,7 @@ class Ch5Solution : public shell::SolutionFrame {
  public:
   Ch5Solution(const QString& name, const QString& caption, double clientWidth, double clientHeight,
               int bankProblem = 0)
-      : SolutionFrame(alg::TestId::Ch5, name, caption, clientWidth, clientHeight, bankProblem) {}
+      : SolutionFrame(shell::TestId::Ch5, name, caption, clientWidth, clientHeight, bankProblem) {}
 };
 
 }  // namespace ch5

@@ -1,5 +1,5 @@
 #pragma once
-// Reading a test window's captions as numbers and writing numbers back in the
+// Reading a paper's captions as numbers and writing numbers back in the
 // forms the proof documents use; shared by the chapters' variant code.
 #include <string>
 #include <string_view>
@@ -10,7 +10,7 @@ namespace proof {
 
 // A caption's leading number, rounded; 0 without one. Kept small enough that
 // products of three stay exact.
-long long captionNumber(const TestView& t, std::string_view label);
+long long captionNumber(const ans::Captions& t, std::string_view label);
 // "+3" for 3, "-3" for -3, "0" for 0.
 std::string signedText(long long n);
 

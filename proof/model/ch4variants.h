@@ -1,7 +1,6 @@
 #pragma once
 // The chapter-4 proof windows' own work: the numbers each copies or computes
-// from Form40's labels, the statement Frmch4T18_4 and Frmch4T18_5 show and
-// the box Frmch4T18_5 writes. Pure functions of what they read, so a test
+// from the paper's captions. Pure functions of what they read, so a test
 // passes captions and a scripted random source.
 #include "proof/model/descriptor.h"
 
@@ -10,17 +9,11 @@ namespace proof::ch4 {
 // Frmch4T18_1: Lab4T18_1(0..8) as a relation matrix M, row by row: l0..l8
 // the captions unchanged, sRC M(R, C) with its sign always shown, mRC as
 // plain text, d = det M, dk = d + k with k drawn from 20..28.
-Numbers relationMatrix(const TestView& t, const Random& random);
+Numbers relationMatrix(const ans::Captions& t, const Random& random);
 // Frmch4T18_4: the indexes of Labch4T18_3(0..4): ia, iv, ib, iw.
-Numbers solutionIndexes(const TestView& t, const Random& random);
-// The statement of the subtracted index v = Labch4T18_3(1): v - 1.
-int indexStatement(const TestView& t);
+Numbers solutionIndexes(const ans::Captions& t, const Random& random);
 // Frmch4T18_5: a = Labch4T18_5(2), b = Labch4T18_5(3): a, b, bs (b signed
 // when positive), apb = a + b, p = b - a and q = -ab (signed when positive).
-Numbers rankNumbers(const TestView& t, const Random& random);
-// The statement of the variant whose frame is shown (the last of 5, 6, 7).
-int variantStatement(const TestView& t);
-// The box of each variant frame shown.
-std::vector<std::string> variantBoxes(const TestView& t);
+Numbers rankNumbers(const ans::Captions& t, const Random& random);
 
 }  // namespace proof::ch4

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "algebra/matrix.h"
 #include "answers/answer.h"
 #include "proof/model/captions.h"
 
@@ -19,7 +20,7 @@ bool sameValues(Triple a, Triple b) {
 }
 
 // The entries a0..a8 as shown, and as numbers.
-std::array<long long, 9> matrix(const TestView& t, const char* array, Numbers& out) {
+std::array<long long, 9> matrix(const ans::Captions& t, const char* array, Numbers& out) {
   std::array<long long, 9> m{};
   for (int i = 0; i < 9; ++i) {
     const std::string label = ans::arrayName(array, i);
@@ -30,7 +31,7 @@ std::array<long long, 9> matrix(const TestView& t, const char* array, Numbers& o
 }
 
 // The eigenvalues (labels 9..11) as e1..e3 and their terms t1..t3.
-Triple eigenvalues(const TestView& t, const char* array, Numbers& out) {
+Triple eigenvalues(const ans::Captions& t, const char* array, Numbers& out) {
   Triple e{};
   for (int i = 0; i < 3; ++i) {
     const std::string label = ans::arrayName(array, 9 + i);
@@ -48,16 +49,11 @@ void decoys(const Triple& k, const char* value, const char* term, Numbers& out) 
   }
 }
 
-long long det3(const std::array<long long, 9>& m) {
-  return m[0] * m[4] * m[8] + m[1] * m[5] * m[6] + m[2] * m[3] * m[7] - m[2] * m[4] * m[6] - m[1] * m[3] * m[8] -
-         m[0] * m[5] * m[7];
-}
-
 }  // namespace
 
 std::string factorTerm(long long x) { return (x >= 0 ? "- " : "+ ") + ans::plain(x >= 0 ? x : -x); }
 
-Numbers diagonalisable(const TestView& t, const Random& random) {
+Numbers diagonalisable(const ans::Captions& t, const Random& random) {
   Numbers out;
   const auto a = matrix(t, "Lab5T18_1", out);
   const Triple e = eigenvalues(t, "Lab5T18_1", out);
@@ -75,17 +71,11 @@ Numbers diagonalisable(const TestView& t, const Random& random) {
   return out;
 }
 
-int eigenvalueCase(const TestView& t) {
-  Triple e{};
-  for (int i = 0; i < 3; ++i) e[i] = captionNumber(t, ans::arrayName("Lab5T18_1", 9 + i));
-  return e[0] == e[1] || e[0] == e[2] || e[1] == e[2] ? 1 : 0;
-}
-
-Numbers positiveDefinite(const TestView& t, const Random& random) {
+Numbers positiveDefinite(const ans::Captions& t, const Random& random) {
   Numbers out;
   const auto a = matrix(t, "Lab5T18_2", out);
   const Triple e = eigenvalues(t, "Lab5T18_2", out);
-  const long long d = det3(a);
+  const long long d = alg::det3(a);
   out["p2"] = ans::plain(a[0] * a[4] - a[3] * a[1]);
   out["d"] = ans::plain(d);
   out["q2"] = ans::plain(a[4] * a[8] - a[7] * a[5]);
@@ -98,14 +88,7 @@ Numbers positiveDefinite(const TestView& t, const Random& random) {
   return out;
 }
 
-int similarityStatement(const TestView& t) {
-  int shown = 0;
-  for (int k = 0; k < 3; ++k)
-    if (t.visible(ans::arrayName("OLECh5T18_3", k))) shown = k;
-  return shown;
-}
-
-Numbers twoRoots(const TestView& t, const Random&) {
+Numbers twoRoots(const ans::Captions& t, const Random&) {
   const long long a = captionNumber(t, "Lab5T18_4(2)");
   const long long b = captionNumber(t, "Lab5T18_4(3)");
   return {{"p", t.caption("Lab5T18_4(0)")}, {"q", t.caption("Lab5T18_4(1)")}, {"a", ans::plain(a)},
@@ -113,15 +96,8 @@ Numbers twoRoots(const TestView& t, const Random&) {
           {"nb", ans::plain(-b)}};
 }
 
-Numbers orthogonal(const TestView& t, const Random&) {
+Numbers orthogonal(const ans::Captions& t, const Random&) {
   return {{"k2", t.caption("Lab5T18_5(0)")}, {"kk", t.caption("Lab5T18_5(1)")}, {"k", t.caption("Lab5T18_5(2)")}};
-}
-
-int orthogonalStatement(const TestView& t) {
-  int shown = 0;
-  for (int k = 0; k < 2; ++k)
-    if (t.visible(ans::arrayName("OLECh5T18_5", k))) shown = k;
-  return shown;
 }
 
 }  // namespace proof::ch5

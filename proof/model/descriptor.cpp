@@ -12,38 +12,29 @@
 namespace proof {
 
 const std::vector<Descriptor>& descriptors() {
-  using alg::TestId;
   static const std::vector<Descriptor> all{
-      {"Frmch2t18", TestId::Ch2, "Form20", "TxtCh2T18(0)", true, 1800, 11000},
-      {"Frmch3t18_1", TestId::Ch3, "Form30", "TxtCh3T18_1", false, 1800, 20855},
-      {"Frmch3t182", TestId::Ch3, "Form30", "TxtCh3T18_2", false, 2540, 20855},
-      {"Frmch3t18_3", TestId::Ch3, "Form30", "TxtCh3T18_3(0)", true, 1600, 11000},
-      {.window = "Frmch4T18_1", .test = TestId::Ch4, .testForm = "Form40", .answerBox = "TxtCh4T18_1",
-       .reversedMirrors = false, .startTop = 3200, .areaHeight = 28840,
+      {"Frmch2t18", "Form20", true, 1800, 11000},
+      {"Frmch3t18_1", "Form30", false, 1800, 20855},
+      {"Frmch3t182", "Form30", false, 2540, 20855},
+      {"Frmch3t18_3", "Form30", true, 1600, 11000},
+      {.window = "Frmch4T18_1", .testForm = "Form40", .reversedMirrors = false, .startTop = 3200, .areaHeight = 28840,
        .numbers = ch4::relationMatrix},
-      {"Frmch4T18_2", TestId::Ch4, "Form40", "TxtCh4T18_2", true, 2540, 28855},
-      {"Frmch4T18_3", TestId::Ch4, "Form40", "TxtCh4T18_3", false, 1600, 20855},
-      {.window = "Frmch4T18_4", .test = TestId::Ch4, .testForm = "Form40", .answerBox = "TxtCh4T18_4",
-       .reversedMirrors = false, .startTop = 2300, .areaHeight = 30855,
-       .numbers = ch4::solutionIndexes, .statement = ch4::indexStatement},
-      {.window = "Frmch4T18_5", .test = TestId::Ch4, .testForm = "Form40", .answerBox = "TxtCh4T18_5",
-       .reversedMirrors = false, .startTop = 1920, .areaHeight = 20855, .previewLeft = 7920,
-       .numbers = ch4::rankNumbers, .statement = ch4::variantStatement, .answerBoxes = ch4::variantBoxes},
-      {.window = "Frmch5T18_1", .test = TestId::Ch5, .testForm = "Form50", .answerBox = "TxtCh5T18_1",
-       .reversedMirrors = false, .startTop = 2000, .areaHeight = 20855,
-       .numbers = ch5::diagonalisable, .statement = ch5::eigenvalueCase},
-      {.window = "Frmch5T18_2", .test = TestId::Ch5, .testForm = "Form50", .answerBox = "TxtCh5T18_2",
-       .reversedMirrors = false, .startTop = 2000, .areaHeight = 20855,
+      {"Frmch4T18_2", "Form40", true, 2540, 28855},
+      {"Frmch4T18_3", "Form40", false, 1600, 20855},
+      {.window = "Frmch4T18_4", .testForm = "Form40", .reversedMirrors = false, .startTop = 2300, .areaHeight = 30855,
+       .numbers = ch4::solutionIndexes},
+      {.window = "Frmch4T18_5", .testForm = "Form40", .reversedMirrors = false, .startTop = 1920, .areaHeight = 20855, .previewLeft = 7920,
+       .numbers = ch4::rankNumbers},
+      {.window = "Frmch5T18_1", .testForm = "Form50", .reversedMirrors = false, .startTop = 2000, .areaHeight = 20855,
+       .numbers = ch5::diagonalisable},
+      {.window = "Frmch5T18_2", .testForm = "Form50", .reversedMirrors = false, .startTop = 2000, .areaHeight = 20855,
        .numbers = ch5::positiveDefinite},
-      {.window = "Frmch5T18_3", .test = TestId::Ch5, .testForm = "Form50", .answerBox = "TxtCh5T18_3",
-       .reversedMirrors = false, .startTop = 1440, .areaHeight = 29460, .bannerHeight = 795,
-       .bottomStripHeight = 825, .areaCaptions = {nullptr, "证明题操作区"}, .statement = ch5::similarityStatement},
-      {.window = "Frmch5T18_4", .test = TestId::Ch5, .testForm = "Form50", .answerBox = "TxtCh5T18_4",
-       .reversedMirrors = false, .startTop = 1700, .areaHeight = 29460, .bannerHeight = 795,
+      {.window = "Frmch5T18_3", .testForm = "Form50", .reversedMirrors = false, .startTop = 1440, .areaHeight = 29460, .bannerHeight = 795,
+       .bottomStripHeight = 825, .areaCaptions = {nullptr, "证明题操作区"}},
+      {.window = "Frmch5T18_4", .testForm = "Form50", .reversedMirrors = false, .startTop = 1700, .areaHeight = 29460, .bannerHeight = 795,
        .bottomStripHeight = 825, .areaCaptions = {"证明题选择区", "证明题选择区"}, .numbers = ch5::twoRoots},
-      {.window = "Frmch5T18_5", .test = TestId::Ch5, .testForm = "Form50", .answerBox = "TxtCh5T18_5",
-       .reversedMirrors = false, .startTop = 1920, .areaHeight = 29460, .bannerHeight = 795,
-       .bottomStripHeight = 825, .areaCaptions = {"证明题选择区", "证明题选择区"}, .numbers = ch5::orthogonal, .statement = ch5::orthogonalStatement},
+      {.window = "Frmch5T18_5", .testForm = "Form50", .reversedMirrors = false, .startTop = 1920, .areaHeight = 29460, .bannerHeight = 795,
+       .bottomStripHeight = 825, .areaCaptions = {"证明题选择区", "证明题选择区"}, .numbers = ch5::orthogonal},
   };
   return all;
 }
@@ -54,7 +45,7 @@ const Descriptor* descriptor(std::string_view window) {
   return nullptr;
 }
 
-long long captionNumber(const TestView& t, std::string_view label) {
+long long captionNumber(const ans::Captions& t, std::string_view label) {
   const alg::Value v = alg::val(t.caption(label));
   return std::clamp(alg::nearest(v.num), -1'000'000LL, 1'000'000LL);
 }

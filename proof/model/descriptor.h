@@ -1,9 +1,9 @@
 #pragma once
-// What sets one proof window apart from the others, as data: its test, its
-// step count and mirror rule, its measures and its answer box, and for the
-// windows that need them the numbers of the current paper, the choice of
-// statement and the choice of answer box. The frame (ProofWindow) builds
-// every window from one of these.
+// What sets one proof window apart from the others, as data: its test
+// window, its mirror rule and its measures, and for the windows that need
+// them how the numbers of their documents follow from the paper. The frame
+// (ProofWindow) builds every window from one of these and the ProofInput
+// the paper that opens it hands over.
 #include <functional>
 #include <map>
 #include <string>
@@ -11,17 +11,22 @@
 #include <string_view>
 #include <vector>
 
-#include "algebra/test_state.h"
+#include "answers/answer.h"
 
 namespace proof {
 
-// What a window reads of its test window: label captions and whether a
-// control is shown. A closed test window reads as empty and hidden.
-class TestView {
- public:
-  virtual ~TestView() = default;
-  virtual std::string caption(std::string_view label) const = 0;
-  virtual bool visible(std::string_view control) const = 0;
+// What a proof window shows of the paper that opens it: the order its steps
+// are shown in (StepOrder[p] is the step, counted from 0, at display position
+// p = 1..N), the statement of the window's content it proves, the box its
+// list goes to, and the paper's captions its numbers come from. The chapter
+// paper gives it for its problem 18 (the chapter's solutionInput under the
+// window's name); a window opened without one shows its steps in order and
+// hands nothing back.
+struct ProofInput {
+  std::array<int, 26> order{};
+  int statement = 0;
+  std::string answerBox;
+  ans::Captions captions;
 };
 
 // Placeholder name -> text, filled into the window's documents.
@@ -31,9 +36,7 @@ using Random = std::function<double()>;
 
 struct Descriptor {
   const char* window;      // "Frmch2t18"
-  alg::TestId test;        // whose StepOrder the window reads
-  const char* testForm;    // "Form20"
-  const char* answerBox;   // "TxtCh2T18(0)"
+  const char* testForm;    // "Form20": where its input comes from and its list goes
   bool reversedMirrors;    // mirror of step s at 2N-1-s, else at N+s
   double startTop;         // twips inside the preview area
   double areaHeight;       // both areas
@@ -44,14 +47,9 @@ struct Descriptor {
   // The steps and the statement stand over the caption's corner, so it
   // names the area rather than being read.
   std::array<const char*, 2> areaCaptions{};
-  // The numbers of the paper, read once when the window loads.
-  Numbers (*numbers)(const TestView&, const Random&) = nullptr;
-  // The statement shown (an index into the content's statements); the first
-  // when not given.
-  int (*statement)(const TestView&) = nullptr;
-  // The boxes a hand-back writes, chosen at the hand-back; answerBox when
-  // not given.
-  std::vector<std::string> (*answerBoxes)(const TestView&) = nullptr;
+  // The numbers of the paper in the documents, from its captions, read once
+  // when the window loads.
+  Numbers (*numbers)(const ans::Captions&, const Random&) = nullptr;
 };
 
 // Every window built so far.

@@ -1,10 +1,8 @@
 #include "proof/window/proofhost.h"
 
-#include <QLabel>
 #include <QLineEdit>
 
 #include "platform/form.h"
-#include "algebra/test_state.h"
 #include "shell/testframe.h"
 
 namespace proof {
@@ -13,18 +11,13 @@ namespace {
 class TestWindowHost : public ProofHost {
  public:
   explicit TestWindowHost(const Descriptor& d) : d_(d) {}
-  std::array<int, 26> stepOrder() const override { return alg::testRecord(d_.test).StepOrder; }
+  ProofInput input() const override {
+    shell::TestFrame* f = frame();
+    const std::any in = f ? f->solutionInput(QString::fromLatin1(d_.window)) : std::any();
+    const ProofInput* proof = std::any_cast<ProofInput>(&in);
+    return proof ? *proof : ProofInput();
+  }
   QObject* testWindow() const override { return frame(); }
-  std::string caption(std::string_view label) const override {
-    shell::TestFrame* f = frame();
-    const QLabel* l = f ? f->findChild<QLabel*>(name(label)) : nullptr;
-    return l ? l->text().toStdString() : std::string();
-  }
-  bool visible(std::string_view control) const override {
-    shell::TestFrame* f = frame();
-    const QWidget* w = f ? f->findChild<QWidget*>(name(control)) : nullptr;
-    return w && w->isVisibleTo(f);
-  }
   bool writeAnswer(const std::string& box, const QString& text) override {
     shell::TestFrame* f = frame();
     if (!f || f->scored()) return false;

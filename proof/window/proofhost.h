@@ -1,9 +1,9 @@
 #pragma once
-// What a proof window needs of its test window, and nothing more: the step
-// order that test drew, the captions and visibility its variant reads, and
-// writing an answer box while the paper is still being answered. The window
-// holds no pointer to the test window; each call looks the window up by
-// name, so a closed test window is simply absent.
+// What a proof window needs of its test window, and nothing more: what that
+// window's paper hands it (the order, statement, box and numbers of its
+// proof), and reading and writing an answer box while the paper is still
+// being answered. The window holds no pointer to the test window; each call
+// looks the window up by name, so a closed test window is simply absent.
 #include <QString>
 #include <array>
 #include <memory>
@@ -15,10 +15,12 @@ class QObject;
 
 namespace proof {
 
-class ProofHost : public TestView {
+class ProofHost {
  public:
-  // The test's own StepOrder (entries 1 .. N), read, never written.
-  virtual std::array<int, 26> stepOrder() const = 0;
+  virtual ~ProofHost() = default;
+  // What the test window's paper hands this window; an empty input when the
+  // test window is not loaded or has no paper.
+  virtual ProofInput input() const = 0;
   // The test window, when it is loaded (for closing together); else nullptr.
   virtual QObject* testWindow() const = 0;
   // Replaces the text of an answer box of the test window; false (nothing

@@ -167,7 +167,8 @@ ProofWindow::ProofWindow(const Descriptor& d, std::unique_ptr<ProofHost> host)
       d_(d),
       host_(std::move(host)),
       content_(content(d.window)),
-      steps_(steps(d)) {
+      steps_(steps(d)),
+      input_(host_->input()) {
   build();
 }
 
@@ -251,11 +252,11 @@ void ProofWindow::buildAreas() {
 // The statement over the list and every step twice: in the selection and,
 // hidden until listed, in the list.
 void ProofWindow::buildDocuments() {
-  // The paper's numbers and the statement are read once, as the window loads.
-  if (d_.numbers) numbers_ = d_.numbers(*host_, [] { return rnd::U(); });
+  // The paper's numbers and statement, as the window loads.
+  if (d_.numbers) numbers_ = d_.numbers(input_.captions, [] { return rnd::U(); });
   if (content_ && !content_->statements.empty()) {
     const int count = static_cast<int>(content_->statements.size());
-    const int shown = d_.statement ? std::clamp(d_.statement(*host_), 0, count - 1) : 0;
+    const int shown = std::clamp(input_.statement, 0, count - 1);
     statement_ = document(area_[1], QStringLiteral("OLE2"), content_->statements[shown].text, kStatementLeft,
                           kStatementTop, kStatementWidth);
   }
@@ -334,7 +335,7 @@ void ProofWindow::buildButtons() {
 
 void ProofWindow::Form_Load() {
   move(0, 0);
-  list_ = std::make_unique<ProofList>(steps_, host_->stepOrder());
+  list_ = std::make_unique<ProofList>(steps_, input_.order);
   if (QObject* test = host_->testWindow())
     connect(test, &QObject::destroyed, this, [n = name()] { vb::forms::unload(n); });
   startTop_ = d_.startTop;
@@ -450,8 +451,8 @@ void ProofWindow::Command5_Click() {
 }
 
 std::vector<std::string> ProofWindow::answerBoxes() const {
-  // A window of several variants writes the box of the one shown now.
-  return d_.answerBoxes ? d_.answerBoxes(*host_) : std::vector<std::string>{d_.answerBox};
+  if (input_.answerBox.empty()) return {};
+  return {input_.answerBox};
 }
 
 bool ProofWindow::loadFromBox() {

@@ -79,6 +79,7 @@ class ProofWindow : public vb::Form {
   std::unique_ptr<ProofHost> host_;
   const Content* content_ = nullptr;
   int steps_ = 0;  // N, as the content has them
+  ProofInput input_;  // what the paper that opened the window hands it
   std::unique_ptr<ProofList> list_;
   double startTop_ = 0;
 

@@ -9,7 +9,7 @@
 #include "platform/msgbox.h"
 #include "records/ui/recordsforms.h"
 #include "records/core/scores.h"
-#include "algebra/test_state.h"
+#include "shell/testrecord.h"
 #include "shell/testframe.h"
 
 namespace recui {
@@ -25,14 +25,14 @@ struct PointSource {
 };
 
 struct StoredTestSource {
-  alg::TestId test;
+  shell::TestId test;
   rec::StoredTest table;
   std::vector<PointSource> points;
 };
 
 const std::vector<StoredTestSource>& sources() {
   static const std::vector<StoredTestSource> s = {
-      {alg::TestId::Ch1,
+      {shell::TestId::Ch1,
        rec::StoredTest::Ch1,
        {{{6, 1}, {}, 8},
         {{7, 2, 8, 12}, {}, 22},
@@ -41,31 +41,31 @@ const std::vector<StoredTestSource>& sources() {
         {{13, 10}, {}, 14},
         {{11, 4, 15}, {}, 21},
         {{16, 17, 18}, {}, 15}}},
-      {alg::TestId::Ch2,
+      {shell::TestId::Ch2,
        rec::StoredTest::Ch2,
        {{{}, {1}, 25}, {{}, {2}, 6}, {{}, {3}, 26}, {{}, {4}, 5}, {{}, {5}, 14}, {{}, {6}, 9}, {{}, {7}, 15}}},
-      {alg::TestId::Ch3,
+      {shell::TestId::Ch3,
        rec::StoredTest::Ch3,
        {{{}, {1}, 19}, {{}, {2}, 13}, {{}, {3}, 8}, {{}, {4}, 45}, {{}, {5}, 15}}},
       // Its geometry and proof points share the column numbered 0.
-      {alg::TestId::Ch4,
+      {shell::TestId::Ch4,
        rec::StoredTest::Ch4,
        {{{}, {1}, 5}, {{}, {2}, 25}, {{}, {3}, 9}, {{}, {4}, 25}, {{}, {5}, 12}, {{}, {6}, 9}, {{}, {7, 8}, 15}}},
       // So do chapter 5's.
-      {alg::TestId::Ch5,
+      {shell::TestId::Ch5,
        rec::StoredTest::Ch5,
        {{{}, {1}, 11}, {{}, {2}, 22}, {{}, {3}, 13}, {{}, {4}, 30}, {{}, {5}, 9}, {{}, {6, 7}, 15}}},
   };
   return s;
 }
 
-const StoredTestSource* sourceOf(alg::TestId t) {
+const StoredTestSource* sourceOf(shell::TestId t) {
   for (const StoredTestSource& s : sources())
     if (s.test == t) return &s;
   return nullptr;
 }
 
-void store(Session& s, QWidget* window, alg::TestId test) {
+void store(Session& s, QWidget* window, shell::TestId test) {
   const StoredTestSource* src = sourceOf(test);
   if (!s.actor.verified || !src) return;
   const shell::CurrentUser& u = shell::currentUser();
@@ -87,9 +87,9 @@ void store(Session& s, QWidget* window, alg::TestId test) {
 
 std::vector<std::optional<double>> reportRates(int test) {
   std::vector<std::optional<double>> rates;
-  const StoredTestSource* src = sourceOf(static_cast<alg::TestId>(test));
+  const StoredTestSource* src = sourceOf(static_cast<shell::TestId>(test));
   if (!src) return rates;
-  const alg::TestRecord& r = alg::testRecord(src->test);
+  const shell::TestRecord& r = shell::testRecord(src->test);
   for (const PointSource& p : src->points) {
     int sum = 0;
     for (int i : p.tscore) sum += r.TScore[static_cast<size_t>(i)];
@@ -114,7 +114,7 @@ QString setUpStudentRecords(Session& s, const QString& startWindow) {
     u.StuClass = s.actor.StuClass;
     vb::forms::show(startWindow);
   });
-  shell::setScoredHook([&s](QWidget* w, alg::TestId t) { store(s, w, t); });
+  shell::setScoredHook([&s](QWidget* w, shell::TestId t) { store(s, w, t); });
   return QStringLiteral("FrmLogin");
 }
 

@@ -90,7 +90,6 @@ void exercise(const std::string& s) {
     (void)alg::val(s);
     (void)alg::fracNum(s);
     (void)alg::fracDen(s);
-    (void)alg::countItems(s);
     if (s.find('/') != std::string::npos) expectSoundFraction(alg::fracReduce(s), s);
     for (const char* other : {"1", "-1", "3/4", "", "5/0"}) {
         expectSoundFraction(alg::fracMul(s, other), s);

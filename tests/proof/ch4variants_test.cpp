@@ -1,6 +1,5 @@
 // The chapter-4 proof windows without widgets: the numbers each takes from
-// Form40's captions, the statement and boxes chosen by the frames shown, and
-// their content against the descriptors.
+// the paper's captions, and their content against the descriptors.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -13,14 +12,14 @@
 
 namespace {
 
-struct FakeTest : proof::TestView {
-  std::map<std::string, std::string, std::less<>> captions;
-  std::set<std::string, std::less<>> shown;
-  std::string caption(std::string_view label) const override {
-    const auto it = captions.find(label);
-    return it == captions.end() ? std::string() : it->second;
-  }
-  bool visible(std::string_view control) const override { return shown.count(control) > 0; }
+// A paper's captions, as a test writes them.
+struct FakeTest : ans::Captions {
+  struct Setter {
+    FakeTest& t;
+    std::string label;
+    void operator=(const std::string& text) { t.setCaption(label, text); }
+  };
+  Setter operator[](const std::string& label) { return {*this, label}; }
 };
 
 proof::Random fixed(double x) {
@@ -29,7 +28,7 @@ proof::Random fixed(double x) {
 
 FakeTest relation(const std::vector<std::string>& texts) {
   FakeTest t;
-  for (int i = 0; i < 9; ++i) t.captions["Lab4T18_1(" + std::to_string(i) + ")"] = texts[i];
+  for (int i = 0; i < 9; ++i) t["Lab4T18_1(" + std::to_string(i) + ")"] = texts[i];
   return t;
 }
 
@@ -55,18 +54,13 @@ TEST(ProofChapter4, TheRelationMatrixKeepsItsCaptionsAndSignsOnlyWhereAsked) {
   EXPECT_EQ(n["dk"], "24");
 }
 
-TEST(ProofChapter4, SolutionIndexesAndTheStatementOfTheirCase) {
+TEST(ProofChapter4, SolutionIndexesAreTheCaptions) {
   FakeTest t;
   const char* labels[] = {"2", "1", "3", "1", "3"};
-  for (int i = 0; i < 5; ++i) t.captions["Labch4T18_3(" + std::to_string(i) + ")"] = labels[i];
+  for (int i = 0; i < 5; ++i) t["Labch4T18_3(" + std::to_string(i) + ")"] = labels[i];
   proof::Numbers n = proof::ch4::solutionIndexes(t, fixed(0));
   EXPECT_EQ((std::vector<std::string>{n["ia"], n["iv"], n["ib"], n["iw"]}),
             (std::vector<std::string>{"2", "1", "3", "3"}));
-  EXPECT_EQ(proof::ch4::indexStatement(t), 0);
-  for (const auto& [kase, statement] : std::vector<std::pair<std::string, int>>{{"2", 1}, {"3", 2}, {"6", 0}, {"", 0}}) {
-    t.captions["Labch4T18_3(1)"] = kase;
-    EXPECT_EQ(proof::ch4::indexStatement(t), statement) << kase;
-  }
 }
 
 TEST(ProofChapter4, RankNumbersWriteTheConditionWithMinusAb) {
@@ -81,30 +75,10 @@ TEST(ProofChapter4, RankNumbersWriteTheConditionWithMinusAb) {
   };
   for (const auto& r : rows) {
     FakeTest t;
-    t.captions["Labch4T18_5(2)"] = r.a;
-    t.captions["Labch4T18_5(3)"] = r.b;
+    t["Labch4T18_5(2)"] = r.a;
+    t["Labch4T18_5(3)"] = r.b;
     proof::Numbers n = proof::ch4::rankNumbers(t, fixed(0));
     EXPECT_EQ((std::vector<std::string>{n["a"], n["b"], n["bs"], n["apb"], n["p"], n["q"]}), r.want) << r.a << r.b;
-  }
-}
-
-TEST(ProofChapter4, TheFramesShownChooseStatementAndBoxes) {
-  const struct {
-    std::set<std::string, std::less<>> shown;
-    int statement;
-    std::vector<std::string> boxes;
-  } rows[] = {
-      {{"FrameCh4T18_5"}, 0, {"TxtCh4T18_5"}},
-      {{"FrameCh4T18_6"}, 1, {"TxtCh4T18_6"}},
-      {{"FrameCh4T18_7"}, 2, {"TxtCh4T18_7"}},
-      {{"FrameCh4T18_5", "FrameCh4T18_7"}, 2, {"TxtCh4T18_5", "TxtCh4T18_7"}},
-      {{}, 0, {}},
-  };
-  for (const auto& r : rows) {
-    FakeTest t;
-    t.shown = r.shown;
-    EXPECT_EQ(proof::ch4::variantStatement(t), r.statement);
-    EXPECT_EQ(proof::ch4::variantBoxes(t), r.boxes);
   }
 }
 
@@ -112,9 +86,9 @@ TEST(ProofChapter4, TheFramesShownChooseStatementAndBoxes) {
 // its documents is a number the window fills.
 TEST(ProofChapter4, ContentFitsTheDescriptorsAndTheirNumbers) {
   FakeTest t = relation({"+1", "+2", "+3", "+0", "+1", "+4", "+5", "+6", "+0"});
-  for (int i = 0; i < 5; ++i) t.captions["Labch4T18_3(" + std::to_string(i) + ")"] = "1";
-  t.captions["Labch4T18_5(2)"] = "2";
-  t.captions["Labch4T18_5(3)"] = "-3";
+  for (int i = 0; i < 5; ++i) t["Labch4T18_3(" + std::to_string(i) + ")"] = "1";
+  t["Labch4T18_5(2)"] = "2";
+  t["Labch4T18_5(3)"] = "-3";
   const std::size_t statements[] = {1, 1, 1, 3, 3};
   for (int w = 1; w <= 5; ++w) {
     const std::string name = "Frmch4T18_" + std::to_string(w);

@@ -1,6 +1,6 @@
 // The chapter-5 proof windows without widgets: the numbers each takes from
-// Form50's captions, the decoy values two of them draw, the statement chosen
-// by the objects shown, and their content against the descriptors.
+// the paper's captions, the decoy values two of them draw, and their content
+// against the descriptors.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,14 +16,14 @@
 
 namespace {
 
-struct FakeTest : proof::TestView {
-  std::map<std::string, std::string, std::less<>> captions;
-  std::set<std::string, std::less<>> shown;
-  std::string caption(std::string_view label) const override {
-    const auto it = captions.find(label);
-    return it == captions.end() ? std::string() : it->second;
-  }
-  bool visible(std::string_view control) const override { return shown.count(control) > 0; }
+// A paper's captions, as a test writes them.
+struct FakeTest : ans::Captions {
+  struct Setter {
+    FakeTest& t;
+    std::string label;
+    void operator=(const std::string& text) { t.setCaption(label, text); }
+  };
+  Setter operator[](const std::string& label) { return {*this, label}; }
 };
 
 // Scripted draws, then 0.5 for ever.
@@ -34,7 +34,7 @@ proof::Random script(std::vector<double> draws) {
 
 FakeTest matrix(const char* array, const std::vector<std::string>& texts) {
   FakeTest t;
-  for (int i = 0; i < 12; ++i) t.captions[std::string(array) + "(" + std::to_string(i) + ")"] = texts[i];
+  for (int i = 0; i < 12; ++i) t[std::string(array) + "(" + std::to_string(i) + ")"] = texts[i];
   return t;
 }
 
@@ -60,12 +60,10 @@ TEST(ProofChapter5, DiagonalisableTakesTheMatrixEigenvaluesAndDiagonal) {
             (Texts{"- 2", "- 2", "+ 1", "2", "2", "-1", "1", "-1", "-2"}));
   EXPECT_EQ(values(n, {"a0", "a5", "a7"}), (Texts{"3", "-1", "4"}));
   EXPECT_EQ(values(n, {"k1", "k2", "k3", "u1", "u2", "u3"}), (Texts{"-2", "-2", "1", "+ 2", "+ 2", "- 1"}));
-  EXPECT_EQ(proof::ch5::eigenvalueCase(t), 1);
   // lambda = (-3, 1, 4): the terms; a drawn 0 is drawn again.
   const FakeTest u = matrix("Lab5T18_1", {"1", "1", "1", "1", "1", "1", "1", "1", "1", "-3", "1", "4"});
   n = proof::ch5::diagonalisable(u, script({decoy(-2), 0.5, decoy(3), decoy(1)}));
   EXPECT_EQ(values(n, {"t1", "t2", "t3", "k1", "k2", "k3"}), (Texts{"+ 3", "- 1", "- 4", "-2", "3", "1"}));
-  EXPECT_EQ(proof::ch5::eigenvalueCase(u), 0);
 }
 
 // A decoy set equal to the eigenvalues, in any order or by the copy of a
@@ -124,22 +122,17 @@ TEST(ProofChapter5, TwoRootsWriteTheFactorsSigned) {
   };
   for (const auto& r : rows) {
     FakeTest t;
-    for (int i = 0; i < 4; ++i) t.captions["Lab5T18_4(" + std::to_string(i) + ")"] = r.captions[i];
+    for (int i = 0; i < 4; ++i) t["Lab5T18_4(" + std::to_string(i) + ")"] = r.captions[i];
     EXPECT_EQ(values(proof::ch5::twoRoots(t, script({})), {"p", "q", "a", "b", "ma", "mb", "nb"}), r.expected);
   }
 }
 
-TEST(ProofChapter5, TheObjectsShownChooseTheStatement) {
+TEST(ProofChapter5, OrthogonalNumbersAreTheCaptions) {
   FakeTest t;
-  t.captions = {{"Lab5T18_5(0)", "-8"}, {"Lab5T18_5(1)", "+15"}, {"Lab5T18_5(2)", "-4"}};
+  t["Lab5T18_5(0)"] = "-8";
+  t["Lab5T18_5(1)"] = "+15";
+  t["Lab5T18_5(2)"] = "-4";
   EXPECT_EQ(values(proof::ch5::orthogonal(t, script({})), {"k2", "kk", "k"}), (Texts{"-8", "+15", "-4"}));
-  EXPECT_EQ(proof::ch5::orthogonalStatement(t), 0);
-  t.shown = {"OLECh5T18_5(1)"};
-  EXPECT_EQ(proof::ch5::orthogonalStatement(t), 1);
-  for (int k = 0; k < 3; ++k) {
-    t.shown = {"OLECh5T18_3(" + std::to_string(k) + ")"};
-    EXPECT_EQ(proof::ch5::similarityStatement(t), k);
-  }
 }
 
 // Each window's content has the descriptor's steps and statements, every
@@ -147,9 +140,9 @@ TEST(ProofChapter5, TheObjectsShownChooseTheStatement) {
 // proof per statement.
 TEST(ProofChapter5, ContentFitsTheDescriptorsAndTheirNumbers) {
   FakeTest t = matrix("Lab5T18_1", {"1", "0", "0", "0", "2", "0", "0", "0", "3", "1", "2", "3"});
-  for (int i = 0; i < 12; ++i) t.captions["Lab5T18_2(" + std::to_string(i) + ")"] = "9";
-  for (int i = 0; i < 4; ++i) t.captions["Lab5T18_4(" + std::to_string(i) + ")"] = std::to_string(i + 2);
-  for (int i = 0; i < 3; ++i) t.captions["Lab5T18_5(" + std::to_string(i) + ")"] = "+2";
+  for (int i = 0; i < 12; ++i) t["Lab5T18_2(" + std::to_string(i) + ")"] = "9";
+  for (int i = 0; i < 4; ++i) t["Lab5T18_4(" + std::to_string(i) + ")"] = std::to_string(i + 2);
+  for (int i = 0; i < 3; ++i) t["Lab5T18_5(" + std::to_string(i) + ")"] = "+2";
   const std::size_t statements[] = {2, 1, 3, 1, 2};
   const int steps[] = {12, 15, 20, 9, 12};
   for (int w = 1; w <= 5; ++w) {
@@ -159,7 +152,6 @@ TEST(ProofChapter5, ContentFitsTheDescriptorsAndTheirNumbers) {
     ASSERT_TRUE(d && c) << name;
     EXPECT_EQ(proof::steps(*d), steps[w - 1]) << name;
     EXPECT_EQ(c->statements.size(), statements[w - 1]) << name;
-    EXPECT_EQ(d->test, alg::TestId::Ch5);
     const proof::Numbers numbers = d->numbers ? d->numbers(t, script({0.1, 0.9, 0.3, 0.7, 0.2, 0.8})) : proof::Numbers{};
     std::vector<const proof::Document*> docs;
     for (const auto& s : c->statements) docs.push_back(&s.text);

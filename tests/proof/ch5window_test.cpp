@@ -43,15 +43,9 @@ class Ch5ProofWindowTest : public ::testing::Test {
       rnd::setNextSeed(seed);
       f->generate();
       flush();
-      if (f->paper()->T18Variant == variant && statementOf(*f->paper()) == statement) return f;
+      if (f->paper()->T18Variant == variant && ch5::statementOf(*f->paper()) == statement) return f;
     }
     return nullptr;
-  }
-  static int statementOf(const ch5::Paper& p) {
-    if (p.T18Variant == 1)
-      return ch5::t18::eigenvalueCase(p.caption("Lab5T18_1(9)"), p.caption("Lab5T18_1(10)"),
-                                      p.caption("Lab5T18_1(11)"));
-    return p.T18Statement;
   }
   static QString documentText(ProofWindow* w, const QString& name) {
     QString out;

@@ -83,10 +83,29 @@ class ProofWindowTest : public ::testing::Test {
   clk::FakeClock clock{QDateTime(QDate(2026, 3, 2), QTime(9, 0, 0))};
 };
 
+// A window handed a fixed order and no test window to write to.
+class FixedHost : public proof::ProofHost {
+ public:
+  explicit FixedHost(const std::array<int, 26>& order) { in_.order = order; }
+  proof::ProofInput input() const override { return in_; }
+  QObject* testWindow() const override { return nullptr; }
+  bool writeAnswer(const std::string&, const QString&) override { return false; }
+  QString readAnswer(const std::string&) const override { return {}; }
+
+ private:
+  proof::ProofInput in_;
+};
+
+std::unique_ptr<ProofWindow> fixedWindow(const char* name, const std::array<int, 26>& order) {
+  auto w = std::make_unique<ProofWindow>(*proof::descriptor(name), std::make_unique<FixedHost>(order));
+  w->Form_Load();
+  w->show();
+  return w;
+}
+
 TEST_F(ProofWindowTest, LaysTheStepsOutInTheDrawnOrder) {
-  alg::testRecord(alg::TestId::Ch2).StepOrder = {0, 3, 0, 6, 1, 5, 2, 4};
-  ProofWindow* w = dynamic_cast<ProofWindow*>(vb::forms::show(QStringLiteral("Frmch2t18")));
-  ASSERT_NE(w, nullptr);
+  const auto owned = fixedWindow("Frmch2t18", {0, 3, 0, 6, 1, 5, 2, 4});
+  ProofWindow* w = owned.get();
   EXPECT_EQ(w->caption(), QStringLiteral("证明题操作区"));
   double top = 10;
   const int order[] = {3, 0, 6, 1, 5, 2, 4};
@@ -118,8 +137,8 @@ TEST_F(ProofWindowTest, LivesBesideItsTestWindow) {
   press(f, QStringLiteral("CmdCh2ZMT"));
   ProofWindow* w = proofWindow("Frmch2t18");
   ASSERT_NE(w, nullptr);
-  const auto& order = alg::testRecord(alg::TestId::Ch2).StepOrder;
-  for (int p = 1; p <= 7; ++p) EXPECT_EQ(w->list().stepAt(p), order[p]) << p;
+  // The paper's order.
+  for (int p = 1; p <= 7; ++p) EXPECT_EQ(w->list().stepAt(p), f->paper()->StepOrder[p]) << p;
 
   // The hand-back replaces the text and minimises.
   f->findChild<QLineEdit*>(QStringLiteral("TxtCh2T18(0)"))->setText(QStringLiteral("typed"));
@@ -164,7 +183,7 @@ TEST_F(ProofWindowTest, LivesBesideItsTestWindow) {
   w = proofWindow("Frmch2t18");
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->list().commaList(), "");
-  for (int p = 1; p <= 7; ++p) EXPECT_EQ(w->list().stepAt(p), order[p]) << p;
+  for (int p = 1; p <= 7; ++p) EXPECT_EQ(w->list().stepAt(p), f->paper()->StepOrder[p]) << p;
   for (int s = 0; s < 7; ++s) EXPECT_FALSE(w->list().stepMarked(s) || w->list().mirrorMarked(s)) << s;
 
   // Closing the test window closes its proof window.
@@ -292,8 +311,8 @@ TEST_F(ProofWindowTest, TheKeyboardBuildsAList) {
 // A click on a step's formula or its number marks the step, as a click on
 // the frame around them does.
 TEST_F(ProofWindowTest, AClickOnAFormulaMarksItsStep) {
-  alg::testRecord(alg::TestId::Ch3).StepOrder = {0, 3, 0, 6, 1, 5, 2, 4};
-  auto* w = dynamic_cast<ProofWindow*>(vb::forms::show(QStringLiteral("Frmch3t18_3")));
+  const auto owned = fixedWindow("Frmch3t18_3", {0, 3, 0, 6, 1, 5, 2, 4});
+  ProofWindow* w = owned.get();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
   for (const char* child : {"OLE1(2)", "Label1(5)"}) {
     QWidget* c = w->ctl(QString::fromLatin1(child));
@@ -332,8 +351,12 @@ TEST_F(ProofWindowTest, EveryAcceptedOrderPickedInTheWindowScores) {
     const char* window;
     int variant;  // chapter-3 variant; 0 for chapter 2
     int points;
+    const char* box;
   };
-  const Row rows[] = {{"Frmch2t18", 0, 3}, {"Frmch3t18_1", 1, 5}, {"Frmch3t182", 2, 5}, {"Frmch3t18_3", 3, 2}};
+  const Row rows[] = {{"Frmch2t18", 0, 3, "TxtCh2T18(0)"},
+                      {"Frmch3t18_1", 1, 5, "TxtCh3T18_1"},
+                      {"Frmch3t182", 2, 5, "TxtCh3T18_2"},
+                      {"Frmch3t18_3", 3, 2, "TxtCh3T18_3(0)"}};
   for (const Row& r : rows) {
     const proof::Descriptor& d = *proof::descriptor(r.window);
     const auto& accepted = proof::content(r.window)->statements.front().accepted;
@@ -354,7 +377,7 @@ TEST_F(ProofWindowTest, EveryAcceptedOrderPickedInTheWindowScores) {
         flush();
         // Each order from an empty box: the window starts from what it holds.
         QWidget* test = f2 ? static_cast<QWidget*>(f2) : f3;
-        test->findChild<QLineEdit*>(QString::fromLatin1(d.answerBox))->clear();
+        test->findChild<QLineEdit*>(QString::fromLatin1(r.box))->clear();
         auto* w = dynamic_cast<ProofWindow*>(vb::forms::show(QString::fromLatin1(r.window)));
         ASSERT_NE(w, nullptr);
         std::vector<int> shown;
@@ -364,7 +387,7 @@ TEST_F(ProofWindowTest, EveryAcceptedOrderPickedInTheWindowScores) {
         const int points = f2 ? ch2::ch2T18score(*f2->paper(), f2->answers(), score)
                               : ch3::ch3T18score(*f3->paper(), f3->answers(), score);
         EXPECT_EQ(points, r.points) << r.window << " seed " << seed << " "
-                                    << boxText(f2 ? static_cast<QWidget*>(f2) : f3, d.answerBox).toStdString();
+                                    << boxText(f2 ? static_cast<QWidget*>(f2) : f3, r.box).toStdString();
         // One step left out earns nothing.
         w->Frame2_Click(proof::mirror(d, steps.back() - 1));
         w->Command4_Click();

@@ -5,14 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <any>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "chapter2/paper/ch2paper.h"
+#include "chapter2/paper/inputs.h"
 #include "chapter3/paper/ch3paper.h"
+#include "chapter3/paper/inputs.h"
 #include "chapter4/paper/ch4paper.h"
+#include "chapter4/paper/inputs.h"
 #include "chapter5/paper/ch5paper.h"
+#include "chapter5/paper/inputs.h"
+#include "platform/core/rng.h"
 #include "proof/content/proofcontent.h"
 #include "proof/model/descriptor.h"
 #include "proof/model/variants.h"
@@ -95,6 +102,57 @@ TEST(ProofVariants, ADrawnOrderShowsEveryStepOnce) {
     EXPECT_EQ(*seen.rbegin(), n - 1) << n;
     for (int p = n + 1; p <= 25; ++p) EXPECT_EQ(order[p], 0) << n;
   }
+}
+
+// What a paper hands its proof windows: the drawn variant's window gets the
+// paper's order, the statement of the content that variant proves and its
+// box; every other proof window gets nothing.
+template <class Paper>
+void expectProofInputs(int chapter, Paper (*generate)(), int (*statement)(const Paper&)) {
+  std::set<int> seen;
+  for (std::uint64_t seed = 1; seed <= 120; ++seed) {
+    rnd::seed(seed);
+    const Paper p = generate();
+    const proof::Variant& v = proof::variant(chapter, p.T18Variant);
+    seen.insert(p.T18Variant);
+    for (int other = 1; other <= proof::variants(chapter); ++other) {
+      const char* window = proof::variant(chapter, other).window;
+      const std::any in = solutionInput(p, window);
+      if (window != std::string(v.window)) {
+        EXPECT_FALSE(in.has_value()) << chapter << " seed " << seed << " " << window;
+        continue;
+      }
+      const auto* proof = std::any_cast<proof::ProofInput>(&in);
+      ASSERT_NE(proof, nullptr) << chapter << " seed " << seed;
+      EXPECT_EQ(proof->order, p.StepOrder) << chapter << " seed " << seed;
+      EXPECT_EQ(proof->answerBox, v.answerBox) << chapter << " seed " << seed;
+      EXPECT_EQ(proof->statement, statement(p)) << chapter << " seed " << seed;
+      EXPECT_FALSE(proof::accepted(v.window, proof->statement).empty()) << chapter << " seed " << seed;
+      EXPECT_EQ(proof->captions.labels(), p.labels()) << chapter << " seed " << seed;
+    }
+  }
+  EXPECT_EQ(static_cast<int>(seen.size()), proof::variants(chapter)) << chapter;
+}
+
+TEST(ProofVariants, EachPaperHandsItsVariantsWindowItsProof) {
+  // Chapter 2 has one proof and shows it on every paper.
+  for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+    rnd::seed(seed);
+    const ch2::Paper p = ch2::generate();
+    const std::any in = solutionInput(p, "Frmch2t18");
+    const auto* proof = std::any_cast<proof::ProofInput>(&in);
+    ASSERT_NE(proof, nullptr) << seed;
+    EXPECT_TRUE(std::equal(p.StepOrder.begin(), p.StepOrder.end(), proof->order.begin())) << seed;
+    EXPECT_EQ(proof->answerBox, "TxtCh2T18(0)");
+    EXPECT_EQ(proof->statement, 0);
+  }
+  expectProofInputs<ch3::Paper>(3, ch3::generate, [](const ch3::Paper&) { return 0; });
+  // Variant 4 proves the statement of its case, variants 5 to 7 share one
+  // window with a statement each.
+  expectProofInputs<ch4::Paper>(4, ch4::generate, [](const ch4::Paper& p) {
+    return p.T18Variant == 4 ? p.T18Case - 1 : p.T18Variant >= 5 ? p.T18Variant - 5 : 0;
+  });
+  expectProofInputs<ch5::Paper>(5, ch5::generate, ch5::statementOf);
 }
 
 }  // namespace

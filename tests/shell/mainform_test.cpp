@@ -4,7 +4,6 @@
 #include "shell/mainform.h"
 #include "shell/pictures.h"
 #include "tests/shell/shell_fixture.h"
-#include "algebra/test_state.h"
 
 using namespace shelltest;
 using shell::MainForm;

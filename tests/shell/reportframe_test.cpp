@@ -14,14 +14,14 @@
 #include "platform/controls.h"
 #include "shell/reportframe.h"
 #include "tests/shell/shell_fixture.h"
-#include "algebra/test_state.h"
+#include "shell/testrecord.h"
 #include "platform/twips.h"
 
 namespace {
 
 using shelltest::settle;
 
-using alg::TestId;
+using shell::TestId;
 
 shell::ReportConfig fixtureConfig() {
   std::vector<shell::ReportLabel> labels{
@@ -97,14 +97,14 @@ vb::Form* openReport(const Paper& p) {
   vb::forms::unloadAll();
   settle();
   for (TestId t : {TestId::Ch1, TestId::Ch2, TestId::Ch3, TestId::Ch4, TestId::Ch5, TestId::Comprehensive}) {
-    alg::TestRecord& r = alg::testRecord(t);
+    shell::TestRecord& r = shell::testRecord(t);
     r = {};
     if (t == testOf(p)) continue;
     r.TScore.fill(9);
     r.ZsdScore.fill(7);
     r.ZsdMax.fill(3);
   }
-  alg::TestRecord& own = alg::testRecord(testOf(p));
+  shell::TestRecord& own = shell::testRecord(testOf(p));
   for (auto [k, v] : p.tscore) own.TScore[static_cast<size_t>(k)] = v;
   for (auto [k, v] : p.zsd) own.ZsdScore[static_cast<size_t>(k)] = v;
   for (auto [k, v] : p.zsdMax) own.ZsdMax[static_cast<size_t>(k)] = v;
@@ -131,7 +131,7 @@ class ReportFrameTest : public ::testing::Test {
     vb::forms::unloadAll();
     settle();
     for (TestId t : {TestId::Ch1, TestId::Ch2, TestId::Ch3, TestId::Ch4, TestId::Ch5, TestId::Comprehensive})
-      alg::testRecord(t) = {};
+      shell::testRecord(t) = {};
   }
 };
 

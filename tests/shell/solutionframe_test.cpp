@@ -13,7 +13,7 @@ namespace {
 
 using shelltest::settle;
 
-using alg::Source;
+using shell::Source;
 
 // A chapter-3 window that also explains bank problem 5; it records how often
 // it was built and what it read from its source.
@@ -21,7 +21,7 @@ int g_builds = 0;
 
 class BankWindow : public shell::SolutionFrame {
  public:
-  BankWindow() : SolutionFrame(alg::TestId::Ch3, QStringLiteral("TBank"), QStringLiteral("第3题解答"), 6000, 3000, 5) {}
+  BankWindow() : SolutionFrame(shell::TestId::Ch3, QStringLiteral("TBank"), QStringLiteral("第3题解答"), 6000, 3000, 5) {}
   void Form_Load() override {
     SolutionFrame::Form_Load();
     ++g_builds;
@@ -31,7 +31,7 @@ class BankWindow : public shell::SolutionFrame {
 
 class PlainWindow : public shell::SolutionFrame {
  public:
-  PlainWindow() : SolutionFrame(alg::TestId::Ch1, QStringLiteral("TPlain"), QStringLiteral("第1题解答"), 4000, 2000) {}
+  PlainWindow() : SolutionFrame(shell::TestId::Ch1, QStringLiteral("TPlain"), QStringLiteral("第1题解答"), 4000, 2000) {}
 };
 
 class Fixture : public vb::Form {

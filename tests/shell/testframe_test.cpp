@@ -24,7 +24,7 @@ class FixtureTest : public shell::TestFrame {
     c.caption = QStringLiteral("测试");
     c.titleName = QStringLiteral("Label3");
     c.confirmTitle = QStringLiteral("测试");
-    c.test = alg::TestId::Ch4;
+    c.test = shell::TestId::Ch4;
     c.enterOnLineFeed = lineFeed;
     c.reportForm = QStringLiteral("TRep");
     return c;
@@ -150,7 +150,7 @@ TEST_F(TestFrameTest, EnterChains) {
 
 TEST_F(TestFrameTest, AScoreColoursMarkedBoxesAndFillsOnlyThisTestsRecord) {
   FixtureTest* f = make();
-  alg::testRecord(alg::TestId::Ch2) = {};
+  shell::testRecord(shell::TestId::Ch2) = {};
   qobject_cast<QLineEdit*>(c(f, "TxtT2(1)"))->setText(QStringLiteral(" 1 "));
   f->next.mark("TxtT2(1)", true);
   f->next.mark("TxtT2(2)", false);
@@ -166,11 +166,11 @@ TEST_F(TestFrameTest, AScoreColoursMarkedBoxesAndFillsOnlyThisTestsRecord) {
   EXPECT_EQ(vb::backColor(c(f, "TxtT2(2)")), shell::kBoxWrong);
   EXPECT_EQ(vb::backColor(c(f, "TxtT2(3)")), shell::kBoxWhite);  // no rule read it
   EXPECT_EQ(vb::caption(c(f, "Label34")), "3");
-  const alg::TestRecord& r = alg::testRecord(alg::TestId::Ch4);
+  const shell::TestRecord& r = shell::testRecord(shell::TestId::Ch4);
   EXPECT_EQ(r.TScore[1], 3);
   EXPECT_EQ(r.ZsdScore[2], 3);
   EXPECT_EQ(r.ZsdMax[2], 6);
-  EXPECT_EQ(alg::testRecord(alg::TestId::Ch2).TScore[1], 0);
+  EXPECT_EQ(shell::testRecord(shell::TestId::Ch2).TScore[1], 0);
   // The next paper starts white and empty.
   f->generate();
   EXPECT_EQ(vb::backColor(c(f, "TxtT2(1)")), shell::kBoxWhite);

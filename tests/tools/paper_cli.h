@@ -16,7 +16,6 @@
 
 #include "answers/answer.h"
 #include "platform/core/rng.h"
-#include "algebra/test_state.h"
 
 namespace papercli {
 
@@ -102,10 +101,10 @@ int run(int argc, char** argv, PaperLine paperLine, ScoreLine scoreLine) {
   return printPapers(argc, argv, paperLine);
 }
 
-// How much of a chapter's record the printer shows: TScore(1..problems),
-// ZsdScore(1..proofParts) and the proof's StepOrder(1..steps).
+// How much of a chapter's paper and score the printer shows:
+// TScore(1..problems), ZsdScore(1..proofParts) and the proof's
+// StepOrder(1..steps).
 struct Record {
-  alg::TestId test;
   int problems;
   int proofParts;
   int steps;
@@ -126,9 +125,8 @@ int runChapter(int argc, char** argv, Paper (*generate)(), Score (*score)(const 
       argc, argv,
       [&](unsigned long long seed) {
         const Paper p = paperOf(seed);
-        const auto& order = alg::testRecord(r.test).StepOrder;
         return "{\"seed\":" + std::to_string(seed) + ",\"labels\":" + object(p.labels()) +
-               ",\"keys\":" + object(p.keyAnswers()) + ",\"steporder\":" + list(order, 1, r.steps) + "}";
+               ",\"keys\":" + object(p.keyAnswers()) + ",\"steporder\":" + list(p.StepOrder, 1, r.steps) + "}";
       },
       [&](unsigned long long seed, const ans::Answers& a) {
         const Paper p = paperOf(seed);

@@ -27,12 +27,12 @@ class SolutionWindows : public ::testing::Test {
   }
   // A window as the test window's button opens it: with what the installed
   // paper hands it (chapter source), or with nothing.
-  static vb::Form* open(const QString& name, alg::Source s = alg::Source::Chapter) {
+  static vb::Form* open(const QString& name, shell::Source s = shell::Source::Chapter) {
     const Inputs& inputs = paperInputs();
-    return shell::openSolution(name, s == alg::Source::Chapter && inputs ? inputs(name) : std::any(), s);
+    return shell::openSolution(name, s == shell::Source::Chapter && inputs ? inputs(name) : std::any(), s);
   }
   // A window opened with this input, as a comprehensive paper hands it.
-  static vb::Form* open(const QString& name, std::any input, alg::Source s) {
+  static vb::Form* open(const QString& name, std::any input, shell::Source s) {
     return shell::openSolution(name, std::move(input), s);
   }
 };
@@ -40,13 +40,13 @@ class SolutionWindows : public ::testing::Test {
 // A chapter's report: registered once per suite; after each test every window
 // is unloaded and the records of `cleared` (the chapter's own, and another
 // test's that the report must not read) are empty again.
-template <void (*registerReport)(), alg::TestId... cleared>
+template <void (*registerReport)(), shell::TestId... cleared>
 class ReportTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { registerReport(); }
   void TearDown() override {
     unloadAll();
-    ((alg::testRecord(cleared) = {}), ...);
+    ((shell::testRecord(cleared) = {}), ...);
   }
 };
 

@@ -17,7 +17,6 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/core/rng.h"
-#include "algebra/test_state.h"
 
 namespace standin {
 

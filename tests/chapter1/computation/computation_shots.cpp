@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
         return new Sheet(QStringLiteral("Frmzonghe"), {{"LabBT(29)", "11."}});
     });
     vb::forms::load(QStringLiteral("Frmzonghe"))->hide();
-    shoot(shell::openSolution(QStringLiteral("Form10"), bank, alg::Source::Comprehensive),
+    shoot(shell::openSolution(QStringLiteral("Form10"), bank, shell::Source::Comprehensive),
           out.filePath(QStringLiteral("Form10-bank.png")));
     return 0;
 }

@@ -35,7 +35,7 @@ vb::Form* openFor(const ch1::Paper& p, const QString& name) {
 }
 
 // Form10 opened on this matrix, for the chapter or as bank problem 30.
-vb::Form* openForm10(const std::array<int, 16>& m, alg::Source source = alg::Source::Chapter) {
+vb::Form* openForm10(const std::array<int, 16>& m, shell::Source source = shell::Source::Chapter) {
     return shell::openSolution(QStringLiteral("Form10"), ch1::T11Input{m}, source);
 }
 
@@ -270,21 +270,21 @@ TEST_F(Computation, Form10ExplainsThePaperOfTheWindowThatOpenedIt) {
     const std::array<int, 16> bank = {2, -1, 0, 4, 3, 3, 2, 5, 5, 5, -3, 2, 4, -2, 6, 7};
     ch1test::installForm(QStringLiteral("Frmzonghe"), {{QStringLiteral("LabBT(29)"), QStringLiteral("11.")}});
     struct Step {
-        alg::Source source;
+        shell::Source source;
         const char* caption;
         const char* value;
     };
-    for (const Step& s : {Step{alg::Source::Chapter, "第11题解答", "-66"},
-                          Step{alg::Source::Comprehensive, "综合测试题第11题解答", "399"},
-                          Step{alg::Source::Chapter, "第11题解答", "-66"}}) {
-        vb::Form* f = openForm10(s.source == alg::Source::Chapter ? chapter : bank, s.source);
+    for (const Step& s : {Step{shell::Source::Chapter, "第11题解答", "-66"},
+                          Step{shell::Source::Comprehensive, "综合测试题第11题解答", "399"},
+                          Step{shell::Source::Chapter, "第11题解答", "-66"}}) {
+        vb::Form* f = openForm10(s.source == shell::Source::Chapter ? chapter : bank, s.source);
         EXPECT_EQ(f->caption(), QString::fromUtf8(s.caption));
         EXPECT_EQ(cap(f, QStringLiteral("Label2(4)")), QString::fromUtf8(s.value));
     }
 }
 
 TEST_F(Computation, Form10ForTheBankWithoutTheComprehensiveWindowKeepsItsCaption) {
-    vb::Form* f = openForm10({2, -1, 0, 4, 3, 3, 2, 5, 5, 5, -3, 2, 4, -2, 6, 7}, alg::Source::Comprehensive);
+    vb::Form* f = openForm10({2, -1, 0, 4, 3, 3, 2, 5, 5, 5, -3, 2, 4, -2, 6, 7}, shell::Source::Comprehensive);
     EXPECT_EQ(f->caption(), QStringLiteral("第11题解答"));
     EXPECT_EQ(cap(f, QStringLiteral("Label2(4)")), QStringLiteral("399"));
     EXPECT_FALSE(vb::forms::isLoaded(QStringLiteral("Frmzonghe")));

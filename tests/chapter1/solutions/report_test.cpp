@@ -6,7 +6,7 @@
 #include "tests/chapter1/solutions/solution_fixture.h"
 #include "shell/solutionframe.h"
 #include "tests/tools/stand_in_fixtures.h"
-#include "algebra/test_state.h"
+#include "shell/testrecord.h"
 #include "platform/twips.h"
 
 namespace {
@@ -15,7 +15,7 @@ using ch1test::cap;
 
 // Points per problem 1..18 (index 0 unused) into chapter 1's record.
 void setPoints(const std::array<int, 19>& points) {
-  auto& score = alg::testRecord(alg::TestId::Ch1).TScore;
+  auto& score = shell::testRecord(shell::TestId::Ch1).TScore;
   score = {};
   for (int problem = 1; problem <= 18; ++problem) score[ch1::slotOf(problem)] = points[problem];
 }
@@ -25,11 +25,11 @@ vb::Form* openReport(const QString& total, const QString& name = QStringLiteral(
                              {{"LblName", " " + name + " "}, {"Label5", total}});
 }
 
-class Report : public standin::ReportTest<ch1::registerReportForms, alg::TestId::Ch1, alg::TestId::Ch2> {};
+class Report : public standin::ReportTest<ch1::registerReportForms, shell::TestId::Ch1, shell::TestId::Ch2> {};
 
 TEST_F(Report, SumsListsAndBandBoundaries) {
   // Another test's later submission must not reach chapter 1's report.
-  alg::testRecord(alg::TestId::Ch2).TScore.fill(9);
+  shell::testRecord(shell::TestId::Ch2).TScore.fill(9);
   //            problem: 1  2  3  4  5  6  7  8  9 10 11 12 13 14 15 16 17 18
   setPoints({0, 3, 3, 0, 3, 3, 5, 5, 5, 5, 5, 9, 9, 0, 0, 0, 5, 5, 2});
   vb::Form* f = openReport("59");

@@ -19,7 +19,7 @@
 
 namespace {
 
-using alg::Source;
+using shell::Source;
 using ch1test::cap;
 
 const QStringList kWindows = {"Form1", "Form2", "Form3", "Form4", "Form5", "Form6", "Form7",

@@ -94,7 +94,9 @@ TEST_F(Sheet1to8, SolutionButtonsHandTheirWindowsThePaper) {
     const std::any in = f->solutionInput(ch2::Form20::solutionWindow(k));
     EXPECT_EQ(std::type_index(in.type()), kinds[k - 1]) << k;
   }
-  EXPECT_FALSE(f->solutionInput(QStringLiteral("Frmch2t18")).has_value());
+  // The proof window is handed problem 18's proof; another name nothing.
+  EXPECT_EQ(std::type_index(f->solutionInput(QStringLiteral("Frmch2t18")).type()), typeid(proof::ProofInput));
+  EXPECT_FALSE(f->solutionInput(QStringLiteral("Frm2T16")).has_value());
 
   // A press opens the window on the numbers the sheet shows.
   ch2::registerSolutions1to8();

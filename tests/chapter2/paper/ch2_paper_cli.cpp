@@ -7,5 +7,5 @@
 #include "tests/tools/paper_cli.h"
 
 int main(int argc, char** argv) {
-    return papercli::runChapter(argc, argv, ch2::generate, ch2::score, {alg::TestId::Ch2, 15, 7, 7});
+    return papercli::runChapter(argc, argv, ch2::generate, ch2::score, {15, 7, 7});
 }

@@ -9,7 +9,6 @@
 #include "chapter2/paper/ch2paper.h"
 #include "proof/content/proofcontent.h"
 #include "platform/core/rng.h"
-#include "algebra/test_state.h"
 
 namespace {
 
@@ -60,8 +59,10 @@ TEST_F(Draws, ShuffleTakesTheKthOfTheStepsLeft) {
         Paper p;
         ch2::setT18(p);
         EXPECT_EQ(p.StepOrder, c.order);
-        const auto& record = alg::testRecord(alg::TestId::Ch2).StepOrder;
-        for (int i = 1; i <= 7; ++i) EXPECT_EQ(record[i], c.order[i]) << i;
+        // The proof window shows its steps in the paper's order.
+        const proof::ProofInput in = ch2::proofInput(p);
+        for (int i = 1; i <= 7; ++i) EXPECT_EQ(in.order[i], c.order[i]) << i;
+        for (int i = 8; i <= 25; ++i) EXPECT_EQ(in.order[i], 0) << i;
     }
 }
 

@@ -4,7 +4,7 @@
 
 #include "chapter2/chapter2.h"
 #include "tests/chapter2/solutions/solution_fixture.h"
-#include "algebra/test_state.h"
+#include "shell/testrecord.h"
 #include "platform/twips.h"
 
 namespace {
@@ -13,7 +13,7 @@ using ch2test::cap;
 
 // Points of problems 1..15 and of the geometry and proof problems together.
 void setPoints(const std::array<int, 16>& points, int application) {
-  alg::TestRecord& r = alg::testRecord(alg::TestId::Ch2);
+  shell::TestRecord& r = shell::testRecord(shell::TestId::Ch2);
   r = {};
   for (int k = 1; k <= 15; ++k) r.TScore[k] = points[k];
   const auto& t = r.TScore;
@@ -33,11 +33,11 @@ vb::Form* openReport() {
                              {{"LblName", QStringLiteral(" 李明 ")}});
 }
 
-class Ch2Report : public ch2test::ReportTest<ch2::registerReport, alg::TestId::Ch2, alg::TestId::Ch3> {};
+class Ch2Report : public ch2test::ReportTest<ch2::registerReport, shell::TestId::Ch2, shell::TestId::Ch3> {};
 
 TEST_F(Ch2Report, SumsListsAndVerdicts) {
   // Another test's later submission never reaches this report.
-  alg::testRecord(alg::TestId::Ch3).ZsdScore.fill(1);
+  shell::testRecord(shell::TestId::Ch3).ZsdScore.fill(1);
   auto p = kFull;
   p[1] = p[2] = 0;
   p[11] = 5;         // 矩阵的基本运算 15/25, exactly 0.6: fair

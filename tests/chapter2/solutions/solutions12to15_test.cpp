@@ -10,7 +10,7 @@
 
 namespace {
 
-using alg::Source;
+using shell::Source;
 using ch2test::cap;
 
 using standin::q;

@@ -12,7 +12,7 @@
 
 namespace {
 
-using alg::Source;
+using shell::Source;
 using ch2test::cap;
 
 const QStringList kWindows = {"Frm2T1", "Frm2T2", "Frm2T3", "Frm2T4", "Frm2t5", "Frm2T6", "Frm2T7", "Frm2T8"};

@@ -7,5 +7,5 @@
 #include "tests/tools/paper_cli.h"
 
 int main(int argc, char** argv) {
-    return papercli::runChapter(argc, argv, ch3::generate, ch3::score, {alg::TestId::Ch3, 18, 5, 19});
+    return papercli::runChapter(argc, argv, ch3::generate, ch3::score, {18, 5, 19});
 }

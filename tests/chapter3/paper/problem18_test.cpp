@@ -9,7 +9,6 @@
 #include "chapter3/paper/ch3paper.h"
 #include "proof/content/proofcontent.h"
 #include "platform/core/rng.h"
-#include "algebra/test_state.h"
 
 namespace {
 
@@ -73,9 +72,7 @@ TEST_F(Problem18, OneDrawPicksTheVariant) {
     }
 }
 
-TEST_F(Problem18, ShuffleTakesTheKthOfTheStepsLeftAndKeepsHigherPositions) {
-    auto& record = alg::testRecord(alg::TestId::Ch3).StepOrder;
-    record.fill(77);
+TEST_F(Problem18, ShuffleTakesTheKthOfTheStepsLeftForTheProofWindow) {
     // Variant 3: seven steps; position p takes the k-th step left.
     const std::vector<double> take = {drawOf(3, 7, 1), drawOf(1, 6, 1), drawOf(5, 5, 1), drawOf(4, 4, 1),
                                       drawOf(1, 3, 1), drawOf(2, 2, 1), drawOf(1, 1, 1)};
@@ -83,17 +80,20 @@ TEST_F(Problem18, ShuffleTakesTheKthOfTheStepsLeftAndKeepsHigherPositions) {
     Paper p;
     ch3::set3T18(p);
     const std::vector<int> want = {2, 0, 6, 5, 1, 4, 3};
+    // The proof window shows its steps in the paper's order.
+    proof::ProofInput in = ch3::proofInput(p);
     for (int pos = 1; pos <= 7; ++pos) {
         EXPECT_EQ(p.StepOrder[pos], want[pos - 1]) << pos;
-        EXPECT_EQ(record[pos], want[pos - 1]) << pos;
+        EXPECT_EQ(in.order[pos], want[pos - 1]) << pos;
     }
-    for (int pos = 8; pos <= 25; ++pos) EXPECT_EQ(record[pos], 77) << pos;
+    for (int pos = 8; pos <= 25; ++pos) EXPECT_EQ(in.order[pos], 0) << pos;
 
     // Variant 1 writes all 19 positions, a permutation of 0..18.
     rnd::script(concat({0.1}, std::vector<double>(19, 0.999)));
     ch3::set3T18(p);
-    for (int pos = 1; pos <= 19; ++pos) EXPECT_EQ(record[pos], 19 - pos) << pos;
-    EXPECT_EQ(record[20], 77);
+    in = ch3::proofInput(p);
+    for (int pos = 1; pos <= 19; ++pos) EXPECT_EQ(in.order[pos], 19 - pos) << pos;
+    EXPECT_EQ(in.order[20], 0);
 }
 
 TEST_F(Problem18, EdgesAreRedrawnUntilTheFigureIsAParallelogramButNoRectangle) {

@@ -4,7 +4,7 @@
 
 #include "chapter3/chapter3.h"
 #include "tests/chapter3/solutions/solution_fixture.h"
-#include "algebra/test_state.h"
+#include "shell/testrecord.h"
 #include "platform/twips.h"
 
 namespace {
@@ -12,7 +12,7 @@ namespace {
 using ch3test::cap;
 
 void setSums(const std::array<int, 6>& zsd) {
-  alg::TestRecord& r = alg::testRecord(alg::TestId::Ch3);
+  shell::TestRecord& r = shell::testRecord(shell::TestId::Ch3);
   r = {};
   for (int k = 1; k <= 5; ++k) r.ZsdScore[k] = zsd[k];
 }
@@ -22,10 +22,10 @@ vb::Form* openReport(int total) {
                              {{"LblName", QStringLiteral(" 王芳 ")}, {"Label34", QString::number(total)}});
 }
 
-class Ch3Report : public ch3test::ReportTest<ch3::registerReport, alg::TestId::Ch3, alg::TestId::Ch2> {};
+class Ch3Report : public ch3test::ReportTest<ch3::registerReport, shell::TestId::Ch3, shell::TestId::Ch2> {};
 
 TEST_F(Ch3Report, SumsListsAndVerdicts) {
-  alg::testRecord(alg::TestId::Ch2).ZsdScore.fill(1);  // another test's: never read
+  shell::testRecord(shell::TestId::Ch2).ZsdScore.fill(1);  // another test's: never read
   setSums({0, 19, 7, 4, 36, 12});  // 1.0, 0.54, 0.5, 0.8, 0.8
   vb::Form* f = openReport(78);
   EXPECT_EQ(cap(f, "Label1(0)"), "亲爱的王芳同学：");

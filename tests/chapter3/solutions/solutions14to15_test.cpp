@@ -15,7 +15,7 @@
 
 namespace {
 
-using alg::Source;
+using shell::Source;
 using ch3test::cap;
 
 using standin::q;

@@ -17,7 +17,7 @@
 
 namespace {
 
-using alg::Source;
+using shell::Source;
 using ch3test::cap;
 
 using standin::q;

@@ -7,5 +7,5 @@
 #include "tests/tools/paper_cli.h"
 
 int main(int argc, char** argv) {
-    return papercli::runChapter(argc, argv, ch4::generate, ch4::score, {alg::TestId::Ch4, 18, 8, 25});
+    return papercli::runChapter(argc, argv, ch4::generate, ch4::score, {18, 8, 25});
 }

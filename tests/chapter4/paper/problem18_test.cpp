@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "algebra/matrix.h"
 #include "chapter4/paper/ch4paper.h"
 #include "proof/content/proofcontent.h"
 #include "platform/core/rng.h"
-#include "algebra/test_state.h"
 
 namespace {
 
@@ -64,9 +64,7 @@ class Ch4Problem18 : public ::testing::Test {
 
 // ------------------------------------------------------------ draws
 
-TEST_F(Ch4Problem18, EachVariantDrawsItsStepOrderIntoTheTestRecord) {
-    auto& record = alg::testRecord(alg::TestId::Ch4).StepOrder;
-    record.fill(99);
+TEST_F(Ch4Problem18, EachVariantDrawsItsStepOrderForItsWindow) {
     for (std::uint64_t seed = 1; seed <= 60; ++seed) {
         rnd::seed(seed);
         Paper p;
@@ -75,9 +73,9 @@ TEST_F(Ch4Problem18, EachVariantDrawsItsStepOrderIntoTheTestRecord) {
         std::vector<int> shown(p.StepOrder.begin() + 1, p.StepOrder.begin() + 1 + n);
         std::sort(shown.begin(), shown.end());
         for (int i = 0; i < n; ++i) ASSERT_EQ(shown[i], i) << seed;
-        for (int k = 1; k <= n; ++k) EXPECT_EQ(record[k], p.StepOrder[k]) << seed;
+        for (int k = n + 1; k <= 25; ++k) EXPECT_EQ(p.StepOrder[k], 0) << seed;
+        EXPECT_EQ(ch4::proofInput(p).order, p.StepOrder) << seed;
     }
-    EXPECT_EQ(record[0], 99);  // positions beyond N are left to earlier papers
 }
 
 TEST_F(Ch4Problem18, VariantOneShowsSignedEntriesAndNeverASingularOrSymmetricMatrix) {

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "algebra/matrix.h"
 #include "chapter4/paper/ch4paper.h"
 #include "chapter4/paper/inputs.h"
 #include "algebra/equation.h"
 #include "tests/tools/hostile_answers.h"
 #include "platform/core/rng.h"
 #include "tests/tools/scripted_draws.h"
-#include "algebra/test_state.h"
 
 namespace {
 

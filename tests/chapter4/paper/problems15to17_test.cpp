@@ -193,11 +193,9 @@ int score17(const Paper& p, const std::string& a, const std::string& b, ans::Sco
 }
 
 TEST(Ch4Problems16to17, TheTables) {
-    std::array<std::array<int, 4>, 8> table{};
-    t16::fillTable(table);
     const char* rowsWanted[8] = {"1111", "0000", "1011", "1111", "0000", "0000", "1110", "1101"};
     for (int p = 0; p < 8; ++p)
-        for (int c = 0; c < 4; ++c) EXPECT_EQ(table[p][c], rowsWanted[p][c] - '0') << p << c;
+        for (int c = 0; c < 4; ++c) EXPECT_EQ(t16::key(p + 1, c), rowsWanted[p][c] - '0') << p << c;
     const int q1[9] = {-1, 0, 1, 1, 0, 0, 1, 1, 0}, q2[9] = {-1, 0, 1, 0, 0, 0, 1, 0, 0};
     for (int p = 1; p <= 8; ++p) {
         EXPECT_EQ(t17::key(p, 1), q1[p]);

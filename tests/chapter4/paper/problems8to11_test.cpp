@@ -15,7 +15,6 @@
 #include "algebra/matrix.h"
 #include "platform/core/rng.h"
 #include "tests/tools/scripted_draws.h"
-#include "algebra/test_state.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "chapter4/chapter4.h"
 #include "tests/chapter4/solutions/solution_fixture.h"
-#include "algebra/test_state.h"
+#include "shell/testrecord.h"
 #include "platform/twips.h"
 
 namespace {
@@ -13,7 +13,7 @@ namespace {
 using ch4test::cap;
 
 void setRecord(const std::array<int, 9>& zsd, int computation = 30) {
-  alg::TestRecord& r = alg::testRecord(alg::TestId::Ch4);
+  shell::TestRecord& r = shell::testRecord(shell::TestId::Ch4);
   r = {};
   for (int k = 1; k <= 8; ++k) r.ZsdScore[k] = zsd[k];
   // Problems 11 to 15 carry the computation points; the knowledge points
@@ -30,10 +30,10 @@ vb::Form* openReport(const QString& total) {
 }
 vb::Form* openReport(int total) { return openReport(QString::number(total)); }
 
-class Ch4Report : public ch4test::ReportTest<ch4::registerReport, alg::TestId::Ch4, alg::TestId::Ch3> {};
+class Ch4Report : public ch4test::ReportTest<ch4::registerReport, shell::TestId::Ch4, shell::TestId::Ch3> {};
 
 TEST_F(Ch4Report, SumsListsAndVerdicts) {
-  alg::testRecord(alg::TestId::Ch3).ZsdScore.fill(1);  // another test's: never read
+  shell::testRecord(shell::TestId::Ch3).ZsdScore.fill(1);  // another test's: never read
   // Rates 1.0, 0.8, 1.0, 0.8, 0.5, 0.33, 0.4, 0.
   setRecord({0, 5, 20, 9, 20, 6, 3, 4, 0}, 36);
   vb::Form* f = openReport(67);

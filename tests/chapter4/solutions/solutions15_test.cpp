@@ -59,7 +59,7 @@ TEST_F(Ch4Solutions15, TheEliminationAndTheConclusions) {
        {"a=4/7", "b<>9/5", "a<>4/7", "a=4/7", "b=9/5"}},
   };
   for (const Case& c : cases) {
-    vb::Form* f = open(QStringLiteral("Frm4T15"), entries(c.rows), alg::Source::Chapter);
+    vb::Form* f = open(QStringLiteral("Frm4T15"), entries(c.rows), shell::Source::Chapter);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->caption(), QStringLiteral("第15题解答"));
     for (int i = 0; i < 3; ++i)

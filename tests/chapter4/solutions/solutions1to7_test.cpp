@@ -10,12 +10,12 @@
 #include "tests/tools/layout_check.h"
 #include "tests/chapter4/solutions/solution_fixture.h"
 #include "shell/solutionframe.h"
-#include "algebra/test_state.h"
+#include "shell/testrecord.h"
 #include "platform/twips.h"
 
 namespace {
 
-using alg::Source;
+using shell::Source;
 using ch4test::cap;
 
 using standin::q;

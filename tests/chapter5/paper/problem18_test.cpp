@@ -12,7 +12,6 @@
 #include "chapter5/paper/ch5paper.h"
 #include "proof/content/proofcontent.h"
 #include "platform/core/rng.h"
-#include "algebra/test_state.h"
 
 namespace {
 
@@ -80,21 +79,20 @@ TEST(Ch5Problem18, EachVariantComesWithItsStepCountAndBox) {
               (std::vector<int>{12, 15, 20, 9, 12}));
 }
 
-// The test's own StepOrder takes slots 1..N; the slots above keep what an
-// earlier paper left there.
-TEST(Ch5Problem18, TheShuffleFillsOnlyItsOwnSlotsOfTheTestsOrder) {
-    auto& order = alg::testRecord(alg::TestId::Ch5).StepOrder;
-    std::fill(order.begin(), order.end(), 77);
+// The paper's StepOrder takes slots 1..N, the slots above stay empty, and
+// the proof window is handed it.
+TEST(Ch5Problem18, TheShuffleFillsOnlyItsOwnSlotsForTheWindow) {
     rnd::seed(3);  // a, b and w after the shuffle
     rnd::script(joined({drawOf(4, 5, 1)}, joined({0.99, 0.5, 0.0}, inOrder(6))));
     Paper q;
     ch5::setT18(q);
     rnd::clearScript();
     // Position 1 took the last of nine steps, position 2 the middle one of eight.
+    const auto order = ch5::proofInput(q).order;
     EXPECT_EQ(order[1], 8);
     EXPECT_EQ(order[2], 4);
     for (int d = 1; d <= 9; ++d) EXPECT_EQ(order[d], q.StepOrder[d]);
-    for (int d = 10; d <= 25; ++d) EXPECT_EQ(order[d], 77) << d;
+    for (int d = 10; d <= 25; ++d) EXPECT_EQ(order[d], 0) << d;
 }
 
 // Drawn (2, 2, 2) with all signs turned: the repair gives (-2, -1, 4); a

@@ -5,7 +5,7 @@
 
 #include "chapter5/chapter5.h"
 #include "tests/chapter5/solutions/solution_fixture.h"
-#include "algebra/test_state.h"
+#include "shell/testrecord.h"
 #include "platform/twips.h"
 
 namespace {
@@ -13,7 +13,7 @@ namespace {
 using ch5test::cap;
 
 void setRecord(const std::array<int, 8>& zsd, int computation = 30) {
-  alg::TestRecord& r = alg::testRecord(alg::TestId::Ch5);
+  shell::TestRecord& r = shell::testRecord(shell::TestId::Ch5);
   r = {};
   for (int k = 1; k <= 7; ++k) r.ZsdScore[k] = zsd[k];
   for (int p = 11; p <= 15 && computation > 0; ++p) {
@@ -28,10 +28,10 @@ vb::Form* openReport(const QString& total, const QString& name = QStringLiteral(
 }
 vb::Form* openReport(int total) { return openReport(QString::number(total)); }
 
-class Ch5Report : public ch5test::ReportTest<ch5::registerReport, alg::TestId::Ch5, alg::TestId::Ch4> {};
+class Ch5Report : public ch5test::ReportTest<ch5::registerReport, shell::TestId::Ch5, shell::TestId::Ch4> {};
 
 TEST_F(Ch5Report, SumsListsAndVerdicts) {
-  alg::testRecord(alg::TestId::Ch4).ZsdScore.fill(1);  // another test's: never read
+  shell::testRecord(shell::TestId::Ch4).ZsdScore.fill(1);  // another test's: never read
   // Rates 1.0, 0.82, 0.38, 0.8, 0.56, 0.5, 0.
   setRecord({0, 11, 18, 5, 24, 5, 5, 0}, 41);
   vb::Form* f = openReport(68);

@@ -16,7 +16,7 @@
 
 namespace {
 
-using alg::Source;
+using shell::Source;
 using ch5test::cap;
 
 using standin::q;

@@ -17,7 +17,7 @@
 
 namespace {
 
-using alg::Source;
+using shell::Source;
 using ch5test::cap;
 
 using standin::label1;

@@ -20,7 +20,7 @@
 #include "records/core/scores.h"
 #include "shell/shell.h"
 #include "records/ui/studentrecords.h"
-#include "algebra/test_state.h"
+#include "shell/testrecord.h"
 #include "shell/testframe.h"
 #include "records/core/users.h"
 
@@ -157,27 +157,27 @@ TEST_F(StudentRecordsTest, FailedWriteSaysSoAndOffersARetry) {
 // The stored rates are the report's: full marks in every problem give 100
 // in every column, and the sums per column are those Form13 shows.
 TEST_F(StudentRecordsTest, RatesFollowTheReport) {
-  alg::TestRecord& r = alg::testRecord(alg::TestId::Ch1);
-  r = alg::TestRecord{};
+  shell::TestRecord& r = shell::testRecord(shell::TestId::Ch1);
+  r = shell::TestRecord{};
   for (int problem = 1; problem <= 18; ++problem)
     r.TScore[static_cast<size_t>(ch1::slotOf(problem))] = problem <= 5 ? 3 : problem <= 10 || problem >= 16 ? 5 : 9;
-  for (const auto& rate : recui::reportRates(static_cast<int>(alg::TestId::Ch1))) EXPECT_DOUBLE_EQ(*rate, 100);
+  for (const auto& rate : recui::reportRates(static_cast<int>(shell::TestId::Ch1))) EXPECT_DOUBLE_EQ(*rate, 100);
   // Tests that sum knowledge points directly: full points give 100 too.
-  for (alg::TestId t : {alg::TestId::Ch2, alg::TestId::Ch3, alg::TestId::Ch4, alg::TestId::Ch5}) {
-    alg::TestRecord& x = alg::testRecord(t);
-    x = alg::TestRecord{};
-    const std::map<alg::TestId, std::vector<int>> maxima = {{alg::TestId::Ch2, {25, 6, 26, 5, 14, 9, 15}},
-                                                            {alg::TestId::Ch3, {19, 13, 8, 45, 15}},
-                                                            {alg::TestId::Ch4, {5, 25, 9, 25, 12, 9, 10, 5}},
-                                                            {alg::TestId::Ch5, {11, 22, 13, 30, 9, 10, 5}}};
+  for (shell::TestId t : {shell::TestId::Ch2, shell::TestId::Ch3, shell::TestId::Ch4, shell::TestId::Ch5}) {
+    shell::TestRecord& x = shell::testRecord(t);
+    x = shell::TestRecord{};
+    const std::map<shell::TestId, std::vector<int>> maxima = {{shell::TestId::Ch2, {25, 6, 26, 5, 14, 9, 15}},
+                                                            {shell::TestId::Ch3, {19, 13, 8, 45, 15}},
+                                                            {shell::TestId::Ch4, {5, 25, 9, 25, 12, 9, 10, 5}},
+                                                            {shell::TestId::Ch5, {11, 22, 13, 30, 9, 10, 5}}};
     const std::vector<int>& m = maxima.at(t);
     for (size_t k = 0; k < m.size(); ++k) x.ZsdScore[k + 1] = m[k];
     for (const auto& rate : recui::reportRates(static_cast<int>(t))) EXPECT_DOUBLE_EQ(*rate, 100) << static_cast<int>(t);
   }
 
-  r = alg::TestRecord{};
+  r = shell::TestRecord{};
   for (int slot = 1; slot <= 18; ++slot) r.TScore[static_cast<size_t>(slot)] = slot % 4;
-  const auto rates = recui::reportRates(static_cast<int>(alg::TestId::Ch1));
+  const auto rates = recui::reportRates(static_cast<int>(shell::TestId::Ch1));
   ASSERT_EQ(rates.size(), 7u);
   vb::Form* report = vb::forms::show("Form13");
   const int pointsLabels[] = {12, 13, 14, 15, 16, 17, 35};
