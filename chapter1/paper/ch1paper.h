@@ -77,7 +77,7 @@ int inversions(const Seq& p, int first, int last) {
 
 // Rule of Sarrus, over (1..3, 1..3) of any row-indexable matrix.
 template <class M>
-long long det3(const M& a) {
+long long sarrus(const M& a) {
     return static_cast<long long>(a[1][1]) * a[2][2] * a[3][3] + static_cast<long long>(a[1][2]) * a[2][3] * a[3][1] +
            static_cast<long long>(a[1][3]) * a[2][1] * a[3][2] - static_cast<long long>(a[1][3]) * a[2][2] * a[3][1] -
            static_cast<long long>(a[1][2]) * a[2][1] * a[3][3] - static_cast<long long>(a[1][1]) * a[2][3] * a[3][2];

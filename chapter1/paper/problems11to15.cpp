@@ -20,12 +20,12 @@ long long t11Key(const std::array<int, 16>& m) {
 
 std::array<std::string, 4> t12Key(const std::array<std::array<int, 5>, 4>& a) {
     std::array<std::string, 4> x{};
-    const long long D = det3(a);
+    const long long D = sarrus(a);
     const std::string r = D > 0 ? "1/" + plain(D) : "-1/" + plain(-D);
     for (int c = 1; c <= 3; ++c) {
         auto m = a;
         for (int i = 1; i <= 3; ++i) m[i][c] = a[i][4];
-        x[c] = alg::fracMul(plain(det3(m)), r);
+        x[c] = alg::fracMul(plain(sarrus(m)), r);
     }
     return x;
 }
@@ -174,7 +174,7 @@ void setT12(Paper& p) {
     a = {};
     // A singular system would have no unique answer: the whole coefficient
     // matrix is drawn again until D is not 0.
-    while (det3(a) == 0)
+    while (sarrus(a) == 0)
         for (int i = 1; i <= 3; ++i)
             for (int j = 1; j <= 3; ++j) a[i][j] = static_cast<int>(rnd::rndInt(19, -9));
     for (int i = 1; i <= 3; ++i) a[i][4] = static_cast<int>(rnd::rndInt(19, -9));

@@ -28,7 +28,7 @@ int t2Key(int n) { return n <= 3 ? 1 : 0; }
 
 int t3Key(int r, int s) { return r == s ? 1 : 0; }
 
-long long t4Determinant(const std::array<std::array<int, 5>, 4>& coef) { return det3(coef); }
+long long t4Determinant(const std::array<std::array<int, 5>, 4>& coef) { return sarrus(coef); }
 
 int t4Key(const std::array<std::array<int, 5>, 4>& coef) { return t4Determinant(coef) == 0 ? 1 : 0; }
 
