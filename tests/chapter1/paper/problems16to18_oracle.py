@@ -2,8 +2,8 @@
 """Recomputes the keys of chapter-1 problems 16 to 18 with sympy from the label
 captions as the sheet shows them and the picture shown, and compares them
 with the answers the program's keys expect; scores a few papers answered
-with the oracle's values, and with the two parts of each vector problem
-swapped.
+with the oracle's values, and with the judgement and the value of each
+vector problem swapped.
 
     problems16to18_oracle.py PATH_TO_ch1paper_cli [SEEDS]
 """

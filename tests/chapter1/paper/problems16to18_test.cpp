@@ -1,6 +1,5 @@
-// Chapter-1 problems 16 to 18: the two-part scoring of the vector problems
-// and the dependent draw of problem 16.
-
+// Chapter-1 problems 16 to 18: the judgement and the value of the vector
+// problems scored apart, and the dependent draw of problem 16.
 #include "tests/chapter1/paper/paper_fixture.h"
 
 namespace p1test {

@@ -1,6 +1,5 @@
 // Chapter-1 problems 1 to 5: the keys of the true/false statements and the
 // equation texts of problem 4.
-
 #include "tests/chapter1/paper/paper_fixture.h"
 
 namespace p1test {

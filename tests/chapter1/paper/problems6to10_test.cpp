@@ -1,5 +1,4 @@
 // Chapter-1 problems 6 to 10: the fill-in keys and the draws of problem 10.
-
 #include "tests/chapter1/paper/paper_fixture.h"
 
 namespace p1test {

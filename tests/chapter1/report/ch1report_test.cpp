@@ -139,7 +139,7 @@ TEST_F(Report, PointsAreThePapersKnowledgePointSums) {
   for (std::uint64_t seed : {3u, 8u, 21u, 55u}) {
     SCOPED_TRACE(seed);
     const ch1::Paper p = ch1test::drawPaper(seed);
-    // Every other box typed from the keys: some problems whole, some in part.
+    // Every other box typed from the keys: some problems in full, some not.
     ch1::Answers a;
     int i = 0;
     for (const auto& [box, key] : p.keyAnswers())
