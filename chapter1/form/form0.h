@@ -1,8 +1,8 @@
 #pragma once
 // Form0: the chapter-1 test window. The shared test frame gives the header,
 // cover, clock, scroll bar, the sheet kit and the generate/submit flow; this
-// window describes its sheet of 18 problems section by section, fills it from
-// a generated paper and hands the answers to the paper's scorer.
+// window describes its sheet of 18 problems section by section (sheet.h), fills
+// it from a generated paper and hands the answers to the paper's scorer.
 #include <memory>
 #include <vector>
 
@@ -39,12 +39,6 @@ class Form0 : public PaperWindow {
   void showPaper() override;
 
  private:
-  void buildTrueFalse();
-  void buildFillIn();
-  void buildComputation();
-  void buildGeometry();
-  void solution(const QString& button);
-
   vb::ControlArray<JhtPicture> PictureJHT;
 };
 

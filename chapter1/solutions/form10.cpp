@@ -1,12 +1,14 @@
 #include "chapter1/solutions/form10.h"
 
 #include "chapter1/solutions/form10_12_layout.h"
+#include "chapter1/window_text.h"
 #include "platform/formula/matrix_box.h"
 #include "platform/twips.h"
 
 namespace ch1 {
 
-namespace {
+// The window's size and the spacing of its lines, in twips.
+namespace form10_geometry {
 constexpr double kWidth = 10760;
 constexpr double kHeight = 4620;
 constexpr double kLeft = 120;
@@ -14,27 +16,30 @@ constexpr double kGap = 120;
 constexpr double kSpace = 60;   // between a factor and its determinant
 constexpr double kEquals = 360;
 constexpr double kCell = 14.25;  // point size of the number cells
-}  // namespace
+}  // namespace form10_geometry
 
-Form10::Form10() : Ch1Solution(QStringLiteral("Form10"), QStringLiteral("第11题解答"), kWidth, kHeight, 30) {}
+Form10::Form10()
+    : Ch1Solution(QStringLiteral("Form10"), QStringLiteral("第11题解答"), form10_geometry::kWidth,
+                  form10_geometry::kHeight, 30) {}
 
 void Form10::Form_Load() {
     SolutionFrame::Form_Load();
     sol_ = solveForm10(input<T11Input>().m);
     QWidget* c = canvas();
     using namespace layout;
+    using namespace form10_geometry;
 
     // Line 1: the given determinant, the note over a long equals sign, the
     // determinant after the elementary operations.
     const int line1 = childCount(c);
     shell::TextLine l1 = line(kLeft, 0);
-    grid(this, l1, vb::arrayNames(QStringLiteral("Label7"), 0, 16), 4, 4, numbers(sol_.given), kCell);
+    grid(this, l1, els("Label7", 0, 16), 4, 4, numbers(sol_.given), kCell);
     l1.gap(kGap);
     if (!sol_.pivotFound) {
         // Nothing to eliminate with whole numbers: the value alone.
         equals(this, l1, kEquals, QStringLiteral("Line2"), QStringLiteral("Line1"));
         l1.gap(kGap);
-        l1.text(QStringLiteral("Label2(4)"), shell::plainNumber(sol_.value));
+        l1.text(QStringLiteral("Label2(4)"), plainNumber(sol_.value));
         placeGroup(c, line1, 120);
         layout::fitClient(this, kWidth, kHeight);
         twips::move(this, 3000, 2400);
@@ -47,7 +52,7 @@ void Form10::Form_Load() {
     twips::setTop(note, textMiddle() - twips::fromPx(4) - twips::height(note));
     equals(this, l1, longEquals, QStringLiteral("Line1"), QStringLiteral("Line2"));
     l1.gap(kGap);
-    grid(this, l1, vb::arrayNames(QStringLiteral("Label7"), 16, 16), 4, 4, numbers(sol_.transformed), kCell);
+    grid(this, l1, els("Label7", 16, 16), 4, 4, numbers(sol_.transformed), kCell);
     const double bottom1 = placeGroup(c, line1, 120);
 
     // Line 2: = (sign) the 3rd-order determinant = c1 |..| c2 |..| c3 |..|.
@@ -62,14 +67,14 @@ void Form10::Form_Load() {
     } else {
         l2.gap(kSpace);
     }
-    grid(this, l2, vb::arrayNames(QStringLiteral("Label7"), 32, 9), 3, 3, numbers(sol_.sub3), kCell);
+    grid(this, l2, els("Label7", 32, 9), 3, 3, numbers(sol_.sub3), kCell);
     l2.gap(kGap);
     equals(this, l2, kEquals, QStringLiteral("Line11"), QStringLiteral("Line12"));
     for (int j = 0; j < 3; ++j) {
         l2.gap(kGap);
-        l2.text(vb::arrayName(QStringLiteral("Label2"), j + 1), QString::fromStdString(sol_.coefText[j]));
+        l2.text(el("Label2", j + 1), QString::fromStdString(sol_.coefText[j]));
         l2.gap(kSpace);
-        grid(this, l2, vb::arrayNames(QStringLiteral("Label7"), 41 + 4 * j, 4), 2, 2, numbers(sol_.sub2[j]), kCell);
+        grid(this, l2, els("Label7", 41 + 4 * j, 4), 2, 2, numbers(sol_.sub2[j]), kCell);
     }
     const double bottom2 = placeGroup(c, line2, bottom1 + 360);
 
@@ -78,7 +83,7 @@ void Form10::Form_Load() {
     shell::TextLine l3 = line(kLeft, 0);
     equals(this, l3, kEquals, QStringLiteral("Line20"), QStringLiteral("Line19"));
     l3.gap(kGap);
-    l3.text(QStringLiteral("Label2(4)"), shell::plainNumber(sol_.value));
+    l3.text(QStringLiteral("Label2(4)"), plainNumber(sol_.value));
     placeGroup(c, line3, bottom2 + 360);
 
     layout::fitClient(this, kWidth, kHeight);

@@ -11,7 +11,9 @@
 
 namespace ch1::layout {
 
-namespace {
+// Where a widget of a line reaches, and moving it; a drawn rule keeps its
+// own coordinates.
+namespace extent {
 
 // Drawn rules keep their own coordinates: they are moved through them.
 double topOf(QWidget* w) {
@@ -44,8 +46,7 @@ std::vector<QWidget*> widgetsFrom(QWidget* canvas, int first) {
     return out;
 }
 
-}  // namespace
-
+}  // namespace extent
 
 double textMiddle() { return twips::fromPx(QFontMetrics(vb::songti(12, true)).height()) / 2; }
 
@@ -87,25 +88,25 @@ double sentence(shell::SolutionFrame* f, double left, double top, double gap, co
 int childCount(QWidget* canvas) { return static_cast<int>(canvas->children().size()); }
 
 double placeGroup(QWidget* canvas, int first, double top) {
-    const auto group = widgetsFrom(canvas, first);
+    const auto group = extent::widgetsFrom(canvas, first);
     if (group.empty()) return top;
     double highest = std::numeric_limits<double>::max();
-    for (QWidget* w : group) highest = std::min(highest, topOf(w));
+    for (QWidget* w : group) highest = std::min(highest, extent::topOf(w));
     const double dy = top - highest;
     double lowest = top;
     for (QWidget* w : group) {
-        shift(w, dy);
-        lowest = std::max(lowest, bottomOf(w));
+        extent::shift(w, dy);
+        lowest = std::max(lowest, extent::bottomOf(w));
     }
     return lowest;
 }
 
 void fitClient(shell::SolutionFrame* f, double minWidth, double minHeight, double margin) {
     double right = minWidth, bottom = minHeight;
-    const auto all = widgetsFrom(f->canvas(), 0);
+    const auto all = extent::widgetsFrom(f->canvas(), 0);
     for (QWidget* w : all) {
-        right = std::max(right, rightOf(w) + margin);
-        bottom = std::max(bottom, bottomOf(w) + margin);
+        right = std::max(right, extent::rightOf(w) + margin);
+        bottom = std::max(bottom, extent::bottomOf(w) + margin);
     }
     twips::resize(f, right, bottom);
     // A rule is clipped to its container's size when it is laid.

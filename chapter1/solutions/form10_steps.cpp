@@ -7,7 +7,8 @@
 
 namespace ch1 {
 
-namespace {
+// The counting and the texts behind the choice of pivot and the expansion.
+namespace expansion {
 
 int zerosInRow(const Mat4& a, int i) {
     int n = 0;
@@ -41,7 +42,21 @@ long long exactDet(const Mat4& a) {
     return alg::val(alg::detFrac(m)).integer;
 }
 
-}  // namespace
+// M without row r and column c, order kept.
+template <size_t N>
+std::array<std::array<long long, N - 1>, N - 1> minorOf(const std::array<std::array<long long, N>, N>& M, int r,
+                                                       int c) {
+    std::array<std::array<long long, N - 1>, N - 1> out{};
+    for (int i = 0, oi = 0; i < static_cast<int>(N); ++i) {
+        if (i == r) continue;
+        for (int j = 0, oj = 0; j < static_cast<int>(N); ++j)
+            if (j != c) out[oi][oj++] = M[i][j];
+        ++oi;
+    }
+    return out;
+}
+
+}  // namespace expansion
 
 Form10Pivot xzrorc(const Mat4& a) {
     Form10Pivot p;
@@ -49,7 +64,7 @@ Form10Pivot xzrorc(const Mat4& a) {
     for (int i = 3; i >= 0; --i)
         for (int j = 3; j >= 0; --j) {
             if (std::llabs(a[i][j]) != 1) continue;
-            const int rz = zerosInRow(a, i), cz = zerosInCol(a, j);
+            const int rz = expansion::zerosInRow(a, i), cz = expansion::zerosInCol(a, j);
             const bool byRow = rz > cz;
             const int count = byRow ? rz : cz;
             if (count >= best) {
@@ -83,24 +98,8 @@ void chudengbianhuan(Mat4& a, int r, int c, const std::string& kind, std::vector
     }
 }
 
-namespace {
-// M without row r and column c, order kept.
-template <size_t N>
-std::array<std::array<long long, N - 1>, N - 1> minorOf(const std::array<std::array<long long, N>, N>& M, int r,
-                                                       int c) {
-    std::array<std::array<long long, N - 1>, N - 1> out{};
-    for (int i = 0, oi = 0; i < static_cast<int>(N); ++i) {
-        if (i == r) continue;
-        for (int j = 0, oj = 0; j < static_cast<int>(N); ++j)
-            if (j != c) out[oi][oj++] = M[i][j];
-        ++oi;
-    }
-    return out;
-}
-}  // namespace
-
-Mat3 qiuyuzishi3(const Mat4& M, int r, int c) { return minorOf(M, r, c); }
-Mat2 qiuyuzishi2(const Mat3& M, int r, int c) { return minorOf(M, r, c); }
+Mat3 qiuyuzishi3(const Mat4& M, int r, int c) { return expansion::minorOf(M, r, c); }
+Mat2 qiuyuzishi2(const Mat3& M, int r, int c) { return expansion::minorOf(M, r, c); }
 
 Form10Solution solveForm10(const std::array<int, 16>& mat) {
     Form10Solution s;
@@ -113,7 +112,7 @@ Form10Solution solveForm10(const std::array<int, 16>& mat) {
         // No entry 1 or -1 (the generators never draw such a matrix): there is
         // nothing to eliminate with whole numbers, only the value is shown.
         s.transformed = s.given;
-        s.value = exactDet(s.given);
+        s.value = expansion::exactDet(s.given);
         return s;
     }
     const int r = s.pivot.pivotRow, c = s.pivot.pivotCol;
@@ -131,7 +130,7 @@ Form10Solution solveForm10(const std::array<int, 16>& mat) {
         s.minor2[j] = m[0][0] * m[1][1] - m[1][0] * m[0][1];
         const long long b = s.sub3[0][j];
         s.coef[j] = s.cofSign * (j % 2 == 0 ? 1 : -1) * b;
-        s.coefText[j] = coefText(j, b, s.coef[j], s.cofSign);
+        s.coefText[j] = expansion::coefText(j, b, s.coef[j], s.cofSign);
         s.value += s.coef[j] * s.minor2[j];
     }
     return s;

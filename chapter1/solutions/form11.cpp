@@ -6,13 +6,15 @@
 #include <algorithm>
 
 #include "chapter1/solutions/form10_12_layout.h"
+#include "chapter1/window_text.h"
 #include "platform/formula/formula_view.h"
 #include "platform/formula/matrix_box.h"
 #include "platform/twips.h"
 
 namespace ch1 {
 
-namespace {
+// The scroll bar and the labelled fractions of the window.
+namespace form11_geometry {
 
 constexpr int kRange = 32767;
 constexpr double kBarWidth = 375;
@@ -24,7 +26,7 @@ QWidget* fraction(const QString& upper, const QString& rule, const QString& lowe
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(1);
     auto label = [&](const QString& name, long long v) {
-        auto* l = new vb::Label(shell::plainNumber(v));
+        auto* l = new vb::Label(plainNumber(v));
         l->setMinusSign(true);
         l->setObjectName(name);
         l->setAlignment(Qt::AlignCenter);
@@ -40,7 +42,7 @@ QWidget* fraction(const QString& upper, const QString& rule, const QString& lowe
     return w;
 }
 
-}  // namespace
+}  // namespace form11_geometry
 
 Form11::Form11()
     : Ch1Solution(QStringLiteral("Form11"), QStringLiteral("第12题解答"), twips::screenWidth(),
@@ -48,6 +50,19 @@ Form11::Form11()
 
 void Form11::Form_Load() {
     SolutionFrame::Form_Load();
+    placeFrame();
+    sol_ = solveForm11(input<T12Input>().aug);
+    double bottom = ruleLines();
+    bottom = determinantLine(bottom + 480);
+    bottom = cramerLine(bottom + 480);
+    solutionLine(bottom + 480);
+    fitRange();
+}
+
+// The window near the screen's top left; its content frame scrolls with the
+// bar at its right edge.
+void Form11::placeFrame() {
+    using namespace form11_geometry;
     twips::move(this, 10, 10);
     scrolling(twips::width(this), twips::height(this) + 1000, 100, 300);
     vb::Frame* frame = contentFrame();
@@ -56,66 +71,71 @@ void Form11::Form_Load() {
     twips::place(bar, twips::width(this) - kBarWidth - 20, 20, kBarWidth, twips::screenHeight() - 900);
     disconnect(bar, &QScrollBar::valueChanged, this, nullptr);
     connect(bar, &QScrollBar::valueChanged, this, &Form11::VScroll1_Change);
+}
 
-    sol_ = solveForm11(input<T12Input>().aug);
-
-    QWidget* c = canvas();
+double Form11::ruleLines() {
     using namespace layout;
-    auto num = [](long long v) { return shell::plainNumber(v); };
-    const QString L1 = QStringLiteral("Label1");
-
-    // The rule.
     double bottom = sentence(
         this, 840, 360, 240,
-        {textPiece(vb::arrayName(L1, 3), QStringLiteral("对于未知量与方程的个数相等的方程组")),
+        {textPiece(el("Label1", 3), QStringLiteral("对于未知量与方程的个数相等的方程组")),
          formulaPiece(QStringLiteral("OLE1(3)"),
                       QStringLiteral("\\cases{a_{11}x_1+a_{12}x_2+\\cdots+a_{1n}x_n=b_1\\\\a_{21}x_1+a_{22}x_2+\\cdots+"
                                      "a_{2n}x_n=b_2\\\\\\cdots\\cdots\\cdots\\cdots\\cdots\\cdots\\\\a_{n1}x_1+"
                                      "a_{n2}x_2+\\cdots+a_{nn}x_n=b_n}"))});
     bottom = sentence(
         this, 840, bottom + 360, 120,
-        {textPiece(vb::arrayName(L1, 4), QStringLiteral("当系数行列式")),
+        {textPiece(el("Label1", 4), QStringLiteral("当系数行列式")),
          formulaPiece(QStringLiteral("OLE1(4)"),
                       QStringLiteral("D=\\vmat{a_{11}&a_{12}&\\cdots&a_{1n}\\\\a_{21}&a_{22}&\\cdots&a_{2n}\\\\\\vdots&"
                                      "\\vdots&&\\vdots\\\\a_{n1}&a_{n2}&\\cdots&a_{nn}}\\ne 0")),
-         textPiece(vb::arrayName(L1, 5), QStringLiteral("时有唯一解，且为"))});
-    bottom = sentence(this, 2400, bottom + 360, 0,
-                      {formulaPiece(QStringLiteral("OLE1(5)"),
-                                    QStringLiteral("x_1=\\frac{D_1}{D},\\quad x_2=\\frac{D_2}{D},\\quad \\cdots,\\quad "
-                                                   "x_n=\\frac{D_n}{D}."))});
+         textPiece(el("Label1", 5), QStringLiteral("时有唯一解，且为"))});
+    return sentence(this, 2400, bottom + 360, 0,
+                    {formulaPiece(QStringLiteral("OLE1(5)"),
+                                  QStringLiteral("x_1=\\frac{D_1}{D},\\quad x_2=\\frac{D_2}{D},\\quad \\cdots,\\quad "
+                                                 "x_n=\\frac{D_n}{D}."))});
+}
 
-    // This system: D and its value.
-    int first = childCount(c);
+double Form11::determinantLine(double top) {
+    using namespace layout;
+    QWidget* c = canvas();
+    const int first = childCount(c);
     shell::TextLine d = line(840, 0);
-    d.text(vb::arrayName(L1, 0), QStringLiteral("在本题中，系数行列式 D = "));
-    grid(this, d, vb::arrayNames(QStringLiteral("Label2"), 0, 9), 3, 3, numbers(sol_.matrix[0]), 15);
+    d.text(el("Label1", 0), QStringLiteral("在本题中，系数行列式 D = "));
+    grid(this, d, els("Label2", 0, 9), 3, 3, numbers(sol_.matrix[0]), 15);
     d.gap(120);
-    d.text(vb::arrayName(L1, 1), QStringLiteral("= ") + num(sol_.D) + QStringLiteral(",") +
-                                     QStringLiteral("所以方程组有唯一解。"));
-    bottom = placeGroup(c, first, bottom + 480);
+    d.text(el("Label1", 1), QStringLiteral("= ") + plainNumber(sol_.D) + QStringLiteral(",") +
+                                QStringLiteral("所以方程组有唯一解。"));
+    return placeGroup(c, first, top);
+}
 
-    // D1, D2, D3.
-    first = childCount(c);
+double Form11::cramerLine(double top) {
+    using namespace layout;
+    QWidget* c = canvas();
+    const int first = childCount(c);
     shell::TextLine e = line(360, 0);
     const int valueLabel[4] = {0, 2, 6, 7};
     for (int k = 1; k <= 3; ++k) {
         if (k > 1) e.gap(600);
         // "D", its index and "=" are labels of their own, as the design names them.
-        e.text(vb::arrayName(QStringLiteral("Label3"), 2 * (k - 1)), QStringLiteral("D"));
-        e.script(vb::arrayName(QStringLiteral("Label4"), k - 1), QString::number(k), 100);
+        e.text(el("Label3", 2 * (k - 1)), QStringLiteral("D"));
+        e.script(el("Label4", k - 1), QString::number(k), 100);
         e.gap(60);
-        e.text(vb::arrayName(QStringLiteral("Label3"), 2 * k - 1), QStringLiteral("="));
+        e.text(el("Label3", 2 * k - 1), QStringLiteral("="));
         e.gap(60);
-        grid(this, e, vb::arrayNames(QStringLiteral("Label2"), 9 * k, 9), 3, 3, numbers(sol_.matrix[k]), 15);
+        grid(this, e, els("Label2", 9 * k, 9), 3, 3, numbers(sol_.matrix[k]), 15);
         e.gap(120);
-        e.text(vb::arrayName(L1, valueLabel[k]), QStringLiteral("= ") + num(sol_.Dk[k]) + QStringLiteral(","));
+        e.text(el("Label1", valueLabel[k]), QStringLiteral("= ") + plainNumber(sol_.Dk[k]) + QStringLiteral(","));
     }
-    bottom = placeGroup(c, first, bottom + 480);
+    return placeGroup(c, first, top);
+}
 
-    // The solution: x = D1/D = (D1 over D) = value, and so on, in a brace.
-    first = childCount(c);
+// x = D1/D = (D1 over D) = value, and so on, in a brace.
+void Form11::solutionLine(double top) {
+    using namespace layout;
+    QWidget* c = canvas();
+    const int first = childCount(c);
     shell::TextLine f = line(360, 0);
-    f.text(vb::arrayName(L1, 8), QStringLiteral("所以方程的解为"));
+    f.text(el("Label1", 8), QStringLiteral("所以方程的解为"));
     f.gap(120);
     auto* brace = new fx::MatrixBox(3, 1, fx::BracketKind::Brace, c);
     brace->setObjectName(QStringLiteral("OLE1(0)"));
@@ -129,27 +149,25 @@ void Form11::Form_Load() {
         h->setSpacing(twips::toPx(60));
         h->addWidget(new fx::FormulaView(
             QStringLiteral("%1=\\frac{D_%2}{D}=").arg(QChar::fromLatin1(letters[row])).arg(k)));
-        h->addWidget(fraction(vb::arrayName(L1, 7 + 2 * k), vb::arrayName(QStringLiteral("Line2"), row),
-                              vb::arrayName(L1, 8 + 2 * k), sol_.Dk[k], sol_.D));
+        h->addWidget(form11_geometry::fraction(el("Label1", 7 + 2 * k), el("Line2", row), el("Label1", 8 + 2 * k),
+                                               sol_.Dk[k], sol_.D));
         auto* value = new vb::Label(QStringLiteral("= ") + QString::fromStdString(sol_.answer[k]).trimmed());
         value->setMinusSign(true);
-        value->setObjectName(vb::arrayName(L1, 14 + k));
+        value->setObjectName(el("Label1", 14 + k));
         h->addWidget(value);
         brace->setCellWidget(row, 0, cell);
     }
     brace->adjustSize();
     twips::move(brace, f.cursor(), f.top() + textMiddle() - twips::height(brace) / 2);
     brace->show();
-    placeGroup(c, first, bottom + 480);
-
-    fitRange();
+    placeGroup(c, first, top);
 }
 
 void Form11::VScroll1_Change() { twips::setTop(contentFrame(), 50 - scrollBar()->value()); }
 
 void Form11::fitRange() {
     fitScroll();
-    scrollBar()->setMaximum(std::max(kRange, scrollBar()->maximum()));
+    scrollBar()->setMaximum(std::max(form11_geometry::kRange, scrollBar()->maximum()));
 }
 
 void Form11::showEvent(QShowEvent* e) {

@@ -20,6 +20,13 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // The steps of the load, top to bottom; each line returns its lowest
+    // bottom (twips), the next one starts `top`.
+    void placeFrame();
+    double ruleLines();                   // Cramer's rule
+    double determinantLine(double top);   // this system's D and its value
+    double cramerLine(double top);        // D1, D2, D3
+    void solutionLine(double top);        // x, y, z as D1/D, D2/D, D3/D
     void fitRange();
     Form11Solution sol_;
 };

@@ -16,6 +16,11 @@ public:
     const Form12Solution& solution() const { return sol_; }
 
 private:
+    // The determinant as the sheet shows it and why only the terms with an x
+    // from every row count; returns the lowest bottom (twips).
+    double argument(const T13Input& in);
+    // The term lines below `bottom`, then the sum of their coefficients.
+    void termLines(double bottom);
     // One label of a term line: element `index` of `array`, its baseline on
     // `baseline` (raised or lowered for scripts), left at `left`.
     vb::Label* piece(const QString& array, int& index, const QString& caption, double pointSize, double left,

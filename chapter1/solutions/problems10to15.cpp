@@ -4,11 +4,7 @@
 #include "chapter1/solutions/solution_common.h"
 #include "platform/twips.h"
 
-namespace ch1::sol {
-namespace {
-
-using shell::blankLedNumber;
-using shell::plainNumber;
+namespace ch1::sol::problems10to15 {
 
 // A formula whose box is centred on the height `middle`.
 fx::FormulaView* centred(shell::SolutionFrame* f, const QString& markup, double left, double middle) {
@@ -102,9 +98,7 @@ class Frm1T14 : public Ch1Solution {
     app.text(QStringLiteral("行的四个元素的余子式之和所构造的行列式为"));
 
     // The given matrix with row k replaced by the signs (-1)^(k+j).
-    QStringList entries;
-    for (int i = 1; i <= 4; ++i)
-      for (int j = 1; j <= 4; ++j) entries << blankLedNumber(in.m[i][j]);
+    QStringList entries = cellTexts(in.m, 1, 4, &blankLedNumber);
     const int row = in.k;
     if (row >= 1 && row <= 4)
       for (int j = 1; j <= 4; ++j) entries[4 * (row - 1) + (j - 1)] = (row + j) % 2 == 0 ? QStringLiteral("1") : QStringLiteral("-1");
@@ -142,7 +136,7 @@ class Frm1T15 : public Ch1Solution {
     // A - aE: the entries of A with "-a" on the diagonal.
     QStringList names, entries;
     for (int m = 0; m < 9; ++m) {
-      names << vb::arrayName(QStringLiteral("Label1"), 5 + m);
+      names << el("Label1", 5 + m);
       entries << plainNumber(in.a[m / 3 + 1][m % 3 + 1]) + (m % 4 == 0 ? QStringLiteral("-a") : QString());
     }
     // The three values of a and the factors a - value.
@@ -166,9 +160,12 @@ class Frm1T15 : public Ch1Solution {
   }
 };
 
-}  // namespace
+}  // namespace ch1::sol::problems10to15
+
+namespace ch1::sol {
 
 void registerProblems10to15() {
+  using namespace problems10to15;
   vb::registerFormClass<Frm1T10>(QStringLiteral("Frm1T10"));
   vb::registerFormClass<Frm1T14>(QStringLiteral("Frm1T14"));
   vb::registerFormClass<Frm1T15>(QStringLiteral("Frm1T15"));

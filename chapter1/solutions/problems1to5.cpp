@@ -4,11 +4,7 @@
 #include "chapter1/solutions/solution_common.h"
 #include "platform/twips.h"
 
-namespace ch1::sol {
-namespace {
-
-using shell::blankLedNumber;
-using shell::plainNumber;
+namespace ch1::sol::problems1to5 {
 
 // Parity of a permutation of 1 to 4.
 class Form1 : public Ch1Solution {
@@ -20,9 +16,7 @@ class Form1 : public Ch1Solution {
     text(QStringLiteral("偶数，则称之为偶排列。"), kLeft, kFirstTop + kLineStep);
     const PermutationInput& in = input<PermutationInput>();
     const int n = std::clamp(in.n, 0, 9);
-    QString perm;
-    for (int i = 1; i <= n; ++i) perm += blankLedNumber(in.perm[i]);
-    perm = perm.trimmed();
+    const QString perm = permutationText(in).trimmed();
     const int count = inversions(in.perm, 1, n);
     auto row = line(kLeft, kFirstTop + 2 * kLineStep);
     row.text(QStringLiteral("在本题中，排列"));
@@ -89,9 +83,7 @@ class Form4 : public Ch1Solution {
     text(QStringLiteral("在本题中，系数行列式"), kLeft, 3000);
 
     const auto& a = input<T4Input>().coef;
-    QStringList cellsText;
-    for (int i = 1; i <= 3; ++i)
-      for (int j = 1; j <= 3; ++j) cellsText << plainNumber(a[i][j]);
+    const QStringList cellsText = cellTexts(a, 1, 3);
     const long long d = t4Determinant(a);
     // The determinant follows its sentence at the usual line step.
     const double dy = 3000 + kLineStep + 120 - 4185;
@@ -127,9 +119,12 @@ class Form5 : public Ch1Solution {
   }
 };
 
-}  // namespace
+}  // namespace ch1::sol::problems1to5
+
+namespace ch1::sol {
 
 void registerProblems1to5() {
+  using namespace problems1to5;
   vb::registerFormClass<Form1>(QStringLiteral("Form1"));
   vb::registerFormClass<Form2>(QStringLiteral("Form2"));
   vb::registerFormClass<Form3>(QStringLiteral("Form3"));

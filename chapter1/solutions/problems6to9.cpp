@@ -4,11 +4,7 @@
 #include "chapter1/solutions/solution_common.h"
 #include "platform/twips.h"
 
-namespace ch1::sol {
-namespace {
-
-using shell::blankLedNumber;
-using shell::plainNumber;
+namespace ch1::sol::problems6to9 {
 
 // Inversion number of a permutation of 1..n, one row per element. Also bank
 // problem 17.
@@ -22,8 +18,7 @@ class Form6 : public Ch1Solution {
 
     const PermutationInput& in = input<PermutationInput>();
     const int n = std::clamp(in.n, 0, 9);
-    QString perm;
-    for (int i = 1; i <= n; ++i) perm += blankLedNumber(in.perm[i]);
+    const QString perm = permutationText(in);
     auto head = line(600, 300);
     head.text(QStringLiteral("Label1"), QStringLiteral("在排列"));
     head.text(QStringLiteral("Label9"), perm, 15);
@@ -49,10 +44,10 @@ class Form6 : public Ch1Solution {
       const QString captions[6] = {fixed[0], blankLedNumber(in.perm[i]), fixed[1], blankLedNumber(inv[i]),
                                    fixed[2], blankLedNumber(inv[i])};
       for (int k = 0; k < 6; ++k)
-        cell(vb::arrayName(QStringLiteral("Label3"), index++), captions[k], kRow[k].left, top, kRow[k].width, height);
+        cell(el("Label3", index++), captions[k], kRow[k].left, top, kRow[k].width, height);
       top += height + 200;
     }
-    vb::Label* so = text(vb::arrayName(QStringLiteral("Label3"), index++), QStringLiteral("故该排列的逆序数为"), 1000, top);
+    vb::Label* so = text(el("Label3", index++), QStringLiteral("故该排列的逆序数为"), 1000, top);
     int total = 0;
     QString sum = blankLedNumber(inv[1]);
     total += inv[1];
@@ -61,7 +56,7 @@ class Form6 : public Ch1Solution {
       total += inv[i];
     }
     sum += QStringLiteral(" =") + blankLedNumber(total);
-    vb::Label* last = text(vb::arrayName(QStringLiteral("Label3"), index), sum, 600 + 3600, top + twips::height(so) + 200);
+    vb::Label* last = text(el("Label3", index), sum, 600 + 3600, top + twips::height(so) + 200);
     // Sized for eight elements; a shorter permutation leaves no empty band.
     twips::setHeight(this, twips::top(last) + twips::height(last) + 480);
   }
@@ -105,8 +100,7 @@ class Form8 : public Ch1Solution {
     const PermutationInput& in = input<PermutationInput>();
     const int n = std::clamp(in.n, 0, 9);
     const int count = inversions(in.perm, 1, n);
-    QString columns;
-    for (int i = 1; i <= n; ++i) columns += blankLedNumber(in.perm[i]);
+    const QString columns = permutationText(in);
     auto third = line(kLeft, kFirstTop + 1080);
     third.text(QStringLiteral("在本题中，列标排列为"));
     third.text(columns);
@@ -147,9 +141,7 @@ class Form9 : public Ch1Solution {
     // The matrix and the element asked about.
     const T9Input& in = input<T9Input>();
     const auto& m0 = in.m;
-    QStringList entries;
-    for (int i = 0; i < 3; ++i)
-      for (int j = 0; j < 3; ++j) entries << plainNumber(m0[i][j]);
+    const QStringList entries = cellTexts(m0, 0, 3);
     const QString r = plainNumber(in.r), c = plainNumber(in.s);
     const QString t = r + c;
 
@@ -199,9 +191,12 @@ class Form9 : public Ch1Solution {
   }
 };
 
-}  // namespace
+}  // namespace ch1::sol::problems6to9
+
+namespace ch1::sol {
 
 void registerProblems6to9() {
+  using namespace problems6to9;
   vb::registerFormClass<Form6>(QStringLiteral("Form6"));
   vb::registerFormClass<Form7>(QStringLiteral("Form7"));
   vb::registerFormClass<Form8>(QStringLiteral("Form8"));

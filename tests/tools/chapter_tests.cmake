@@ -1,5 +1,5 @@
 # quilora_chapter_tests(N): the tests of chapter N, declared from
-# tests/chapterN/CMakeLists.txt by the layout every chapter from 2 on keeps.
+# tests/chapterN/CMakeLists.txt by the layout every chapter keeps.
 #   paper/*_test.cpp    one executable chNpaper_tests (widget-free);
 #   paper/chN_paper_cli.cpp
 #                       the paper printer chNpaper_cli;
@@ -9,7 +9,16 @@
 #                       one executable chapterN_tests (windows, offscreen);
 #   form/, solutions/, report/ *_e2e.py
 #                       each a test chN_<script> through the sheet driver
-#                       (label e2e, offscreen).
+#                       (label e2e, offscreen);
+#   form/, solutions/, report/ <name>_cli.cpp
+#                       a printer chN_<name>_cli of what the windows show;
+#   form/, solutions/, report/ <name>_oracle.py
+#                       a test chN_<name>_oracle against chN_<name>_cli, or
+#                       through the sheet driver where the folder has no such
+#                       printer, with the script's own number of seeds (label
+#                       oracle, offscreen; not in the sanitizer build);
+#   form/, solutions/, report/ <name>_shots.cpp
+#                       a picture tool chN_<name>_shots (not a test).
 # The shared helpers of tests/tools are included as "tests/tools/...".
 
 function(quilora_chapter_tests n)
@@ -52,5 +61,35 @@ function(quilora_chapter_tests n)
     get_filename_component(name ${script} NAME_WE)
     add_test(NAME ch${n}_${name} COMMAND ${QUILORA_PYTHON} ${script} $<TARGET_FILE:quilora-driver>)
     set_tests_properties(ch${n}_${name} PROPERTIES LABELS e2e ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endforeach()
+  quilora_window_tools(${n} "${window_dirs}")
+endfunction()
+
+# The printers, oracles and picture tools of chapter n's windows (see above).
+function(quilora_window_tools n window_dirs)
+  foreach(kind cli shots)
+    list(TRANSFORM window_dirs APPEND /*_${kind}.cpp OUTPUT_VARIABLE globs)
+    file(GLOB sources CONFIGURE_DEPENDS ${globs})
+    foreach(source IN LISTS sources)
+      get_filename_component(name ${source} NAME_WE)
+      add_executable(ch${n}_${name} ${source})
+      target_link_libraries(ch${n}_${name} PRIVATE quilora_chapter${n})
+    endforeach()
+  endforeach()
+  if(QUILORA_SANITIZE)
+    return()
+  endif()
+  list(TRANSFORM window_dirs APPEND /*_oracle.py OUTPUT_VARIABLE globs)
+  file(GLOB oracles CONFIGURE_DEPENDS ${globs})
+  foreach(script IN LISTS oracles)
+    get_filename_component(name ${script} NAME_WE)
+    string(REGEX REPLACE "_oracle$" "" printer ${name})
+    if(TARGET ch${n}_${printer}_cli)
+      set(target ch${n}_${printer}_cli)
+    else()
+      set(target quilora-driver)
+    endif()
+    add_test(NAME ch${n}_${name} COMMAND ${QUILORA_PYTHON} ${script} $<TARGET_FILE:${target}>)
+    set_tests_properties(ch${n}_${name} PROPERTIES LABELS oracle ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endforeach()
 endfunction()

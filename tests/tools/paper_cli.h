@@ -103,30 +103,42 @@ int run(int argc, char** argv, PaperLine paperLine, ScoreLine scoreLine) {
 
 // How much of a chapter's paper and score the printer shows:
 // TScore(1..problems), ZsdScore(1..proofParts) and the proof's
-// StepOrder(1..steps).
+// StepOrder(1..steps) where the paper has one; and whether the window draws
+// its token from the fresh seed (chapter 1) rather than before the reseed,
+// where it leaves the paper alone.
 struct Record {
   int problems;
   int proofParts;
   int steps;
+  bool tokenAfterSeed = false;
 };
 
-// The printer of a chapter whose window draws its token before the reseed
-// (so a seed alone makes the paper): labels, keys and StepOrder per seed,
-// and --score.
-template <class Paper, class Score>
+// What a chapter prints of its paper beyond labels, keys and StepOrder: JSON
+// members, each with its leading comma.
+template <class Paper>
+std::string noMore(const Paper&) {
+  return {};
+}
+
+// The printer of a chapter's paper (a seed alone makes the paper): labels,
+// keys, StepOrder and what `more` adds per seed, and --score.
+template <class Paper, class Score, class More = std::string (*)(const Paper&)>
 int runChapter(int argc, char** argv, Paper (*generate)(), Score (*score)(const Paper&, const ans::Answers&),
-               Record r) {
-  const auto paperOf = [generate](unsigned long long seed) {
+               Record r, More more = &noMore<Paper>) {
+  const auto paperOf = [generate, r](unsigned long long seed) {
     rnd::setNextSeed(seed);
     rnd::randomize();
+    if (r.tokenAfterSeed) rnd::rndInt(10000, 0);
     return generate();
   };
   return run(
       argc, argv,
       [&](unsigned long long seed) {
         const Paper p = paperOf(seed);
-        return "{\"seed\":" + std::to_string(seed) + ",\"labels\":" + object(p.labels()) +
-               ",\"keys\":" + object(p.keyAnswers()) + ",\"steporder\":" + list(p.StepOrder, 1, r.steps) + "}";
+        std::string line = "{\"seed\":" + std::to_string(seed) + ",\"labels\":" + object(p.labels()) +
+                           ",\"keys\":" + object(p.keyAnswers());
+        if constexpr (requires { p.StepOrder; }) line += ",\"steporder\":" + list(p.StepOrder, 1, r.steps);
+        return line + more(p) + "}";
       },
       [&](unsigned long long seed, const ans::Answers& a) {
         const Paper p = paperOf(seed);

@@ -114,7 +114,7 @@ TEST_P(Form0Hostile, EarnsNothingAnywhere) {
     int expected = 0;
     // "0.3/5" is the fraction 3/50: a right value of x, y or z should a key be 3/50.
     for (int k = 1; k <= 3; ++k)
-      if (GetParam() == "0.3/5" && f->paper()->t12Ans[k] == "3/50") expected += 3;
+      if (GetParam() == "0.3/5" && ch1::t12Key(f->paper()->t12Aug)[k] == "3/50") expected += 3;
     EXPECT_EQ(text("Label5"), QString::number(expected)) << "seed " << seed;
     if (expected == 0) {
       for (const QString& b : allBoxes()) EXPECT_EQ(color(b), kRed) << b.toStdString();

@@ -56,7 +56,7 @@ def check_t15(t15):
 
 def main():
     exe = sys.argv[1]
-    seeds = int(sys.argv[2]) if len(sys.argv) > 2 else 300
+    seeds = int(sys.argv[2]) if len(sys.argv) > 2 else 400
     out = subprocess.run([exe, "1", str(seeds)], check=True, capture_output=True, text=True).stdout
     lines = out.splitlines()
     assert len(lines) == seeds, len(lines)

@@ -91,15 +91,15 @@ void expectAgreesWithPaper(const ch1::Paper& p, const Opener& open) {
     EXPECT_EQ(cap(f, "Label1(3)"), label("Label16").trimmed());
     EXPECT_EQ(cap(f, "Label1(7)"), label("Label16").trimmed());
     EXPECT_EQ(cap(f, "Label1(5)"), num(c1));
-    EXPECT_EQ(cap(f, "Label1(8)"), p.Ch1Key[1] == 1 ? "为偶排列。" : "为奇排列。");
+    EXPECT_EQ(cap(f, "Label1(8)"), ch1::t1Key(p.t1Perm) == 1 ? "为偶排列。" : "为奇排列。");
 
     f = open("Form2");
     EXPECT_EQ(cap(f, "Label1(4)"), num(p.t2N) + (p.t2N <= 3 ? "<=3" : ">3"));
-    EXPECT_EQ(cap(f, "Label1(5)"), p.Ch1Key[2] == 1 ? "所以，能用对角线法则计算。" : "所以，不能用对角线法则计算。");
+    EXPECT_EQ(cap(f, "Label1(5)"), ch1::t2Key(p.t2N) == 1 ? "所以，能用对角线法则计算。" : "所以，不能用对角线法则计算。");
 
     f = open("Form3");
     EXPECT_EQ(cap(f, "Label1(2)"), QStringLiteral("i=%1,j=%2,").arg(p.t3R).arg(p.t3S) +
-                                       (p.Ch1Key[3] == 1 ? "i=j,所以结果正确。" : "i<>j,所以结果不正确。"));
+                                       (ch1::t3Key(p.t3R, p.t3S) == 1 ? "i=j,所以结果正确。" : "i<>j,所以结果不正确。"));
 
     f = open("Form4");
     std::vector<std::vector<long long>> m4(3, std::vector<long long>(3));
@@ -109,7 +109,7 @@ void expectAgreesWithPaper(const ch1::Paper& p, const Opener& open) {
         EXPECT_EQ(cap(f, vb::arrayName("Label2", 3 * i + j)), num(m4[i][j]));
       }
     EXPECT_EQ(cap(f, "Label1(4)"), "= " + num(det(m4)) + ",");
-    EXPECT_EQ(cap(f, "Label1(5)"), p.Ch1Key[4] == 1 ? "所以方程组有非零解。" : "所以方程组没有非零解，只有零解。");
+    EXPECT_EQ(cap(f, "Label1(5)"), ch1::t4Key(p.t4Coef) == 1 ? "所以方程组有非零解。" : "所以方程组没有非零解，只有零解。");
     // The determinant follows its sentence without an empty band.
     QWidget* lead = f->ctl("Label1(2)");
     EXPECT_LE(f->ctl("Label2(0)")->y() - (lead->y() + lead->height()), twips::toPx(480));
@@ -135,7 +135,7 @@ void expectAgreesWithPaper(const ch1::Paper& p, const Opener& open) {
     }
     EXPECT_EQ(cap(f, "Label9"), label("Label9"));
     EXPECT_EQ(cap(f, vb::arrayName("Label3", 6 * p.t6N)), "故该排列的逆序数为");
-    EXPECT_TRUE(cap(f, vb::arrayName("Label3", 6 * p.t6N + 1)).endsWith(" =" + led(p.Ch1Key[6])));
+    EXPECT_TRUE(cap(f, vb::arrayName("Label3", 6 * p.t6N + 1)).endsWith(" =" + led(ch1::t6Key(p.t6Perm, p.t6N))));
     EXPECT_EQ(f->ctl(vb::arrayName("Label3", 6 * p.t6N + 2)), nullptr);
     // The window ends below its last line, however short the permutation.
     QWidget* last = f->ctl(vb::arrayName("Label3", 6 * p.t6N + 1));
@@ -143,12 +143,12 @@ void expectAgreesWithPaper(const ch1::Paper& p, const Opener& open) {
 
     f = open("Form7");
     EXPECT_EQ(cap(f, "Label1(3)"), "n = " + num(p.t7N));
-    EXPECT_EQ(cap(f, "Label1(4)"), "所以共有 " + num(p.Ch1Key[7]) + " 项。");
+    EXPECT_EQ(cap(f, "Label1(4)"), "所以共有 " + num(ch1::t7Key(p.t7N)) + " 项。");
 
     f = open("Form8");
     EXPECT_EQ(cap(f, "Label1(5)"), led(p.t8Perm[1]) + led(p.t8Perm[2]) + led(p.t8Perm[3]));
     EXPECT_EQ(cap(f, "Label1(7)"), num(inversions({p.t8Perm[1], p.t8Perm[2], p.t8Perm[3]})));
-    EXPECT_EQ(cap(f, "Label1(9)"), p.Ch1Key[8] == 1 ? " + 。" : " - 。");
+    EXPECT_EQ(cap(f, "Label1(9)"), ch1::t8Key(p.t8Perm) == "+" ? " + 。" : " - 。");
 
     f = open("Form9");
     for (int i = 0; i < 3; ++i)
@@ -160,8 +160,8 @@ void expectAgreesWithPaper(const ch1::Paper& p, const Opener& open) {
     std::vector<std::vector<long long>> minor(2, std::vector<long long>(2));
     for (int i = 0; i < 2; ++i)
       for (int j = 0; j < 2; ++j) minor[i][j] = cap(f, vb::arrayName("Label2", 9 + 2 * i + j)).toLongLong();
-    EXPECT_EQ(((p.t9R + p.t9S) % 2 == 0 ? 1 : -1) * det(minor), p.Ch1Key[9]);
-    EXPECT_EQ(cap(f, "Label1(11)"), "= " + num(p.Ch1Key[9]));
+    EXPECT_EQ(((p.t9R + p.t9S) % 2 == 0 ? 1 : -1) * det(minor), ch1::t9Key(p.t9Mat, p.t9R, p.t9S));
+    EXPECT_EQ(cap(f, "Label1(11)"), "= " + num(ch1::t9Key(p.t9Mat, p.t9R, p.t9S)));
 
     f = open("Frm1T10");
     const long long a = p.t10B, b = p.t10A;  // diagonal, elsewhere

@@ -1,6 +1,6 @@
 // Prints, one JSON line per seed, what the worked solutions of chapter-1
 // problems 11, 12 and 13 compute for the generated paper, for the oracle:
-//   ch1computation_cli FIRST_SEED [COUNT]
+//   ch1_computation_cli FIRST_SEED [COUNT]
 // Also, with "matrix" and 16 entries, only the determinant solution of that
 // matrix (the fixtures the generators never draw).
 #include <cstdio>
@@ -110,14 +110,15 @@ int main(int argc, char** argv) {
         for (const char* name : {"Label91(0)", "Label90(0)", "Label89(0)"}) sheet += "," + quoted(name) + ":" + quoted(p.caption(name));
         sheet += "}";
 
+        const auto key12 = ch1::t12Key(p.t12Aug);
         std::printf(
             "{\"seed\":%llu,\"sheet\":%s,\"key11\":%lld,\"form10\":%s,"
             "\"aug\":%s,\"key12\":[%s,%s,%s],\"D\":%lld,\"Dk\":[%lld,%lld,%lld],\"answer\":[%s,%s,%s],"
             "\"entries\":%s,\"key15\":%lld,\"terms\":%s,\"sum\":%lld,\"closing\":%s}\n",
-            first + i, sheet.c_str(), p.Ch1Key[10], form10(inputOf<ch1::T11Input>(p, "Form10").m).c_str(), rows.c_str(), quoted(p.t12Ans[1]).c_str(),
-            quoted(p.t12Ans[2]).c_str(), quoted(p.t12Ans[3]).c_str(), f11.D, f11.Dk[1], f11.Dk[2], f11.Dk[3],
+            first + i, sheet.c_str(), ch1::t11Key(p.t11Mat), form10(inputOf<ch1::T11Input>(p, "Form10").m).c_str(), rows.c_str(), quoted(key12[1]).c_str(),
+            quoted(key12[2]).c_str(), quoted(key12[3]).c_str(), f11.D, f11.Dk[1], f11.Dk[2], f11.Dk[3],
             quoted(f11.answer[1]).c_str(), quoted(f11.answer[2]).c_str(), quoted(f11.answer[3]).c_str(),
-            entries.c_str(), p.Ch1Key[15], terms.c_str(), f12.sum, quoted(f12.closing).c_str());
+            entries.c_str(), ch1::t13Lead(p.t13Coef, p.t13Mask), terms.c_str(), f12.sum, quoted(f12.closing).c_str());
     }
     return 0;
 }

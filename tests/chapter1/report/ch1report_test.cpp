@@ -133,6 +133,26 @@ TEST_F(Report, EmptyListsHideTheirRowAndLiftTheRowsBelow) {
             "排列、行列式定义、行列式性质、代数余子式、行列式计算、克拉默法则、应用");
 }
 
+// The report sums the record's slots into the knowledge points the paper's
+// score sums its problems into.
+TEST_F(Report, PointsAreThePapersKnowledgePointSums) {
+  for (std::uint64_t seed : {3u, 8u, 21u, 55u}) {
+    SCOPED_TRACE(seed);
+    const ch1::Paper p = ch1test::drawPaper(seed);
+    // Every other box typed from the keys: some problems in full, some not.
+    ch1::Answers a;
+    int i = 0;
+    for (const auto& [box, key] : p.keyAnswers())
+      if (i++ % 2 == 0) a[box] = key;
+    const ch1::Score s = ch1::score(p, a);
+    shell::testRecord(shell::TestId::Ch1).TScore = s.TScore;
+    vb::Form* f = openReport(QString::number(s.total));
+    const int sumLabels[] = {12, 13, 14, 15, 16, 17, 35};
+    for (int k = 0; k < 7; ++k)
+      EXPECT_EQ(cap(f, vb::arrayName("Label1", sumLabels[k])), QString::number(s.ZsdScore[k + 1])) << "point " << k + 1;
+  }
+}
+
 TEST_F(Report, TotalsZeroAndHundredReplaceTheAnalysis) {
   struct Case {
     const char* total;

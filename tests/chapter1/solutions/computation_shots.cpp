@@ -1,5 +1,5 @@
 // Pictures of the computation solution windows for a generated paper:
-//   computation_shots SEED OUTDIR
+//   ch1_computation_shots SEED OUTDIR
 // writes Form10.png, Form11.png, Form11-scrolled.png, Form12.png and
 // Form10-bank.png (the bank-problem variant on a fixed matrix).
 #include <QApplication>

@@ -100,14 +100,14 @@ TEST_P(Seeds, Form10ShowsTheSheetsDeterminantAndItsValue) {
     }
     const ch1::Form10Solution& s = f->solution();
     const long long det = exactDet(s.given);
-    ASSERT_EQ(det, p.Ch1Key[10]);
+    ASSERT_EQ(det, ch1::t11Key(p.t11Mat));
     ASSERT_TRUE(s.pivotFound);
     for (const ch1::Mat4& step : s.steps) EXPECT_EQ(exactDet(step), det);
     EXPECT_EQ(s.cofSign * ((s.sub3[0][0] * (s.sub3[1][1] * s.sub3[2][2] - s.sub3[1][2] * s.sub3[2][1])) -
                            s.sub3[0][1] * (s.sub3[1][0] * s.sub3[2][2] - s.sub3[1][2] * s.sub3[2][0]) +
                            s.sub3[0][2] * (s.sub3[1][0] * s.sub3[2][1] - s.sub3[1][1] * s.sub3[2][0])),
               det);
-    EXPECT_EQ(cap(f, QStringLiteral("Label2(4)")), shell::plainNumber(p.Ch1Key[10]));
+    EXPECT_EQ(cap(f, QStringLiteral("Label2(4)")), shell::plainNumber(ch1::t11Key(p.t11Mat)));
     expectReadable(f);
     // The cells show the working matrices as they were left: the last step
     // and the 3rd-order determinant cut from it.
@@ -144,7 +144,7 @@ TEST_P(Seeds, Form11ShowsCramersRuleForTheSheetsSystem) {
                   QStringLiteral("= ") + shell::plainNumber(sol.Dk[k]) + QStringLiteral(","));
         EXPECT_EQ(cap(f, vb::arrayName(QStringLiteral("Label1"), 7 + 2 * k)), shell::plainNumber(sol.Dk[k]));
         EXPECT_EQ(cap(f, vb::arrayName(QStringLiteral("Label1"), 8 + 2 * k)), shell::plainNumber(sol.D));
-        EXPECT_EQ(cap(f, vb::arrayName(QStringLiteral("Label1"), 14 + k)), QStringLiteral("= ") + q(p.t12Ans[k]));
+        EXPECT_EQ(cap(f, vb::arrayName(QStringLiteral("Label1"), 14 + k)), QStringLiteral("= ") + q(ch1::t12Key(p.t12Aug)[k]));
         EXPECT_EQ(cap(f, vb::arrayName(QStringLiteral("Label3"), 2 * k - 2)), QStringLiteral("D"));
         EXPECT_EQ(cap(f, vb::arrayName(QStringLiteral("Label4"), k - 1)), QString::number(k));
         EXPECT_EQ(cap(f, vb::arrayName(QStringLiteral("Label3"), 2 * k - 1)), QStringLiteral("="));
@@ -163,8 +163,8 @@ TEST_P(Seeds, Form12ShowsTheX4TermsOfTheSheetsDeterminant) {
     EXPECT_EQ(cap(f, QStringLiteral("Label2(7)")), shell::plainNumber(terms));
     // Four "a" per term, then the two closing lines.
     const QString closing = cap(f, vb::arrayName(QStringLiteral("Label3"), 4 * terms + 2));
-    EXPECT_TRUE(closing.endsWith(QStringLiteral(" = ") + shell::plainNumber(p.Ch1Key[15]))) << closing.toStdString();
-    EXPECT_EQ(f->solution().sum, p.Ch1Key[15]);
+    EXPECT_TRUE(closing.endsWith(QStringLiteral(" = ") + shell::plainNumber(ch1::t13Lead(p.t13Coef, p.t13Mask)))) << closing.toStdString();
+    EXPECT_EQ(f->solution().sum, ch1::t13Lead(p.t13Coef, p.t13Mask));
     EXPECT_EQ(f->findChild<QLabel*>(vb::arrayName(QStringLiteral("Label5"), terms + 1)), nullptr);
     expectReadable(f);
 }

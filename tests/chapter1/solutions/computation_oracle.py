@@ -10,7 +10,7 @@
 - problem 13: the terms that reach x^4, their signed products and their sum
   (the coefficient of x^4, and the key).
 
-    computation_oracle.py PATH_TO_ch1computation_cli [SEEDS]
+    computation_oracle.py PATH_TO_ch1_computation_cli [SEEDS]
 """
 import json
 import subprocess

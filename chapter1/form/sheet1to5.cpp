@@ -1,0 +1,83 @@
+// Section 一 of the sheet: the true/false problems 1 to 5.
+#include "chapter1/form/sheet.h"
+
+namespace ch1::sheet {
+
+// 1. Whether a permutation is even.
+void problem1(shell::Sheet& s) {
+  s.problem(kAfterHeading);
+  s.text(QStringLiteral("1.  排列"));
+  s.param(QStringLiteral("Label16"));
+  s.text(QStringLiteral("是偶排列"));
+  s.answer(QStringLiteral("Text6"), 615);
+  solution(s, "Command5");
+}
+
+// 2. Whether the diagonal rule computes a determinant of order n.
+void problem2(shell::Sheet& s) {
+  s.problem(kProblemGap);
+  s.text(QStringLiteral("2."));
+  s.param(QStringLiteral("Label19"));
+  s.text(QStringLiteral("阶行列式可以用对角线法则计算　"));
+  s.answer(QStringLiteral("Text7"), 615);
+  solution(s, "Command6");
+}
+
+// 3. A row times the cofactors of a row.
+void problem3(shell::Sheet& s) {
+  s.problem(kProblemGap);
+  s.text(QStringLiteral("3. 设 3 阶行列式 D = det(a"));
+  s.sub(QStringLiteral("ij"));
+  s.text(QStringLiteral(") = 1，则"));
+  const char* const t3[][2] = {{"a", "Label25"}, {"A", "Label29"}, {"+ a", "Label27"},
+                               {"A", "Label31"}, {"+ a", "Label33"}, {"A", "Label35"}};
+  for (const auto& [letter, label] : t3) {
+    s.text(QString::fromUtf8(letter));
+    s.param(QString::fromLatin1(label), Align::Sub);
+  }
+  s.text(QStringLiteral("= 1"));
+  s.answer(QStringLiteral("Text8"), 615);
+  solution(s, "Command7");
+}
+
+// 4. Whether a homogeneous system has a non-zero solution.
+void problem4(shell::Sheet& s) {
+  s.problem(kProblemGap);
+  s.text(QStringLiteral("4. 齐次线性方程组"));
+  s.grid(QString(), 3, 1, false, {QStringLiteral("Label38"), QStringLiteral("Label39"), QStringLiteral("Label40")});
+  s.text(QStringLiteral("有非零解"));
+  s.answer(QStringLiteral("Text9"), 615);
+  solution(s, "Command8");
+}
+
+// 5. D2 after a row operation and a column exchange.
+void problem5(shell::Sheet& s) {
+  s.problem(kProblemGap);
+  s.text(QStringLiteral("5. 设 4 阶行列式 D = det(a"));
+  s.sub(QStringLiteral("ij"));
+  s.text(QStringLiteral(") ＝"));
+  s.param(QStringLiteral("Label45"));
+  s.text(QStringLiteral("，把 D 的第"));
+  s.param(QStringLiteral("Label47"));
+  s.text(QStringLiteral("行的"));
+  s.param(QStringLiteral("Label49"));
+  s.text(QStringLiteral("倍加到第"));
+  s.param(QStringLiteral("Label51"));
+  s.text(QStringLiteral("行上去得到行列式 D1，"));
+  s.line();
+  s.text(QStringLiteral("再交换 D1 的第"));
+  s.param(QStringLiteral("Label55"));
+  s.text(QStringLiteral("列与第"));
+  s.param(QStringLiteral("Label57"));
+  s.text(QStringLiteral("列得到行列式 D2，则 D2 ="));
+  s.param(QStringLiteral("Label58"));
+  s.answer(QStringLiteral("Text10"), 615);
+  solution(s, "Command9");
+}
+
+void problems1to5(shell::Sheet& s) {
+  s.heading(QStringLiteral("Label14"), QStringLiteral("一、判断题（用“0”表示错，“1”表示对。每小题3分，共15分）"), 0);
+  for (auto* problem : {problem1, problem2, problem3, problem4, problem5}) problem(s);
+}
+
+}  // namespace ch1::sheet
