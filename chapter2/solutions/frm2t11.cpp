@@ -6,11 +6,15 @@
 #include "chapter2/solutions/ch2solution.h"
 #include "platform/formula/matrix_box.h"
 #include "chapter2/solutions/solutions9to11.h"
+#include "chapters/window_helpers.h"
 #include "platform/twips.h"
 
 namespace ch2 {
-namespace {
+namespace frm2t11 {
 
+using chapters::label1;
+using chapters::label2;
+using chapters::labels1;
 using shell::plainNumber;
 
 constexpr double kLeft = 360;
@@ -18,9 +22,6 @@ constexpr double kGap = 100;  // between a matrix and its neighbours
 // A full-width bracket carries its blank on the right: an exponent after it
 // moves back into that blank.
 constexpr double kTuck = -105;
-
-QString label1(int i) { return vb::arrayName(QStringLiteral("Label1"), i); }
-QString label2(int i) { return vb::arrayName(QStringLiteral("Label2"), i); }
 
 QStringList numbers(const std::vector<long long>& v) {
   QStringList out;
@@ -76,25 +77,25 @@ class Frm2T11 : public Ch2Solution {
     l1.gap(kGap);
     l1.text(label1(5), QStringLiteral("＝"));
     l1.text(label1(14), k1Shown);
-    l1.matrix(vb::arrayNames(QStringLiteral("Label1"), 6, 8), 2, 4, fx::BracketKind::Round, shown.mid(0, 8));
+    l1.matrix(labels1(6, 8), 2, 4, fx::BracketKind::Round, shown.mid(0, 8));
     l1.gap(kGap / 2);
-    l1.matrix(vb::arrayNames(QStringLiteral("Label1"), 15, 12), 4, 3, fx::BracketKind::Round, shown.mid(8, 12));
+    l1.matrix(labels1(15, 12), 4, 3, fx::BracketKind::Round, shown.mid(8, 12));
     l1.gap(kGap);
     l1.text(label1(27), k2Shown);
-    transposed(l1, vb::arrayNames(QStringLiteral("Label1"), 28, 6), shown.mid(20, 6), label2(1), t1);
+    transposed(l1, labels1(28, 6), shown.mid(20, 6), label2(1), t1);
 
     // = k1·AB + k2·C^T = M
     const double t2 = 2520;
     auto l2 = line(kLeft + 600, t2);
     l2.text(label1(34), QStringLiteral("＝"));
     l2.text(label1(35), k1Shown);
-    l2.matrix(vb::arrayNames(QStringLiteral("Label1"), 36, 6), 2, 3, fx::BracketKind::Round, numbers(p));
+    l2.matrix(labels1(36, 6), 2, 3, fx::BracketKind::Round, numbers(p));
     l2.gap(kGap);
     l2.text(label1(42), k2Shown);
-    l2.matrix(vb::arrayNames(QStringLiteral("Label1"), 43, 6), 2, 3, fx::BracketKind::Round, numbers(ct));
+    l2.matrix(labels1(43, 6), 2, 3, fx::BracketKind::Round, numbers(ct));
     l2.gap(kGap);
     l2.text(label1(49), QStringLiteral("＝"));
-    l2.matrix(vb::arrayNames(QStringLiteral("Label1"), 50, 6), 2, 3, fx::BracketKind::Round, numbers(m));
+    l2.matrix(labels1(50, 6), 2, 3, fx::BracketKind::Round, numbers(m));
 
     // |2C^T C| = |2·C^T·C|
     const double t3 = 3780;
@@ -105,8 +106,8 @@ class Frm2T11 : public Ch2Solution {
     const double open3 = l3.cursor();
     l3.gap(2 * kGap);
     l3.text(label1(58), QStringLiteral("2"));
-    transposed(l3, vb::arrayNames(QStringLiteral("Label1"), 59, 6), shown.mid(20, 6), label2(3), t3);
-    fx::MatrixBox* c = l3.matrix(vb::arrayNames(QStringLiteral("Label1"), 65, 6), 3, 2, fx::BracketKind::Round,
+    transposed(l3, labels1(59, 6), shown.mid(20, 6), label2(3), t3);
+    fx::MatrixBox* c = l3.matrix(labels1(65, 6), 3, 2, fx::BracketKind::Round,
                                  shown.mid(20, 6));
     bars(open3 + kGap, l3.cursor() + kGap, c);
 
@@ -118,7 +119,7 @@ class Frm2T11 : public Ch2Solution {
     l4.gap(2 * kGap);
     l4.text(label1(72), QStringLiteral("2"));
     fx::MatrixBox* eBox =
-        l4.matrix(vb::arrayNames(QStringLiteral("Label1"), 73, 4), 2, 2, fx::BracketKind::Round, numbers(e));
+        l4.matrix(labels1(73, 4), 2, 2, fx::BracketKind::Round, numbers(e));
     bars(open4 + kGap, l4.cursor() + kGap, eBox);
     l4.gap(3 * kGap);
     l4.text(label1(77), QStringLiteral("＝（"));
@@ -126,7 +127,7 @@ class Frm2T11 : public Ch2Solution {
     l4.gap(kTuck);
     l4.script(label2(4), QStringLiteral("2"), -120);
     l4.gap(kGap);
-    l4.matrix(vb::arrayNames(QStringLiteral("Label1"), 79, 4), 2, 2, fx::BracketKind::Bars, numbers(e));
+    l4.matrix(labels1(79, 4), 2, 2, fx::BracketKind::Bars, numbers(e));
     l4.text(label1(83), QStringLiteral(" = ") + plainNumber(value));
   }
 
@@ -147,8 +148,8 @@ class Frm2T11 : public Ch2Solution {
   }
 };
 
-}  // namespace
+}  // namespace frm2t11
 
-void registerFrm2T11() { vb::registerFormClass<Frm2T11>(QStringLiteral("Frm2T11")); }
+void registerFrm2T11() { vb::registerFormClass<frm2t11::Frm2T11>(QStringLiteral("Frm2T11")); }
 
 }  // namespace ch2

@@ -11,17 +11,21 @@
 #include "algebra/matrix.h"
 #include "platform/formula/matrix_box.h"
 #include "chapter4/solutions/solutions8to11.h"
+#include "chapters/window_helpers.h"
 #include "platform/twips.h"
 
 namespace ch4 {
-namespace {
+namespace frm4t11 {
+
+using chapters::element;
+using chapters::label1;
+using chapters::labels1;
+using chapters::qText;
+using shell::plainNumber;
 
 constexpr double kLeft = 480;
 constexpr double kRow = 420;
 constexpr double kGap = 40;
-
-QString element(const char* base, int i) { return vb::arrayName(QString::fromLatin1(base), i); }
-QString label1(int i) { return element("Label1", i); }
 
 // The controls of one expression row: the lead alpha with its subscript and
 // "＝", then four terms, each a coefficient, an alpha and a subscript.
@@ -91,7 +95,7 @@ class Frm4T11 : public Ch4Solution {
 
     // A and its reduced form B.
     QStringList entries;
-    for (int x : in.a) entries << plainText(x);
+    for (int x : in.a) entries << plainNumber(x);
     const int r = std::max(key.rank, 0);
     const std::vector<int>& pivots = key.pivots;
 
@@ -104,10 +108,10 @@ class Frm4T11 : public Ch4Solution {
     const double middle = twips::top(ma) + twips::height(ma) / 2;
     const double arrowEnd = reductionArrow(element("LabT21201", 1), QStringLiteral(">"), label1(8),
                                            twips::left(ma) + twips::width(ma) + 180, middle);
-    QStringList bNames = vb::arrayNames(QStringLiteral("Label1"), 9, 15);
+    QStringList bNames = labels1(9, 15);
     bNames << label1(24) << label1(60) << label1(61) << label1(62) << label1(63);
     QStringList bTexts;
-    for (const std::string& e : key.rref) bTexts << QString::fromStdString(e);
+    for (const std::string& e : key.rref) bTexts << qText(e);
     fx::MatrixBox* mb = matrix(bNames, 4, 5, fx::BracketKind::Round, bTexts, arrowEnd + 180, 0);
     twips::setTop(mb, middle - twips::height(mb) / 2);
     const double afterMatrices = std::max(twips::top(ma) + twips::height(ma), twips::top(mb) + twips::height(mb));
@@ -155,7 +159,7 @@ class Frm4T11 : public Ch4Solution {
       double cursor = std::max(2400.0, twips::left(eq) + twips::width(eq) + kGap);
       for (int t = 0; t < 4; ++t) {
         const bool termShown = rowShown && t < r;
-        const QString c = termShown ? QString::fromStdString(key.rref[5 * t + others[k] - 1]).trimmed() : QString();
+        const QString c = termShown ? qText(key.rref[5 * t + others[k] - 1]).trimmed() : QString();
         vb::Label* coef = text(label1(n.coef[t]), signedCoefficient(c, k, t), cursor, top);
         fx::FormulaView* alpha = formula(QStringLiteral("\\alpha"), 0, top);
         alpha->setObjectName(element("OLE19", n.alpha[t]));
@@ -174,8 +178,8 @@ class Frm4T11 : public Ch4Solution {
   }
 };
 
-}  // namespace
+}  // namespace frm4t11
 
-void registerFrm4T11() { vb::registerFormClass<Frm4T11>(QStringLiteral("Frm4T11")); }
+void registerFrm4T11() { vb::registerFormClass<frm4t11::Frm4T11>(QStringLiteral("Frm4T11")); }
 
 }  // namespace ch4

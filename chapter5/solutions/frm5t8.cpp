@@ -8,12 +8,18 @@
 #include "answers/answer.h"
 #include "platform/formula/formula_view.h"
 #include "chapter5/solutions/solutions6to10.h"
+#include "chapters/window_helpers.h"
 #include "platform/twips.h"
 
 namespace ch5 {
-namespace {
+namespace frm5t8 {
 
+using chapters::element;
+using chapters::label1;
+using chapters::label2;
+using chapters::qText;
 using namespace t6to10;
+using shell::plainNumber;
 
 constexpr double kFrameLeft = 120;
 constexpr double kFrameTop = 3000;
@@ -51,7 +57,6 @@ constexpr FrameNames kFrames[3] = {
 };
 
 QString lab(int i) { return element("LabT2802", i); }
-QString label2(int i) { return element("Label2", i); }
 
 class Frm5T8 : public Ch5Solution {
  public:
@@ -61,12 +66,12 @@ class Frm5T8 : public Ch5Solution {
     SolutionFrame::Form_Load();
     const T8Params& f = input<T8Input>().f;
     const std::array<std::string, 4> texts = t8Texts(f);
-    const QString list = QString::fromStdString(texts[0]);
-    const QString x = QString::fromStdString(texts[1]);
-    const QString ca = QString::fromStdString(texts[2]);
-    const QString cb = QString::fromStdString(texts[3]);
+    const QString list = qText(texts[0]);
+    const QString x = qText(texts[1]);
+    const QString ca = qText(texts[2]);
+    const QString cb = qText(texts[3]);
     QStringList k;
-    for (const std::string& t : t8Key(f)) k << QString::fromStdString(t);
+    for (const std::string& t : t8Key(f)) k << qText(t);
 
     const double bottom = header();
     const QStringList kinds = {QStringLiteral("3"), QStringLiteral("-1"), QStringLiteral("*")};
@@ -92,13 +97,13 @@ class Frm5T8 : public Ch5Solution {
     frame->setPalette(pal);
 
     QStringList lambda;
-    for (int l : f.lambda) lambda << QString::fromStdString(ans::plain(l));
+    for (int l : f.lambda) lambda << plainNumber(l);
     const QString constant = cb == QStringLiteral("+")   ? QStringLiteral("+ 1")
                              : cb == QStringLiteral("-") ? QStringLiteral("- 1")
                                                          : cb;
     // |A| in the adjugate's frame: the product of the eigenvalues.
     const long long det = static_cast<long long>(f.lambda[0]) * f.lambda[1] * f.lambda[2];
-    const QString d = QString::fromStdString(ans::plain(det));
+    const QString d = plainNumber(det);
 
     const FrameNames& n = kFrames[variant];
     const double step = 600;
@@ -215,8 +220,8 @@ class Frm5T8 : public Ch5Solution {
   }
 };
 
-}  // namespace
+}  // namespace frm5t8
 
-void registerFrm5T8() { vb::registerFormClass<Frm5T8>(QStringLiteral("Frm5T8")); }
+void registerFrm5T8() { vb::registerFormClass<frm5t8::Frm5T8>(QStringLiteral("Frm5T8")); }
 
 }  // namespace ch5
