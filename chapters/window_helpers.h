@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "answers/answer.h"
@@ -41,6 +42,10 @@ inline QStringList qTexts(const std::string* v, int count) {
 
 // The vector alpha_i in formula markup.
 inline QString alpha(int i) { return QStringLiteral("\\alpha_%1").arg(i); }
+
+// Adds the "解　答" button of the problem a test sheet sets in frame k; the
+// sheet's builders take it from their test window.
+using SolutionButton = std::function<void(int k)>;
 
 // Client height of a window whose content is `content` twips tall: at most
 // what the screen holds; the scroll bar reaches the rest.
