@@ -29,6 +29,32 @@ QStringList numbers(const std::vector<long long>& v) {
   return out;
 }
 
+// The products the explanation passes through, by rows: AB, C^T and C^T C.
+struct Steps {
+  std::vector<long long> ab, ct, ctc;
+};
+
+Steps steps(const std::array<int, 26>& a) {
+  auto A = [&](int i, int j) -> long long { return a[4 * i + j]; };
+  auto B = [&](int i, int j) -> long long { return a[8 + 3 * i + j]; };
+  auto C = [&](int i, int j) -> long long { return a[20 + 2 * i + j]; };
+  Steps s;
+  for (int i = 0; i < 2; ++i)
+    for (int j = 0; j < 3; ++j) {
+      long long ab = 0;
+      for (int t = 0; t < 4; ++t) ab += A(i, t) * B(t, j);
+      s.ab.push_back(ab);
+      s.ct.push_back(C(j, i));
+    }
+  for (int i = 0; i < 2; ++i)
+    for (int j = 0; j < 2; ++j) {
+      long long e = 0;
+      for (int t = 0; t < 3; ++t) e += C(t, i) * C(t, j);
+      s.ctc.push_back(e);
+    }
+  return s;
+}
+
 class Frm2T11 : public Ch2Solution {
  public:
   Frm2T11() : Ch2Solution(QStringLiteral("Frm2T11"), QStringLiteral("第11题解答"), 9600, 5760) {}
@@ -38,33 +64,19 @@ class Frm2T11 : public Ch2Solution {
     const T11Input& in = input<T11Input>();
     QStringList shown;
     for (int x : in.a) shown << shell::blankLedNumber(x);
-    const long long k1 = in.k1, k2 = in.k2;
-    auto A = [&](int i, int j) -> long long { return in.a[4 * i + j]; };
-    auto B = [&](int i, int j) -> long long { return in.a[8 + 3 * i + j]; };
-    auto C = [&](int i, int j) -> long long { return in.a[20 + 2 * i + j]; };
     const T11Key key = t11Key(in.a, in.k1, in.k2);
+    const Steps between = steps(in.a);
+    const QString k1Shown = plainNumber(in.k1);
+    const QString k2Shown = (in.k2 > 0 ? QStringLiteral(" + ") : QString()) + plainNumber(in.k2);
+    sum(shown, k1Shown, k2Shown, in.k2);
+    sumWorkedOut(between, key, k1Shown, k2Shown);
+    determinant(shown);
+    determinantWorkedOut(between.ctc, key.det);
+  }
 
-    // The steps between: AB, C^T and C^T C.
-    std::vector<long long> p, ct, e;
-    for (int i = 0; i < 2; ++i)
-      for (int j = 0; j < 3; ++j) {
-        long long ab = 0;
-        for (int t = 0; t < 4; ++t) ab += A(i, t) * B(t, j);
-        p.push_back(ab);
-        ct.push_back(C(j, i));
-      }
-    for (int i = 0; i < 2; ++i)
-      for (int j = 0; j < 2; ++j) {
-        long long s = 0;
-        for (int t = 0; t < 3; ++t) s += C(t, i) * C(t, j);
-        e.push_back(s);
-      }
-    const std::vector<long long> m(key.m.begin(), key.m.end());
-    const long long value = key.det;
-    const QString k1Shown = plainNumber(k1);
-    const QString k2Shown = (k2 > 0 ? QStringLiteral(" + ") : QString()) + plainNumber(k2);
-
-    // k1·AB + (k2·C)^T = k1·A·B + k2·C^T
+ private:
+  // k1·AB + (k2·C)^T = k1·A·B + k2·C^T
+  void sum(const QStringList& shown, const QString& k1Shown, const QString& k2Shown, long long k2) {
     const double t1 = 1140;
     auto l1 = line(kLeft, t1);
     l1.text(label1(0), k1Shown);
@@ -83,21 +95,26 @@ class Frm2T11 : public Ch2Solution {
     l1.gap(kGap);
     l1.text(label1(27), k2Shown);
     transposed(l1, labels1(28, 6), shown.mid(20, 6), label2(1), t1);
+  }
 
-    // = k1·AB + k2·C^T = M
+  // = k1·AB + k2·C^T = M
+  void sumWorkedOut(const Steps& between, const T11Key& key, const QString& k1Shown, const QString& k2Shown) {
+    const std::vector<long long> m(key.m.begin(), key.m.end());
     const double t2 = 2520;
     auto l2 = line(kLeft + 600, t2);
     l2.text(label1(34), QStringLiteral("＝"));
     l2.text(label1(35), k1Shown);
-    l2.matrix(labels1(36, 6), 2, 3, fx::BracketKind::Round, numbers(p));
+    l2.matrix(labels1(36, 6), 2, 3, fx::BracketKind::Round, numbers(between.ab));
     l2.gap(kGap);
     l2.text(label1(42), k2Shown);
-    l2.matrix(labels1(43, 6), 2, 3, fx::BracketKind::Round, numbers(ct));
+    l2.matrix(labels1(43, 6), 2, 3, fx::BracketKind::Round, numbers(between.ct));
     l2.gap(kGap);
     l2.text(label1(49), QStringLiteral("＝"));
     l2.matrix(labels1(50, 6), 2, 3, fx::BracketKind::Round, numbers(m));
+  }
 
-    // |2C^T C| = |2·C^T·C|
+  // |2C^T C| = |2·C^T·C|
+  void determinant(const QStringList& shown) {
     const double t3 = 3780;
     auto l3 = line(kLeft, t3);
     l3.text(label1(56), QStringLiteral("｜2C"));
@@ -107,19 +124,19 @@ class Frm2T11 : public Ch2Solution {
     l3.gap(2 * kGap);
     l3.text(label1(58), QStringLiteral("2"));
     transposed(l3, labels1(59, 6), shown.mid(20, 6), label2(3), t3);
-    fx::MatrixBox* c = l3.matrix(labels1(65, 6), 3, 2, fx::BracketKind::Round,
-                                 shown.mid(20, 6));
+    fx::MatrixBox* c = l3.matrix(labels1(65, 6), 3, 2, fx::BracketKind::Round, shown.mid(20, 6));
     bars(open3 + kGap, l3.cursor() + kGap, c);
+  }
 
-    // = |2·E| = 2^2·|E| = value
+  // = |2·E| = 2^2·|E| = value, E = C^T C
+  void determinantWorkedOut(const std::vector<long long>& e, long long value) {
     const double t4 = 4980;
     auto l4 = line(kLeft + 600, t4);
     l4.text(label1(71), QStringLiteral("＝"));
     const double open4 = l4.cursor();
     l4.gap(2 * kGap);
     l4.text(label1(72), QStringLiteral("2"));
-    fx::MatrixBox* eBox =
-        l4.matrix(labels1(73, 4), 2, 2, fx::BracketKind::Round, numbers(e));
+    fx::MatrixBox* eBox = l4.matrix(labels1(73, 4), 2, 2, fx::BracketKind::Round, numbers(e));
     bars(open4 + kGap, l4.cursor() + kGap, eBox);
     l4.gap(3 * kGap);
     l4.text(label1(77), QStringLiteral("＝（"));
@@ -131,7 +148,6 @@ class Frm2T11 : public Ch2Solution {
     l4.text(label1(83), QStringLiteral(" = ") + plainNumber(value));
   }
 
- private:
   // C between round brackets with the transpose's "T" at its top right.
   void transposed(shell::TextLine& l, const QStringList& names, const QStringList& values, const QString& t,
                   double top) {
