@@ -9,6 +9,7 @@
 
 namespace ch2 {
 namespace sheet12to15 {
+namespace {
 
 using chapters::element;
 
@@ -19,6 +20,7 @@ void answerGrid(shell::Sheet& s, int first) {
   s.boxGrid(QString(), 3, 3, fx::BracketKind::Round, vb::arrayNames(QStringLiteral("TxtT2"), first, 9), kFractionBox);
 }
 
+}  // namespace
 }  // namespace sheet12to15
 
 void Form20::buildProblems12to15() {

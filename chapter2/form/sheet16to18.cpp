@@ -11,6 +11,7 @@
 
 namespace ch2 {
 namespace sheet16to18 {
+namespace {
 
 using chapters::element;
 using Align = shell::Sheet::Align;
@@ -29,6 +30,7 @@ void boxMatrix(shell::Sheet& s, int rows, int cols, const QStringList& boxes) {
   s.boxGrid(QString(), rows, cols, fx::BracketKind::Square, boxes, kMatrixBox);
 }
 
+}  // namespace
 }  // namespace sheet16to18
 
 void Form20::buildProblems16to18() {

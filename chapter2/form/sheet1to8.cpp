@@ -10,6 +10,7 @@
 
 namespace ch2 {
 namespace sheet1to8 {
+namespace {
 
 using chapters::element;
 using chapters::frameT;
@@ -138,6 +139,7 @@ void problem8(shell::Sheet& s, const chapters::SolutionButton& solution) {
   for (int i = 0; i < 4; ++i) s.hidden(element("LabT8Jd", i));
 }
 
+}  // namespace
 }  // namespace sheet1to8
 
 void Form20::buildProblems1to8() {

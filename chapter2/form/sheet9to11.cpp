@@ -7,6 +7,7 @@
 
 namespace ch2 {
 namespace sheet9to11 {
+namespace {
 
 using chapters::element;
 using chapters::frameT;
@@ -18,6 +19,7 @@ constexpr double kCoefficientBox = 615;
 constexpr double kEntryBox = 855;      // problem 11's entries reach four digits
 constexpr double kDeterminantBox = 1215;
 
+}  // namespace
 }  // namespace sheet9to11
 
 void Form20::buildProblems9to11() {

@@ -7,6 +7,7 @@
 
 namespace ch2 {
 namespace frm2t10 {
+namespace {
 
 using chapters::labels1;
 using shell::plainNumber;
@@ -48,6 +49,7 @@ class Frm2T10 : public Ch2Solution {
   }
 };
 
+}  // namespace
 }  // namespace frm2t10
 
 void registerFrm2T10() { vb::registerFormClass<frm2t10::Frm2T10>(QStringLiteral("Frm2T10")); }

@@ -11,6 +11,7 @@
 
 namespace ch2 {
 namespace frm2t11 {
+namespace {
 
 using chapters::label1;
 using chapters::label2;
@@ -164,6 +165,7 @@ class Frm2T11 : public Ch2Solution {
   }
 };
 
+}  // namespace
 }  // namespace frm2t11
 
 void registerFrm2T11() { vb::registerFormClass<frm2t11::Frm2T11>(QStringLiteral("Frm2T11")); }

@@ -8,6 +8,7 @@
 
 namespace ch2::sol12 {
 namespace frm2t12 {
+namespace {
 
 using chapters::label1;
 using chapters::label2;
@@ -96,6 +97,7 @@ class Frm2T12 : public Ch2Solution {
   }
 };
 
+}  // namespace
 }  // namespace frm2t12
 
 void registerFrm2T12() { vb::registerFormClass<frm2t12::Frm2T12>(QStringLiteral("Frm2T12")); }

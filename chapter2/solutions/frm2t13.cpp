@@ -8,6 +8,7 @@
 
 namespace ch2::sol12 {
 namespace frm2t13 {
+namespace {
 
 using chapters::label1;
 using chapters::label2;
@@ -75,6 +76,7 @@ class Frm2T13 : public Ch2Solution {
   }
 };
 
+}  // namespace
 }  // namespace frm2t13
 
 void registerFrm2T13() { vb::registerFormClass<frm2t13::Frm2T13>(QStringLiteral("Frm2T13")); }

@@ -8,6 +8,7 @@
 
 namespace ch2::sol12 {
 namespace frm2t14 {
+namespace {
 
 using chapters::label1;
 using chapters::label2;
@@ -100,6 +101,7 @@ class Frm2T14 : public Ch2Solution {
   }
 };
 
+}  // namespace
 }  // namespace frm2t14
 
 void registerFrm2T14() { vb::registerFormClass<frm2t14::Frm2T14>(QStringLiteral("Frm2T14")); }

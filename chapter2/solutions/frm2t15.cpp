@@ -7,6 +7,7 @@
 
 namespace ch2::sol12 {
 namespace frm2t15 {
+namespace {
 
 using chapters::label1;
 using chapters::labels1;
@@ -76,6 +77,7 @@ class Frm2T15 : public Ch2Solution {
   }
 };
 
+}  // namespace
 }  // namespace frm2t15
 
 void registerFrm2T15() { vb::registerFormClass<frm2t15::Frm2T15>(QStringLiteral("Frm2T15")); }

@@ -10,6 +10,7 @@
 
 namespace ch2::sol {
 namespace frm2t1to5 {
+namespace {
 
 using chapters::qText;
 using shell::blankLedNumber;
@@ -157,6 +158,7 @@ class Frm2t5 : public Ch2Solution {
   }
 };
 
+}  // namespace
 }  // namespace frm2t1to5
 
 void registerTrueFalse() {

@@ -11,6 +11,7 @@
 
 namespace ch2::sol {
 namespace frm2t6to8 {
+namespace {
 
 using chapters::element;
 using chapters::labels1;
@@ -182,6 +183,7 @@ class Frm2T8 : public Ch2Solution {
   }
 };
 
+}  // namespace
 }  // namespace frm2t6to8
 
 void registerFillIn() {

@@ -13,6 +13,7 @@
 
 namespace ch2 {
 namespace frm2t9 {
+namespace {
 
 using chapters::labels1;
 using chapters::qText;
@@ -84,6 +85,7 @@ class Frm2T9 : public Ch2Solution {
   }
 };
 
+}  // namespace
 }  // namespace frm2t9
 
 void registerFrm2T9() { vb::registerFormClass<frm2t9::Frm2T9>(QStringLiteral("Frm2T9")); }

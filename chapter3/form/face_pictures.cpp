@@ -3,10 +3,12 @@
 namespace ch3 {
 
 namespace face_pictures {
+namespace {
 
 const QColor kLeftEye(50, 150, 255);
 const QColor kPupil(0, 0, 255);
 
+}  // namespace
 }  // namespace face_pictures
 
 void drawFace(vb::PictureBox& box, const t17::Face& f) {

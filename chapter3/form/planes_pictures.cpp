@@ -15,6 +15,7 @@
 namespace ch3 {
 
 namespace planes_pictures {
+namespace {
 
 using V = QVector3D;
 
@@ -259,6 +260,7 @@ void paintPicture(QPainter& p, int k, QSize size, const QFont& font) {
   }
 }
 
+}  // namespace
 }  // namespace planes_pictures
 
 const PlanesScene& planesScene(int k) {

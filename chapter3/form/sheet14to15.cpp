@@ -5,6 +5,7 @@
 
 namespace ch3 {
 namespace sheet14to15 {
+namespace {
 
 using chapters::element;
 using chapters::frameT;
@@ -14,6 +15,7 @@ constexpr double kSolutionBox = 1095;  // "-23/17"
 
 QString t15(int i) { return element("LabT21501", i); }
 
+}  // namespace
 }  // namespace sheet14to15
 
 void Form30::buildProblems14to15() {

@@ -9,6 +9,7 @@
 
 namespace ch3 {
 namespace sheet16to17 {
+namespace {
 
 using chapters::element;
 using Align = shell::Sheet::Align;
@@ -20,6 +21,7 @@ constexpr double kPlanesHeight = 3900;
 constexpr double kFaceSide = 4200;  // the drawing boxes are square, as their worlds
 constexpr double kFaceGap = 1200;
 
+}  // namespace
 }  // namespace sheet16to17
 
 void Form30::buildProblems16to17() {

@@ -19,6 +19,7 @@
 
 namespace ch3 {
 namespace sheet18 {
+namespace {
 
 using chapters::element;
 using Align = shell::Sheet::Align;
@@ -280,6 +281,7 @@ void placeCornerTexts(vb::PictureBox* picture, const World& world, const Corners
   }
 }
 
+}  // namespace
 }  // namespace sheet18
 
 void Form30::buildProblem18() {

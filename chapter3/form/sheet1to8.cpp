@@ -8,6 +8,7 @@
 
 namespace ch3 {
 namespace sheet1to8 {
+namespace {
 
 using chapters::element;
 using chapters::frameT;
@@ -143,6 +144,7 @@ void problem8(shell::Sheet& s, const chapters::SolutionButton& solution) {
   for (int i = 0; i <= 9; ++i) s.hidden(element("LabT8Jd", i));
 }
 
+}  // namespace
 }  // namespace sheet1to8
 
 void Form30::buildProblems1to8() {

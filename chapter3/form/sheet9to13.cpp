@@ -8,6 +8,7 @@
 
 namespace ch3 {
 namespace sheet9to13 {
+namespace {
 
 using chapters::element;
 using chapters::frameT;
@@ -32,6 +33,7 @@ void exponent(shell::Sheet& s, const QString& labelName, const QString& caption)
   s.put(holder, shell::Sheet::Align::Baseline, 1);
 }
 
+}  // namespace
 }  // namespace sheet9to13
 
 void Form30::buildProblems9to13() {

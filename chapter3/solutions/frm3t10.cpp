@@ -9,6 +9,7 @@
 
 namespace ch3 {
 namespace frm3t10 {
+namespace {
 
 using chapters::label1;
 using chapters::label2;
@@ -70,6 +71,7 @@ class Frm3T10 : public Ch3Solution {
   }
 };
 
+}  // namespace
 }  // namespace frm3t10
 
 void registerFrm3T10() { vb::registerFormClass<frm3t10::Frm3T10>(QStringLiteral("Frm3T10")); }

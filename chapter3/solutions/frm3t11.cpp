@@ -8,6 +8,7 @@
 
 namespace ch3 {
 namespace frm3t11 {
+namespace {
 
 using chapters::label1;
 using chapters::label2;
@@ -66,6 +67,7 @@ class Frm3T11 : public Ch3Solution {
   }
 };
 
+}  // namespace
 }  // namespace frm3t11
 
 void registerFrm3T11() { vb::registerFormClass<frm3t11::Frm3T11>(QStringLiteral("Frm3T11")); }

@@ -8,6 +8,7 @@
 
 namespace ch3 {
 namespace frm3t12 {
+namespace {
 
 using chapters::label1;
 using chapters::labels1;
@@ -57,6 +58,7 @@ class Frm3T12 : public Ch3Solution {
   }
 };
 
+}  // namespace
 }  // namespace frm3t12
 
 void registerFrm3T12() { vb::registerFormClass<frm3t12::Frm3T12>(QStringLiteral("Frm3T12")); }

@@ -10,6 +10,7 @@
 
 namespace ch3 {
 namespace frm3t13 {
+namespace {
 
 using chapters::label1;
 using chapters::labels1;
@@ -114,6 +115,7 @@ class Frm3T13 : public Ch3Solution {
   double below_ = 0;  // the top of the last line of the account
 };
 
+}  // namespace
 }  // namespace frm3t13
 
 void registerFrm3T13() { vb::registerFormClass<frm3t13::Frm3T13>(QStringLiteral("Frm3T13")); }

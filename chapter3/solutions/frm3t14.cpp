@@ -9,6 +9,7 @@
 
 namespace ch3 {
 namespace frm3t14 {
+namespace {
 
 using chapters::clientHeight;
 using chapters::label1;
@@ -107,6 +108,7 @@ class Frm3T14 : public Ch3Solution {
   double top_ = 0;
 };
 
+}  // namespace
 }  // namespace frm3t14
 
 void registerFrm3T14() { vb::registerFormClass<frm3t14::Frm3T14>(QStringLiteral("Frm3T14")); }

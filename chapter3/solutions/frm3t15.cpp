@@ -9,6 +9,7 @@
 
 namespace ch3 {
 namespace frm3t15 {
+namespace {
 
 using chapters::clientHeight;
 using chapters::element;
@@ -99,6 +100,7 @@ class Frm3T15 : public Ch3Solution {
   }
 };
 
+}  // namespace
 }  // namespace frm3t15
 
 void registerFrm3T15() { vb::registerFormClass<frm3t15::Frm3T15>(QStringLiteral("Frm3T15")); }

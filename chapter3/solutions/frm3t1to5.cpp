@@ -5,6 +5,7 @@
 
 namespace ch3 {
 namespace frm3t1to5 {
+namespace {
 
 using chapters::qText;
 using namespace t1to8;
@@ -133,6 +134,7 @@ class Frm3T5 : public Ch3Solution {
   }
 };
 
+}  // namespace
 }  // namespace frm3t1to5
 
 void registerTrueFalseSolutions() {

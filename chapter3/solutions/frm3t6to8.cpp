@@ -5,6 +5,7 @@
 
 namespace ch3 {
 namespace frm3t6to8 {
+namespace {
 
 using chapters::labels1;
 using chapters::qText;
@@ -105,6 +106,7 @@ class Frm3T8 : public Ch3Solution {
   }
 };
 
+}  // namespace
 }  // namespace frm3t6to8
 
 void registerFillInSolutions() {

@@ -7,6 +7,7 @@
 
 namespace ch3 {
 namespace frm3t9 {
+namespace {
 
 using chapters::label1;
 using chapters::qText;
@@ -65,6 +66,7 @@ class Frm3T9 : public Ch3Solution {
   }
 };
 
+}  // namespace
 }  // namespace frm3t9
 
 void registerFrm3T9() { vb::registerFormClass<frm3t9::Frm3T9>(QStringLiteral("Frm3T9")); }

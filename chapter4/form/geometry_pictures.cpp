@@ -15,6 +15,7 @@
 namespace ch4 {
 
 namespace geometry_pictures {
+namespace {
 
 using chapters::alpha;
 using V = QVector3D;
@@ -258,6 +259,7 @@ void paintScene(QPainter& p, const GeometryScene& s, QSizeF size, const QFont& f
     }
 }
 
+}  // namespace
 }  // namespace geometry_pictures
 
 const GeometryScene& vectorsScene(int k) {

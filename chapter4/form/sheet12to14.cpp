@@ -6,6 +6,7 @@
 
 namespace ch4 {
 namespace sheet12to14 {
+namespace {
 
 using chapters::element;
 using chapters::frameT;
@@ -23,6 +24,7 @@ void columnVector(shell::Sheet& s, const QString& nameMarkup, int first, const Q
   s.grid(gridName, 3, 1, fx::BracketKind::Round, vb::arrayNames(QStringLiteral("LabT3501"), first, 3));
 }
 
+}  // namespace
 }  // namespace sheet12to14
 
 void Form40::buildProblems12to14() {

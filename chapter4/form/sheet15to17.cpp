@@ -7,6 +7,7 @@
 
 namespace ch4 {
 namespace sheet15to17 {
+namespace {
 
 using chapters::element;
 using chapters::frameT;
@@ -18,6 +19,7 @@ constexpr double kBitBox = 615;
 constexpr double kPictureWidth = 4800;
 constexpr double kPictureHeight = 3600;
 
+}  // namespace
 }  // namespace sheet15to17
 
 void Form40::buildProblems15to17() {

@@ -8,6 +8,7 @@
 
 namespace ch4 {
 namespace sheet18 {
+namespace {
 
 using chapters::element;
 using chapters::qText;
@@ -127,6 +128,7 @@ void variant5(shell::Sheet& s, QObject* window) {
   keys(s, 5);
 }
 
+}  // namespace
 }  // namespace sheet18
 
 void Form40::buildProblem18() {

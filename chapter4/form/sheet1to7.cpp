@@ -7,6 +7,7 @@
 
 namespace ch4 {
 namespace sheet1to7 {
+namespace {
 
 using chapters::alpha;
 using chapters::element;
@@ -153,6 +154,7 @@ void problem7(shell::Sheet& s, const chapters::SolutionButton& solution) {
   s.hidden(QStringLiteral("LabT7det"));
 }
 
+}  // namespace
 }  // namespace sheet1to7
 
 void Form40::buildProblems1to7() {

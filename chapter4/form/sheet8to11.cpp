@@ -6,6 +6,7 @@
 
 namespace ch4 {
 namespace sheet8to11 {
+namespace {
 
 using chapters::element;
 using chapters::frameT;
@@ -104,6 +105,7 @@ void problem11(shell::Sheet& s, const chapters::SolutionButton& solution) {
   for (int t = 0; t <= 4; ++t) s.hidden(element("LabTJd", t));
 }
 
+}  // namespace
 }  // namespace sheet8to11
 
 void Form40::buildProblems8to11() {

@@ -6,6 +6,7 @@
 
 namespace ch4 {
 namespace frm4t10 {
+namespace {
 
 using chapters::label1;
 using shell::plainNumber;
@@ -41,6 +42,7 @@ class Frm4T10 : public Ch4Solution {
   }
 };
 
+}  // namespace
 }  // namespace frm4t10
 
 void registerFrm4T10() { vb::registerFormClass<frm4t10::Frm4T10>(QStringLiteral("Frm4T10")); }

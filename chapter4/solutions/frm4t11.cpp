@@ -16,6 +16,7 @@
 
 namespace ch4 {
 namespace frm4t11 {
+namespace {
 
 using chapters::element;
 using chapters::label1;
@@ -195,6 +196,7 @@ class Frm4T11 : public Ch4Solution {
   }
 };
 
+}  // namespace
 }  // namespace frm4t11
 
 void registerFrm4T11() { vb::registerFormClass<frm4t11::Frm4T11>(QStringLiteral("Frm4T11")); }

@@ -12,6 +12,7 @@
 
 namespace ch4 {
 namespace frm4t12 {
+namespace {
 
 using chapters::element;
 using chapters::label1;
@@ -115,6 +116,7 @@ class Frm4T12 : public Ch4Solution {
   double top_ = 0;
 };
 
+}  // namespace
 }  // namespace frm4t12
 
 void registerFrm4T12() { vb::registerFormClass<frm4t12::Frm4T12>(QStringLiteral("Frm4T12")); }

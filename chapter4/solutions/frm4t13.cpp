@@ -10,6 +10,7 @@
 
 namespace ch4 {
 namespace frm4t13 {
+namespace {
 
 using chapters::label1;
 using chapters::labels1;
@@ -124,6 +125,7 @@ class Frm4T13 : public Ch4Solution {
   double top_ = 0;
 };
 
+}  // namespace
 }  // namespace frm4t13
 
 void registerFrm4T13() { vb::registerFormClass<frm4t13::Frm4T13>(QStringLiteral("Frm4T13")); }

@@ -10,8 +10,8 @@
 
 namespace ch4 {
 namespace frm4t14 {
+namespace {
 
-using chapters::element;
 using chapters::label1;
 using chapters::labels1;
 using chapters::qText;
@@ -21,8 +21,6 @@ constexpr double kWidth = 10800;
 constexpr double kHeight = 6900;
 constexpr double kLeft = 360;
 constexpr double kStep = 480;
-
-QString own(int i) { return element("LabT3501", i); }
 
 class Frm4T14 : public Ch4Solution {
  public:
@@ -116,6 +114,7 @@ class Frm4T14 : public Ch4Solution {
   double top_ = 0;
 };
 
+}  // namespace
 }  // namespace frm4t14
 
 void registerFrm4T14() { vb::registerFormClass<frm4t14::Frm4T14>(QStringLiteral("Frm4T14")); }

@@ -14,6 +14,7 @@
 
 namespace ch4 {
 namespace frm4t15 {
+namespace {
 
 using chapters::element;
 using chapters::label1;
@@ -123,6 +124,7 @@ class Frm4T15 : public Ch4Solution {
   }
 };
 
+}  // namespace
 }  // namespace frm4t15
 
 void registerFrm4T15() { vb::registerFormClass<frm4t15::Frm4T15>(QStringLiteral("Frm4T15")); }

@@ -6,6 +6,7 @@
 
 namespace ch4 {
 namespace frm4t1to5 {
+namespace {
 
 using chapters::alpha;
 using chapters::labels1;
@@ -205,6 +206,7 @@ class Frm4T5 : public Ch4Solution {
   }
 };
 
+}  // namespace
 }  // namespace frm4t1to5
 
 void registerTrueFalseSolutions() {

@@ -4,6 +4,7 @@
 
 namespace ch4 {
 namespace frm4t6 {
+namespace {
 
 using chapters::alpha;
 using chapters::element;
@@ -92,6 +93,7 @@ class Frm4T6 : public Ch4Solution {
   }
 };
 
+}  // namespace
 }  // namespace frm4t6
 
 void registerCombinationSolution() { vb::registerFormClass<frm4t6::Frm4T6>(QStringLiteral("Frm4T6")); }

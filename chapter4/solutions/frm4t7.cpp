@@ -6,6 +6,7 @@
 
 namespace ch4 {
 namespace frm4t7 {
+namespace {
 
 using chapters::label1;
 using chapters::label2;
@@ -80,6 +81,7 @@ class Frm4T7 : public Ch4Solution {
   }
 };
 
+}  // namespace
 }  // namespace frm4t7
 
 void registerDependenceSolution() { vb::registerFormClass<frm4t7::Frm4T7>(QStringLiteral("Frm4T7")); }

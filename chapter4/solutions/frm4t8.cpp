@@ -12,6 +12,7 @@
 
 namespace ch4 {
 namespace frm4t8 {
+namespace {
 
 using chapters::label1;
 using chapters::labels1;
@@ -78,6 +79,7 @@ class Frm4T8 : public Ch4Solution {
   }
 };
 
+}  // namespace
 }  // namespace frm4t8
 
 void registerFrm4T8() { vb::registerFormClass<frm4t8::Frm4T8>(QStringLiteral("Frm4T8")); }

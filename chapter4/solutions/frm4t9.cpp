@@ -6,6 +6,7 @@
 
 namespace ch4 {
 namespace frm4t9 {
+namespace {
 
 using chapters::label1;
 using chapters::qText;
@@ -40,6 +41,7 @@ class Frm4T9 : public Ch4Solution {
   }
 };
 
+}  // namespace
 }  // namespace frm4t9
 
 void registerFrm4T9() { vb::registerFormClass<frm4t9::Frm4T9>(QStringLiteral("Frm4T9")); }

@@ -11,6 +11,7 @@
 namespace ch5 {
 
 namespace map_pictures {
+namespace {
 
 // The old program's pi, so the rays fall where it put them.
 constexpr double kPi = 3.141592;
@@ -18,6 +19,7 @@ const QColor kRed(255, 0, 0), kGreen(0, 255, 0), kBlue(0, 0, 255), kBlack(0, 0, 
 
 int component(double v) { return static_cast<int>(std::nearbyint(v)); }  // halves to even
 
+}  // namespace
 }  // namespace map_pictures
 
 QColor rayColour(int i) {

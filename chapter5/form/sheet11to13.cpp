@@ -7,6 +7,7 @@
 
 namespace ch5 {
 namespace sheet11to13 {
+namespace {
 
 using chapters::element;
 using chapters::frameT;
@@ -16,6 +17,7 @@ using chapters::txtT2;
 constexpr double kValueBox = 735;  // an eigenvalue, x, y: "-3"
 constexpr double kEntryBox = 975;  // an entry that may be a fraction: "-3/4"
 
+}  // namespace
 }  // namespace sheet11to13
 
 void Form50::buildProblems11to13() {

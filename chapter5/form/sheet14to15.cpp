@@ -6,6 +6,7 @@
 
 namespace ch5 {
 namespace sheet14to15 {
+namespace {
 
 using chapters::element;
 using chapters::frameT;
@@ -17,6 +18,7 @@ constexpr double kRangeBox = 2895;   // "-97/13<a<13" with room for blanks
 QString statement(int i) { return element("LabT21401", i); }
 QString form(int i) { return element("LabT2902", i); }
 
+}  // namespace
 }  // namespace sheet14to15
 
 void Form50::buildProblems14to15() {

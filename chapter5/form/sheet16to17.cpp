@@ -9,6 +9,7 @@
 
 namespace ch5 {
 namespace sheet16to17 {
+namespace {
 
 using chapters::element;
 using Align = shell::Sheet::Align;
@@ -50,6 +51,7 @@ void centredCaption(shell::Sheet& s, const char* name, const char* text, double 
   s.put(l, Align::Baseline, shell::Sheet::kAuto, at + (width - twips::fromPx(l->width())) / 2);
 }
 
+}  // namespace
 }  // namespace sheet16to17
 
 void Form50::buildProblems16to17() {

@@ -8,6 +8,7 @@
 
 namespace ch5 {
 namespace sheet18 {
+namespace {
 
 using chapters::element;
 using chapters::qText;
@@ -32,6 +33,7 @@ QString symmetricStatement(const QString& k2, const QString& kk, const QString& 
   return QStringLiteral("18．设 n 阶矩阵 A 满足 A^T = A，A^2 %1A %2E = O，证明 A %3E 是正交矩阵。").arg(k2, kk, k);
 }
 
+}  // namespace
 }  // namespace sheet18
 
 void Form50::buildProblem18() {

@@ -10,6 +10,7 @@
 
 namespace ch5 {
 namespace sheet1to5 {
+namespace {
 
 using chapters::frameT;
 using chapters::txtT2;
@@ -32,6 +33,7 @@ void roomBeforeBox(shell::Sheet& s, double gapTw) {
   s.put(space, Align::Baseline, 0);
 }
 
+}  // namespace
 }  // namespace sheet1to5
 
 void Form50::buildProblems1to5() {

@@ -5,6 +5,7 @@
 
 namespace ch5 {
 namespace sheet6to10 {
+namespace {
 
 using chapters::element;
 using chapters::frameT;
@@ -31,6 +32,7 @@ void quadraticForm(shell::Sheet& s, const Term (&terms)[6]) {
   }
 }
 
+}  // namespace
 }  // namespace sheet6to10
 
 void Form50::buildProblems6to10() {

@@ -14,6 +14,7 @@
 
 namespace ch5 {
 namespace frm5t10 {
+namespace {
 
 using chapters::element;
 using chapters::label1;
@@ -89,6 +90,7 @@ class Frm5T10 : public Ch5Solution {
   }
 };
 
+}  // namespace
 }  // namespace frm5t10
 
 void registerFrm5T10() { vb::registerFormClass<frm5t10::Frm5T10>(QStringLiteral("Frm5T10")); }

@@ -12,6 +12,7 @@
 
 namespace ch5 {
 namespace frm5t11 {
+namespace {
 
 using chapters::label1;
 using chapters::labels1;
@@ -130,6 +131,7 @@ class Frm5T11 : public Ch5Solution {
   }
 };
 
+}  // namespace
 }  // namespace frm5t11
 
 void registerFrm5T11() { vb::registerFormClass<frm5t11::Frm5T11>(QStringLiteral("Frm5T11")); }

@@ -12,6 +12,7 @@
 
 namespace ch5 {
 namespace frm5t12 {
+namespace {
 
 using chapters::label1;
 using chapters::qText;
@@ -142,6 +143,7 @@ class Frm5T12 : public Ch5Solution {
   }
 };
 
+}  // namespace
 }  // namespace frm5t12
 
 void registerFrm5T12() { vb::registerFormClass<frm5t12::Frm5T12>(QStringLiteral("Frm5T12")); }

@@ -12,6 +12,7 @@
 
 namespace ch5 {
 namespace frm5t13 {
+namespace {
 
 using chapters::label1;
 using chapters::labels1;
@@ -119,6 +120,7 @@ class Frm5T13 : public Ch5Solution {
   }
 };
 
+}  // namespace
 }  // namespace frm5t13
 
 void registerFrm5T13() { vb::registerFormClass<frm5t13::Frm5T13>(QStringLiteral("Frm5T13")); }

@@ -13,6 +13,7 @@
 
 namespace ch5 {
 namespace frm5t14 {
+namespace {
 
 using chapters::clientHeight;
 using chapters::label1;
@@ -178,6 +179,7 @@ class Frm5T14 : public Ch5Solution {
   QStringList lambda_, q_, a_, equations_, p3_;
 };
 
+}  // namespace
 }  // namespace frm5t14
 
 void registerFrm5T14() { vb::registerFormClass<frm5t14::Frm5T14>(QStringLiteral("Frm5T14")); }

@@ -13,6 +13,7 @@
 
 namespace ch5 {
 namespace frm5t15 {
+namespace {
 
 using chapters::clientHeight;
 using chapters::label1;
@@ -148,6 +149,7 @@ class Frm5T15 : public Ch5Solution {
   double top_ = 0;
 };
 
+}  // namespace
 }  // namespace frm5t15
 
 void registerFrm5T15() { vb::registerFormClass<frm5t15::Frm5T15>(QStringLiteral("Frm5T15")); }

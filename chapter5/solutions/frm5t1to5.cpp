@@ -11,6 +11,7 @@
 
 namespace ch5 {
 namespace frm5t1to5 {
+namespace {
 
 using chapters::element;
 using chapters::label1;
@@ -194,6 +195,7 @@ class Frm5T : public TrueFalseSolution {
   Frm5T() : TrueFalseSolution(problem) {}
 };
 
+}  // namespace
 }  // namespace frm5t1to5
 
 void registerTrueFalseSolutions() {

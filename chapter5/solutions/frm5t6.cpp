@@ -8,6 +8,7 @@
 
 namespace ch5 {
 namespace frm5t6 {
+namespace {
 
 using chapters::element;
 using chapters::label1;
@@ -65,6 +66,7 @@ class Frm5T6 : public Ch5Solution {
   }
 };
 
+}  // namespace
 }  // namespace frm5t6
 
 void registerFrm5T6() { vb::registerFormClass<frm5t6::Frm5T6>(QStringLiteral("Frm5T6")); }

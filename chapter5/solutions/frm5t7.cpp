@@ -8,6 +8,7 @@
 
 namespace ch5 {
 namespace frm5t7 {
+namespace {
 
 using chapters::element;
 using chapters::label1;
@@ -52,6 +53,7 @@ class Frm5T7 : public Ch5Solution {
   }
 };
 
+}  // namespace
 }  // namespace frm5t7
 
 void registerFrm5T7() { vb::registerFormClass<frm5t7::Frm5T7>(QStringLiteral("Frm5T7")); }

@@ -13,6 +13,7 @@
 
 namespace ch5 {
 namespace frm5t8 {
+namespace {
 
 using chapters::element;
 using chapters::label1;
@@ -262,6 +263,7 @@ class Frm5T8 : public Ch5Solution {
   }
 };
 
+}  // namespace
 }  // namespace frm5t8
 
 void registerFrm5T8() { vb::registerFormClass<frm5t8::Frm5T8>(QStringLiteral("Frm5T8")); }

@@ -11,6 +11,7 @@
 
 namespace ch5 {
 namespace frm5t9 {
+namespace {
 
 using chapters::element;
 using chapters::label1;
@@ -82,6 +83,7 @@ class Frm5T9 : public Ch5Solution {
   }
 };
 
+}  // namespace
 }  // namespace frm5t9
 
 void registerFrm5T9() { vb::registerFormClass<frm5t9::Frm5T9>(QStringLiteral("Frm5T9")); }
