@@ -19,13 +19,5 @@ function(quilora_chapter n)
 
   file(GLOB windows CONFIGURE_DEPENDS ${dir}/form/*.cpp ${dir}/solutions/*.cpp ${dir}/report/*.cpp)
   add_library(quilora_chapter${n} STATIC ${dir}/register.cpp ${windows})
-  # Each sheet section and each solution window keeps its own box widths and
-  # geometry under the same few names (kEntryBox, kLeft, label1, ...), so these
-  # files are compiled one by one, not batched. Chapter 1 keeps them in
-  # namespaces of their own and is batched.
-  if(NOT n EQUAL 1)
-    file(GLOB own CONFIGURE_DEPENDS ${dir}/form/*.cpp ${dir}/solutions/*.cpp)
-    set_source_files_properties(${own} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-  endif()
   target_link_libraries(quilora_chapter${n} PUBLIC quilora_ch${n}paper quilora_shell quilora_platform quilora_algebra)
 endfunction()

@@ -1,6 +1,7 @@
 #include "chapter2/form/form20.h"
 
 #include "chapter2/chapter2.h"
+#include "chapters/window_helpers.h"
 #include "platform/form.h"
 #include "platform/twips.h"
 
@@ -38,10 +39,10 @@ Form20::Form20() : PaperWindow(frameConfig()) {
   // Enter runs through TxtT2(1..60) and stops there; the geometry and proof
   // boxes form a chain of their own.
   std::vector<vb::TextBox*> main, geometry;
-  for (int i = 1; i <= 60; ++i) main.push_back(box(vb::arrayName(QStringLiteral("TxtT2"), i)));
-  for (int i = 0; i <= 7; ++i) geometry.push_back(box(vb::arrayName(QStringLiteral("TxtCh2T16"), i)));
-  for (int i = 0; i <= 4; ++i) geometry.push_back(box(vb::arrayName(QStringLiteral("TxtCh2T17"), i)));
-  for (int i = 0; i <= 1; ++i) geometry.push_back(box(vb::arrayName(QStringLiteral("TxtCh2T18"), i)));
+  for (int i = 1; i <= 60; ++i) main.push_back(box(chapters::txtT2(i)));
+  for (int i = 0; i <= 7; ++i) geometry.push_back(box(chapters::element("TxtCh2T16", i)));
+  for (int i = 0; i <= 4; ++i) geometry.push_back(box(chapters::element("TxtCh2T17", i)));
+  for (int i = 0; i <= 1; ++i) geometry.push_back(box(chapters::element("TxtCh2T18", i)));
   std::erase(main, nullptr);
   std::erase(geometry, nullptr);
   setEnterChain(main);
@@ -51,7 +52,7 @@ Form20::Form20() : PaperWindow(frameConfig()) {
 Form20::~Form20() = default;
 
 void Form20::solution(int problem) {
-  sheet().solution(vb::arrayName(QStringLiteral("CmdT2"), problem), solutionWindow(problem));
+  sheet().solution(chapters::element("CmdT2", problem), solutionWindow(problem));
 }
 
 void Form20::loadSheet() {

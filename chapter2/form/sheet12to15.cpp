@@ -3,23 +3,28 @@
 #include <QFontMetrics>
 
 #include "chapter2/form/form20.h"
+#include "chapters/window_helpers.h"
 #include "platform/formula/formula_view.h"
 #include "shell/sheetwidgets.h"
 
 namespace ch2 {
+namespace sheet12to15 {
 namespace {
+
+using chapters::element;
 
 constexpr double kFractionBox = 975;   // "-12/35" and the like
 constexpr double kExpressionBox = 2415;
-
 
 void answerGrid(shell::Sheet& s, int first) {
   s.boxGrid(QString(), 3, 3, fx::BracketKind::Round, vb::arrayNames(QStringLiteral("TxtT2"), first, 9), kFractionBox);
 }
 
 }  // namespace
+}  // namespace sheet12to15
 
 void Form20::buildProblems12to15() {
+  using namespace sheet12to15;
   shell::Sheet& s = sheet();
   using Kind = fx::BracketKind;
 
@@ -31,7 +36,7 @@ void Form20::buildProblems12to15() {
   s.text(QStringLiteral("＝"), QStringLiteral("LabT21205(0)"));
   answerGrid(s, 40);
   solution(12);
-  for (int k = 0; k < 9; ++k) s.hidden(vb::arrayName(QStringLiteral("LabT12Jd"), k));
+  for (int k = 0; k < 9; ++k) s.hidden(element("LabT12Jd", k));
 
   s.problem(QStringLiteral("FrameT(13)"), kProblemGap);
   s.text(QStringLiteral("13. 已知方阵 A、B 满足"), QStringLiteral("LabT21301"));
@@ -43,7 +48,7 @@ void Form20::buildProblems12to15() {
   s.text(QStringLiteral("＝"), QStringLiteral("Label9"));
   answerGrid(s, 49);
   solution(13);
-  for (int k = 0; k < 9; ++k) s.hidden(vb::arrayName(QStringLiteral("LabT13Jd"), k));
+  for (int k = 0; k < 9; ++k) s.hidden(element("LabT13Jd", k));
 
   s.problem(QStringLiteral("FrameT(14)"), kProblemGap);
   s.text(QStringLiteral("14. 设方阵 A 满足　A"), QStringLiteral("LabT21401"));

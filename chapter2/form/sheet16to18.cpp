@@ -4,13 +4,16 @@
 // plane to.
 #include "platform/form.h"
 #include "chapter2/form/form20.h"
+#include "chapters/window_helpers.h"
 #include "platform/formula/matrix_box.h"
 #include "platform/msgbox.h"
 #include "platform/twips.h"
 
 namespace ch2 {
+namespace sheet16to18 {
 namespace {
 
+using chapters::element;
 using Align = shell::Sheet::Align;
 
 constexpr double kMatrixBox = 735;
@@ -18,8 +21,6 @@ constexpr double kAreaBox = 1095;
 constexpr double kListBox = 2415;
 constexpr double kLineBox = 1695;
 constexpr double kProofButton = 1815;
-
-QString element(const char* base, int i) { return vb::arrayName(QString::fromLatin1(base), i); }
 
 // A 2x2 matrix written by columns ((0), (1) the first column), laid out
 // row by row.
@@ -30,8 +31,10 @@ void boxMatrix(shell::Sheet& s, int rows, int cols, const QStringList& boxes) {
 }
 
 }  // namespace
+}  // namespace sheet16to18
 
 void Form20::buildProblems16to18() {
+  using namespace sheet16to18;
   shell::Sheet& s = sheet();
   s.heading(QStringLiteral("Label13"), QStringLiteral("四、几何题（每小题5分，共15分）"), kSectionGap);
 

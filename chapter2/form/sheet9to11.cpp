@@ -1,12 +1,17 @@
 // Problems 9 and 10 (the end of section 二) and the head of section 三 with
 // problem 11.
 #include "chapter2/form/form20.h"
+#include "chapters/window_helpers.h"
 #include "shell/sheetwidgets.h"
 #include "platform/twips.h"
 
 namespace ch2 {
+namespace sheet9to11 {
 namespace {
 
+using chapters::element;
+using chapters::frameT;
+using chapters::txtT2;
 using Align = shell::Sheet::Align;
 
 constexpr double kFractionBox = 1095;  // "-81/65"
@@ -14,15 +19,16 @@ constexpr double kCoefficientBox = 615;
 constexpr double kEntryBox = 855;      // problem 11's entries reach four digits
 constexpr double kDeterminantBox = 1215;
 
-
 }  // namespace
+}  // namespace sheet9to11
 
 void Form20::buildProblems9to11() {
+  using namespace sheet9to11;
   shell::Sheet& s = sheet();
   const QString plate = QStringLiteral("LabT2902");
 
   // 9. AX = B.
-  s.problem(vb::arrayName(QStringLiteral("FrameT"), 9), kProblemGap);
+  s.problem(frameT(9), kProblemGap);
   s.text(QStringLiteral("9. 设 "), QStringLiteral("LabT2901"));
   s.grid(QStringLiteral("OLET2901"), 2, 2, fx::BracketKind::Round, vb::arrayNames(plate, 0, 4));
   s.text(QStringLiteral("X＝"), QStringLiteral("LabT2906"));
@@ -31,23 +37,23 @@ void Form20::buildProblems9to11() {
   s.text(QStringLiteral("X ＝"), QStringLiteral("LabT2912"));
   s.boxGrid(QStringLiteral("OLET2905"), 2, 2, fx::BracketKind::Round, vb::arrayNames(QStringLiteral("TxtT2"), 13, 4), kFractionBox);
   solution(9);
-  for (int i = 0; i < 4; ++i) s.hidden(vb::arrayName(QStringLiteral("LabT9Jd"), i));
+  for (int i = 0; i < 4; ++i) s.hidden(element("LabT9Jd", i));
 
   // 10. The matrix of a linear transformation.
-  s.problem(vb::arrayName(QStringLiteral("FrameT"), 10), kProblemGap);
+  s.problem(frameT(10), kProblemGap);
   s.text(QStringLiteral("10. 线性变换 "), QStringLiteral("LabT21001"));
   s.grid(QStringLiteral("OLE1"), 2, 1, false, {QStringLiteral("LabT21002"), QStringLiteral("LabT21003")});
   s.text(QStringLiteral("的矩阵是"), QStringLiteral("LabT21004"));
   s.boxGrid(QStringLiteral("OLET21001"), 2, 3, fx::BracketKind::Round, vb::arrayNames(QStringLiteral("TxtT2"), 17, 6), kCoefficientBox);
   solution(10);
-  for (int i = 0; i < 6; ++i) s.hidden(vb::arrayName(QStringLiteral("LabT10Jd"), i));
+  for (int i = 0; i < 6; ++i) s.hidden(element("LabT10Jd", i));
 
   s.heading(QStringLiteral("Label1"), QStringLiteral("三、计算题（每小题9分，共45分）"), kSectionGap,
-            vb::arrayName(QStringLiteral("Frame4"), 2));
+            element("Frame4", 2));
 
   // 11. k1·AB + (k2·C)^T and |2C^T C|.
   const QString abc = QStringLiteral("LabT21102");
-  s.problem(vb::arrayName(QStringLiteral("FrameT"), 11), kAfterHeading);
+  s.problem(frameT(11), kAfterHeading);
   s.text(QStringLiteral("11. 已知 A＝"), QStringLiteral("LabT21101"));
   s.grid(QStringLiteral("OLET21101"), 2, 4, fx::BracketKind::Round, vb::arrayNames(abc, 0, 8));
   s.text(QStringLiteral("，B＝"), QStringLiteral("Label2"));
@@ -71,9 +77,9 @@ void Form20::buildProblems9to11() {
   s.text(QStringLiteral("｜2C"), QStringLiteral("LabT21136"));
   s.sup(QStringLiteral("T"), QStringLiteral("LabT21137"), 0);
   s.text(QStringLiteral("C｜＝"), QStringLiteral("Label4"));
-  s.answer(vb::arrayName(QStringLiteral("TxtT2"), 39), kDeterminantBox);
+  s.answer(txtT2(39), kDeterminantBox);
   solution(11);
-  for (int i = 0; i <= 6; ++i) s.hidden(vb::arrayName(QStringLiteral("LabT11Jd"), i));
+  for (int i = 0; i <= 6; ++i) s.hidden(element("LabT11Jd", i));
 }
 
 }  // namespace ch2

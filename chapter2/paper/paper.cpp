@@ -1,5 +1,5 @@
 // The chapter-2 paper as a whole: the order of the generators, the slots of
-// the points and the knowledge-point sums.
+// the points and the knowledge point of each problem.
 #include "algebra/algebra.h"
 #include "chapter2/paper/ch2paper.h"
 
@@ -30,18 +30,15 @@ Score score(const Paper& p, const Answers& a) {
     static constexpr Scorer kScorers[] = {scoreT1,  scoreT2,  scoreT3,  scoreT4,  scoreT5,
                                           scoreT6,  scoreT7,  scoreT8,  scoreT9,  scoreT10,
                                           scoreT11, scoreT12, scoreT13, scoreT14, scoreT15};
+    // The knowledge point each of problems 1 to 15 counts towards, by its
+    // number (none stands at 0).
+    static constexpr int kPointOf[] = {0, 1, 1, 3, 2, 2, 1, 3, 1, 5, 4, 1, 3, 5, 3, 6};
     Score s = ans::scoreInOrder(p, a, kScorers);
     // Problems 16 to 18 reach only the total and the last knowledge point.
     const int geometry = ch2T16_17score(p, a, s);
     const int proof = ch2T18score(p, a, s);
     s.total += geometry + proof;
-    const auto& t = s.TScore;
-    s.ZsdScore[1] = t[1] + t[2] + t[6] + t[8] + t[11];
-    s.ZsdScore[2] = t[4] + t[5];
-    s.ZsdScore[3] = t[3] + t[7] + t[12] + t[14];
-    s.ZsdScore[4] = t[10];
-    s.ZsdScore[5] = t[9] + t[13];
-    s.ZsdScore[6] = t[15];
+    for (std::size_t k = 1; k < std::size(kPointOf); ++k) s.ZsdScore[kPointOf[k]] += s.TScore[k];
     s.ZsdScore[7] = geometry + proof;
     return s;
 }

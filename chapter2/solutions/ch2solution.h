@@ -14,7 +14,4 @@ class Ch2Solution : public shell::SolutionFrame {
       : SolutionFrame(shell::TestId::Ch2, name, caption, clientWidth, clientHeight, bankProblem) {}
 };
 
-// A caption form of the paper as a label shows it.
-inline QString qText(const std::string& s) { return QString::fromStdString(s); }
-
 }  // namespace ch2

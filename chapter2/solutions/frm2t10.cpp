@@ -2,10 +2,15 @@
 #include "chapter2/solutions/ch2solution.h"
 #include "platform/formula/formula_view.h"
 #include "chapter2/solutions/solutions9to11.h"
+#include "chapters/window_helpers.h"
 #include "platform/twips.h"
 
 namespace ch2 {
+namespace frm2t10 {
 namespace {
+
+using chapters::labels1;
+using shell::plainNumber;
 
 constexpr double kLeft = 360;
 
@@ -39,13 +44,14 @@ class Frm2T10 : public Ch2Solution {
     here.gap(120);
     QStringList entries;
     for (const auto& row : input<T10Input>().c)
-      for (int c : row) entries << shell::plainNumber(c);
-    here.matrix(vb::arrayNames(QStringLiteral("Label1"), 11, 6), 2, 3, fx::BracketKind::Round, entries);
+      for (int c : row) entries << plainNumber(c);
+    here.matrix(labels1(11, 6), 2, 3, fx::BracketKind::Round, entries);
   }
 };
 
 }  // namespace
+}  // namespace frm2t10
 
-void registerFrm2T10() { vb::registerFormClass<Frm2T10>(QStringLiteral("Frm2T10")); }
+void registerFrm2T10() { vb::registerFormClass<frm2t10::Frm2T10>(QStringLiteral("Frm2T10")); }
 
 }  // namespace ch2

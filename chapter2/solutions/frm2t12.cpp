@@ -3,19 +3,18 @@
 #include "chapter2/paper/ch2paper.h"
 #include "platform/formula/formula_view.h"
 #include "chapter2/solutions/solutions12to15.h"
+#include "chapters/window_helpers.h"
 #include "platform/twips.h"
 
 namespace ch2::sol12 {
+namespace frm2t12 {
 namespace {
 
-QString num(long long v) { return shell::plainNumber(v); }
-QString label1(int i) { return vb::arrayName(QStringLiteral("Label1"), i); }
-
-QStringList labels1(int first, int count) {
-  QStringList out;
-  for (int i = 0; i < count; ++i) out << label1(first + i);
-  return out;
-}
+using chapters::label1;
+using chapters::label2;
+using chapters::labels1;
+using chapters::qText;
+using shell::plainNumber;
 
 class Frm2T12 : public Ch2Solution {
  public:
@@ -52,7 +51,7 @@ class Frm2T12 : public Ch2Solution {
     det.text(label1(6), QStringLiteral("在本题中，|A|="));
     det.gap(60);
     det.matrix(labels1(7, 9), 3, 3, fx::BracketKind::Bars, shown);
-    det.text(label1(16), QStringLiteral(" = ") + num(d));
+    det.text(label1(16), QStringLiteral(" = ") + plainNumber(d));
     det.text(label1(17), QStringLiteral("≠ 0，所以可逆。下面计算代数余子式："));
 
     // The nine cofactors, a 3 x 3 grid of small determinants.
@@ -68,7 +67,7 @@ class Frm2T12 : public Ch2Solution {
           for (int c = 0; c < 3; ++c)
             if (r != i && c != j) {
               m[n++] = a[3 * r + c];
-              minor << num(a[3 * r + c]);
+              minor << plainNumber(a[3 * r + c]);
             }
         const long long cof = (m[0] * m[3] - m[1] * m[2]) * ((i + j) % 2 == 0 ? 1 : -1);
         adj[j][i] = cof;
@@ -76,19 +75,19 @@ class Frm2T12 : public Ch2Solution {
         cell.formula(QStringLiteral("A_{%1%2}=(-1)^{%1+%2}").arg(i + 1).arg(j + 1));
         cell.gap(60);
         cell.matrix(labels1(18 + 4 * k, 4), 2, 2, fx::BracketKind::Bars, minor);
-        cell.text(vb::arrayName(QStringLiteral("Label2"), k), QStringLiteral(" = ") + num(cof));
+        cell.text(label2(k), QStringLiteral(" = ") + plainNumber(cof));
       }
 
     // A^-1 = adj / |A|, the key of the problem.
     QStringList adjText, inverse;
     for (int i = 0; i < 3; ++i)
-      for (int j = 0; j < 3; ++j) adjText << num(adj[i][j]);
+      for (int j = 0; j < 3; ++j) adjText << plainNumber(adj[i][j]);
     const auto key = inverseKey(a);
     for (int k = 0; k < 9; ++k) inverse << (key ? qText((*key)[k]) : QString());
     auto result = line(kLeft, 7200);
     result.text(label1(54), QStringLiteral("所以"));
     result.formula(QStringLiteral("A^{-1}="));
-    fraction(this, result, label1(55), QStringLiteral("1"), label1(56), num(d));
+    fraction(this, result, label1(55), QStringLiteral("1"), label1(56), plainNumber(d));
     result.matrix(labels1(57, 9), 3, 3, fx::BracketKind::Round, adjText);
     result.gap(60);
     result.text(label1(66), QStringLiteral("＝"));
@@ -99,7 +98,8 @@ class Frm2T12 : public Ch2Solution {
 };
 
 }  // namespace
+}  // namespace frm2t12
 
-void registerFrm2T12() { vb::registerFormClass<Frm2T12>(QStringLiteral("Frm2T12")); }
+void registerFrm2T12() { vb::registerFormClass<frm2t12::Frm2T12>(QStringLiteral("Frm2T12")); }
 
 }  // namespace ch2::sol12

@@ -3,19 +3,18 @@
 #include "chapter2/paper/ch2paper.h"
 #include "platform/formula/formula_view.h"
 #include "chapter2/solutions/solutions12to15.h"
+#include "chapters/window_helpers.h"
 #include "platform/twips.h"
 
 namespace ch2::sol12 {
+namespace frm2t13 {
 namespace {
 
-QString label1(int i) { return vb::arrayName(QStringLiteral("Label1"), i); }
-QString label2(int i) { return vb::arrayName(QStringLiteral("Label2"), i); }
-
-QStringList labels1(int first, int count) {
-  QStringList out;
-  for (int i = 0; i < count; ++i) out << label1(first + i);
-  return out;
-}
+using chapters::label1;
+using chapters::label2;
+using chapters::labels1;
+using chapters::qText;
+using shell::plainNumber;
 
 QStringList unit() {
   return {QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1"),
@@ -32,7 +31,7 @@ class Frm2T13 : public Ch2Solution {
     const Matrix3& b = input<T13Input>().b;
     const Matrix3 n = minusE(b);
     QStringList t, v, x;
-    for (long long e : n) t << shell::plainNumber(e);
+    for (long long e : n) t << plainNumber(e);
     const auto inverse = inverseKey(n);
     const auto key = t13Key(b);
     for (int k = 0; k < 9; ++k) {
@@ -78,7 +77,8 @@ class Frm2T13 : public Ch2Solution {
 };
 
 }  // namespace
+}  // namespace frm2t13
 
-void registerFrm2T13() { vb::registerFormClass<Frm2T13>(QStringLiteral("Frm2T13")); }
+void registerFrm2T13() { vb::registerFormClass<frm2t13::Frm2T13>(QStringLiteral("Frm2T13")); }
 
 }  // namespace ch2::sol12

@@ -3,20 +3,23 @@
 // problem 33, where p2 may be 1 or -1.
 #include "chapter2/paper/ch2paper.h"
 #include "chapter2/solutions/solutions12to15.h"
+#include "chapters/window_helpers.h"
 #include "platform/twips.h"
 
 namespace ch2::sol12 {
+namespace frm2t14 {
 namespace {
 
-QString label1(int i) { return vb::arrayName(QStringLiteral("Label1"), i); }
-QString label2(int i) { return vb::arrayName(QStringLiteral("Label2"), i); }
-QString num(long long v) { return shell::plainNumber(v); }
+using chapters::label1;
+using chapters::label2;
+using chapters::qText;
+using shell::plainNumber;
 
 // What follows "A" in the factor text of A + pE: " + E", " - E", " + 3E", "-3E".
 QString ending(long long p) {
   if (p == 1) return QStringLiteral(" + E");
   if (p == -1) return QStringLiteral(" - E");
-  return p >= 2 ? QStringLiteral(" + ") + num(p) + QStringLiteral("E") : num(p) + QStringLiteral("E");
+  return p >= 2 ? QStringLiteral(" + ") + plainNumber(p) + QStringLiteral("E") : plainNumber(p) + QStringLiteral("E");
 }
 QString factor(long long p) { return QStringLiteral("A") + ending(p); }
 
@@ -28,8 +31,8 @@ class Frm2T14 : public Ch2Solution {
     SolutionFrame::Form_Load();
     const T14Input& t = input<T14Input>();
     const QString x1 = factor(t.p1), x2 = factor(t.p2);
-    const QString z = t.p3 == 1 ? QStringLiteral("E") : t.p3 == -1 ? QStringLiteral("-E") : num(t.p3) + QStringLiteral("E");
-    const QString p3 = num(t.p3);
+    const QString z = t.p3 == 1 ? QStringLiteral("E") : t.p3 == -1 ? QStringLiteral("-E") : plainNumber(t.p3) + QStringLiteral("E");
+    const QString p3 = plainNumber(t.p3);
     const QString pair = QStringLiteral("(") + x1 + QStringLiteral(")(") + x2 + QStringLiteral(")");
 
     auto l0 = line(kLeft, 360);
@@ -92,14 +95,15 @@ class Frm2T14 : public Ch2Solution {
       l6.gap(60);
       l6.text(label1(30), numerator);
     } else {
-      fraction(this, l6, label1(30), numerator, label1(29), num(t.p3 < 0 ? -t.p3 : t.p3), QStringLiteral("Line2"));
+      fraction(this, l6, label1(30), numerator, label1(29), plainNumber(t.p3 < 0 ? -t.p3 : t.p3), QStringLiteral("Line2"));
     }
     setNextIndex(31);
   }
 };
 
 }  // namespace
+}  // namespace frm2t14
 
-void registerFrm2T14() { vb::registerFormClass<Frm2T14>(QStringLiteral("Frm2T14")); }
+void registerFrm2T14() { vb::registerFormClass<frm2t14::Frm2T14>(QStringLiteral("Frm2T14")); }
 
 }  // namespace ch2::sol12

@@ -2,19 +2,16 @@
 // (|C||D|)^k.
 #include "chapter2/paper/ch2paper.h"
 #include "chapter2/solutions/solutions12to15.h"
+#include "chapters/window_helpers.h"
 #include "platform/twips.h"
 
 namespace ch2::sol12 {
+namespace frm2t15 {
 namespace {
 
-QString label1(int i) { return vb::arrayName(QStringLiteral("Label1"), i); }
-QString num(long long v) { return shell::plainNumber(v); }
-
-QStringList labels1(int first, int count) {
-  QStringList out;
-  for (int i = 0; i < count; ++i) out << label1(first + i);
-  return out;
-}
+using chapters::label1;
+using chapters::labels1;
+using shell::plainNumber;
 
 class Frm2T15 : public Ch2Solution {
  public:
@@ -25,16 +22,16 @@ class Frm2T15 : public Ch2Solution {
     const T15Input& in = input<T15Input>();
     const std::array<long long, 4>& c = in.c;
     const std::array<long long, 4>& d = in.d;
-    const QString k = num(in.k);
+    const QString k = plainNumber(in.k);
     QStringList a;
     for (int i = 0; i < 16; ++i) a << QStringLiteral("0");
     const int cAt[] = {0, 1, 4, 5}, dAt[] = {10, 11, 14, 15};
     QStringList cs, ds;
     for (int i = 0; i < 4; ++i) {
-      a[cAt[i]] = num(c[i]);
-      a[dAt[i]] = num(d[i]);
-      cs << num(c[i]);
-      ds << num(d[i]);
+      a[cAt[i]] = plainNumber(c[i]);
+      a[dAt[i]] = plainNumber(d[i]);
+      cs << plainNumber(c[i]);
+      ds << plainNumber(d[i]);
     }
 
     auto l0 = line(kLeft, 600);
@@ -64,7 +61,7 @@ class Frm2T15 : public Ch2Solution {
     l1.gap(60);
     l1.matrix(labels1(47, 4), 2, 2, fx::BracketKind::Bars, ds);
     l1.text(label1(51), QStringLiteral("＝"));
-    l1.text(label1(52), num(detC * detD));
+    l1.text(label1(52), plainNumber(detC * detD));
     l1.text(label1(53), QStringLiteral("，"));
 
     auto l2 = line(kLeft, 3480);
@@ -73,15 +70,16 @@ class Frm2T15 : public Ch2Solution {
     l2.text(label1(55), QStringLiteral("|＝|A|"));
     l2.script(QStringLiteral("Label2(1)"), k, -60);
     l2.text(label1(56), QStringLiteral("＝"));
-    l2.formula(QStringLiteral("(") + num(detC * detD) + QStringLiteral(")^{") + k + QStringLiteral("}"));
+    l2.formula(QStringLiteral("(") + plainNumber(detC * detD) + QStringLiteral(")^{") + k + QStringLiteral("}"));
     l2.text(label1(57), QStringLiteral("＝"));
-    l2.text(label1(58), num(t15Key(c, d, in.k)));
+    l2.text(label1(58), plainNumber(t15Key(c, d, in.k)));
     setNextIndex(59);
   }
 };
 
 }  // namespace
+}  // namespace frm2t15
 
-void registerFrm2T15() { vb::registerFormClass<Frm2T15>(QStringLiteral("Frm2T15")); }
+void registerFrm2T15() { vb::registerFormClass<frm2t15::Frm2T15>(QStringLiteral("Frm2T15")); }
 
 }  // namespace ch2::sol12

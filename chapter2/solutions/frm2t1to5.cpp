@@ -4,12 +4,15 @@
 #include "chapter2/paper/ch2paper.h"
 #include "chapter2/solutions/ch2solution.h"
 #include "chapter2/solutions/frm2t1to8.h"
+#include "chapters/window_helpers.h"
 #include "platform/formula/matrix_box.h"
 #include "platform/twips.h"
 
 namespace ch2::sol {
+namespace frm2t1to5 {
 namespace {
 
+using chapters::qText;
 using shell::blankLedNumber;
 using shell::plainNumber;
 
@@ -156,13 +159,14 @@ class Frm2t5 : public Ch2Solution {
 };
 
 }  // namespace
+}  // namespace frm2t1to5
 
 void registerTrueFalse() {
-  vb::registerFormClass<Frm2T1>(QStringLiteral("Frm2T1"));
-  vb::registerFormClass<Frm2T2>(QStringLiteral("Frm2T2"));
-  vb::registerFormClass<Frm2T3>(QStringLiteral("Frm2T3"));
-  vb::registerFormClass<Frm2T4>(QStringLiteral("Frm2T4"));
-  vb::registerFormClass<Frm2t5>(QStringLiteral("Frm2t5"));
+  vb::registerFormClass<frm2t1to5::Frm2T1>(QStringLiteral("Frm2T1"));
+  vb::registerFormClass<frm2t1to5::Frm2T2>(QStringLiteral("Frm2T2"));
+  vb::registerFormClass<frm2t1to5::Frm2T3>(QStringLiteral("Frm2T3"));
+  vb::registerFormClass<frm2t1to5::Frm2T4>(QStringLiteral("Frm2T4"));
+  vb::registerFormClass<frm2t1to5::Frm2t5>(QStringLiteral("Frm2t5"));
 }
 
 }  // namespace ch2::sol

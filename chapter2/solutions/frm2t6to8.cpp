@@ -4,13 +4,18 @@
 
 #include "chapter2/paper/ch2paper.h"
 #include "chapter2/solutions/frm2t1to8.h"
+#include "chapters/window_helpers.h"
 #include "shell/line.h"
 #include "platform/formula/matrix_box.h"
 #include "platform/twips.h"
 
 namespace ch2::sol {
+namespace frm2t6to8 {
 namespace {
 
+using chapters::element;
+using chapters::labels1;
+using chapters::qText;
 using shell::plainNumber;
 
 // Equal matrices: x and y are the numbers facing them.
@@ -54,7 +59,7 @@ class Frm2T6 : public Ch2Solution {
 
  private:
   void shade(int i, const QColor& c) {
-    if (QWidget* w = findChild<QWidget*>(vb::arrayName(QStringLiteral("Label6"), i))) {
+    if (QWidget* w = findChild<QWidget*>(element("Label6", i))) {
       vb::setBackColor(w, c);
     }
   }
@@ -84,7 +89,7 @@ class Frm2T7 : public Ch2Solution {
     const bool inverse = in.inverse;
     // The papers keep |A| and k small; anything else has no value to show.
     const bool small = det != 0 && std::llabs(det) < 10 && std::llabs(k) < 10;
-    const QString value = small ? QString::fromStdString(t7Key(n, det, k, inverse)) : QString();
+    const QString value = small ? qText(t7Key(n, det, k, inverse)) : QString();
 
     auto row = line(kLeft + 1200, top);
     row.text(QStringLiteral("Label1(12)"), QStringLiteral("|"));
@@ -160,30 +165,31 @@ class Frm2T8 : public Ch2Solution {
     auto first = line(kLeft, kTop + 2 * kStep);
     vb::Label* lead = first.text(c + QStringLiteral(" ＝ "));
     first.text(aText);
-    first.matrix(vb::arrayNames(QStringLiteral("Label1"), 2, 4), 2, 2, round, a);
+    first.matrix(labels1(2, 4), 2, 2, round, a);
     setNextIndex(6);
     first.gap(60);
     first.text(bText);
-    first.matrix(vb::arrayNames(QStringLiteral("Label1"), 7, 4), 2, 2, round, b);
+    first.matrix(labels1(7, 4), 2, 2, round, b);
     setNextIndex(11);
     auto second = line(twips::left(lead) + twips::width(lead) - 360, kTop + 4 * kStep + 120);
     second.text(QStringLiteral("＝"));
-    second.gap(40).matrix(vb::arrayNames(QStringLiteral("Label1"), 12, 4), 2, 2, round, aa);
+    second.gap(40).matrix(labels1(12, 4), 2, 2, round, aa);
     setNextIndex(16);
     second.text(QStringLiteral(" + "));
-    second.matrix(vb::arrayNames(QStringLiteral("Label1"), 17, 4), 2, 2, round, bb);
+    second.matrix(labels1(17, 4), 2, 2, round, bb);
     setNextIndex(21);
     second.gap(40).text(QStringLiteral("＝"));
-    second.gap(40).matrix(vb::arrayNames(QStringLiteral("Label1"), 22, 4), 2, 2, round, sum);
+    second.gap(40).matrix(labels1(22, 4), 2, 2, round, sum);
   }
 };
 
 }  // namespace
+}  // namespace frm2t6to8
 
 void registerFillIn() {
-  vb::registerFormClass<Frm2T6>(QStringLiteral("Frm2T6"));
-  vb::registerFormClass<Frm2T7>(QStringLiteral("Frm2T7"));
-  vb::registerFormClass<Frm2T8>(QStringLiteral("Frm2T8"));
+  vb::registerFormClass<frm2t6to8::Frm2T6>(QStringLiteral("Frm2T6"));
+  vb::registerFormClass<frm2t6to8::Frm2T7>(QStringLiteral("Frm2T7"));
+  vb::registerFormClass<frm2t6to8::Frm2T8>(QStringLiteral("Frm2T8"));
 }
 
 }  // namespace ch2::sol

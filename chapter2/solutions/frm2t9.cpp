@@ -8,19 +8,20 @@
 #include "chapter2/solutions/ch2solution.h"
 #include "platform/formula/matrix_box.h"
 #include "chapter2/solutions/solutions9to11.h"
+#include "chapters/window_helpers.h"
 #include "platform/twips.h"
 
 namespace ch2 {
+namespace frm2t9 {
 namespace {
+
+using chapters::labels1;
+using chapters::qText;
+using chapters::qTexts;
+using shell::plainNumber;
 
 constexpr double kLeft = 360;
 constexpr double kGap = 120;  // between a matrix and its neighbours
-
-QStringList texts(const std::string (&v)[4]) {
-  QStringList out;
-  for (const std::string& s : v) out << QString::fromStdString(s);
-  return out;
-}
 
 class Frm2T9 : public Ch2Solution {
  public:
@@ -33,8 +34,8 @@ class Frm2T9 : public Ch2Solution {
     std::copy(drawn.begin(), drawn.end(), ab.begin());
     QStringList a, b;
     for (int i = 0; i < 4; ++i) {
-      a << shell::plainNumber(ab[i]);
-      b << shell::plainNumber(ab[4 + i]);
+      a << plainNumber(ab[i]);
+      b << plainNumber(ab[4 + i]);
     }
     const long long det = ab[0] * ab[3] - ab[1] * ab[2];
     const long long adj[4] = {ab[3], -ab[1], -ab[2], ab[0]};
@@ -55,14 +56,14 @@ class Frm2T9 : public Ch2Solution {
     auto l3 = line(kLeft, t3);
     l3.text(QStringLiteral("Label1(2)"), QStringLiteral("在本题中，"));
     l3.text(QStringLiteral("Label1(3)"), QStringLiteral("A＝"));
-    l3.matrix(vb::arrayNames(QStringLiteral("Label1"), 6, 4), 2, 2, fx::BracketKind::Round, a);
+    l3.matrix(labels1(6, 4), 2, 2, fx::BracketKind::Round, a);
     l3.gap(2 * kGap);
     l3.text(QStringLiteral("Label1(10)"), QStringLiteral("B＝"));
-    l3.matrix(vb::arrayNames(QStringLiteral("Label1"), 11, 4), 2, 2, fx::BracketKind::Round, b);
+    l3.matrix(labels1(11, 4), 2, 2, fx::BracketKind::Round, b);
     l3.gap(2 * kGap);
     l3.text(QStringLiteral("Label1(15)"), QStringLiteral("且　|A|＝"));
-    l3.matrix(vb::arrayNames(QStringLiteral("Label1"), 16, 4), 2, 2, fx::BracketKind::Bars, a);
-    vb::Label* value = l3.text(QStringLiteral("Label1(20)"), QStringLiteral(" = ") + shell::plainNumber(det));
+    l3.matrix(labels1(16, 4), 2, 2, fx::BracketKind::Bars, a);
+    vb::Label* value = l3.text(QStringLiteral("Label1(20)"), QStringLiteral(" = ") + plainNumber(det));
     text(QStringLiteral("Label1(21)"), QStringLiteral("≠0，可逆，所以"), twips::left(value) + twips::width(value) + 40,
          t3);
 
@@ -70,22 +71,23 @@ class Frm2T9 : public Ch2Solution {
     auto l4 = line(kLeft, t4);
     l4.formula(QStringLiteral("X=A^{-1}B="));
     l4.gap(kGap);
-    fx::MatrixBox* m = l4.matrix(vb::arrayNames(QStringLiteral("Label1"), 24, 4), 2, 2, fx::BracketKind::Round, a);
+    fx::MatrixBox* m = l4.matrix(labels1(24, 4), 2, 2, fx::BracketKind::Round, a);
     // The exponent stands at the top right of the bracket.
     l4.script(QStringLiteral("Label2(0)"), QStringLiteral("-1"), twips::top(m) - t4 - 60);
     l4.gap(kGap / 2);
-    l4.matrix(vb::arrayNames(QStringLiteral("Label1"), 28, 4), 2, 2, fx::BracketKind::Round, b);
+    l4.matrix(labels1(28, 4), 2, 2, fx::BracketKind::Round, b);
     l4.text(QStringLiteral("Label1(32)"), QStringLiteral("＝"));
-    l4.matrix(vb::arrayNames(QStringLiteral("Label1"), 33, 4), 2, 2, fx::BracketKind::Round, texts(inv));
+    l4.matrix(labels1(33, 4), 2, 2, fx::BracketKind::Round, qTexts(inv, 4));
     l4.gap(kGap / 2);
-    l4.matrix(vb::arrayNames(QStringLiteral("Label1"), 37, 4), 2, 2, fx::BracketKind::Round, b);
+    l4.matrix(labels1(37, 4), 2, 2, fx::BracketKind::Round, b);
     l4.text(QStringLiteral("Label1(41)"), QStringLiteral("＝"));
-    l4.matrix(vb::arrayNames(QStringLiteral("Label1"), 42, 4), 2, 2, fx::BracketKind::Round, x);
+    l4.matrix(labels1(42, 4), 2, 2, fx::BracketKind::Round, x);
   }
 };
 
 }  // namespace
+}  // namespace frm2t9
 
-void registerFrm2T9() { vb::registerFormClass<Frm2T9>(QStringLiteral("Frm2T9")); }
+void registerFrm2T9() { vb::registerFormClass<frm2t9::Frm2T9>(QStringLiteral("Frm2T9")); }
 
 }  // namespace ch2

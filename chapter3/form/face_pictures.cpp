@@ -2,14 +2,17 @@
 
 namespace ch3 {
 
+namespace face_pictures {
 namespace {
 
 const QColor kLeftEye(50, 150, 255);
 const QColor kPupil(0, 0, 255);
 
 }  // namespace
+}  // namespace face_pictures
 
 void drawFace(vb::PictureBox& box, const t17::Face& f) {
+  using namespace face_pictures;
   constexpr double kEdge = 2000;
   constexpr double u = t17::kUnit;
   box.Cls();

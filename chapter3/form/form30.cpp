@@ -1,6 +1,7 @@
 #include "chapter3/form/form30.h"
 
 #include "chapter3/chapter3.h"
+#include "chapters/window_helpers.h"
 #include "platform/form.h"
 #include "platform/twips.h"
 
@@ -38,7 +39,7 @@ Form30::Form30() : PaperWindow(frameConfig()) {
   // Enter runs through TxtT2(1..58) and stops there; the boxes of problems
   // 16 to 18 are not in the chain.
   std::vector<vb::TextBox*> chain;
-  for (int i = 1; i <= 58; ++i) chain.push_back(box(vb::arrayName(QStringLiteral("TxtT2"), i)));
+  for (int i = 1; i <= 58; ++i) chain.push_back(box(chapters::txtT2(i)));
   std::erase(chain, nullptr);
   setEnterChain(chain);
 }
@@ -46,7 +47,7 @@ Form30::Form30() : PaperWindow(frameConfig()) {
 Form30::~Form30() = default;
 
 void Form30::solution(int problem) {
-  sheet().solution(vb::arrayName(QStringLiteral("CmdT2"), problem), solutionWindow(problem));
+  sheet().solution(chapters::element("CmdT2", problem), solutionWindow(problem));
 }
 
 void Form30::loadSheet() {

@@ -14,6 +14,7 @@
 
 namespace ch3 {
 
+namespace planes_pictures {
 namespace {
 
 using V = QVector3D;
@@ -260,9 +261,10 @@ void paintPicture(QPainter& p, int k, QSize size, const QFont& font) {
 }
 
 }  // namespace
+}  // namespace planes_pictures
 
 const PlanesScene& planesScene(int k) {
-  static const std::array<PlanesScene, 9> scenes = makeScenes();
+  static const std::array<PlanesScene, 9> scenes = planes_pictures::makeScenes();
   return scenes[k >= 0 && k <= 8 ? k : 0];
 }
 
@@ -272,7 +274,7 @@ QImage planesPicture(int k, QSize size) {
   QPainter p(&img);
   QFont f;
   f.setPointSizeF(12);
-  paintPicture(p, k, size, f);
+  planes_pictures::paintPicture(p, k, size, f);
   return img;
 }
 
@@ -291,7 +293,7 @@ void PlanesPicture::paintEvent(QPaintEvent*) {
     cache_.setDevicePixelRatio(devicePixelRatioF());
     cache_.fill(Qt::white);
     QPainter c(&cache_);
-    paintPicture(c, k_, inner, font());
+    planes_pictures::paintPicture(c, k_, inner, font());
   }
   p.drawImage(QPointF(1, 1), cache_);
   p.setRenderHint(QPainter::Antialiasing, true);

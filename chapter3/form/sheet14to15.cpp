@@ -1,25 +1,31 @@
 // Problems 14 and 15, the end of section 三: the matrix equation AX = B and
 // the general solution of a system of rank 2.
 #include "chapter3/form/form30.h"
+#include "chapters/window_helpers.h"
 
 namespace ch3 {
+namespace sheet14to15 {
 namespace {
+
+using chapters::element;
+using chapters::frameT;
 
 constexpr double kMatrixBox = 1215;    // "-125/213"
 constexpr double kSolutionBox = 1095;  // "-23/17"
 
-
-QString t15(int i) { return vb::arrayName(QStringLiteral("LabT21501"), i); }
+QString t15(int i) { return element("LabT21501", i); }
 
 }  // namespace
+}  // namespace sheet14to15
 
 void Form30::buildProblems14to15() {
+  using namespace sheet14to15;
   shell::Sheet& s = sheet();
   const QString boxes = QStringLiteral("TxtT2");
 
   // 14. AX = B by row reduction.
   const QString ab = QStringLiteral("LabT1401");
-  s.problem(vb::arrayName(QStringLiteral("FrameT"), 14), kProblemGap);
+  s.problem(frameT(14), kProblemGap);
   s.text(QStringLiteral("14. 用矩阵的初等行变换解矩阵方程"), QStringLiteral("LabT21401"));
   s.line();
   s.text(QStringLiteral("设  AX = B，A ="), QStringLiteral("LabT21407"));
@@ -29,10 +35,10 @@ void Form30::buildProblems14to15() {
   s.text(QStringLiteral("，则　X ="), QStringLiteral("Label7"));
   s.boxGrid(QStringLiteral("OLE5"), 3, 2, fx::BracketKind::Round, vb::arrayNames(boxes, 41, 6), kMatrixBox);
   solution(14);
-  for (int i = 0; i < 6; ++i) s.hidden(vb::arrayName(QStringLiteral("LabT14Jd"), i));
+  for (int i = 0; i < 6; ++i) s.hidden(element("LabT14Jd", i));
 
   // 15. The general solution.
-  s.problem(vb::arrayName(QStringLiteral("FrameT"), 15), kProblemGap);
+  s.problem(frameT(15), kProblemGap);
   s.text(QStringLiteral("15. 求解方程组"), t15(0));
   s.line();
   s.text(QStringLiteral("方程组"), t15(4));
@@ -52,7 +58,7 @@ void Form30::buildProblems14to15() {
   s.boxGrid(QStringLiteral("OLE13"), 4, 1, fx::BracketKind::Round, vb::arrayNames(boxes, 55, 4), kSolutionBox);
   solution(15);
   for (int i = 16; i <= 30; ++i) s.hidden(t15(i));
-  for (int i = 0; i < 12; ++i) s.hidden(vb::arrayName(QStringLiteral("LabT15Jd"), i));
+  for (int i = 0; i < 12; ++i) s.hidden(element("LabT15Jd", i));
 }
 
 }  // namespace ch3

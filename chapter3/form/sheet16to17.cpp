@@ -4,11 +4,14 @@
 #include "chapter3/form/face_pictures.h"
 #include "chapter3/form/form30.h"
 #include "chapter3/form/planes_pictures.h"
+#include "chapters/window_helpers.h"
 #include "platform/twips.h"
 
 namespace ch3 {
+namespace sheet16to17 {
 namespace {
 
+using chapters::element;
 using Align = shell::Sheet::Align;
 
 constexpr double kRankBox = 615;
@@ -18,11 +21,11 @@ constexpr double kPlanesHeight = 3900;
 constexpr double kFaceSide = 4200;  // the drawing boxes are square, as their worlds
 constexpr double kFaceGap = 1200;
 
-QString element(const char* base, int i) { return vb::arrayName(QString::fromLatin1(base), i); }
-
 }  // namespace
+}  // namespace sheet16to17
 
 void Form30::buildProblems16to17() {
+  using namespace sheet16to17;
   shell::Sheet& s = sheet();
   s.heading(QStringLiteral("Label5"), QStringLiteral("四、几何题（每小题5分，共10分）"), kSectionGap);
 
@@ -76,12 +79,12 @@ void Form30::buildProblems16to17() {
 }
 
 void Form30::loadProblems16to17() {
-  for (int k = 0; k <= t16::kPictures; ++k) findChild<PlanesPicture*>(element("PictureJHT", k))->hide();
+  for (int k = 0; k <= t16::kPictures; ++k) findChild<PlanesPicture*>(chapters::element("PictureJHT", k))->hide();
 }
 
 void Form30::drawProblems16to17() {
   for (int k = 0; k <= t16::kPictures; ++k)
-    findChild<PlanesPicture*>(element("PictureJHT", k))->setVisible(k == paper_->T16Picture);
+    findChild<PlanesPicture*>(chapters::element("PictureJHT", k))->setVisible(k == paper_->T16Picture);
   SetPictureCh3T171(*findChild<vb::PictureBox*>(QStringLiteral("PictureCh3T171")));
   SetPictureCh3T172(*findChild<vb::PictureBox*>(QStringLiteral("PictureCh3T172")), paper_->T17Matrix);
 }

@@ -7,17 +7,21 @@
 #include <QEvent>
 #include <QLineF>
 #include <algorithm>
+#include <array>
 
 #include "platform/form.h"
 #include "chapter3/form/form30.h"
+#include "chapters/window_helpers.h"
 #include "platform/formula/matrix_box.h"
 #include "platform/msgbox.h"
 #include "platform/picturebox.h"
 #include "platform/twips.h"
 
 namespace ch3 {
+namespace sheet18 {
 namespace {
 
+using chapters::element;
 using Align = shell::Sheet::Align;
 
 constexpr double kListBox = 4335;
@@ -33,7 +37,6 @@ const QColor kTargetBlue(0, 0, 255);
 const QColor kFigureBlue(0, 0, 200);
 const QColor kGrid(228, 228, 228);
 
-QString element(const char* base, int i) { return vb::arrayName(QString::fromLatin1(base), i); }
 QString frameName(int variant) { return QString::fromLatin1(t18::frame(variant)); }
 QString buttonName(int variant) { return QStringLiteral("CmdCh3ZMT%1").arg(variant); }
 QString listBoxName(int variant) { return QString::fromLatin1(t18::listBox(variant)); }
@@ -66,13 +69,10 @@ class NoClick : public QObject {
   }
 };
 
-}  // namespace
-
-void Form30::buildProblem18() {
-  shell::Sheet& s = sheet();
-  // The heading of this section takes no click, unlike the others: it is laid
-  // on a line of its own instead of through heading(). The empty first line
-  // of the block stands for the gap above it.
+// The heading of this section takes no click, unlike the others: it is laid
+// on a line of its own instead of through heading(). The empty first line
+// of the block stands for the gap above it.
+void heading(shell::Sheet& s) {
   s.problem(kSectionGap - s.style().lineGap);
   s.line(s.style().headLeft);
   auto* head = vb::makeLabel(s.parent(), QStringLiteral("Label13"), QStringLiteral("五、证明题（5分）"), 0, 0);
@@ -80,55 +80,57 @@ void Form30::buildProblem18() {
   vb::autoSize(head);
   new NoClick(head);
   s.put(head);
+}
 
-  // How a list is given, and the list box with its proof button.
-  const auto answerLines = [this, &s](int variant) {
-    s.line();
-    s.formula(QStringLiteral("请单击“证明题操作区”按钮，在操作区中选出证明所需的语句并排好顺序后提交，"
-                             "所选语句的序号将依次填入下面的"));
-    s.line();
-    s.formula(QStringLiteral("答题框；也可以直接在答题框中输入序号，序号之间用逗号分隔，"
-                             "例如 5,1,3,12,4（只能输入半角字符）。"));
-    s.line();
-    s.formula(QStringLiteral("证明语句的序号依次为："));
-    vb::TextBox* list = s.answer(listBoxName(variant), kListBox);
-    auto* button = vb::makeButton(s.parent(), buttonName(variant), QStringLiteral("证明题操作区"), 0, 0, kProofButton,
-                                  s.style().boxHeight);
-    s.put(button, Align::Centre);
-    const QString window = QString::fromLatin1(t18::window(variant));
-    connect(button, &QPushButton::clicked, this, [window] { vb::forms::show(window); });
-    s.hidden(QString::fromLatin1(t18::keyLabel(variant)));
-    return list;
-  };
+// How a list is given, and the list box with its proof button, whose clicks
+// `window` receives.
+vb::TextBox* answerLines(shell::Sheet& s, QObject* window, int variant) {
+  s.line();
+  s.formula(QStringLiteral("请单击“证明题操作区”按钮，在操作区中选出证明所需的语句并排好顺序后提交，"
+                           "所选语句的序号将依次填入下面的"));
+  s.line();
+  s.formula(QStringLiteral("答题框；也可以直接在答题框中输入序号，序号之间用逗号分隔，"
+                           "例如 5,1,3,12,4（只能输入半角字符）。"));
+  s.line();
+  s.formula(QStringLiteral("证明语句的序号依次为："));
+  vb::TextBox* list = s.answer(listBoxName(variant), kListBox);
+  auto* button = vb::makeButton(s.parent(), buttonName(variant), QStringLiteral("证明题操作区"), 0, 0, kProofButton,
+                                s.style().boxHeight);
+  s.put(button, Align::Centre);
+  const QString proofWindow = QString::fromLatin1(t18::window(variant));
+  QObject::connect(button, &QPushButton::clicked, window, [proofWindow] { vb::forms::show(proofWindow); });
+  s.hidden(QString::fromLatin1(t18::keyLabel(variant)));
+  return list;
+}
 
+// Variant 1: the cancellation law for a matrix of full column rank.
+void variant1(shell::Sheet& s, QObject* window) {
   s.problem(frameName(1), kAfterHeading);
   s.formula(QStringLiteral("18. 设 A 为 m \\times n 矩阵，B，C 为 n \\times s 矩阵。试证矩阵乘法的消去律："
                            "若 AB = AC，且 A 为列满秩矩阵，则 B = C。"),
             QStringLiteral("OLECh3T18_1"));
-  s.watchStepList(answerLines(1), t18::steps(1));
+  s.watchStepList(answerLines(s, window, 1), t18::steps(1));
+}
 
+// Variant 2: R(AB) = R(B) for a matrix of full column rank.
+void variant2(shell::Sheet& s, QObject* window) {
   s.problem(frameName(2), kAfterHeading);
   s.formula(QStringLiteral("18. 设 A 为 m \\times n 矩阵，B 为 n \\times s 矩阵。已知初等行变换不改变矩阵的秩，"
                            "即当 A 为可逆矩阵时，R(AB) = R(B)。"),
             QStringLiteral("OLECh3T18_2"));
   s.line();
   s.formula(QStringLiteral("试证：当 A 为列满秩矩阵时，R(AB) = R(B) 仍然成立。"));
-  answerLines(2);  // this box is not watched
+  answerLines(s, window, 2);  // this box is not watched
+}
 
-  s.problem(frameName(3), kAfterHeading);
-  s.formula(QStringLiteral("18. 试证：对平面上的任一平行四边形，总存在可逆线性变换 y = Ax，把它变成矩形。"),
-            QStringLiteral("OLECh3T18_3"));
-  s.line();
-  s.formula(QStringLiteral("对下图中的平行四边形 ABCD，求一个线性变换 y = Ax，把它变成"));
-  vb::setForeColor(s.param(element("Labch3T18_3", 9)), kTargetBlue);
-  s.param(element("Labch3T18_3", 0), Align::Baseline, 0);
-  s.line();
+// The picture of variant 3 with its corners, each "A(x,y)": the coordinates
+// are the labels the paper fills, placed at their corner when the figure is
+// drawn.
+void figure(shell::Sheet& s) {
   auto* picture = new vb::PictureBox(s.parent());
   twips::resize(picture, kPicture, kPicture);
   picture->setBackColor(QColor(255, 255, 255));
   s.put(picture);
-  // The corners, each "A(x,y)": the coordinates are the labels the paper
-  // fills, placed at their corner when the figure is drawn.
   for (int k = 0; k < 4; ++k) {
     const QString letter = QString(QChar('A' + k));
     QLabel* pieces[5] = {figureLabel(picture, QString(), letter + QStringLiteral("(")), nullptr,
@@ -146,8 +148,22 @@ void Form30::buildProblem18() {
       pieces[i]->setProperty("piece", i);
     }
   }
+}
 
-  vb::TextBox* list = answerLines(3);
+// Variant 3: a linear map that makes a parallelogram a rectangle, for the
+// one drawn, with the matrix of that map in four boxes.
+void variant3(shell::Sheet& s, QObject* window) {
+  s.problem(frameName(3), kAfterHeading);
+  s.formula(QStringLiteral("18. 试证：对平面上的任一平行四边形，总存在可逆线性变换 y = Ax，把它变成矩形。"),
+            QStringLiteral("OLECh3T18_3"));
+  s.line();
+  s.formula(QStringLiteral("对下图中的平行四边形 ABCD，求一个线性变换 y = Ax，把它变成"));
+  vb::setForeColor(s.param(element("Labch3T18_3", 9)), kTargetBlue);
+  s.param(element("Labch3T18_3", 0), Align::Baseline, 0);
+  s.line();
+  figure(s);
+
+  vb::TextBox* list = answerLines(s, window, 3);
   s.watchStepList(list, t18::steps(3));
   s.line();
   s.formula(QStringLiteral("所求线性变换的矩阵 A ="));
@@ -159,34 +175,17 @@ void Form30::buildProblem18() {
   // Enter moves on through the five boxes of the variant; the last keeps it.
   for (int i = 0; i < 4; ++i) {
     vb::TextBox* next = s.box(element("TxtCh3T18_3", i + 1));
-    connect(s.box(element("TxtCh3T18_3", i)), &vb::TextBox::KeyPress, this, [next](int keyAscii) {
+    QObject::connect(s.box(element("TxtCh3T18_3", i)), &vb::TextBox::KeyPress, window, [next](int keyAscii) {
       if (keyAscii == 13) next->setFocus();
     });
   }
 }
 
-void Form30::loadProblem18() {
-  // The design shows the first variant under the heading.
-  for (int v = 1; v <= 3; ++v) findChild<vb::Frame*>(frameName(v))->setVisible(v == 1);
-}
+using Corners = std::array<QPointF, 4>;
 
-void Form30::drawProblem18() {
-  const int variant = paper_->T18Variant;
-  QStringList order = {frameName(variant)};
-  for (int v = 1; v <= 3; ++v) {
-    findChild<vb::Frame*>(frameName(v))->setVisible(v == variant);
-    if (v != variant) order << frameName(v);
-  }
-  sheet().reorder(order);
-  if (variant != 3) return;
-
-  auto* picture = findChild<vb::Frame*>(frameName(3))->findChild<vb::PictureBox*>();
-  const t18::Vec a = paper_->T18Corner, u = paper_->T18U, v = paper_->T18V;
-  const QPointF corners[4] = {{double(a.x), double(a.y)},
-                              {double(a.x + u.x), double(a.y + u.y)},
-                              {double(a.x + u.x + v.x), double(a.y + u.y + v.y)},
-                              {double(a.x + v.x), double(a.y + v.y)}};
-  // Zoomed onto the figure: the coordinates stand at its corners.
+// The grid and the parallelogram, zoomed onto the figure so that the
+// coordinates stand at its corners; returns the square drawn.
+World drawFigure(vb::PictureBox* picture, const Corners& corners) {
   double minX = corners[0].x(), maxX = minX, minY = corners[0].y(), maxY = minY;
   for (const QPointF& c : corners) {
     minX = std::min(minX, c.x()), maxX = std::max(maxX, c.x());
@@ -206,24 +205,59 @@ void Form30::drawProblem18() {
     picture->Line(p.x(), p.y(), q.x(), q.y(), kFigureBlue);
   }
   picture->setDrawWidth(1);
+  return world;
+}
 
-  // Each corner's text stands outside the figure: away from its centre where
-  // that leaves it clear of the edges and the other texts, else in the next
-  // direction round that does.
-  const QPointF centre = (corners[0] + corners[2]) / 2;
-  QPointF pixel[4];
+// Whether the rectangle r meets an edge of the figure with corners `pixel`.
+bool crossesEdge(const QRectF& r, const Corners& pixel) {
+  for (int k = 0; k < 4; ++k) {
+    const QLineF edge(pixel[k], pixel[(k + 1) % 4]);
+    if (r.contains(edge.p1()) || r.contains(edge.p2())) return true;
+    const QLineF sides[4] = {{r.topLeft(), r.topRight()}, {r.topRight(), r.bottomRight()},
+                             {r.bottomRight(), r.bottomLeft()}, {r.bottomLeft(), r.topLeft()}};
+    for (const QLineF& side : sides)
+      if (edge.intersects(side, nullptr) == QLineF::BoundedIntersection) return true;
+  }
+  return false;
+}
+
+// Where a corner's text of `width` x `height` pixels stands: beside the
+// corner `at`, on the ray from the centre first, then in the eight compass
+// directions by how close they turn to it, at the first that keeps it inside
+// the picture and clear of the edges and the texts `placed`; at the ray's
+// when none does.
+QRectF textSpot(const QWidget* picture, const Corners& pixel, QPointF centre, int k, int width, int height,
+                const std::vector<QRectF>& placed) {
+  const QPointF at = pixel[k];
+  QPointF away = at - centre;
+  const double awayAngle = std::atan2(away.y(), away.x());
+  constexpr double kGap = 4;
+  const QRectF inside(0, 0, picture->width(), picture->height());
+  QRectF chosen;
+  std::vector<double> angles = {awayAngle};
+  for (int d = 0; d < 8; ++d) angles.push_back(d * M_PI / 4);
+  std::stable_sort(angles.begin() + 1, angles.end(), [awayAngle](double x, double y) {
+    return std::abs(std::remainder(x - awayAngle, 2 * M_PI)) < std::abs(std::remainder(y - awayAngle, 2 * M_PI));
+  });
+  for (double angle : angles) {
+    const QPointF dir(std::cos(angle), std::sin(angle));
+    const QPointF mid = at + QPointF(dir.x() * (width / 2.0 + kGap), dir.y() * (height / 2.0 + kGap));
+    const QRectF r(mid.x() - width / 2.0, mid.y() - height / 2.0, width, height);
+    const bool clear = inside.contains(r) && !crossesEdge(r.adjusted(1, 1, -1, -1), pixel) &&
+                       std::none_of(placed.begin(), placed.end(), [&r](const QRectF& o) { return o.intersects(r); });
+    if (clear || chosen.isNull()) chosen = r;
+    if (clear) break;
+  }
+  return chosen;
+}
+
+// Each corner's text stands outside the figure: away from its centre where
+// that leaves it clear of the edges and the other texts, else in the next
+// direction round that does.
+void placeCornerTexts(vb::PictureBox* picture, const World& world, const Corners& corners) {
+  const QPointF centre = world.toPixel(picture, (corners[0] + corners[2]) / 2);
+  Corners pixel;
   for (int k = 0; k < 4; ++k) pixel[k] = world.toPixel(picture, corners[k]);
-  const auto crossesEdge = [&](const QRectF& r) {
-    for (int k = 0; k < 4; ++k) {
-      const QLineF edge(pixel[k], pixel[(k + 1) % 4]);
-      if (r.contains(edge.p1()) || r.contains(edge.p2())) return true;
-      const QLineF sides[4] = {{r.topLeft(), r.topRight()}, {r.topRight(), r.bottomRight()},
-                               {r.bottomRight(), r.bottomLeft()}, {r.bottomLeft(), r.topLeft()}};
-      for (const QLineF& side : sides)
-        if (edge.intersects(side, nullptr) == QLineF::BoundedIntersection) return true;
-    }
-    return false;
-  };
   QLabel* pieces[4][5] = {};
   for (QLabel* l : picture->findChildren<QLabel*>())
     if (l->property("corner").isValid()) pieces[l->property("corner").toInt()][l->property("piece").toInt()] = l;
@@ -236,28 +270,7 @@ void Form30::drawProblem18() {
       width += l->width();
       height = std::max(height, l->height());
     }
-    const QPointF at = pixel[k];
-    QPointF away = at - world.toPixel(picture, centre);
-    const double awayAngle = std::atan2(away.y(), away.x());
-    constexpr double kGap = 4;
-    const QRectF inside(0, 0, picture->width(), picture->height());
-    QRectF chosen;
-    // The ray from the centre first, then the eight compass directions by
-    // how close they turn to it.
-    std::vector<double> angles = {awayAngle};
-    for (int d = 0; d < 8; ++d) angles.push_back(d * M_PI / 4);
-    std::stable_sort(angles.begin() + 1, angles.end(), [awayAngle](double x, double y) {
-      return std::abs(std::remainder(x - awayAngle, 2 * M_PI)) < std::abs(std::remainder(y - awayAngle, 2 * M_PI));
-    });
-    for (double angle : angles) {
-      const QPointF dir(std::cos(angle), std::sin(angle));
-      const QPointF mid = at + QPointF(dir.x() * (width / 2.0 + kGap), dir.y() * (height / 2.0 + kGap));
-      const QRectF r(mid.x() - width / 2.0, mid.y() - height / 2.0, width, height);
-      const bool clear = inside.contains(r) && !crossesEdge(r.adjusted(1, 1, -1, -1)) &&
-                         std::none_of(placed.begin(), placed.end(), [&r](const QRectF& o) { return o.intersects(r); });
-      if (clear || chosen.isNull()) chosen = r;
-      if (clear) break;
-    }
+    const QRectF chosen = textSpot(picture, pixel, centre, k, width, height, placed);
     placed.push_back(chosen);
     int left = std::clamp(static_cast<int>(std::lround(chosen.left())), 0, std::max(0, picture->width() - width));
     const int top = std::clamp(static_cast<int>(std::lround(chosen.top())), 0, std::max(0, picture->height() - height));
@@ -266,6 +279,41 @@ void Form30::drawProblem18() {
       left += l->width();
     }
   }
+}
+
+}  // namespace
+}  // namespace sheet18
+
+void Form30::buildProblem18() {
+  using namespace sheet18;
+  shell::Sheet& s = sheet();
+  heading(s);
+  variant1(s, this);
+  variant2(s, this);
+  variant3(s, this);
+}
+
+void Form30::loadProblem18() {
+  // The design shows the first variant under the heading.
+  for (int v = 1; v <= 3; ++v) findChild<vb::Frame*>(sheet18::frameName(v))->setVisible(v == 1);
+}
+
+void Form30::drawProblem18() {
+  using namespace sheet18;
+  const int variant = paper_->T18Variant;
+  QStringList order = {frameName(variant)};
+  for (int v = 1; v <= 3; ++v) {
+    findChild<vb::Frame*>(frameName(v))->setVisible(v == variant);
+    if (v != variant) order << frameName(v);
+  }
+  sheet().reorder(order);
+  if (variant != 3) return;
+
+  auto* picture = findChild<vb::Frame*>(frameName(3))->findChild<vb::PictureBox*>();
+  const t18::Vec a = paper_->T18Corner, u = paper_->T18U, v = paper_->T18V;
+  const Corners corners = {QPointF(a.x, a.y), QPointF(a.x + u.x, a.y + u.y), QPointF(a.x + u.x + v.x, a.y + u.y + v.y),
+                           QPointF(a.x + v.x, a.y + v.y)};
+  placeCornerTexts(picture, drawFigure(picture, corners), corners);
 }
 
 }  // namespace ch3

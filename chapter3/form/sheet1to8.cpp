@@ -4,18 +4,20 @@
 #include <cmath>
 
 #include "chapter3/form/form30.h"
+#include "chapters/window_helpers.h"
 
 namespace ch3 {
+namespace sheet1to8 {
 namespace {
 
+using chapters::element;
+using chapters::frameT;
+using chapters::txtT2;
 using Align = shell::Sheet::Align;
 
 constexpr double kDigitBox = 615;     // "0" or "1", a rank
 constexpr double kFormulaBox = 2895;  // "R(A)=R(A,b)" with room for blanks
 constexpr double kEntryBox = 615;     // "-1"
-
-QString frame(int k) { return vb::arrayName(QStringLiteral("FrameT"), k); }
-QString txt(int k) { return vb::arrayName(QStringLiteral("TxtT2"), k); }
 
 // A piece of a sentence that runs on from the piece before without a gap:
 // the drawn words of a statement read as one sentence.
@@ -28,45 +30,44 @@ void joined(shell::Sheet& s, const QString& caption, const QString& name) {
 }
 void joinedParam(shell::Sheet& s, const QString& name) { s.param(name, Align::Baseline, joinGap(s)); }
 
-
-}  // namespace
-
-void Form30::buildProblems1to8() {
-  shell::Sheet& s = sheet();
-  s.heading(QStringLiteral("Label36"), QStringLiteral("一、判断题（用“0”表示错，“1”表示对。每小题3分，共15分）"), 0,
-            vb::arrayName(QStringLiteral("Frame4"), 0));
-
-  // 1. What the elementary transformations are.
-  s.problem(frame(1), kAfterHeading);
+// 1. What the elementary transformations are.
+void problem1(shell::Sheet& s, const chapters::SolutionButton& solution) {
+  s.problem(frameT(1), kAfterHeading);
   s.text(QStringLiteral("1. 矩阵初等变换"), QStringLiteral("LabT3101"));
   joinedParam(s, QStringLiteral("LabT3102"));
-  s.answer(txt(1), kDigitBox);
+  s.answer(txtT2(1), kDigitBox);
   solution(1);
   s.hidden(QStringLiteral("LabT1Jd"));
+}
 
-  // 2. Which forms row operations or all elementary operations reach.
-  s.problem(frame(2), kProblemGap);
+// 2. Which forms row operations or all elementary operations reach.
+void problem2(shell::Sheet& s, const chapters::SolutionButton& solution) {
+  s.problem(frameT(2), kProblemGap);
   s.text(QStringLiteral("2. "), QStringLiteral("LabT3201"));
   joinedParam(s, QStringLiteral("LabT3202"));
   joined(s, QStringLiteral("可经过"), QStringLiteral("LabT3203"));
   joinedParam(s, QStringLiteral("LabT3204"));
   joined(s, QStringLiteral("化为"), QStringLiteral("LabT3205"));
   joinedParam(s, QStringLiteral("LabT3206"));
-  s.answer(txt(2), kDigitBox);
+  s.answer(txtT2(2), kDigitBox);
   solution(2);
   s.hidden(QStringLiteral("LabT2Jd(3)"));
+}
 
-  // 3. Products of elementary matrices.
-  s.problem(frame(3), kProblemGap);
+// 3. Products of elementary matrices.
+void problem3(shell::Sheet& s, const chapters::SolutionButton& solution) {
+  s.problem(frameT(3), kProblemGap);
   s.text(QStringLiteral("3. "), QStringLiteral("LabT3301"));
   joinedParam(s, QStringLiteral("LabT3302"));
   joined(s, QStringLiteral("一定可分解成有限个初等矩阵的乘积"), QStringLiteral("LabT3303"));
-  s.answer(txt(3), kDigitBox);
+  s.answer(txtT2(3), kDigitBox);
   solution(3);
   s.hidden(QStringLiteral("LabT3Jd"));
+}
 
-  // 4. Minors of a matrix of given rank.
-  s.problem(frame(4), kProblemGap);
+// 4. Minors of a matrix of given rank.
+void problem4(shell::Sheet& s, const chapters::SolutionButton& solution) {
+  s.problem(frameT(4), kProblemGap);
   s.text(QStringLiteral("4. 设矩阵 A 是"), QStringLiteral("LabT3401"));
   s.param(QStringLiteral("LabT3402"));
   s.text(QStringLiteral("矩阵，"), QStringLiteral("LabT3403"));
@@ -75,25 +76,27 @@ void Form30::buildProblems1to8() {
   s.text(QStringLiteral("，则 A 的所有"), QStringLiteral("LabT3406"));
   s.param(QStringLiteral("LabT3407"));
   s.text(QStringLiteral("阶子式均为零"), QStringLiteral("LabT3408"));
-  s.answer(txt(4), kDigitBox);
+  s.answer(txtT2(4), kDigitBox);
   solution(4);
   s.hidden(QStringLiteral("LabT4Jd"));
+}
 
-  // 5. The rank of a homogeneous system with non-zero solutions.
-  s.problem(frame(5), kProblemGap);
+// 5. The rank of a homogeneous system with non-zero solutions.
+void problem5(shell::Sheet& s, const chapters::SolutionButton& solution) {
+  s.problem(frameT(5), kProblemGap);
   s.text(QStringLiteral("5. 设线性方程组 A"), QStringLiteral("LabT3501"));
   s.param(QStringLiteral("LabT3502"), Align::Sub);
   s.text(QStringLiteral("x = 0 有非零解，"), QStringLiteral("LabT3503"));
   s.text(QStringLiteral("，则 R(A)"), QStringLiteral("LabT3504"));
   s.param(QStringLiteral("LabT3505"));
-  s.answer(txt(5), kDigitBox);
+  s.answer(txtT2(5), kDigitBox);
   solution(5);
   s.hidden(QStringLiteral("LabT5Jd"));
+}
 
-  s.heading(QStringLiteral("Label37"), QStringLiteral("二、填空题（每小题5分，共25分）"), kSectionGap);
-
-  // 6. The rank after a row and a column operation.
-  s.problem(frame(6), kAfterHeading);
+// 6. The rank after a row and a column operation.
+void problem6(shell::Sheet& s, const chapters::SolutionButton& solution) {
+  s.problem(frameT(6), kAfterHeading);
   s.text(QStringLiteral("6. 设矩阵 A 的秩 R(A) = "), QStringLiteral("LabT3601"));
   s.param(QStringLiteral("LabT3611"));
   s.text(QStringLiteral("，将 A 的第"), QStringLiteral("LabT3612"));
@@ -107,24 +110,28 @@ void Form30::buildProblems1to8() {
   s.line();
   s.param(QStringLiteral("LabT3609"));
   s.text(QStringLiteral("得到矩阵 C ，则 R(C) = "), QStringLiteral("LabT3610"));
-  s.answer(txt(6), kDigitBox);
+  s.answer(txtT2(6), kDigitBox);
   solution(6);
   s.hidden(QStringLiteral("LabT6Jd(0)"));
+}
 
-  // 7. The condition for a solution, typed as a formula.
-  s.problem(frame(7), kProblemGap);
+// 7. The condition for a solution, typed as a formula.
+void problem7(shell::Sheet& s, const chapters::SolutionButton& solution) {
+  s.problem(frameT(7), kProblemGap);
   s.text(QStringLiteral("7. 线性方程组 A"), QStringLiteral("LabT3701"));
   s.sub(QStringLiteral("m*n"))->setObjectName(QStringLiteral("LabT3702"));
   s.param(QStringLiteral("LabT3703"));
   s.param(QStringLiteral("LabT3704"));
   joined(s, QStringLiteral("的充分必要条件是"), QStringLiteral("LabT3705"));
-  s.answer(txt(7), kFormulaBox);
+  s.answer(txtT2(7), kFormulaBox);
   solution(7);
   s.hidden(QStringLiteral("LabT7Jd"));
+}
 
-  // 8. The elementary matrix P of PA = B or AP = B.
+// 8. The elementary matrix P of PA = B or AP = B.
+void problem8(shell::Sheet& s, const chapters::SolutionButton& solution) {
   const QString ab = QStringLiteral("LabT2802");
-  s.problem(frame(8), kProblemGap);
+  s.problem(frameT(8), kProblemGap);
   s.text(QStringLiteral("8. 设 A＝"), QStringLiteral("LabT2801(0)"));
   s.grid(QStringLiteral("OLET2801"), 3, 3, fx::BracketKind::Round, vb::arrayNames(ab, 0, 9));
   s.text(QStringLiteral("，B＝"), QStringLiteral("LabT2806"));
@@ -134,7 +141,30 @@ void Form30::buildProblems1to8() {
   s.text(QStringLiteral("，则 P = "), QStringLiteral("Label6"));
   s.boxGrid(QStringLiteral("OLET2803"), 3, 3, fx::BracketKind::Round, vb::arrayNames(QStringLiteral("TxtT2"), 8, 9), kEntryBox);
   solution(8);
-  for (int i = 0; i <= 9; ++i) s.hidden(vb::arrayName(QStringLiteral("LabT8Jd"), i));
+  for (int i = 0; i <= 9; ++i) s.hidden(element("LabT8Jd", i));
+}
+
+}  // namespace
+}  // namespace sheet1to8
+
+void Form30::buildProblems1to8() {
+  using namespace sheet1to8;
+  shell::Sheet& s = sheet();
+  const chapters::SolutionButton solution = std::bind_front(&Form30::solution, this);
+  s.heading(QStringLiteral("Label36"), QStringLiteral("一、判断题（用“0”表示错，“1”表示对。每小题3分，共15分）"), 0,
+            element("Frame4", 0));
+
+  problem1(s, solution);
+  problem2(s, solution);
+  problem3(s, solution);
+  problem4(s, solution);
+  problem5(s, solution);
+
+  s.heading(QStringLiteral("Label37"), QStringLiteral("二、填空题（每小题5分，共25分）"), kSectionGap);
+
+  problem6(s, solution);
+  problem7(s, solution);
+  problem8(s, solution);
 }
 
 }  // namespace ch3

@@ -3,17 +3,21 @@
 #include <QFontMetrics>
 
 #include "chapter3/form/form30.h"
+#include "chapters/window_helpers.h"
 #include "shell/sheetwidgets.h"
 
 namespace ch3 {
+namespace sheet9to13 {
 namespace {
+
+using chapters::element;
+using chapters::frameT;
+using chapters::label2;
+using chapters::txtT2;
 
 constexpr double kRankBox = 615;
 constexpr double kCountBox = 735;
 constexpr double kEntryBox = 975;  // "-11/14"
-
-QString element(const char* base, int i) { return vb::arrayName(QString::fromLatin1(base), i); }
-
 
 // The exponent "-1" of A^-1: a small label lifted by part of the text's
 // height. The line sets a widget's bottom on its baseline, so a holder as
@@ -30,30 +34,32 @@ void exponent(shell::Sheet& s, const QString& labelName, const QString& caption)
 }
 
 }  // namespace
+}  // namespace sheet9to13
 
 void Form30::buildProblems9to13() {
+  using namespace sheet9to13;
   shell::Sheet& s = sheet();
 
   // 9. The bound of a rank.
-  s.problem(element("FrameT", 9), kProblemGap);
+  s.problem(frameT(9), kProblemGap);
   s.text(QStringLiteral("9. 设 R(A) = "), QStringLiteral("LabT3901"));
   s.param(QStringLiteral("LabT3902"));
   s.text(QStringLiteral("， R(B) = "), QStringLiteral("LabT3903"));
   s.param(QStringLiteral("LabT3904"));
   s.text(QStringLiteral("， 则"), QStringLiteral("LabT3905"));
   s.param(QStringLiteral("LabT3906"));
-  s.answer(element("TxtT2", 17), kRankBox);
+  s.answer(txtT2(17), kRankBox);
   solution(9);
   s.hidden(QStringLiteral("LabT9Jd(0)"));
 
   // 10. The number of k-th order minors.
-  s.problem(element("FrameT", 10), kProblemGap);
+  s.problem(frameT(10), kProblemGap);
   s.text(QStringLiteral("10. 设 A 是"), QStringLiteral("LabT31001"));
   s.param(QStringLiteral("LabT31002"));
   s.text(QStringLiteral("矩阵，则 A 的"), QStringLiteral("LabT31003"));
   s.param(QStringLiteral("LabT31004"));
   s.text(QStringLiteral("阶子式共有"), QStringLiteral("LabT31005"));
-  s.answer(element("TxtT2", 18), kCountBox);
+  s.answer(txtT2(18), kCountBox);
   s.text(QStringLiteral("个"), QStringLiteral("LabT31006"));
   solution(10);
   s.hidden(QStringLiteral("LabT10Jd(0)"));
@@ -61,25 +67,25 @@ void Form30::buildProblems9to13() {
   s.heading(QStringLiteral("Label1"), QStringLiteral("三、计算题（每小题9分，共45分）"), kSectionGap, element("Frame4", 2));
 
   // 11. The reduced row echelon form.
-  s.problem(element("FrameT", 11), kAfterHeading);
+  s.problem(frameT(11), kAfterHeading);
   s.text(QStringLiteral("11. 已知 A＝"), QStringLiteral("LabT21101"));
   s.grid(QStringLiteral("OLET21101"), 3, 4, fx::BracketKind::Round, vb::arrayNames("LabT21102", 0, 12));
-  s.text(QStringLiteral("，则 A 的行最简形矩阵是"), element("Label2", 1));
+  s.text(QStringLiteral("，则 A 的行最简形矩阵是"), label2(1));
   s.boxGrid(QStringLiteral("OLET21107"), 3, 4, fx::BracketKind::Round, vb::arrayNames("TxtT2", 19, 12), kEntryBox);
   solution(11);
   for (int i = 0; i < 12; ++i) s.hidden(element("LabT11Jd", i));
 
   // 12. The rank.
-  s.problem(element("FrameT", 12), kProblemGap);
+  s.problem(frameT(12), kProblemGap);
   s.text(QStringLiteral("12. 已知 A＝"), QStringLiteral("LabT21201"));
   s.grid(QStringLiteral("OLET21201"), 4, 5, fx::BracketKind::Round, vb::arrayNames("LabT21202", 0, 20));
   s.text(QStringLiteral(",则　R(A) = "), QStringLiteral("LabT21203"));
-  s.answer(element("TxtT2", 31), kRankBox);
+  s.answer(txtT2(31), kRankBox);
   solution(12);
   for (int i = 0; i <= 20; ++i) s.hidden(element("LabTJd", i));
 
   // 13. The inverse by row reduction of (A, E).
-  s.problem(element("FrameT", 13), kProblemGap);
+  s.problem(frameT(13), kProblemGap);
   s.text(QStringLiteral("13. 用矩阵的初等行变换求矩阵的逆矩阵"), QStringLiteral("LabT21301"));
   solution(13);
   s.line();

@@ -1,5 +1,5 @@
 // The chapter-3 paper as a whole: the order of the generators, the slots of
-// the points and the knowledge-point sums.
+// the points and the knowledge point of each problem.
 #include "algebra/algebra.h"
 #include "chapter3/paper/ch3paper.h"
 
@@ -31,13 +31,11 @@ Score score(const Paper& p, const Answers& a) {
     static constexpr Scorer kScorers[] = {scoreT1,  scoreT2,  scoreT3,  scoreT4,     scoreT5,     scoreT6,
                                           scoreT7,  scoreT8,  scoreT9,  scoreT10,    scoreT11,    scoreT12,
                                           scoreT13, scoreT14, scoreT15, ch3T16score, ch3T17score, ch3T18score};
+    // The knowledge point each problem counts towards, by its number (none
+    // stands at 0).
+    static constexpr int kPointOf[] = {0, 1, 1, 1, 2, 3, 1, 3, 1, 2, 2, 4, 4, 4, 4, 4, 5, 5, 5};
     Score s = ans::scoreInOrder(p, a, kScorers);
-    const auto& t = s.TScore;
-    s.ZsdScore[1] = t[1] + t[2] + t[3] + t[6] + t[8];
-    s.ZsdScore[2] = t[4] + t[9] + t[10];
-    s.ZsdScore[3] = t[5] + t[7];
-    s.ZsdScore[4] = t[11] + t[12] + t[13] + t[14] + t[15];
-    s.ZsdScore[5] = t[16] + t[17] + t[18];
+    for (std::size_t k = 1; k < std::size(kPointOf); ++k) s.ZsdScore[kPointOf[k]] += s.TScore[k];
     return s;
 }
 

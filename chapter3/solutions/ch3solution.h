@@ -15,9 +15,4 @@ class Ch3Solution : public shell::SolutionFrame {
       : SolutionFrame(shell::TestId::Ch3, name, caption, clientWidth, clientHeight, bankProblem) {}
 };
 
-// Texts of the paper as a window shows them.
-inline QString qText(const std::string& s) { return QString::fromStdString(s); }
-// A number as the sheet writes it.
-inline QString plainText(long long n) { return qText(ans::plain(n)); }
-
 }  // namespace ch3

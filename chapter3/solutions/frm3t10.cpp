@@ -4,16 +4,21 @@
 
 #include "chapter3/solutions/ch3solution.h"
 #include "chapter3/solutions/solutions9to13.h"
+#include "chapters/window_helpers.h"
 #include "platform/twips.h"
 
 namespace ch3 {
+namespace frm3t10 {
 namespace {
+
+using chapters::label1;
+using chapters::label2;
+using chapters::qText;
+using shell::plainNumber;
 
 constexpr double kLeft = 480;
 constexpr double kUp = -120;   // the upper index of C above the line's top
 constexpr double kDown = 180;  // the lower one below it
-
-QString label1(int i) { return vb::arrayName(QStringLiteral("Label1"), i); }
 
 class Frm3T10 : public Ch3Solution {
  public:
@@ -36,7 +41,7 @@ class Frm3T10 : public Ch3Solution {
     l3.text(label1(10), QStringLiteral("个。"));
 
     const T10Input& in = input<T10Input>();
-    const QString order = plainText(in.k);
+    const QString order = plainNumber(in.k);
     auto l4 = line(kLeft, 1920);
     l4.text(label1(11), QStringLiteral("在本题中 A 是"));
     l4.text(label1(12), qText(shapeText(in.m, in.n)));
@@ -45,14 +50,14 @@ class Frm3T10 : public Ch3Solution {
     l4.text(label1(15), QStringLiteral("阶子式的个数是"));
 
     auto l5 = line(kLeft + 240, 2520);
-    l5.text(vb::arrayName(QStringLiteral("Label2"), 0), QStringLiteral("C"));
-    indices(l5, label1(16), order, label1(17), plainText(in.m));
+    l5.text(label2(0), QStringLiteral("C"));
+    indices(l5, label1(16), order, label1(17), plainNumber(in.m));
     l5.text(label1(18), QStringLiteral("C"));
-    indices(l5, label1(19), order, label1(20), plainText(in.n));
+    indices(l5, label1(19), order, label1(20), plainNumber(in.n));
     l5.gap(60);
     l5.text(label1(21), QStringLiteral("="));
     l5.gap(60);
-    l5.text(label1(23), plainText(t10Key(in.m, in.n, in.k)));
+    l5.text(label1(23), plainNumber(t10Key(in.m, in.n, in.k)));
   }
 
  private:
@@ -67,7 +72,8 @@ class Frm3T10 : public Ch3Solution {
 };
 
 }  // namespace
+}  // namespace frm3t10
 
-void registerFrm3T10() { vb::registerFormClass<Frm3T10>(QStringLiteral("Frm3T10")); }
+void registerFrm3T10() { vb::registerFormClass<frm3t10::Frm3T10>(QStringLiteral("Frm3T10")); }
 
 }  // namespace ch3

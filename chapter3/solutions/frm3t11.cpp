@@ -3,17 +3,21 @@
 #include "chapter3/solutions/ch3solution.h"
 #include "platform/formula/matrix_box.h"
 #include "chapter3/solutions/solutions9to13.h"
+#include "chapters/window_helpers.h"
 #include "platform/twips.h"
 
 namespace ch3 {
+namespace frm3t11 {
 namespace {
 
-using t9to13::texts;
+using chapters::label1;
+using chapters::label2;
+using chapters::labels1;
+using chapters::qTexts;
+using shell::plainNumber;
 
 constexpr double kLeft = 480;
 constexpr double kRow = 480;
-
-QString label1(int i) { return vb::arrayName(QStringLiteral("Label1"), i); }
 
 // The two fixed examples, by rows (full-width minus signs as designed).
 const QStringList kEchelon = {"2", "－1", "0", "3", "－4", "0", "0", "3", "3", "5",
@@ -39,9 +43,9 @@ class Frm3T11 : public Ch3Solution {
     const double titles = 300 + 4 * kRow + 120;
     text(label1(44), QStringLiteral("行阶梯形矩阵"), 1800, titles);
     text(label1(45), QStringLiteral("行最简形矩阵"), 7200, titles);
-    fx::MatrixBox* e = matrix(vb::arrayNames(QStringLiteral("Label1"), 4, 20), 4, 5, fx::BracketKind::Round, kEchelon,
+    fx::MatrixBox* e = matrix(labels1(4, 20), 4, 5, fx::BracketKind::Round, kEchelon,
                               1200, titles + kRow);
-    matrix(vb::arrayNames(QStringLiteral("Label1"), 24, 20), 4, 5, fx::BracketKind::Round, kReduced, 6600,
+    matrix(labels1(24, 20), 4, 5, fx::BracketKind::Round, kReduced, 6600,
            titles + kRow);
 
     const double then = t9to13::bottom(e) + 240;
@@ -49,22 +53,23 @@ class Frm3T11 : public Ch3Solution {
          then);
 
     auto l = line(kLeft + 240, then + kRow + 480);
-    l.text(vb::arrayName(QStringLiteral("Label2"), 0), QStringLiteral("A＝"));
+    l.text(label2(0), QStringLiteral("A＝"));
     QStringList entries;
-    for (int x : in.a) entries << plainText(x);
+    for (int x : in.a) entries << plainNumber(x);
     fx::MatrixBox* a =
-        l.matrix(vb::arrayNames(QStringLiteral("Label1"), 47, 12), 3, 4, fx::BracketKind::Round, entries);
+        l.matrix(labels1(47, 12), 3, 4, fx::BracketKind::Round, entries);
     const double middle = twips::top(a) + twips::height(a) / 2;
     const double right = reductionArrow(label1(67), QStringLiteral("＞"), label1(68),
                                                 l.cursor() + 240, middle);
-    fx::MatrixBox* r = matrix(vb::arrayNames(QStringLiteral("Label1"), 69, 12), 3, 4, fx::BracketKind::Round,
-                              texts(reduced.data(), 12), right + 240, 0);
+    fx::MatrixBox* r = matrix(labels1(69, 12), 3, 4, fx::BracketKind::Round,
+                              qTexts(reduced.data(), 12), right + 240, 0);
     twips::setTop(r, middle - twips::height(r) / 2);
   }
 };
 
 }  // namespace
+}  // namespace frm3t11
 
-void registerFrm3T11() { vb::registerFormClass<Frm3T11>(QStringLiteral("Frm3T11")); }
+void registerFrm3T11() { vb::registerFormClass<frm3t11::Frm3T11>(QStringLiteral("Frm3T11")); }
 
 }  // namespace ch3

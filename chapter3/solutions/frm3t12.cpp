@@ -3,17 +3,20 @@
 #include "chapter3/solutions/ch3solution.h"
 #include "platform/formula/matrix_box.h"
 #include "chapter3/solutions/solutions9to13.h"
+#include "chapters/window_helpers.h"
 #include "platform/twips.h"
 
 namespace ch3 {
+namespace frm3t12 {
 namespace {
 
-using t9to13::texts;
+using chapters::label1;
+using chapters::labels1;
+using chapters::qTexts;
+using shell::plainNumber;
 
 constexpr double kLeft = 480;
 constexpr double kRow = 480;
-
-QString label1(int i) { return vb::arrayName(QStringLiteral("Label1"), i); }
 
 class Frm3T12 : public Ch3Solution {
  public:
@@ -35,17 +38,17 @@ class Frm3T12 : public Ch3Solution {
     l.text(label1(47), QStringLiteral("A ="));
     l.gap(60);
     QStringList entries;
-    for (int x : in.a) entries << plainText(x);
+    for (int x : in.a) entries << plainNumber(x);
     fx::MatrixBox* a =
-        l.matrix(vb::arrayNames(QStringLiteral("Label1"), 5, 20), 4, 5, fx::BracketKind::Round, entries);
+        l.matrix(labels1(5, 20), 4, 5, fx::BracketKind::Round, entries);
     const double middle = twips::top(a) + twips::height(a) / 2;
     const double right =
         reductionArrow(label1(25), QStringLiteral(">"), label1(26), l.cursor() + 240, middle);
-    fx::MatrixBox* e = matrix(vb::arrayNames(QStringLiteral("Label1"), 27, 20), 4, 5, fx::BracketKind::Round,
-                              texts(key.echelon.data(), 20), right + 240, 0);
+    fx::MatrixBox* e = matrix(labels1(27, 20), 4, 5, fx::BracketKind::Round,
+                              qTexts(key.echelon.data(), 20), right + 240, 0);
     twips::setTop(e, middle - twips::height(e) / 2);
 
-    const QString rank = plainText(key.rank);
+    const QString rank = plainNumber(key.rank);
     auto last = line(kLeft, std::max(t9to13::bottom(a), t9to13::bottom(e)) + 300);
     last.text(label1(48), QStringLiteral("行最简形矩阵中有"));
     last.text(label1(49), rank);
@@ -56,7 +59,8 @@ class Frm3T12 : public Ch3Solution {
 };
 
 }  // namespace
+}  // namespace frm3t12
 
-void registerFrm3T12() { vb::registerFormClass<Frm3T12>(QStringLiteral("Frm3T12")); }
+void registerFrm3T12() { vb::registerFormClass<frm3t12::Frm3T12>(QStringLiteral("Frm3T12")); }
 
 }  // namespace ch3

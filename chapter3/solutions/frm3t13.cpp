@@ -5,18 +5,22 @@
 #include "chapter3/solutions/ch3solution.h"
 #include "platform/formula/matrix_box.h"
 #include "chapter3/solutions/solutions9to13.h"
+#include "chapters/window_helpers.h"
 #include "platform/twips.h"
 
 namespace ch3 {
+namespace frm3t13 {
 namespace {
 
+using chapters::label1;
+using chapters::labels1;
+using chapters::qText;
+using shell::plainNumber;
 
 constexpr double kLeft = 480;
 constexpr double kRow = 480;
 constexpr double kSub = 105;  // a subscript below the line's top
 constexpr double kSup = -60;  // an exponent above it
-
-QString label1(int i) { return vb::arrayName(QStringLiteral("Label1"), i); }
 
 class Frm3T13 : public Ch3Solution {
  public:
@@ -29,7 +33,7 @@ class Frm3T13 : public Ch3Solution {
     // A, and (A, E) reduced to (E, A^-1).
     const T13Input& in = input<T13Input>();
     QStringList a, block, reduced, inverse;
-    for (int x : in.a) a << plainText(x);
+    for (int x : in.a) a << plainNumber(x);
     for (int i = 0; i < 3; ++i)
       for (int j = 0; j < 6; ++j)
         block << (j < 3 ? a[3 * i + j] : j - 3 == i ? QStringLiteral("1") : QStringLiteral("0"));
@@ -41,18 +45,18 @@ class Frm3T13 : public Ch3Solution {
     l1.text(label1(36), QStringLiteral("在本题中"));
     l1.gap(120);
     l1.text(label1(37), QStringLiteral("A＝"));
-    fx::MatrixBox* m = l1.matrix(vb::arrayNames(QStringLiteral("Label1"), 38, 9), 3, 3, fx::BracketKind::Round, a);
+    fx::MatrixBox* m = l1.matrix(labels1(38, 9), 3, 3, fx::BracketKind::Round, a);
     y = t9to13::bottom(m) + 660;
 
     auto l2 = line(kLeft, y);
     l2.text(label1(47), QStringLiteral("于是"));
     l2.gap(120);
     l2.text(label1(48), QStringLiteral("（A，E）＝"));
-    fx::MatrixBox* ae = l2.matrix(vb::arrayNames(QStringLiteral("Label1"), 49, 18), 3, 6, fx::BracketKind::Round, block);
+    fx::MatrixBox* ae = l2.matrix(labels1(49, 18), 3, 6, fx::BracketKind::Round, block);
     const double middle = twips::top(ae) + twips::height(ae) / 2;
     const double right =
         reductionArrow(label1(67), QStringLiteral(">"), label1(68), l2.cursor() + 180, middle);
-    fx::MatrixBox* ea = matrix(vb::arrayNames(QStringLiteral("Label1"), 69, 18), 3, 6, fx::BracketKind::Round, reduced,
+    fx::MatrixBox* ea = matrix(labels1(69, 18), 3, 6, fx::BracketKind::Round, reduced,
                                right + 180, 0);
     twips::setTop(ea, middle - twips::height(ea) / 2);
     y = std::max(t9to13::bottom(ae), t9to13::bottom(ea)) + 660;
@@ -63,7 +67,7 @@ class Frm3T13 : public Ch3Solution {
     l3.text(label1(89), QStringLiteral("A"));
     l3.script(label1(88), QStringLiteral("-1"), kSup);
     l3.text(label1(90), QStringLiteral("＝"));
-    l3.matrix(vb::arrayNames(QStringLiteral("Label1"), 91, 9), 3, 3, fx::BracketKind::Round, inverse);
+    l3.matrix(labels1(91, 9), 3, 3, fx::BracketKind::Round, inverse);
   }
 
  private:
@@ -112,7 +116,8 @@ class Frm3T13 : public Ch3Solution {
 };
 
 }  // namespace
+}  // namespace frm3t13
 
-void registerFrm3T13() { vb::registerFormClass<Frm3T13>(QStringLiteral("Frm3T13")); }
+void registerFrm3T13() { vb::registerFormClass<frm3t13::Frm3T13>(QStringLiteral("Frm3T13")); }
 
 }  // namespace ch3

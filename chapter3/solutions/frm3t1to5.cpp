@@ -1,13 +1,15 @@
 // Worked solutions of the true/false problems 1 to 5: fixed explanations
 // ending in the verdict of the paper's statement.
 #include "chapter3/solutions/solutions1to8.h"
+#include "chapters/window_helpers.h"
 
 namespace ch3 {
+namespace frm3t1to5 {
 namespace {
 
+using chapters::qText;
 using namespace t1to8;
-
-double row(int i) { return kFirstTop + i * kLineStep; }
+using shell::plainNumber;
 
 // What the elementary transformations are.
 class Frm3T1 : public Ch3Solution {
@@ -106,7 +108,7 @@ class Frm3T4 : public Ch3Solution {
     l5.text(QStringLiteral("在本题中，A 是"));
     l5.text(QStringLiteral("Label1(9)"), qText(shapeText(in.m, in.n)));
     l5.text(QStringLiteral("Label1(10)"), QStringLiteral("矩阵，R(A) = "));
-    l5.text(QStringLiteral("Label1(13)"), plainText(in.rank));
+    l5.text(QStringLiteral("Label1(13)"), plainNumber(in.rank));
     l5.text(QStringLiteral("Label1(11)"), QStringLiteral("，故结论"));
     l5.text(QStringLiteral("Label1(12)"),
             t4Key(in.rank, in.order) == "1" ? QStringLiteral("正确。") : QStringLiteral("不正确。"));
@@ -133,13 +135,14 @@ class Frm3T5 : public Ch3Solution {
 };
 
 }  // namespace
+}  // namespace frm3t1to5
 
 void registerTrueFalseSolutions() {
-  vb::registerFormClass<Frm3T1>(QStringLiteral("Frm3T1"));
-  vb::registerFormClass<Frm3T2>(QStringLiteral("Frm3T2"));
-  vb::registerFormClass<Frm3T3>(QStringLiteral("Frm3T3"));
-  vb::registerFormClass<Frm3T4>(QStringLiteral("Frm3T4"));
-  vb::registerFormClass<Frm3T5>(QStringLiteral("Frm3T5"));
+  vb::registerFormClass<frm3t1to5::Frm3T1>(QStringLiteral("Frm3T1"));
+  vb::registerFormClass<frm3t1to5::Frm3T2>(QStringLiteral("Frm3T2"));
+  vb::registerFormClass<frm3t1to5::Frm3T3>(QStringLiteral("Frm3T3"));
+  vb::registerFormClass<frm3t1to5::Frm3T4>(QStringLiteral("Frm3T4"));
+  vb::registerFormClass<frm3t1to5::Frm3T5>(QStringLiteral("Frm3T5"));
 }
 
 }  // namespace ch3

@@ -1,13 +1,16 @@
 // Worked solutions of the fill-in problems 6 to 8.
 #include "platform/controls.h"
 #include "chapter3/solutions/solutions1to8.h"
+#include "chapters/window_helpers.h"
 
 namespace ch3 {
+namespace frm3t6to8 {
 namespace {
 
+using chapters::labels1;
+using chapters::qText;
 using namespace t1to8;
-
-double row(int i) { return kFirstTop + i * kLineStep; }
+using shell::plainNumber;
 
 // Elementary operations keep the rank. Also bank problem 22.
 class Frm3T6 : public Ch3Solution {
@@ -62,8 +65,8 @@ class Frm3T8 : public Ch3Solution {
     const std::array<std::string, 9> key = t8Key(in.variant);
     QStringList a, b, p;
     for (int i = 0; i < 9; ++i) {
-      a << plainText(in.a[i]);
-      b << plainText(product[i]);
+      a << plainNumber(in.a[i]);
+      b << plainNumber(product[i]);
       p << qText(key[i]);
     }
     const QString relation = qText(t8Relation(in.left));
@@ -82,9 +85,9 @@ class Frm3T8 : public Ch3Solution {
     const double matrixRow = 600;
     auto l0 = line(kLeft, matrixRow);
     l0.text(QStringLiteral("在本题中，A = "));
-    l0.matrix(vb::arrayNames(QStringLiteral("Label1"), 1, 9), 3, 3, fx::BracketKind::Round, a);
+    l0.matrix(labels1(1, 9), 3, 3, fx::BracketKind::Round, a);
     l0.text(QStringLiteral("Label1(10)"), QStringLiteral("，B = "));
-    l0.matrix(vb::arrayNames(QStringLiteral("Label1"), 11, 9), 3, 3, fx::BracketKind::Round, b);
+    l0.matrix(labels1(11, 9), 3, 3, fx::BracketKind::Round, b);
     l0.gap(60);
     l0.text(QStringLiteral("Label1(20)"), QStringLiteral(",") + relation + QStringLiteral(","));
 
@@ -98,17 +101,18 @@ class Frm3T8 : public Ch3Solution {
     auto l2 = line(kLeft, 2760);
     l2.text(QStringLiteral("所以 P 为初等矩阵："));
     l2.text(QStringLiteral("P = "));
-    l2.matrix(vb::arrayNames(QStringLiteral("Label1"), 26, 9), 3, 3, fx::BracketKind::Round, p);
+    l2.matrix(labels1(26, 9), 3, 3, fx::BracketKind::Round, p);
     fitToContent();
   }
 };
 
 }  // namespace
+}  // namespace frm3t6to8
 
 void registerFillInSolutions() {
-  vb::registerFormClass<Frm3T6>(QStringLiteral("Frm3T6"));
-  vb::registerFormClass<Frm3T7>(QStringLiteral("Frm3T7"));
-  vb::registerFormClass<Frm3T8>(QStringLiteral("Frm3T8"));
+  vb::registerFormClass<frm3t6to8::Frm3T6>(QStringLiteral("Frm3T6"));
+  vb::registerFormClass<frm3t6to8::Frm3T7>(QStringLiteral("Frm3T7"));
+  vb::registerFormClass<frm3t6to8::Frm3T8>(QStringLiteral("Frm3T8"));
 }
 
 }  // namespace ch3

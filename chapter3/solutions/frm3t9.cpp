@@ -2,18 +2,22 @@
 // and the bound they give in this paper.
 #include "chapter3/solutions/ch3solution.h"
 #include "chapter3/solutions/solutions9to13.h"
+#include "chapters/window_helpers.h"
 #include "platform/twips.h"
 
 namespace ch3 {
+namespace frm3t9 {
 namespace {
+
+using chapters::label1;
+using chapters::qText;
+using shell::plainNumber;
 
 constexpr double kLeft = 480;
 constexpr double kRight = 6480;  // the second column of properties
 constexpr double kRow = 480;
 constexpr double kSub = 105;     // a subscript below the line's top
 constexpr double kSup = -60;     // a superscript above it
-
-QString label1(int i) { return vb::arrayName(QStringLiteral("Label1"), i); }
 
 class Frm3T9 : public Ch3Solution {
  public:
@@ -52,18 +56,19 @@ class Frm3T9 : public Ch3Solution {
     const double here = at(7) + kRow + 120;
     auto l1 = line(kLeft, here);
     l1.text(label1(17), QStringLiteral("在本题中，R(A)="));
-    l1.text(label1(18), plainText(in.a));
+    l1.text(label1(18), plainNumber(in.a));
     l1.text(label1(19), QStringLiteral("，R(B)="));
-    l1.text(label1(20), plainText(in.b));
+    l1.text(label1(20), plainNumber(in.b));
     l1.text(label1(21), QStringLiteral("，于是有"));
     vb::Label* bounded = text(label1(22), qText(t9Relation(in.kind)), kLeft + 240, here + kRow);
-    text(label1(23), plainText(t9Key(in.a, in.b, in.kind)), twips::left(bounded) + twips::width(bounded) + 40,
+    text(label1(23), plainNumber(t9Key(in.a, in.b, in.kind)), twips::left(bounded) + twips::width(bounded) + 40,
          here + kRow);
   }
 };
 
 }  // namespace
+}  // namespace frm3t9
 
-void registerFrm3T9() { vb::registerFormClass<Frm3T9>(QStringLiteral("Frm3T9")); }
+void registerFrm3T9() { vb::registerFormClass<frm3t9::Frm3T9>(QStringLiteral("Frm3T9")); }
 
 }  // namespace ch3

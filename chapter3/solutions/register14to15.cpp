@@ -7,8 +7,6 @@
 
 namespace ch3 {
 
-double t14to15::clientHeight(double content) { return std::min(content, twips::screenHeight() - 900); }
-
 void registerSolutions14to15() {
   registerFrm3T14();
   registerFrm3T15();

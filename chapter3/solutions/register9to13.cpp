@@ -9,12 +9,6 @@
 
 namespace ch3 {
 
-QStringList t9to13::texts(const std::string* v, int count) {
-  QStringList out;
-  for (int i = 0; i < count; ++i) out << QString::fromStdString(v[i]);
-  return out;
-}
-
 double t9to13::bottom(const fx::MatrixBox* m) { return twips::top(m) + twips::height(m); }
 
 void registerSolutions9to13() {

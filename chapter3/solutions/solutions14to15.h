@@ -11,10 +11,4 @@ namespace ch3 {
 void registerFrm3T14();  // AX = B by row reduction
 void registerFrm3T15();  // the general solution of a system of rank 2
 
-namespace t14to15 {
-// Client height of a window whose content is `content` twips tall: at most
-// what the screen holds; scrolling() takes the rest.
-double clientHeight(double content);
-}  // namespace t14to15
-
 }  // namespace ch3

@@ -15,6 +15,7 @@ namespace t1to8 {
 inline constexpr double kLeft = 360;
 inline constexpr double kFirstTop = 300;
 inline constexpr double kLineStep = 480;
+inline double row(int i) { return kFirstTop + i * kLineStep; }
 // Distance of a subscript below the line's top.
 inline constexpr double kSubShift = 120;
 

@@ -21,8 +21,6 @@ void registerFrm3T12();  // the rank by row reduction; also bank problem 35
 void registerFrm3T13();  // the inverse by reducing (A, E)
 
 namespace t9to13 {
-// The first count texts of v.
-QStringList texts(const std::string* v, int count);
 // The bottom of a matrix, for the line below it.
 double bottom(const fx::MatrixBox* m);
 }  // namespace t9to13

@@ -1,6 +1,7 @@
 #include "chapter4/form/form40.h"
 
 #include "chapter4/chapter4.h"
+#include "chapters/window_helpers.h"
 #include "platform/form.h"
 #include "platform/twips.h"
 
@@ -36,7 +37,7 @@ QString Form40::solutionWindow(int frame) {
   return QStringLiteral("Frm4T%1").arg(problem);
 }
 
-vb::TextBox* Form40::answerBox(int i) const { return box(vb::arrayName(QStringLiteral("TxtT2"), i)); }
+vb::TextBox* Form40::answerBox(int i) const { return box(chapters::txtT2(i)); }
 
 Form40::Form40() : PaperWindow(frameConfig()) {
   buildProblems1to7();
@@ -55,7 +56,7 @@ Form40::Form40() : PaperWindow(frameConfig()) {
 Form40::~Form40() = default;
 
 void Form40::solution(int frame) {
-  sheet().solution(vb::arrayName(QStringLiteral("CmdT2"), frame), solutionWindow(frame));
+  sheet().solution(chapters::element("CmdT2", frame), solutionWindow(frame));
 }
 
 void Form40::loadSheet() {

@@ -1,4 +1,5 @@
 #include "chapter4/form/geometry_pictures.h"
+#include "chapters/window_helpers.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -13,11 +14,12 @@
 
 namespace ch4 {
 
+namespace geometry_pictures {
 namespace {
 
+using chapters::alpha;
 using V = QVector3D;
 
-QString alpha(int i) { return QStringLiteral("\\alpha_%1").arg(i); }
 QString pi(int i) { return QStringLiteral("\\pi_%1").arg(i); }
 
 // The shaded xOy plane under the vectors.
@@ -258,14 +260,15 @@ void paintScene(QPainter& p, const GeometryScene& s, QSizeF size, const QFont& f
 }
 
 }  // namespace
+}  // namespace geometry_pictures
 
 const GeometryScene& vectorsScene(int k) {
-    static const std::array<GeometryScene, 9> scenes = makeVectorScenes();
+    static const std::array<GeometryScene, 9> scenes = geometry_pictures::makeVectorScenes();
     return scenes[k >= 0 && k <= 8 ? k : 0];
 }
 
 const GeometryScene& planesScene(int k) {
-    static const std::array<GeometryScene, 9> scenes = makePlaneScenes();
+    static const std::array<GeometryScene, 9> scenes = geometry_pictures::makePlaneScenes();
     return scenes[k >= 0 && k <= 8 ? k : 0];
 }
 
@@ -276,7 +279,7 @@ GeometryPicture::GeometryPicture(const GeometryScene& scene, QWidget* parent) : 
 void GeometryPicture::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
-    paintScene(p, scene_, QSizeF(size()), font());
+    geometry_pictures::paintScene(p, scene_, QSizeF(size()), font());
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(QPen(QColor(170, 180, 200), 1));
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);

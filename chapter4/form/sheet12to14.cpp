@@ -2,14 +2,19 @@
 // coordinates of a vector in a basis and the transition matrix between two
 // bases. Problem 12 stands in frame 11.
 #include "chapter4/form/form40.h"
+#include "chapters/window_helpers.h"
 
 namespace ch4 {
+namespace sheet12to14 {
 namespace {
+
+using chapters::element;
+using chapters::frameT;
+using chapters::txtT2;
 
 constexpr double kCountBox = 615;
 constexpr double kEntryBox = 975;  // "-11/14"
 
-QString element(const char* base, int i) { return vb::arrayName(QString::fromLatin1(base), i); }
 QString statement(int i) { return element("LabT3501", i); }
 
 // "\alpha_1=" before a column vector whose entries are the labels
@@ -20,19 +25,21 @@ void columnVector(shell::Sheet& s, const QString& nameMarkup, int first, const Q
 }
 
 }  // namespace
+}  // namespace sheet12to14
 
 void Form40::buildProblems12to14() {
+  using namespace sheet12to14;
   shell::Sheet& s = sheet();
   const QString txt = QStringLiteral("TxtT2");
 
   // 12. A basis of the solutions and a particular solution.
-  s.problem(element("FrameT", 11), kProblemGap);
+  s.problem(frameT(11), kProblemGap);
   s.text(QStringLiteral("12. 设有线性方程组"), element("LabT21501", 33));
   s.grid(QStringLiteral("OLE20"), 3, 1, fx::BracketKind::Brace, vb::arrayNames(QStringLiteral("LabT21201"), 1, 3));
   solution(11);
   s.line();
   s.text(QStringLiteral("则它对应的齐次线性方程组的基础解系由"), element("LabT21501", 34));
-  s.answer(element("TxtT2", 72), kCountBox);
+  s.answer(txtT2(72), kCountBox);
   s.text(QStringLiteral("个向量"), element("LabT21501", 35));
   // One sentence in two labels: no blank between them.
   s.put(shell::makeMath(s.parent(), element("LabT21501", 36), QStringLiteral("构成，一个基础解系是"), s.textFont()),
@@ -56,7 +63,7 @@ void Form40::buildProblems12to14() {
   });
 
   // 13. Coordinates in a basis.
-  s.problem(element("FrameT", 13), kProblemGap);
+  s.problem(frameT(13), kProblemGap);
   s.text(QStringLiteral("13. 设"), statement(71));
   for (int j = 0; j < 3; ++j) {
     columnVector(s, QStringLiteral("\\alpha_%1").arg(j + 1), 62 + 3 * j, element("OLET3501", j));
@@ -71,7 +78,7 @@ void Form40::buildProblems12to14() {
   s.text(QStringLiteral("在该基下的坐标是"), statement(77));
   s.text(QStringLiteral("("));
   for (int i = 0; i < 3; ++i) {
-    s.answer(element("TxtT2", 73 + i), kEntryBox);
+    s.answer(txtT2(73 + i), kEntryBox);
     if (i < 2) s.text(QStringLiteral("，"), statement(78 + i));
   }
   s.text(QStringLiteral(")"));
@@ -79,7 +86,7 @@ void Form40::buildProblems12to14() {
   for (int i = 0; i < 3; ++i) s.hidden(element("LabT13Jd", i));
 
   // 14. The transition matrix.
-  s.problem(element("FrameT", 14), kProblemGap);
+  s.problem(frameT(14), kProblemGap);
   s.text(QStringLiteral("14. 设"), statement(82));
   for (int j = 0; j < 3; ++j) {
     columnVector(s, QStringLiteral("\\alpha_%1").arg(j + 1), 83 + 3 * j, element("OLET3502", j));

@@ -2,11 +2,16 @@
 // the two picture problems 16 and 17, answered 0 or 1.
 #include "chapter4/form/form40.h"
 #include "chapter4/form/geometry_pictures.h"
+#include "chapters/window_helpers.h"
 #include "platform/twips.h"
 
 namespace ch4 {
+namespace sheet15to17 {
 namespace {
 
+using chapters::element;
+using chapters::frameT;
+using chapters::txtT2;
 using Align = shell::Sheet::Align;
 
 constexpr double kConditionBox = 2895;  // "a=-13/7 and b<>-11/5"
@@ -14,15 +19,15 @@ constexpr double kBitBox = 615;
 constexpr double kPictureWidth = 4800;
 constexpr double kPictureHeight = 3600;
 
-QString element(const char* base, int i) { return vb::arrayName(QString::fromLatin1(base), i); }
-
 }  // namespace
+}  // namespace sheet15to17
 
 void Form40::buildProblems15to17() {
+  using namespace sheet15to17;
   shell::Sheet& s = sheet();
 
   // 15. When beta is a combination of alpha1, alpha2, alpha3, and how.
-  s.problem(vb::arrayName(QStringLiteral("FrameT"), 15), kProblemGap);
+  s.problem(frameT(15), kProblemGap);
   s.text(QStringLiteral("15. 设有向量组 A："));
   const char* const names[4] = {"\\alpha_1", "\\alpha_2", "\\alpha_3", "\\beta"};
   for (int j = 0; j < 4; ++j) {
@@ -38,7 +43,7 @@ void Form40::buildProblems15to17() {
   for (int k = 0; k < 3; ++k) {
     s.line();
     s.text(QString::fromUtf8(parts[k][0]));
-    s.answer(vb::arrayName(QStringLiteral("TxtT2"), 85 + k), kConditionBox);
+    s.answer(txtT2(85 + k), kConditionBox);
     s.text(QStringLiteral("时，"));
     s.formula(QStringLiteral("\\beta"));
     s.text(QString::fromUtf8(parts[k][1]));
@@ -102,13 +107,13 @@ void Form40::buildProblems15to17() {
 
 void Form40::loadProblems15to17() {
   for (const char* base : {"PictureJHT4T16", "PictureJHT4T17"})
-    for (int k = 0; k <= t16::kPictures; ++k) findChild<QWidget*>(element(base, k))->hide();
+    for (int k = 0; k <= t16::kPictures; ++k) findChild<QWidget*>(chapters::element(base, k))->hide();
 }
 
 void Form40::drawProblems15to17() {
   for (int k = 0; k <= t16::kPictures; ++k) {
-    findChild<QWidget*>(element("PictureJHT4T16", k))->setVisible(k == paper_->T16Picture);
-    findChild<QWidget*>(element("PictureJHT4T17", k))->setVisible(k == paper_->T17Picture);
+    findChild<QWidget*>(chapters::element("PictureJHT4T16", k))->setVisible(k == paper_->T16Picture);
+    findChild<QWidget*>(chapters::element("PictureJHT4T17", k))->setVisible(k == paper_->T17Picture);
   }
 }
 

@@ -4,17 +4,21 @@
 // watched (a stray character, a step number out of range) but never changed.
 #include "platform/form.h"
 #include "chapter4/form/form40.h"
+#include "chapters/window_helpers.h"
 
 namespace ch4 {
+namespace sheet18 {
 namespace {
+
+using chapters::element;
+using chapters::qText;
 
 constexpr double kListBox = 6330;
 constexpr double kProofButton = 1815;
 // A number and the letter or bracket it stands against, in pixels.
 constexpr int kTight = -3;
 
-QString element(const char* base, int i) { return vb::arrayName(QString::fromLatin1(base), i); }
-QString frameName(int variant) { return QString::fromStdString(t18::frame(variant)); }
+QString frameName(int variant) { return qText(t18::frame(variant)); }
 
 // The statements of the variants without numbers, line by line.
 const char* const kPlainStatements[8][2] = {
@@ -30,35 +34,33 @@ const char* const kPlainStatements[8][2] = {
     {"18. 设 A 为 m \\times n 矩阵，B 为 n \\times s 矩阵，", "试证：R(AB) \\le \\min\\{R(A), R(B)\\}。"},
 };
 
-}  // namespace
+// How a list is given, and the list box with its proof button, whose clicks
+// `window` receives.
+void answerLines(shell::Sheet& s, QObject* window, int variant) {
+  s.line();
+  s.formula(QStringLiteral("请单击“证明题操作区”按钮，在操作区中选出证明所需的语句并排好顺序后提交；"
+                           "也可以直接在答题框中输入语句的序号，"));
+  s.line();
+  s.formula(QStringLiteral("序号之间用逗号分隔，例如 5,1,3,12,4（只能输入半角字符）。证明语句的序号依次为："));
+  s.line();
+  vb::TextBox* list = s.answer(QString::fromLatin1(t18::listBox(variant)), kListBox);
+  auto* button = vb::makeButton(s.parent(), QStringLiteral("CmdCh4ZMT%1").arg(variant), QStringLiteral("证明题操作区"),
+                                0, 0, kProofButton, s.style().boxHeight);
+  s.put(button, shell::Sheet::Align::Centre);
+  const QString proofWindow = QString::fromLatin1(t18::window(variant));
+  QObject::connect(button, &QPushButton::clicked, window, [proofWindow] { vb::forms::show(proofWindow); });
+  // These boxes pass nothing on with Enter, so Enter is no legal key.
+  s.watchStepList(list, t18::steps(variant), shell::Sheet::EnterKey::Warns);
+}
 
-void Form40::buildProblem18() {
-  shell::Sheet& s = sheet();
-  s.heading(QStringLiteral("Label4"), QStringLiteral("五、证明题（5分）"), kSectionGap);
+// The hidden key labels of a variant.
+void keys(shell::Sheet& s, int variant) {
+  for (const std::string& label : t18::keyLabels())
+    if (label.rfind("ch4T18_" + std::to_string(variant), 0) == 0) s.hidden(qText(label));
+}
 
-  // How a list is given, and the list box with its proof button.
-  const auto answerLines = [this, &s](int variant) {
-    s.line();
-    s.formula(QStringLiteral("请单击“证明题操作区”按钮，在操作区中选出证明所需的语句并排好顺序后提交；"
-                             "也可以直接在答题框中输入语句的序号，"));
-    s.line();
-    s.formula(QStringLiteral("序号之间用逗号分隔，例如 5,1,3,12,4（只能输入半角字符）。证明语句的序号依次为："));
-    s.line();
-    vb::TextBox* list = s.answer(QString::fromLatin1(t18::listBox(variant)), kListBox);
-    auto* button = vb::makeButton(s.parent(), QStringLiteral("CmdCh4ZMT%1").arg(variant), QStringLiteral("证明题操作区"),
-                                  0, 0, kProofButton, s.style().boxHeight);
-    s.put(button, shell::Sheet::Align::Centre);
-    const QString window = QString::fromLatin1(t18::window(variant));
-    connect(button, &QPushButton::clicked, this, [window] { vb::forms::show(window); });
-    // These boxes pass nothing on with Enter, so Enter is no legal key.
-    s.watchStepList(list, t18::steps(variant), shell::Sheet::EnterKey::Warns);
-  };
-  const auto keys = [&s](int variant) {
-    for (const std::string& label : t18::keyLabels())
-      if (label.rfind("ch4T18_" + std::to_string(variant), 0) == 0) s.hidden(QString::fromStdString(label));
-  };
-
-  // Variant 1: the relation matrix in the statement, one relation a line.
+// Variant 1: the relation matrix in the statement, one relation a line.
+void variant1(shell::Sheet& s, QObject* window) {
   s.problem(frameName(1), kAfterHeading);
   s.formula(QStringLiteral("18. 设向量组 \\beta_1, \\beta_2, \\beta_3 由向量组 \\alpha_1, \\alpha_2, \\alpha_3 "
                            "线性表示为"),
@@ -74,19 +76,22 @@ void Form40::buildProblem18() {
   s.line();
   s.formula(QStringLiteral("试证：向量组 \\alpha_1, \\alpha_2, \\alpha_3 与向量组 \\beta_1, \\beta_2, \\beta_3 "
                            "有相同的线性相关性。"));
-  answerLines(1);
-  keys(1);
+  answerLines(s, window, 1);
+  keys(s, 1);
+}
 
-  for (int v : {2, 3}) {
-    s.problem(frameName(v), kAfterHeading);
-    s.formula(QString::fromUtf8(kPlainStatements[v][0]), QStringLiteral("OLECh4T18_%1").arg(v));
-    s.line();
-    s.formula(QString::fromUtf8(kPlainStatements[v][1]));
-    answerLines(v);
-    keys(v);
-  }
+// Variants 2, 3, 6 and 7: a statement of two lines without numbers.
+void plainVariant(shell::Sheet& s, QObject* window, int v) {
+  s.problem(frameName(v), kAfterHeading);
+  s.formula(QString::fromUtf8(kPlainStatements[v][0]), QStringLiteral("OLECh4T18_%1").arg(v));
+  s.line();
+  s.formula(QString::fromUtf8(kPlainStatements[v][1]));
+  answerLines(s, window, v);
+  keys(s, v);
+}
 
-  // Variant 4: the indexes a, v, b, v, w of the general solution.
+// Variant 4: the indexes a, v, b, v, w of the general solution.
+void variant4(shell::Sheet& s, QObject* window) {
   s.problem(frameName(4), kAfterHeading);
   s.formula(QStringLiteral("18. 设 \\eta_1, \\eta_2, \\eta_3 是四元非齐次线性方程组 Ax = b 的三个线性无关的解，"
                            "且 R(A) = 2。试证："),
@@ -103,10 +108,12 @@ void Form40::buildProblem18() {
   eta(3, QStringLiteral("{} - "), kTight);
   eta(4, QStringLiteral(") + "), kTight);
   s.formula(QStringLiteral("（c_1, c_2 为任意实数）是方程组 Ax = b 的通解。"), QString(), kTight);
-  answerLines(4);
-  keys(4);
+  answerLines(s, window, 4);
+  keys(s, 4);
+}
 
-  // Variant 5: A^2 (b - a)A (-ab)E = O and the ranks of aE - A and bE + A.
+// Variant 5: A^2 (b - a)A (-ab)E = O and the ranks of aE - A and bE + A.
+void variant5(shell::Sheet& s, QObject* window) {
   s.problem(frameName(5), kAfterHeading);
   s.formula(QStringLiteral("18. 设 n 阶矩阵 A 满足 A^2"), QStringLiteral("OLECh4T18_5"));
   s.param(element("Labch4T18_5", 0));
@@ -117,25 +124,33 @@ void Form40::buildProblem18() {
   s.formula(QStringLiteral("E - A) + R("), QString(), kTight);
   s.param(element("Labch4T18_5", 3), shell::Sheet::Align::Baseline, kTight);
   s.formula(QStringLiteral("E + A) = n。"), QString(), kTight);
-  answerLines(5);
-  keys(5);
+  answerLines(s, window, 5);
+  keys(s, 5);
+}
 
-  for (int v : {6, 7}) {
-    s.problem(frameName(v), kAfterHeading);
-    s.formula(QString::fromUtf8(kPlainStatements[v][0]), QStringLiteral("OLECh4T18_%1").arg(v));
-    s.line();
-    s.formula(QString::fromUtf8(kPlainStatements[v][1]));
-    answerLines(v);
-    keys(v);
-  }
+}  // namespace
+}  // namespace sheet18
+
+void Form40::buildProblem18() {
+  using namespace sheet18;
+  shell::Sheet& s = sheet();
+  s.heading(QStringLiteral("Label4"), QStringLiteral("五、证明题（5分）"), kSectionGap);
+  variant1(s, this);
+  plainVariant(s, this, 2);
+  plainVariant(s, this, 3);
+  variant4(s, this);
+  variant5(s, this);
+  plainVariant(s, this, 6);
+  plainVariant(s, this, 7);
 }
 
 void Form40::loadProblem18() {
   // The design shows the first variant under the heading.
-  for (int v = 1; v <= 7; ++v) findChild<vb::Frame*>(frameName(v))->setVisible(v == 1);
+  for (int v = 1; v <= 7; ++v) findChild<vb::Frame*>(sheet18::frameName(v))->setVisible(v == 1);
 }
 
 void Form40::drawProblem18() {
+  using sheet18::frameName;
   const int variant = paper()->T18Variant;
   QStringList order = {frameName(variant)};
   for (int v = 1; v <= 7; ++v) {

@@ -3,26 +3,26 @@
 #include <QFontInfo>
 
 #include "chapter4/form/form40.h"
+#include "chapters/window_helpers.h"
 
 namespace ch4 {
+namespace sheet1to7 {
 namespace {
 
+using chapters::alpha;
+using chapters::element;
+using chapters::frameT;
+using chapters::txtT2;
 using Align = shell::Sheet::Align;
 
 constexpr double kDigitBox = 615;  // "0" or "1"
 constexpr double kEntryBox = 735;  // "-63"
-
-QString frame(int k) { return vb::arrayName(QStringLiteral("FrameT"), k); }
-QString txt(int k) { return vb::arrayName(QStringLiteral("TxtT2"), k); }
-QString el(const char* base, int i) { return vb::arrayName(QString::fromLatin1(base), i); }
 
 // A named vector written as a column of parameter labels: "α₁ = (…)".
 void column(shell::Sheet& s, const QString& vectorName, const QString& gridName, const QStringList& cells) {
   s.formula(vectorName + QStringLiteral("="));
   s.grid(gridName, static_cast<int>(cells.size()), 1, fx::BracketKind::Round, cells);
 }
-
-QString alpha(int i) { return QStringLiteral("\\alpha_%1").arg(i); }
 
 // α₁, α₂, α₃ of problem k as columns of LabT3501 from `firstCell` on, with
 // the fixed commas LabT3501(comma1) and LabT3501(comma2) between them.
@@ -48,104 +48,132 @@ void textAfter(shell::Sheet& s, const QString& caption, const QString& name, int
 int tight(const shell::Sheet& s) { return -QFontInfo(s.textFont()).pixelSize() * 3 / 10; }
 int between(const shell::Sheet& s) { return QFontInfo(s.textFont()).pixelSize() / 4; }
 
-}  // namespace
+// The group of problems 1 and 2.
+const QString kGroup = QStringLiteral("\\alpha_1, \\alpha_2, \\cdots, \\alpha_m");
 
-void Form40::buildProblems1to7() {
-  shell::Sheet& s = sheet();
-  s.heading(QStringLiteral("Label36"), QStringLiteral("一、判断题（用“0”表示错，“1”表示对。每小题3分，共15分）"), 0,
-            el("Frame4", 0));
-  const QString group = QStringLiteral("\\alpha_1, \\alpha_2, \\cdots, \\alpha_m");
-
-  // 1. Dependence and the vectors of the group.
-  s.problem(frame(1), kAfterHeading);
+// 1. Dependence and the vectors of the group.
+void problem1(shell::Sheet& s, const chapters::SolutionButton& solution) {
+  s.problem(frameT(1), kAfterHeading);
   s.text(QStringLiteral("1. 若向量组 A："), QStringLiteral("LabT3101"));
-  s.formula(group);
-  s.param(el("LabT3102", 0));
-  s.answer(txt(1), kDigitBox);
+  s.formula(kGroup);
+  s.param(element("LabT3102", 0));
+  s.answer(txtT2(1), kDigitBox);
   solution(1);
   s.hidden(QStringLiteral("LabT1Jd"));
+}
 
-  // 2. A group of rank r.
-  s.problem(frame(2), kProblemGap);
+// 2. A group of rank r.
+void problem2(shell::Sheet& s, const chapters::SolutionButton& solution) {
+  s.problem(frameT(2), kProblemGap);
   s.text(QStringLiteral("2. "), QStringLiteral("LabT3201"));
-  textAfter(s, QStringLiteral("设向量组 A:"), el("LabT3202", 0));
-  s.formula(group);
-  s.text(QStringLiteral("是 n 维向量组，它的秩为 r，则"), el("LabT3202", 1));
-  s.param(el("LabT3202", 2));
+  textAfter(s, QStringLiteral("设向量组 A:"), element("LabT3202", 0));
+  s.formula(kGroup);
+  s.text(QStringLiteral("是 n 维向量组，它的秩为 r，则"), element("LabT3202", 1));
+  s.param(element("LabT3202", 2));
   s.line();
-  s.param(el("LabT3202", 3));
-  s.answer(txt(2), kDigitBox);
+  s.param(element("LabT3202", 3));
+  s.answer(txtT2(2), kDigitBox);
   solution(2);
-  s.hidden(el("LabT2Jd", 0));
+  s.hidden(element("LabT2Jd", 0));
+}
 
-  // 3. Two solutions as the general solution.
-  s.problem(frame(3), kProblemGap);
+// 3. Two solutions as the general solution.
+void problem3(shell::Sheet& s, const chapters::SolutionButton& solution) {
+  s.problem(frameT(3), kProblemGap);
   s.text(QStringLiteral("3. "), QStringLiteral("LabT3301"));
-  textAfter(s, QStringLiteral("设有齐次线性方程组 A"), el("LabT3302", 0));
-  s.param(el("LabT3302", 1), Align::Sub);
-  s.text(QStringLiteral("x = 0，且 R(A) = 2,"), el("LabT3302", 2));
+  textAfter(s, QStringLiteral("设有齐次线性方程组 A"), element("LabT3302", 0));
+  s.param(element("LabT3302", 1), Align::Sub);
+  s.text(QStringLiteral("x = 0，且 R(A) = 2,"), element("LabT3302", 2));
   column(s, QStringLiteral("\\xi_1"), QStringLiteral("OLET3301"), vb::arrayNames(QStringLiteral("LabT3302"), 3, 4));
-  s.text(QStringLiteral("，"), el("LabT3302", 17));
+  s.text(QStringLiteral("，"), element("LabT3302", 17));
   column(s, QStringLiteral("\\xi_2"), QStringLiteral("OLET3302"), vb::arrayNames(QStringLiteral("LabT3302"), 7, 4));
-  s.text(QStringLiteral("是它的两个解，"), el("LabT3302", 12));
+  s.text(QStringLiteral("是它的两个解，"), element("LabT3302", 12));
   s.line();
-  s.text(QStringLiteral("则"), el("LabT3302", 13));
+  s.text(QStringLiteral("则"), element("LabT3302", 13));
   s.formula(QStringLiteral("k_1\\xi_1+k_2\\xi_2"));
-  s.text(QStringLiteral("("), el("LabT3302", 14));
+  s.text(QStringLiteral("("), element("LabT3302", 14));
   s.formula(QStringLiteral("k_1, k_2"), QString(), 0);
-  s.text(QStringLiteral("是常数)是它的通解"), el("LabT3302", 15));
-  s.answer(txt(3), kDigitBox);
+  s.text(QStringLiteral("是常数)是它的通解"), element("LabT3302", 15));
+  s.answer(txtT2(3), kDigitBox);
   solution(3);
   s.hidden(QStringLiteral("LabT3Jd"));
+}
 
-  // 4. Ax = 0 and Ax = b.
-  s.problem(frame(4), kProblemGap);
-  s.text(QStringLiteral("4. Ax=0 是非齐次线性方程组 Ax=b 所对应的齐次线性方程组，则当"), el("LabT3401", 0));
-  s.param(el("LabT3401", 1));
+// 4. Ax = 0 and Ax = b.
+void problem4(shell::Sheet& s, const chapters::SolutionButton& solution) {
+  s.problem(frameT(4), kProblemGap);
+  s.text(QStringLiteral("4. Ax=0 是非齐次线性方程组 Ax=b 所对应的齐次线性方程组，则当"), element("LabT3401", 0));
+  s.param(element("LabT3401", 1));
   s.line();
-  s.param(el("LabT3401", 2));
-  s.answer(txt(4), kDigitBox);
+  s.param(element("LabT3401", 2));
+  s.answer(txtT2(4), kDigitBox);
   solution(4);
   s.hidden(QStringLiteral("LabT4Jd"));
+}
 
-  // 5. A basis of R^3.
-  s.problem(frame(5), kProblemGap);
-  s.text(QStringLiteral("5."), el("LabT3501", 0));
+// 5. A basis of R^3.
+void problem5(shell::Sheet& s, const chapters::SolutionButton& solution) {
+  s.problem(frameT(5), kProblemGap);
+  s.text(QStringLiteral("5."), element("LabT3501", 0));
   threeVectors(s, 5, 1, 10, 11);
-  s.text(QStringLiteral("是 3 维向量空间 "), el("LabT3501", 12));
+  s.text(QStringLiteral("是 3 维向量空间 "), element("LabT3501", 12));
   s.formula(QStringLiteral("R^3"), QString(), 0);
-  textAfter(s, QStringLiteral("的一个基 "), el("LabT3501", 13));
-  s.answer(txt(5), kDigitBox);
+  textAfter(s, QStringLiteral("的一个基 "), element("LabT3501", 13));
+  s.answer(txtT2(5), kDigitBox);
   solution(5);
   s.hidden(QStringLiteral("LabT5Jd"));
+}
 
-  s.heading(QStringLiteral("Label37"), QStringLiteral("二、填空题（每小题5分，共25分）"), kSectionGap);
-
-  // 6. A linear combination.
-  s.problem(frame(6), kAfterHeading);
-  s.text(QStringLiteral("6. 设"), el("LabT3501", 25));
+// 6. A linear combination.
+void problem6(shell::Sheet& s, const chapters::SolutionButton& solution) {
+  s.problem(frameT(6), kAfterHeading);
+  s.text(QStringLiteral("6. 设"), element("LabT3501", 25));
   threeVectors(s, 6, 16, 14, 15);
-  s.text(QStringLiteral("，则"), el("LabT3501", 26));
+  s.text(QStringLiteral("，则"), element("LabT3501", 26));
   for (int i = 1; i <= 3; ++i) {
-    s.param(el("LabT3501", 26 + i), Align::Baseline, i == 1 ? shell::Sheet::kAuto : between(s));
+    s.param(element("LabT3501", 26 + i), Align::Baseline, i == 1 ? shell::Sheet::kAuto : between(s));
     s.formula(alpha(i), QString(), tight(s));
   }
   s.formula(QStringLiteral("="));
   s.boxGrid(QStringLiteral("OLET3604"), 3, 1, fx::BracketKind::Round, vb::arrayNames(QStringLiteral("TxtT2"), 6, 3),
             kEntryBox);
   solution(6);
-  for (int j = 0; j < 3; ++j) s.hidden(el("LabT6Jd", j));
+  for (int j = 0; j < 3; ++j) s.hidden(element("LabT6Jd", j));
+}
 
-  // 7. The value of a that makes the vectors dependent.
-  s.problem(frame(7), kProblemGap);
-  s.text(QStringLiteral("7. 设"), el("LabT3501", 31));
+// 7. The value of a that makes the vectors dependent.
+void problem7(shell::Sheet& s, const chapters::SolutionButton& solution) {
+  s.problem(frameT(7), kProblemGap);
+  s.text(QStringLiteral("7. 设"), element("LabT3501", 31));
   threeVectors(s, 7, 32, 41, 42);
-  s.text(QStringLiteral("，则当 a ="), el("LabT3501", 30));
-  s.answer(txt(9), kEntryBox);
-  s.text(QStringLiteral("时它们线性相关"), el("LabT3501", 43));
+  s.text(QStringLiteral("，则当 a ="), element("LabT3501", 30));
+  s.answer(txtT2(9), kEntryBox);
+  s.text(QStringLiteral("时它们线性相关"), element("LabT3501", 43));
   solution(7);
   s.hidden(QStringLiteral("LabT7Jd"));
   s.hidden(QStringLiteral("LabT7det"));
+}
+
+}  // namespace
+}  // namespace sheet1to7
+
+void Form40::buildProblems1to7() {
+  using namespace sheet1to7;
+  shell::Sheet& s = sheet();
+  const chapters::SolutionButton solution = std::bind_front(&Form40::solution, this);
+  s.heading(QStringLiteral("Label36"), QStringLiteral("一、判断题（用“0”表示错，“1”表示对。每小题3分，共15分）"), 0,
+            element("Frame4", 0));
+
+  problem1(s, solution);
+  problem2(s, solution);
+  problem3(s, solution);
+  problem4(s, solution);
+  problem5(s, solution);
+
+  s.heading(QStringLiteral("Label37"), QStringLiteral("二、填空题（每小题5分，共25分）"), kSectionGap);
+
+  problem6(s, solution);
+  problem7(s, solution);
 }
 
 }  // namespace ch4

@@ -1,10 +1,16 @@
 // Problems 8 to 10 (the end of section 二) and the head of section 三 with
 // problem 11, which stands in frame 12.
 #include "chapter4/form/form40.h"
+#include "chapters/window_helpers.h"
 #include "platform/twips.h"
 
 namespace ch4 {
+namespace sheet8to11 {
 namespace {
+
+using chapters::element;
+using chapters::frameT;
+using chapters::txtT2;
 
 constexpr double kEntryBox = 735;   // "-5/3", an entry of a vector
 constexpr double kCountBox = 615;   // a dimension, a count, a rank
@@ -12,16 +18,9 @@ constexpr double kIndexBox = 420;   // the subscript of an alpha: 1..5
 constexpr double kCoefBox = 855;    // a coefficient such as "-11/4"
 constexpr double kTermGap = 240;
 
-QString element(const char* base, int i) { return vb::arrayName(QString::fromLatin1(base), i); }
-QString txt(int i) { return element("TxtT2", i); }
-
-}  // namespace
-
-void Form40::buildProblems8to11() {
-  shell::Sheet& s = sheet();
-
-  // 8. The general solution from three solutions.
-  s.problem(element("FrameT", 8), kProblemGap);
+// 8. The general solution from three solutions.
+void problem8(shell::Sheet& s, const chapters::SolutionButton& solution) {
+  s.problem(frameT(8), kProblemGap);
   s.text(QStringLiteral("8. 设四元非齐次线性方程组的系数矩阵的秩是 2，"), element("LabT3501", 58));
   solution(8);
   s.line();
@@ -40,44 +39,48 @@ void Form40::buildProblems8to11() {
   s.boxGrid(element("OLET8Sum", 2), 4, 1, fx::BracketKind::Round, vb::arrayNames("TxtT2", 18, 4), kEntryBox);
   s.formula(QStringLiteral("\\text{，其中 }k_1, k_2\\text{ 为任意常数}"));
   for (int i = 0; i < 12; ++i) s.hidden(element("LabT8Jd", i));
+}
 
-  // 9. The dimension of the solution space.
-  s.problem(element("FrameT", 9), kProblemGap);
+// 9. The dimension of the solution space.
+void problem9(shell::Sheet& s, const chapters::SolutionButton& solution) {
+  s.problem(frameT(9), kProblemGap);
   s.text(QStringLiteral("9. 设 A 是"), QStringLiteral("LabT3901"));
   s.param(QStringLiteral("LabT3902"));
   s.text(QStringLiteral("矩阵且 R(A) = "), QStringLiteral("LabT3903"));
   s.param(QStringLiteral("LabT3904"));
   s.text(QStringLiteral("，则 Ax = 0 的解空间的维数是"), QStringLiteral("LabT3905"));
-  s.answer(txt(22), kCountBox);
+  s.answer(txtT2(22), kCountBox);
   solution(9);
   s.hidden(QStringLiteral("LabT9Jd(0)"));
+}
 
-  // 10. The redundant equations.
-  s.problem(element("FrameT", 10), kProblemGap);
+// 10. The redundant equations.
+void problem10(shell::Sheet& s, const chapters::SolutionButton& solution) {
+  s.problem(frameT(10), kProblemGap);
   s.text(QStringLiteral("10. 设 A 是"), QStringLiteral("LabT31001"));
   s.param(QStringLiteral("LabT31002"));
   s.text(QStringLiteral("矩阵，且 A 的列向量组的秩是"), QStringLiteral("LabT31003"));
   s.param(QStringLiteral("LabT31004"));
   s.text(QStringLiteral("则线性方程组 Ax=0 中有"), QStringLiteral("LabT31005"));
-  s.answer(txt(23), kCountBox);
+  s.answer(txtT2(23), kCountBox);
   s.text(QStringLiteral("个多余的方程"), QStringLiteral("Label1"));
   solution(10);
   s.hidden(QStringLiteral("LabT10Jd(0)"));
+}
 
-  s.heading(QStringLiteral("Label16"), QStringLiteral("三、计算题（每小题9分，共45分）"), kSectionGap);
-
-  // 11. Rank, a maximal independent set and the other columns by it.
-  s.problem(element("FrameT", 12), kAfterHeading);
+// 11. Rank, a maximal independent set and the other columns by it.
+void problem11(shell::Sheet& s, const chapters::SolutionButton& solution) {
+  s.problem(frameT(12), kAfterHeading);
   s.text(QStringLiteral("11. 设 A＝"), element("LabT21201", 0));
   s.grid(QStringLiteral("OLET21201"), 4, 5, fx::BracketKind::Round, vb::arrayNames("LabT21202", 0, 20));
   s.text(QStringLiteral("，则 A 的列向量组的秩是"), element("LabT21202", 20));
-  s.answer(txt(24), kCountBox);
+  s.answer(txtT2(24), kCountBox);
   solution(12);
   s.line();
   s.text(QStringLiteral("一个最大无关组是"), element("LabT21202", 21));
   for (int t = 0; t < 4; ++t) {
     s.formula(QStringLiteral("\\alpha"), element("OLE19", t));
-    s.answer(txt(25 + t), kIndexBox);
+    s.answer(txtT2(25 + t), kIndexBox);
     s.text(QStringLiteral("，"), element("LabT21202", 22 + t));
   }
   s.text(QStringLiteral("其余列向量用最大无关组线性表示的表示式为"), element("LabT21202", 26));
@@ -85,7 +88,7 @@ void Form40::buildProblems8to11() {
     const int b = 29 + 9 * e;
     s.line();
     s.formula(QStringLiteral("\\alpha"), element("OLE19", 4 + 5 * e));
-    s.answer(txt(b), kIndexBox);
+    s.answer(txtT2(b), kIndexBox);
     s.text(QStringLiteral("＝"), element("LabT21202", 27 + e));
     for (int t = 1; t <= 4; ++t) {
       // Room between terms, so each coefficient reads with its alpha.
@@ -94,12 +97,29 @@ void Form40::buildProblems8to11() {
         space->resize(twips::toPx(kTermGap), 1);
         s.put(space);
       }
-      s.answer(txt(b + 2 * t - 1), kCoefBox);
+      s.answer(txtT2(b + 2 * t - 1), kCoefBox);
       s.formula(QStringLiteral("\\alpha"), element("OLE19", 4 + 5 * e + t));
-      s.answer(txt(b + 2 * t), kIndexBox);
+      s.answer(txtT2(b + 2 * t), kIndexBox);
     }
   }
   for (int t = 0; t <= 4; ++t) s.hidden(element("LabTJd", t));
+}
+
+}  // namespace
+}  // namespace sheet8to11
+
+void Form40::buildProblems8to11() {
+  using namespace sheet8to11;
+  shell::Sheet& s = sheet();
+  const chapters::SolutionButton solution = std::bind_front(&Form40::solution, this);
+
+  problem8(s, solution);
+  problem9(s, solution);
+  problem10(s, solution);
+
+  s.heading(QStringLiteral("Label16"), QStringLiteral("三、计算题（每小题9分，共45分）"), kSectionGap);
+
+  problem11(s, solution);
 
   // The rank typed decides which places of the set and of the expressions
   // are used: the others are greyed and cannot take the focus.

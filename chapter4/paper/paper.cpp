@@ -1,5 +1,5 @@
 // The chapter-4 paper as a whole: the order of the generators, the slots of
-// the points and the knowledge-point sums.
+// the points and the knowledge point of each problem.
 #include "algebra/algebra.h"
 #include "chapter4/paper/ch4paper.h"
 
@@ -31,16 +31,11 @@ Score score(const Paper& p, const Answers& a) {
     static constexpr Scorer kScorers[] = {scoreT1,  scoreT2,  scoreT3,  scoreT4,  scoreT5,  scoreT6,
                                           scoreT7,  T8score,  scoreT9,  scoreT10, T11score, T12score,
                                           scoreT13, T14score, T15score, T16score, T17score, T18score};
+    // The knowledge point each problem counts towards, by its number (none
+    // stands at 0).
+    static constexpr int kPointOf[] = {0, 2, 2, 4, 4, 5, 1, 2, 4, 4, 2, 3, 4, 5, 6, 2, 7, 7, 8};
     Score s = ans::scoreInOrder(p, a, kScorers);
-    const auto& t = s.TScore;
-    s.ZsdScore[1] = t[6];
-    s.ZsdScore[2] = t[1] + t[2] + t[7] + t[10] + t[15];
-    s.ZsdScore[3] = t[11];
-    s.ZsdScore[4] = t[3] + t[4] + t[8] + t[9] + t[12];
-    s.ZsdScore[5] = t[5] + t[13];
-    s.ZsdScore[6] = t[14];
-    s.ZsdScore[7] = t[16] + t[17];
-    s.ZsdScore[8] = t[18];
+    for (std::size_t k = 1; k < std::size(kPointOf); ++k) s.ZsdScore[kPointOf[k]] += s.TScore[k];
     return s;
 }
 

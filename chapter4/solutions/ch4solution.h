@@ -14,7 +14,4 @@ class Ch4Solution : public shell::SolutionFrame {
       : SolutionFrame(shell::TestId::Ch4, name, caption, clientWidth, clientHeight, bankProblem) {}
 };
 
-// A number as the sheet writes it.
-inline QString plainText(long long n) { return QString::fromStdString(ans::plain(n)); }
-
 }  // namespace ch4

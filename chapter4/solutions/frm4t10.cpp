@@ -2,14 +2,17 @@
 // of the m equations are combinations of the others.
 #include "chapter4/solutions/ch4solution.h"
 #include "chapter4/solutions/solutions8to11.h"
+#include "chapters/window_helpers.h"
 
 namespace ch4 {
+namespace frm4t10 {
 namespace {
+
+using chapters::label1;
+using shell::plainNumber;
 
 constexpr double kLeft = 480;
 constexpr double kRow = 480;
-
-QString label1(int i) { return vb::arrayName(QStringLiteral("Label1"), i); }
 
 class Frm4T10 : public Ch4Solution {
  public:
@@ -31,16 +34,17 @@ class Frm4T10 : public Ch4Solution {
     const RankInput& in = input<RankInput>();
     auto l = line(kLeft, 300 + 8 * kRow + 240);
     l.text(label1(8), QStringLiteral("在本题中，方程组的系数矩阵是"));
-    l.text(label1(9), plainText(in.m) + QStringLiteral("*") + plainText(in.n));
+    l.text(label1(9), plainNumber(in.m) + QStringLiteral("*") + plainNumber(in.n));
     l.text(label1(10), QStringLiteral("矩阵,秩是"));
-    l.text(label1(11), plainText(in.r));
+    l.text(label1(11), plainNumber(in.r));
     l.text(label1(12), QStringLiteral("，所以方程组中多余方程的个数是"));
-    l.text(label1(13), plainText(t10Key(in.m, in.r)) + QStringLiteral("。"));
+    l.text(label1(13), plainNumber(t10Key(in.m, in.r)) + QStringLiteral("。"));
   }
 };
 
 }  // namespace
+}  // namespace frm4t10
 
-void registerFrm4T10() { vb::registerFormClass<Frm4T10>(QStringLiteral("Frm4T10")); }
+void registerFrm4T10() { vb::registerFormClass<frm4t10::Frm4T10>(QStringLiteral("Frm4T10")); }
 
 }  // namespace ch4

@@ -11,17 +11,22 @@
 #include "algebra/matrix.h"
 #include "platform/formula/matrix_box.h"
 #include "chapter4/solutions/solutions8to11.h"
+#include "chapters/window_helpers.h"
 #include "platform/twips.h"
 
 namespace ch4 {
+namespace frm4t11 {
 namespace {
+
+using chapters::element;
+using chapters::label1;
+using chapters::labels1;
+using chapters::qText;
+using shell::plainNumber;
 
 constexpr double kLeft = 480;
 constexpr double kRow = 420;
 constexpr double kGap = 40;
-
-QString element(const char* base, int i) { return vb::arrayName(QString::fromLatin1(base), i); }
-QString label1(int i) { return element("Label1", i); }
 
 // The controls of one expression row: the lead alpha with its subscript and
 // "＝", then four terms, each a coefficient, an alpha and a subscript.
@@ -75,7 +80,16 @@ class Frm4T11 : public Ch4Solution {
     SolutionFrame::Form_Load();
     const T11Input& in = input<T11Input>();
     const T11Key key = t11Key(in.a);
+    method();
+    const double setTop = matrices(in.a, key) + 300;
+    const int r = std::max(key.rank, 0);
+    rankAndSet(setTop, r, key.pivots);
+    expressions(setTop, r, key);
+  }
 
+ private:
+  // How the rank, a set and the expressions are found, ending in "本题中".
+  void method() {
     const QString method[] = {
         QStringLiteral("求向量组的秩和一个最大无关组，并把其余向量用这个最大无关组线性表示，"),
         QStringLiteral("可按以下三步进行："),
@@ -88,32 +102,32 @@ class Frm4T11 : public Ch4Solution {
     // The steps are indented, the run-on lines of step 3 under its text.
     constexpr double kIndent[] = {0, 0, 240, 240, 240, 600, 600, 0};
     for (int i = 0; i < 8; ++i) text(label1(i), method[i], kLeft + kIndent[i], 240 + i * kRow);
+  }
 
-    // A and its reduced form B.
+  // A and its reduced form B side by side; returns the bottom of the taller.
+  double matrices(const std::array<int, 20>& a, const T11Key& key) {
     QStringList entries;
-    for (int x : in.a) entries << plainText(x);
-    const int r = std::max(key.rank, 0);
-    const std::vector<int>& pivots = key.pivots;
-
+    for (int x : a) entries << plainNumber(x);
     const double matrixTop = 240 + 8 * kRow + 120;
-    auto a = line(kLeft + 240, matrixTop);
-    a.text(element("LabT21201", 0), QStringLiteral("A＝"));
-    fx::MatrixBox* ma = a.matrix(vb::arrayNames(QStringLiteral("LabT21202"), 0, 20), 4, 5, fx::BracketKind::Round,
+    auto l = line(kLeft + 240, matrixTop);
+    l.text(element("LabT21201", 0), QStringLiteral("A＝"));
+    fx::MatrixBox* ma = l.matrix(vb::arrayNames(QStringLiteral("LabT21202"), 0, 20), 4, 5, fx::BracketKind::Round,
                                  entries);
     twips::setTop(ma, matrixTop);
     const double middle = twips::top(ma) + twips::height(ma) / 2;
     const double arrowEnd = reductionArrow(element("LabT21201", 1), QStringLiteral(">"), label1(8),
                                            twips::left(ma) + twips::width(ma) + 180, middle);
-    QStringList bNames = vb::arrayNames(QStringLiteral("Label1"), 9, 15);
+    QStringList bNames = labels1(9, 15);
     bNames << label1(24) << label1(60) << label1(61) << label1(62) << label1(63);
     QStringList bTexts;
-    for (const std::string& e : key.rref) bTexts << QString::fromStdString(e);
+    for (const std::string& e : key.rref) bTexts << qText(e);
     fx::MatrixBox* mb = matrix(bNames, 4, 5, fx::BracketKind::Round, bTexts, arrowEnd + 180, 0);
     twips::setTop(mb, middle - twips::height(mb) / 2);
-    const double afterMatrices = std::max(twips::top(ma) + twips::height(ma), twips::top(mb) + twips::height(mb));
+    return std::max(twips::top(ma) + twips::height(ma), twips::top(mb) + twips::height(mb));
+  }
 
-    // The rank and the set.
-    const double setTop = afterMatrices + 300;
+  // The rank r and the set of the pivot columns.
+  void rankAndSet(double setTop, int r, const std::vector<int>& pivots) {
     auto set = line(kLeft, setTop);
     set.text(label1(25), QStringLiteral("由此可得，向量组的秩是"));
     set.text(label1(26), QString::number(r));
@@ -131,51 +145,60 @@ class Frm4T11 : public Ch4Solution {
       if (comma) comma->setVisible(t + 1 < r);
     }
     if (r > 0) text(label1(32), QStringLiteral("其余向量由最大无关组表示的表示式是"), kLeft, setTop + kRow + 60);
+  }
 
-    // The expressions: column q of A is B(1, q) a_p1 + ... + B(r, q) a_pr.
+  // The expressions: column q of A is B(1, q) a_p1 + ... + B(r, q) a_pr. At
+  // least three rows are made; those not needed stay hidden.
+  void expressions(double setTop, int r, const T11Key& key) {
     std::vector<int> others;
     for (int j = 1; j <= 5; ++j)
-      if (std::ranges::find(pivots, j) == pivots.end()) others.push_back(j);
+      if (std::ranges::find(key.pivots, j) == key.pivots.end()) others.push_back(j);
     const int rows = r > 0 ? std::min<int>(static_cast<int>(others.size()), 4) : 0;
     const int shownRows = std::max(rows, 3);
-    for (int k = 0; k < shownRows; ++k) {
-      const RowNames& n = kRows[k];
-      const double top = setTop + 2 * kRow + 180 + k * 600;
-      vb::Label* eq = text(element(n.equals, n.equalsIndex), QStringLiteral("＝"), 2040, top);
-      fx::FormulaView* lead = formula(QStringLiteral("\\alpha"), 1440, top);
-      lead->setObjectName(element("OLE19", n.lead));
-      onBaseline(lead, eq, top);
-      vb::Label* leadSub = text(label1(n.leadSub), k < rows ? QString::number(others[k]) : QString(), 0, top, 10.5);
-      tuck(leadSub, lead);
-      twips::setLeft(eq, std::max(2040.0, twips::left(leadSub) + twips::width(leadSub) + kGap));
-      const bool rowShown = k < rows;
-      lead->setVisible(rowShown);
-      leadSub->setVisible(rowShown);
-      eq->setVisible(rowShown);
-      double cursor = std::max(2400.0, twips::left(eq) + twips::width(eq) + kGap);
-      for (int t = 0; t < 4; ++t) {
-        const bool termShown = rowShown && t < r;
-        const QString c = termShown ? QString::fromStdString(key.rref[5 * t + others[k] - 1]).trimmed() : QString();
-        vb::Label* coef = text(label1(n.coef[t]), signedCoefficient(c, k, t), cursor, top);
-        fx::FormulaView* alpha = formula(QStringLiteral("\\alpha"), 0, top);
-        alpha->setObjectName(element("OLE19", n.alpha[t]));
-        onBaseline(alpha, coef, top);
-        vb::Label* sub = text(label1(n.sub[t]), termShown ? QString::number(pivots[t]) : QString(), 0, top, 10.5);
-        // Each alpha follows its coefficient, each subscript tucks under
-        // the alpha's right edge, the next coefficient follows it.
-        twips::setLeft(alpha, twips::left(coef) + twips::width(coef) + kGap);
-        tuck(sub, alpha);
-        cursor = twips::left(sub) + twips::width(sub) + kGap;
-        coef->setVisible(termShown);
-        alpha->setVisible(termShown);
-        sub->setVisible(termShown);
-      }
+    for (int k = 0; k < shownRows; ++k)
+      expression(k, setTop + 2 * kRow + 180 + k * 600, k < rows ? others[k] : 0, r, key);
+  }
+
+  // Row k of the expressions at `top`: column `column` of A (0 for a hidden
+  // row) by the r columns of the set.
+  void expression(int k, double top, int column, int r, const T11Key& key) {
+    const RowNames& n = kRows[k];
+    const bool rowShown = column > 0;
+    vb::Label* eq = text(element(n.equals, n.equalsIndex), QStringLiteral("＝"), 2040, top);
+    fx::FormulaView* lead = formula(QStringLiteral("\\alpha"), 1440, top);
+    lead->setObjectName(element("OLE19", n.lead));
+    onBaseline(lead, eq, top);
+    vb::Label* leadSub = text(label1(n.leadSub), rowShown ? QString::number(column) : QString(), 0, top, 10.5);
+    tuck(leadSub, lead);
+    twips::setLeft(eq, std::max(2040.0, twips::left(leadSub) + twips::width(leadSub) + kGap));
+    lead->setVisible(rowShown);
+    leadSub->setVisible(rowShown);
+    eq->setVisible(rowShown);
+    double cursor = std::max(2400.0, twips::left(eq) + twips::width(eq) + kGap);
+    for (int t = 0; t < 4; ++t) {
+      const bool termShown = rowShown && t < r;
+      const QString c = termShown ? qText(key.rref[5 * t + column - 1]).trimmed() : QString();
+      vb::Label* coef = text(label1(n.coef[t]), signedCoefficient(c, k, t), cursor, top);
+      fx::FormulaView* alpha = formula(QStringLiteral("\\alpha"), 0, top);
+      alpha->setObjectName(element("OLE19", n.alpha[t]));
+      onBaseline(alpha, coef, top);
+      vb::Label* sub =
+          text(label1(n.sub[t]), termShown ? QString::number(key.pivots[t]) : QString(), 0, top, 10.5);
+      // Each alpha follows its coefficient, each subscript tucks under
+      // the alpha's right edge, the next coefficient follows it.
+      twips::setLeft(alpha, twips::left(coef) + twips::width(coef) + kGap);
+      tuck(sub, alpha);
+      cursor = twips::left(sub) + twips::width(sub) + kGap;
+      coef->setVisible(termShown);
+      alpha->setVisible(termShown);
+      sub->setVisible(termShown);
     }
   }
 };
 
 }  // namespace
+}  // namespace frm4t11
 
-void registerFrm4T11() { vb::registerFormClass<Frm4T11>(QStringLiteral("Frm4T11")); }
+void registerFrm4T11() { vb::registerFormClass<frm4t11::Frm4T11>(QStringLiteral("Frm4T11")); }
 
 }  // namespace ch4

@@ -7,20 +7,22 @@
 #include "platform/formula/formula_view.h"
 #include "platform/formula/matrix_box.h"
 #include "chapter4/solutions/solutions12to14.h"
+#include "chapters/window_helpers.h"
 #include "platform/twips.h"
 
 namespace ch4 {
+namespace frm4t12 {
 namespace {
 
-using t12to14::label1;
-using t12to14::labels1;
+using chapters::element;
+using chapters::label1;
+using chapters::labels1;
+using chapters::trimmedText;
 
 constexpr double kWidth = 12000;
 constexpr double kHeight = 8700;
 constexpr double kLeft = 360;
 constexpr double kStep = 480;
-
-QString q(const std::string& s) { return QString::fromStdString(ans::trim(s)); }
 
 class Frm4T12 : public Ch4Solution {
  public:
@@ -52,13 +54,13 @@ class Frm4T12 : public Ch4Solution {
   void explainThisProblem() {
     const T12Input& in = input<T12Input>();
     const std::array<std::string, 32> keys = t12Key(in.m);
-    const auto key = [&keys](int n) { return q(keys[n]); };
+    const auto key = [&keys](int n) { return trimmedText(keys[n]); };
 
     double top = top_ + kStep + 420;
     auto l7 = line(kLeft, top);
     l7.text(label1(7), QStringLiteral("在本题中，方程组是"));
     l7.matrix(labels1(8, 3), 3, 1, fx::BracketKind::Brace,
-              {q(alg::equationText(in.m[0])), q(alg::equationText(in.m[1])), q(alg::equationText(in.m[2]))})
+              {trimmedText(alg::equationText(in.m[0])), trimmedText(alg::equationText(in.m[1])), trimmedText(alg::equationText(in.m[2]))})
         ->setObjectName(QStringLiteral("OLE1(1)"));
 
     alg::FracMatrix r = alg::makeFracMatrix(3, 5);
@@ -70,7 +72,7 @@ class Frm4T12 : public Ch4Solution {
       }
     alg::rref(r, 3, 5);
     for (int i = 1; i <= 3; ++i)
-      for (int j = 1; j <= 5; ++j) after << q(r[i][j]);
+      for (int j = 1; j <= 5; ++j) after << trimmedText(r[i][j]);
 
     top += 1320;
     auto l11 = line(kLeft, top);
@@ -93,7 +95,7 @@ class Frm4T12 : public Ch4Solution {
       for (int j = 0; j < 4; ++j) entries[k] << key(16 + 4 * k + j);
     for (int k = 0; k < 2; ++k) {
       v.matrix(labels1(47 + 4 * k, 4), 4, 1, fx::BracketKind::Round, entries[k])
-          ->setObjectName(vb::arrayName(QStringLiteral("OLET21107"), 2 + k));
+          ->setObjectName(element("OLET21107", 2 + k));
       v.text(label1(59 + k), QStringLiteral("，"));
     }
     v.text(label1(62), QStringLiteral("它的一个特解是　("));
@@ -115,7 +117,8 @@ class Frm4T12 : public Ch4Solution {
 };
 
 }  // namespace
+}  // namespace frm4t12
 
-void registerFrm4T12() { vb::registerFormClass<Frm4T12>(QStringLiteral("Frm4T12")); }
+void registerFrm4T12() { vb::registerFormClass<frm4t12::Frm4T12>(QStringLiteral("Frm4T12")); }
 
 }  // namespace ch4

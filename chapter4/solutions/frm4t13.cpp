@@ -5,13 +5,17 @@
 #include "platform/formula/formula_view.h"
 #include "platform/formula/matrix_box.h"
 #include "chapter4/solutions/solutions12to14.h"
+#include "chapters/window_helpers.h"
 #include "platform/twips.h"
 
 namespace ch4 {
+namespace frm4t13 {
 namespace {
 
-using t12to14::label1;
-using t12to14::labels1;
+using chapters::label1;
+using chapters::labels1;
+using chapters::qText;
+using chapters::trimmedText;
 
 constexpr double kWidth = 11400;
 constexpr double kHeight = 6000;
@@ -70,7 +74,7 @@ class Frm4T13 : public Ch4Solution {
   void explainThisProblem() {
     const T13Input& in = input<T13Input>();
     const std::array<std::string, 12> shown = t13Shown(in.a, in.beta);
-    const auto entry = [&shown](int k) { return QString::fromStdString(ans::trim(shown[k])); };
+    const auto entry = [&shown](int k) { return trimmedText(shown[k]); };
 
     // The problem's vectors under the labels of the sheet.
     double top = top_ + kStep + 540;
@@ -91,10 +95,10 @@ class Frm4T13 : public Ch4Solution {
     for (int i = 1; i <= 3; ++i) {
       for (int j = 1; j <= 3; ++j) m[i][j] = ans::trim(shown[3 * (j - 1) + i - 1]);
       m[i][4] = ans::trim(shown[9 + i - 1]);
-      for (int j = 1; j <= 4; ++j) before << QString::fromStdString(m[i][j]);
+      for (int j = 1; j <= 4; ++j) before << qText(m[i][j]);
     }
     alg::rref(m, 3, 4);
-    for (int i = 1; i <= 4 * 3; ++i) after << QString::fromStdString(m[(i - 1) / 4 + 1][(i - 1) % 4 + 1]);
+    for (int i = 1; i <= 4 * 3; ++i) after << qText(m[(i - 1) / 4 + 1][(i - 1) % 4 + 1]);
 
     top += 1320;
     auto l = line(kLeft, top);
@@ -112,7 +116,7 @@ class Frm4T13 : public Ch4Solution {
     a.text(label1(43), QStringLiteral("下的坐标是"));
     a.text(label1(44), QStringLiteral("("));
     for (int i = 1; i <= 3; ++i) {
-      a.text(label1(44 + i), QString::fromStdString(ans::trim(m[i][4])));
+      a.text(label1(44 + i), trimmedText(m[i][4]));
       a.text(label1(i < 3 ? 47 + i : 50), i < 3 ? QStringLiteral("，") : QStringLiteral(")"));
     }
     a.script(label1(51), QStringLiteral("T"), -90);
@@ -122,7 +126,8 @@ class Frm4T13 : public Ch4Solution {
 };
 
 }  // namespace
+}  // namespace frm4t13
 
-void registerFrm4T13() { vb::registerFormClass<Frm4T13>(QStringLiteral("Frm4T13")); }
+void registerFrm4T13() { vb::registerFormClass<frm4t13::Frm4T13>(QStringLiteral("Frm4T13")); }
 
 }  // namespace ch4

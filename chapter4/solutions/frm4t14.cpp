@@ -5,20 +5,22 @@
 #include "platform/formula/formula_view.h"
 #include "platform/formula/matrix_box.h"
 #include "chapter4/solutions/solutions12to14.h"
+#include "chapters/window_helpers.h"
 #include "platform/twips.h"
 
 namespace ch4 {
+namespace frm4t14 {
 namespace {
 
-using t12to14::label1;
-using t12to14::labels1;
+using chapters::label1;
+using chapters::labels1;
+using chapters::qText;
+using chapters::trimmedText;
 
 constexpr double kWidth = 10800;
 constexpr double kHeight = 6900;
 constexpr double kLeft = 360;
 constexpr double kStep = 480;
-
-QString own(int i) { return vb::arrayName(QStringLiteral("LabT3501"), i); }
 
 class Frm4T14 : public Ch4Solution {
  public:
@@ -69,7 +71,7 @@ class Frm4T14 : public Ch4Solution {
     // The vectors as the test window shows them.
     const T14Input& in = input<T14Input>();
     QStringList shown;
-    for (const std::string& e : t14Shown(in.a, in.b)) shown << QString::fromStdString(e).trimmed();
+    for (const std::string& e : t14Shown(in.a, in.b)) shown << qText(e).trimmed();
 
     double top = top_ + kStep + 540;
     auto given = line(kLeft, top);
@@ -89,11 +91,11 @@ class Frm4T14 : public Ch4Solution {
       }
     QStringList before, after, p;
     for (int i = 1; i <= 3; ++i)
-      for (int j = 1; j <= 6; ++j) before << QString::fromStdString(c[i][j]);
+      for (int j = 1; j <= 6; ++j) before << qText(c[i][j]);
     alg::rref(c, 3, 6);
     for (int i = 1; i <= 3; ++i) {
-      for (int j = 1; j <= 6; ++j) after << QString::fromStdString(c[i][j]);
-      for (int j = 1; j <= 3; ++j) p << QString::fromStdString(ans::trim(c[i][j + 3]));
+      for (int j = 1; j <= 6; ++j) after << qText(c[i][j]);
+      for (int j = 1; j <= 3; ++j) p << trimmedText(c[i][j + 3]);
     }
 
     top += 1320;
@@ -113,7 +115,8 @@ class Frm4T14 : public Ch4Solution {
 };
 
 }  // namespace
+}  // namespace frm4t14
 
-void registerFrm4T14() { vb::registerFormClass<Frm4T14>(QStringLiteral("Frm4T14")); }
+void registerFrm4T14() { vb::registerFormClass<frm4t14::Frm4T14>(QStringLiteral("Frm4T14")); }
 
 }  // namespace ch4

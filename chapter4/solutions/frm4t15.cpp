@@ -6,21 +6,24 @@
 #include "chapter4/paper/ch4paper.h"
 #include "chapter4/solutions/ch4solution.h"
 #include "chapter4/chapter4.h"
+#include "chapters/window_helpers.h"
 #include "platform/controls.h"
 #include "platform/formula/formula_view.h"
 #include "platform/formula/matrix_box.h"
 #include "platform/twips.h"
 
 namespace ch4 {
+namespace frm4t15 {
 namespace {
+
+using chapters::element;
+using chapters::label1;
+using chapters::qText;
 
 constexpr double kWidth = 11400;
 constexpr double kHeight = 8700;
 constexpr double kLeft = 360;
 constexpr double kStep = 480;  // from one text line to the next
-
-QString L(int i) { return vb::arrayName(QStringLiteral("Label1"), i); }
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 class Frm4T15 : public Ch4Solution {
  public:
@@ -57,17 +60,17 @@ class Frm4T15 : public Ch4Solution {
   // The vectors of this paper and the elimination of (A, beta).
   double explainThisProblem(const std::array<std::string, 12>& captions, const t15::Entries& e, double top) {
     auto l = line(kLeft, top);
-    l.text(L(0), QStringLiteral("在本题中，"));
+    l.text(label1(0), QStringLiteral("在本题中，"));
     const char* const names[4] = {"\\alpha_1=", "\\alpha_2=", "\\alpha_3=", "\\beta="};
     for (int j = 0; j < 4; ++j) {
       l.formula(QString::fromLatin1(names[j]));
       QStringList cells, values;
       for (int i = 0; i < 3; ++i) {
-        cells << vb::arrayName(QStringLiteral("LabT3501"), 109 + 3 * j + i);
-        values << Q(captions[3 * j + i]);
+        cells << element("LabT3501", 109 + 3 * j + i);
+        values << qText(captions[3 * j + i]);
       }
       l.matrix(cells, 3, 1, fx::BracketKind::Round, values);
-      l.text(L(1 + j), j < 3 ? QStringLiteral("，") : QStringLiteral("，增广矩阵"));
+      l.text(label1(1 + j), j < 3 ? QStringLiteral("，") : QStringLiteral("，增广矩阵"));
     }
 
     top += 1320;
@@ -75,20 +78,20 @@ class Frm4T15 : public Ch4Solution {
     QStringList before, after;
     for (int i = 0; i < 3; ++i)
       for (int j = 0; j < 4; ++j) {
-        before << Q(e[i][j]);
-        after << Q(el.after[i][j]);
+        before << qText(e[i][j]);
+        after << qText(el.after[i][j]);
       }
     auto m = line(kLeft, top);
     m.formula(QStringLiteral("B = (A，\\beta) ="));
     m.matrix(vb::arrayNames(QStringLiteral("LabT415"), 1, 12), 3, 4, fx::BracketKind::Round, before);
-    m.reductionArrow(L(5), L(6));
+    m.reductionArrow(label1(5), label1(6));
     m.matrix(vb::arrayNames(QStringLiteral("LabT415"), 13, 12), 3, 4, fx::BracketKind::Round, after);
     return top + 1200;
   }
 
   // The three conclusions and the key parts the scorer compares with.
   void conclude(const std::optional<t15::Key>& key, double top) {
-    line(kLeft, top).text(L(7), QStringLiteral("由此可得："));
+    line(kLeft, top).text(label1(7), QStringLiteral("由此可得："));
     const std::array<std::string, 3> conditions = key ? t15::conditionTexts(*key) : std::array<std::string, 3>{};
     struct Row {
       int lead, condition, when, beta, by, group, tail;
@@ -100,29 +103,30 @@ class Frm4T15 : public Ch4Solution {
     for (int k = 0; k < 3; ++k) {
       const Row& r = rows[k];
       auto l = line(kLeft + 480, top += kStep);
-      l.text(L(r.lead), QStringLiteral("(%1) 当").arg(k + 1));
+      l.text(label1(r.lead), QStringLiteral("(%1) 当").arg(k + 1));
       l.gap(80);
-      l.text(L(r.condition), Q(conditions[k]));
+      l.text(label1(r.condition), qText(conditions[k]));
       l.gap(160);
-      l.text(L(r.when), QStringLiteral("时，向量"));
+      l.text(label1(r.when), QStringLiteral("时，向量"));
       l.gap(40);
-      l.formula(QStringLiteral("\\beta"))->setObjectName(vb::arrayName(QStringLiteral("OLE1"), r.beta));
+      l.formula(QStringLiteral("\\beta"))->setObjectName(element("OLE1", r.beta));
       l.gap(40);
-      l.text(L(r.by), QString::fromUtf8(r.tailText));
+      l.text(label1(r.by), QString::fromUtf8(r.tailText));
       l.gap(40);
-      l.formula(QStringLiteral("\\alpha_1，\\alpha_2，\\alpha_3"))->setObjectName(vb::arrayName(QStringLiteral("OLE1"), r.group));
+      l.formula(QStringLiteral("\\alpha_1，\\alpha_2，\\alpha_3"))->setObjectName(element("OLE1", r.group));
       l.gap(40);
-      l.text(L(r.tail), QString::fromUtf8(ends[k]));
+      l.text(label1(r.tail), QString::fromUtf8(ends[k]));
     }
     const std::array<std::string, 5> parts =
         key ? std::array<std::string, 5>{"a=" + key->u, "b<>" + key->v, "a<>" + key->u, "a=" + key->u, "b=" + key->v}
             : std::array<std::string, 5>{};
-    for (int k = 0; k < 5; ++k) text(vb::arrayName(QStringLiteral("LabT15Jd"), k), Q(parts[k]), 0, 0)->hide();
+    for (int k = 0; k < 5; ++k) text(element("LabT15Jd", k), qText(parts[k]), 0, 0)->hide();
   }
 };
 
 }  // namespace
+}  // namespace frm4t15
 
-void registerFrm4T15() { vb::registerFormClass<Frm4T15>(QStringLiteral("Frm4T15")); }
+void registerFrm4T15() { vb::registerFormClass<frm4t15::Frm4T15>(QStringLiteral("Frm4T15")); }
 
 }  // namespace ch4

@@ -2,11 +2,16 @@
 // rests on, then the verdict on the paper's statement.
 #include "algebra/algebra.h"
 #include "chapter4/solutions/solutions1to7.h"
+#include "chapters/window_helpers.h"
 
 namespace ch4 {
+namespace frm4t1to5 {
 namespace {
 
+using chapters::alpha;
+using chapters::labels1;
 using namespace t1to7;
+using shell::plainNumber;
 
 const QString kGroup = QStringLiteral("\\alpha_1, \\alpha_2, \\cdots, \\alpha_m");
 
@@ -93,8 +98,8 @@ class Frm4T3 : public Ch4Solution {
 
     const T3Input& in = input<T3Input>();
     QStringList xi1, xi2;
-    for (int i = 0; i < 4; ++i) xi1 << plainText(in.xi[i]);
-    for (int i = 4; i < 8; ++i) xi2 << plainText(in.xi[i]);
+    for (int i = 0; i < 4; ++i) xi1 << plainNumber(in.xi[i]);
+    for (int i = 4; i < 8; ++i) xi2 << plainNumber(in.xi[i]);
     const bool independent = t3Key(in.xi) == "1";
     auto l5 = line(kLeft, row(5) + 120 + kColumnLine / 2);
     l5.text(QStringLiteral("Label1(11)"), QStringLiteral("在本题中，"));
@@ -169,7 +174,7 @@ class Frm4T5 : public Ch4Solution {
     QStringList v;
     std::array<long long, 9> d{};  // column j holds vector j
     for (int k = 0; k < 9; ++k) {
-      v << plainText(in.v[k]);
+      v << plainNumber(in.v[k]);
       d[3 * (k % 3) + k / 3] = in.v[k];
     }
     const long long det = alg::det3(d);
@@ -183,11 +188,11 @@ class Frm4T5 : public Ch4Solution {
     auto l7 = line(kIndent, vectors + kColumnLine);
     l7.formula(QStringLiteral("|\\alpha_1, \\alpha_2, \\alpha_3|="));
     QStringList rows;
-    for (long long x : d) rows << shell::plainNumber(x);
-    l7.matrix(vb::arrayNames(QStringLiteral("Label1"), 18, 9), 3, 3, fx::BracketKind::Bars, rows);
+    for (long long x : d) rows << plainNumber(x);
+    l7.matrix(labels1(18, 9), 3, 3, fx::BracketKind::Bars, rows);
     l7.gap(60);
     l7.text(QStringLiteral("Label1(27)"),
-            det == 0 ? QStringLiteral(" = 0") : QStringLiteral(" = ") + shell::plainNumber(det) + QStringLiteral(" ≠ 0"));
+            det == 0 ? QStringLiteral(" = 0") : QStringLiteral(" = ") + plainNumber(det) + QStringLiteral(" ≠ 0"));
 
     auto l8 = line(kLeft, vectors + kColumnLine + kColumnLine / 2 + 360);
     l8.text(QStringLiteral("Label1(14)"), QStringLiteral("所以"));
@@ -202,13 +207,14 @@ class Frm4T5 : public Ch4Solution {
 };
 
 }  // namespace
+}  // namespace frm4t1to5
 
 void registerTrueFalseSolutions() {
-  vb::registerFormClass<Frm4T1>(QStringLiteral("Frm4T1"));
-  vb::registerFormClass<Frm4T2>(QStringLiteral("Frm4T2"));
-  vb::registerFormClass<Frm4T3>(QStringLiteral("Frm4T3"));
-  vb::registerFormClass<Frm4T4>(QStringLiteral("Frm4T4"));
-  vb::registerFormClass<Frm4T5>(QStringLiteral("Frm4T5"));
+  vb::registerFormClass<frm4t1to5::Frm4T1>(QStringLiteral("Frm4T1"));
+  vb::registerFormClass<frm4t1to5::Frm4T2>(QStringLiteral("Frm4T2"));
+  vb::registerFormClass<frm4t1to5::Frm4T3>(QStringLiteral("Frm4T3"));
+  vb::registerFormClass<frm4t1to5::Frm4T4>(QStringLiteral("Frm4T4"));
+  vb::registerFormClass<frm4t1to5::Frm4T5>(QStringLiteral("Frm4T5"));
 }
 
 }  // namespace ch4

@@ -1,14 +1,17 @@
 // Worked solution of problem 7: three 3-vectors are dependent exactly when
 // their determinant vanishes, which fixes a.
 #include "chapter4/solutions/solutions1to7.h"
+#include "chapters/window_helpers.h"
 #include "platform/formula/formula_view.h"
 
 namespace ch4 {
+namespace frm4t7 {
 namespace {
 
+using chapters::label1;
+using chapters::label2;
+using chapters::qText;
 using namespace t1to7;
-
-QString fixedName(int i) { return vb::arrayName(QStringLiteral("Label2"), i); }
 
 // Also bank problem 25.
 class Frm4T7 : public Ch4Solution {
@@ -17,14 +20,14 @@ class Frm4T7 : public Ch4Solution {
   void Form_Load() override {
     SolutionFrame::Form_Load();
     auto l0 = line(kLeft, row(0));
-    l0.text(fixedName(0), QStringLiteral("n 个 n 维向量"));
+    l0.text(label2(0), QStringLiteral("n 个 n 维向量"));
     l0.formula(QStringLiteral("\\alpha_1, \\alpha_2, \\cdots, \\alpha_n"));
-    l0.text(fixedName(1), QStringLiteral("线性相关的充分必要条件是以它们为列构成的矩阵"));
+    l0.text(label2(1), QStringLiteral("线性相关的充分必要条件是以它们为列构成的矩阵"));
     auto l1 = line(kLeft, row(1));
     l1.formula(QStringLiteral("A=(\\alpha_1, \\alpha_2, \\cdots, \\alpha_n)"));
-    l1.text(fixedName(2), QStringLiteral("的行列式"));
+    l1.text(label2(2), QStringLiteral("的行列式"));
     l1.formula(QStringLiteral("|A|=0"));
-    l1.text(fixedName(3), QStringLiteral("。"));
+    l1.text(label2(3), QStringLiteral("。"));
 
     const T7Input& in = input<T7Input>();
     std::array<std::array<alg::duoxiangshi, 4>, 4> polynomials{};
@@ -32,15 +35,15 @@ class Frm4T7 : public Ch4Solution {
     t7PolyMatrix(in.n, polynomials, texts);
     QStringList entries;  // column by column, as the sheet shows the vectors
     for (int j = 1; j <= 3; ++j)
-      for (int i = 1; i <= 3; ++i) entries << QString::fromStdString(texts[i][j]).trimmed();
-    const QString det = QString::fromStdString(t7Determinant(polynomials, texts)).trimmed();
-    const QString a = QString::fromStdString(t7Key(in.n)).trimmed();
+      for (int i = 1; i <= 3; ++i) entries << qText(texts[i][j]).trimmed();
+    const QString det = qText(t7Determinant(polynomials, texts)).trimmed();
+    const QString a = qText(t7Key(in.n)).trimmed();
 
     const double vectors = row(2) + 120 + kColumnLine / 2;
     auto l2 = line(kLeft, vectors);
     l2.text(QStringLiteral("Label1(5)"), QStringLiteral("在本题中，"));
-    threeVectors(l2, 32, entries, fixedName(4), fixedName(5));
-    l2.text(fixedName(6), QStringLiteral("，"));
+    threeVectors(l2, 32, entries, label2(4), label2(5));
+    l2.text(label2(6), QStringLiteral("，"));
 
     auto l3 = line(kLeft, vectors + kColumnLine);
     l3.text(QStringLiteral("Label1(6)"), QStringLiteral("|A| = "));
@@ -48,7 +51,7 @@ class Frm4T7 : public Ch4Solution {
     QStringList names, rows;
     for (int i = 0; i < 3; ++i)
       for (int j = 0; j < 3; ++j) {
-        names << vb::arrayName(QStringLiteral("Label1"), 7 + 3 * j + i);
+        names << label1(7 + 3 * j + i);
         rows << entries[3 * j + i];
       }
     l3.matrix(names, 3, 3, fx::BracketKind::Bars, rows);
@@ -60,10 +63,10 @@ class Frm4T7 : public Ch4Solution {
     l4.text(QStringLiteral("Label1(17)"), QStringLiteral("令"));
     l4.gap(60);
     l4.text(QStringLiteral("Label1(18)"), det + QStringLiteral(" = 0"));
-    l4.text(fixedName(7), QStringLiteral("，"));
+    l4.text(label2(7), QStringLiteral("，"));
     l4.text(QStringLiteral("Label1(19)"), QStringLiteral("解得　a = "));
     l4.text(QStringLiteral("Label1(20)"), a);
-    l4.text(fixedName(8), QStringLiteral("。"));
+    l4.text(label2(8), QStringLiteral("。"));
 
     auto l5 = line(kLeft, solve + kLineStep);
     l5.text(QStringLiteral("Label1(21)"), QStringLiteral("即当 a = "));
@@ -79,7 +82,8 @@ class Frm4T7 : public Ch4Solution {
 };
 
 }  // namespace
+}  // namespace frm4t7
 
-void registerDependenceSolution() { vb::registerFormClass<Frm4T7>(QStringLiteral("Frm4T7")); }
+void registerDependenceSolution() { vb::registerFormClass<frm4t7::Frm4T7>(QStringLiteral("Frm4T7")); }
 
 }  // namespace ch4

@@ -7,17 +7,19 @@
 #include "platform/formula/formula_view.h"
 #include "platform/formula/matrix_box.h"
 #include "chapter4/solutions/solutions8to11.h"
+#include "chapters/window_helpers.h"
 #include "platform/twips.h"
 
 namespace ch4 {
+namespace frm4t8 {
 namespace {
 
-using t8to11::texts;
+using chapters::label1;
+using chapters::labels1;
+using chapters::qTexts;
 
 constexpr double kLeft = 480;
 constexpr double kRow = 480;
-
-QString label1(int i) { return vb::arrayName(QStringLiteral("Label1"), i); }
 
 class Frm4T8 : public Ch4Solution {
  public:
@@ -46,7 +48,7 @@ class Frm4T8 : public Ch4Solution {
     for (int j = 0; j < 3; ++j) {
       given.push_back(g.formula(QStringLiteral("\\eta_%1=").arg(j + 1)));
       given.push_back(g.matrix(vb::arrayNames(QStringLiteral("LabT3501"), 46 + 4 * j, 4), 4, 1,
-                               fx::BracketKind::Round, texts(eta.data() + 4 * j, 4)));
+                               fx::BracketKind::Round, qTexts(eta.data() + 4 * j, 4)));
       g.gap(360);
     }
     const double lift = givenTop - twips::top(given[1]);
@@ -63,14 +65,14 @@ class Frm4T8 : public Ch4Solution {
     const double sumTop = below + 2 * kRow + 60;
     auto sum = line(kLeft + 240, sumTop);
     parts.push_back(sum.formula(QStringLiteral("x=k_1(\\eta_1-\\eta_2)+k_2(\\eta_2-\\eta_3)+\\eta_3=k_1")));
-    parts.push_back(sum.matrix(vb::arrayNames(QStringLiteral("Label1"), 7, 4), 4, 1, fx::BracketKind::Round,
-               texts(key.data(), 4)));
+    parts.push_back(sum.matrix(labels1(7, 4), 4, 1, fx::BracketKind::Round,
+               qTexts(key.data(), 4)));
     parts.push_back(sum.formula(QStringLiteral("\\;+\\;k_2")));
-    parts.push_back(sum.matrix(vb::arrayNames(QStringLiteral("Label1"), 11, 4), 4, 1, fx::BracketKind::Round,
-               texts(key.data() + 4, 4)));
+    parts.push_back(sum.matrix(labels1(11, 4), 4, 1, fx::BracketKind::Round,
+               qTexts(key.data() + 4, 4)));
     parts.push_back(sum.formula(QStringLiteral("\\;+\\;")));
-    parts.push_back(sum.matrix(vb::arrayNames(QStringLiteral("Label1"), 15, 4), 4, 1, fx::BracketKind::Round,
-               texts(key.data() + 8, 4)));
+    parts.push_back(sum.matrix(labels1(15, 4), 4, 1, fx::BracketKind::Round,
+               qTexts(key.data() + 8, 4)));
     parts.push_back(sum.formula(QStringLiteral(",\\ k_1,k_2\\text{ 为任意常数。}")));
     const double drop = sumTop - twips::top(parts[1]);
     for (QWidget* w : parts) twips::setTop(w, twips::top(w) + drop);
@@ -78,7 +80,8 @@ class Frm4T8 : public Ch4Solution {
 };
 
 }  // namespace
+}  // namespace frm4t8
 
-void registerFrm4T8() { vb::registerFormClass<Frm4T8>(QStringLiteral("Frm4T8")); }
+void registerFrm4T8() { vb::registerFormClass<frm4t8::Frm4T8>(QStringLiteral("Frm4T8")); }
 
 }  // namespace ch4

@@ -2,14 +2,18 @@
 // solution space is the number of unknowns less the rank.
 #include "chapter4/solutions/ch4solution.h"
 #include "chapter4/solutions/solutions8to11.h"
+#include "chapters/window_helpers.h"
 
 namespace ch4 {
+namespace frm4t9 {
 namespace {
+
+using chapters::label1;
+using chapters::qText;
+using shell::plainNumber;
 
 constexpr double kLeft = 480;
 constexpr double kRow = 480;
-
-QString label1(int i) { return vb::arrayName(QStringLiteral("Label1"), i); }
 
 class Frm4T9 : public Ch4Solution {
  public:
@@ -26,19 +30,20 @@ class Frm4T9 : public Ch4Solution {
         QStringLiteral("因此解空间的维数等于 n - r。")};
     for (int i = 0; i < 5; ++i) text(label1(i), lines[i], kLeft, 300 + i * kRow);
 
-    const QString shape = QString::fromStdString(ans::plain(in.m) + "*" + ans::plain(in.n));
+    const QString shape = qText(ans::plain(in.m) + "*" + ans::plain(in.n));
     auto l = line(kLeft, 300 + 5 * kRow + 240);
     l.text(label1(5), QStringLiteral("在本题中，方程组有"));
     l.text(label1(6), shape.right(1).trimmed());
     l.text(label1(7), QStringLiteral("个未知量，系数矩阵的秩 R(A) ="));
-    l.text(label1(8), plainText(in.r));
+    l.text(label1(8), plainNumber(in.r));
     l.text(label1(9), QStringLiteral("，所以解空间的维数是"));
-    l.text(label1(10), plainText(t9Key(in.n, in.r)) + QStringLiteral(" 。"));
+    l.text(label1(10), plainNumber(t9Key(in.n, in.r)) + QStringLiteral(" 。"));
   }
 };
 
 }  // namespace
+}  // namespace frm4t9
 
-void registerFrm4T9() { vb::registerFormClass<Frm4T9>(QStringLiteral("Frm4T9")); }
+void registerFrm4T9() { vb::registerFormClass<frm4t9::Frm4T9>(QStringLiteral("Frm4T9")); }
 
 }  // namespace ch4

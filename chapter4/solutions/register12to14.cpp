@@ -4,10 +4,6 @@
 
 namespace ch4 {
 
-QString t12to14::label1(int i) { return vb::arrayName(QStringLiteral("Label1"), i); }
-
-QStringList t12to14::labels1(int first, int count) { return vb::arrayNames(QStringLiteral("Label1"), first, count); }
-
 void registerSolutions12to14() {
   registerFrm4T12();
   registerFrm4T13();

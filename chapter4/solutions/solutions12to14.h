@@ -13,11 +13,4 @@ void registerFrm4T12();  // a basis of the solutions and a particular solution
 void registerFrm4T13();  // coordinates in a basis
 void registerFrm4T14();  // the transition matrix between two bases
 
-namespace t12to14 {
-// Label1(i).
-QString label1(int i);
-// Label1(first) .. Label1(first + count - 1).
-QStringList labels1(int first, int count);
-}  // namespace t12to14
-
 }  // namespace ch4

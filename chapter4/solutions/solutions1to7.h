@@ -26,9 +26,6 @@ inline double row(int i) { return kFirstTop + i * kLineStep; }
 
 inline QString verdict(bool right) { return right ? QStringLiteral("正确的。") : QStringLiteral("错误的。"); }
 
-// "\alpha_1" .. for vector names in formulas.
-inline QString alpha(int i) { return QStringLiteral("\\alpha_%1").arg(i); }
-
 // "α₁ = (…)，α₂ = (…)，α₃ = (…)" on a line: the columns' cells named
 // LabT3501(firstCell) on, the two commas named as given.
 void threeVectors(shell::TextLine& l, int firstCell, const QStringList& entries, const QString& comma1,

@@ -1,8 +1,5 @@
 #pragma once
 // The worked-solution windows of problems 8 to 11, one file each.
-#include <QString>
-#include <QStringList>
-#include <string>
 
 namespace ch4 {
 
@@ -10,10 +7,5 @@ void registerFrm4T8();   // the general solution from three solutions; also bank
 void registerFrm4T9();   // the dimension of the solution space; also bank problem 27
 void registerFrm4T10();  // the redundant equations
 void registerFrm4T11();  // rank, a maximal independent set, expressions; also bank problem 38
-
-namespace t8to11 {
-// The first count texts of v.
-QStringList texts(const std::string* v, int count);
-}  // namespace t8to11
 
 }  // namespace ch4

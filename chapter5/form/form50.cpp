@@ -1,6 +1,7 @@
 #include "chapter5/form/form50.h"
 
 #include "chapter5/chapter5.h"
+#include "chapters/window_helpers.h"
 #include "platform/form.h"
 #include "platform/twips.h"
 
@@ -39,7 +40,7 @@ Form50::Form50() : PaperWindow(frameConfig()) {
   // Enter runs through TxtT2(1..54); the boxes of problems 16 to 18 are not
   // in the chain.
   std::vector<vb::TextBox*> chain;
-  for (int i = 1; i <= 54; ++i) chain.push_back(box(vb::arrayName(QStringLiteral("TxtT2"), i)));
+  for (int i = 1; i <= 54; ++i) chain.push_back(box(chapters::txtT2(i)));
   std::erase(chain, nullptr);
   setEnterChain(chain);
 }
@@ -47,7 +48,7 @@ Form50::Form50() : PaperWindow(frameConfig()) {
 Form50::~Form50() = default;
 
 void Form50::solution(int problem) {
-  sheet().solution(vb::arrayName(QStringLiteral("CmdT2"), problem), solutionWindow(problem));
+  sheet().solution(chapters::element("CmdT2", problem), solutionWindow(problem));
 }
 
 void Form50::loadSheet() {

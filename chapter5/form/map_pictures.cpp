@@ -10,6 +10,7 @@
 
 namespace ch5 {
 
+namespace map_pictures {
 namespace {
 
 // The old program's pi, so the rays fall where it put them.
@@ -19,8 +20,10 @@ const QColor kRed(255, 0, 0), kGreen(0, 255, 0), kBlue(0, 0, 255), kBlack(0, 0, 
 int component(double v) { return static_cast<int>(std::nearbyint(v)); }  // halves to even
 
 }  // namespace
+}  // namespace map_pictures
 
 QColor rayColour(int i) {
+    using namespace map_pictures;
     if (i <= 40) return QColor(component(255 - 5.0 * i), 0, 0);
     if (i <= 80) return QColor(50, component(255 - 2.0 * i), 0);
     if (i <= 120) return QColor(50, 50, component(255 - i / 2.0));
@@ -30,6 +33,7 @@ QColor rayColour(int i) {
 }
 
 void drawUnitVectorMap(vb::PictureBox& before, vb::PictureBox& after, const std::array<std::array<int, 2>, 2>& m) {
+    using namespace map_pictures;
     constexpr double kEdge = 2000, kUnit = 1000;
     for (vb::PictureBox* b : {&before, &after}) {
         b->Cls();
@@ -63,6 +67,7 @@ void drawUnitVectorMap(vb::PictureBox& before, vb::PictureBox& after, const std:
 }
 
 void drawQuadraticCurve(vb::PictureBox& box, int l1, int l2) {
+    using namespace map_pictures;
     constexpr double kAxis = 1800;
     box.Cls();
     box.setDrawWidth(1);

@@ -2,24 +2,31 @@
 // eigenvalues and two eigenvectors, and the range of a that makes a quadratic
 // form positive definite.
 #include "chapter5/form/form50.h"
+#include "chapters/window_helpers.h"
 
 namespace ch5 {
+namespace sheet14to15 {
 namespace {
+
+using chapters::element;
+using chapters::frameT;
+using chapters::txtT2;
 
 constexpr double kEntryBox = 855;    // "-48"
 constexpr double kRangeBox = 2895;   // "-97/13<a<13" with room for blanks
 
-QString element(const char* base, int i) { return vb::arrayName(QString::fromLatin1(base), i); }
 QString statement(int i) { return element("LabT21401", i); }
 QString form(int i) { return element("LabT2902", i); }
 
 }  // namespace
+}  // namespace sheet14to15
 
 void Form50::buildProblems14to15() {
+  using namespace sheet14to15;
   shell::Sheet& s = sheet();
 
   // 14. A from lambda1..lambda3 and the eigenvectors p1, p2.
-  s.problem(element("FrameT", 14), kProblemGap);
+  s.problem(frameT(14), kProblemGap);
   s.text(QStringLiteral("14. 设 3 阶对称矩阵 A 的三个特征值为"), statement(0));
   const int value[3] = {1, 3, 4};
   for (int k = 0; k < 3; ++k) {
@@ -43,7 +50,7 @@ void Form50::buildProblems14to15() {
   for (int i = 0; i <= 20; ++i) s.hidden(element("LabT14Jd", i));
 
   // 15. f = ... positive definite: the range of a.
-  s.problem(element("FrameT", 15), kProblemGap);
+  s.problem(frameT(15), kProblemGap);
   s.text(QStringLiteral("15. 设　f ="), QStringLiteral("LabT21501"));
   // Coefficient, letter and raised 2 of x^2, y^2 and z^2.
   const int square[3][3] = {{32, 33, 34}, {36, 35, 37}, {39, 38, 40}};
@@ -65,7 +72,7 @@ void Form50::buildProblems14to15() {
   s.param(form(46));
   letters(QStringLiteral("yz"), 45);
   s.text(QStringLiteral("为正定二次型，则 a 的范围是"), QStringLiteral("Label5"));
-  s.answer(element("TxtT2", 54), kRangeBox);
+  s.answer(txtT2(54), kRangeBox);
   solution(15);
   for (int i = 0; i <= 8; ++i) s.hidden(element("LabT15Jd", i));
 }

@@ -4,11 +4,14 @@
 // X^T A X = 1 and asks for the definiteness and the two semi-axes.
 #include "chapter5/form/form50.h"
 #include "chapter5/form/map_pictures.h"
+#include "chapters/window_helpers.h"
 #include "platform/twips.h"
 
 namespace ch5 {
+namespace sheet16to17 {
 namespace {
 
+using chapters::element;
 using Align = shell::Sheet::Align;
 
 constexpr double kCodeBox = 735;
@@ -19,8 +22,6 @@ constexpr double kArrowHeight = 1095;
 constexpr double kMapGap = 20;
 constexpr double kCurveWidth = 4800;
 constexpr double kCurveHeight = 4000;
-
-QString element(const char* base, int i) { return vb::arrayName(QString::fromLatin1(base), i); }
 
 // The four questions of problem 16 share one place on the line; the one not
 // asked takes no room, so the box follows the one shown.
@@ -51,8 +52,10 @@ void centredCaption(shell::Sheet& s, const char* name, const char* text, double 
 }
 
 }  // namespace
+}  // namespace sheet16to17
 
 void Form50::buildProblems16to17() {
+  using namespace sheet16to17;
   shell::Sheet& s = sheet();
   s.heading(QStringLiteral("Label7"), QStringLiteral("四、几何题（每小题5分，共10分）"), kSectionGap);
 
@@ -114,11 +117,13 @@ void Form50::buildProblems16to17() {
 }
 
 void Form50::loadProblems16to17() {
+  using namespace sheet16to17;
   // The first question's layout until a paper chooses one.
   for (int k = 0; k <= 4; ++k) findChild<QWidget*>(element("Labch5T16", k))->setVisible(k == 0);
 }
 
 void Form50::drawProblems16to17() {
+  using namespace sheet16to17;
   const Paper& p = *paper_;
   for (int k = 0; k < 4; ++k) findChild<QWidget*>(element("Labch5T16", k))->setVisible(k + 1 == p.T16Kind);
   findChild<QWidget*>(element("Labch5T16", 4))->setVisible(p.T16Kind != t16::Eigenvalue);

@@ -3,18 +3,22 @@
 // The step list is picked in the proof window or typed into the plain box.
 #include "platform/form.h"
 #include "chapter5/form/form50.h"
+#include "chapters/window_helpers.h"
 #include "platform/formula/formula_view.h"
 
 namespace ch5 {
+namespace sheet18 {
 namespace {
+
+using chapters::element;
+using chapters::qText;
 
 constexpr double kListBox = 6330;
 constexpr double kProofButton = 1815;
 // A coefficient and the letter it multiplies, in pixels.
 constexpr int kTight = -3;
 
-QString element(const char* base, int i) { return vb::arrayName(QString::fromLatin1(base), i); }
-QString frameName(int variant) { return QString::fromStdString(t18::frame(variant)); }
+QString frameName(int variant) { return qText(t18::frame(variant)); }
 
 // The statements without numbers of variants 3 and 5 (the first of variant 5
 // is written with its numbers when drawn).
@@ -30,8 +34,10 @@ QString symmetricStatement(const QString& k2, const QString& kk, const QString& 
 }
 
 }  // namespace
+}  // namespace sheet18
 
 void Form50::buildProblem18() {
+  using namespace sheet18;
   shell::Sheet& s = sheet();
   s.heading(QStringLiteral("Label13"), QStringLiteral("五、证明题（5分）"), kSectionGap);
 
@@ -46,14 +52,14 @@ void Form50::buildProblem18() {
     s.line();
     s.formula(QStringLiteral("证明"));
     s.line();
-    s.answer(QString::fromStdString(t18::listBox(variant)), kListBox);
+    s.answer(qText(t18::listBox(variant)), kListBox);
     auto* button = vb::makeButton(s.parent(), QStringLiteral("CmdCh5ZMT%1").arg(variant),
                                   QStringLiteral("证明题操作区"), 0, 0, kProofButton, s.style().boxHeight);
     s.put(button, shell::Sheet::Align::Centre);
     const QString window = QString::fromLatin1(t18::window(variant));
     connect(button, &QPushButton::clicked, this, [window] { vb::forms::show(window); });
     for (const std::string& label : t18::keyLabels())
-      if (label.rfind("ch5T18_" + std::to_string(variant), 0) == 0) s.hidden(QString::fromStdString(label));
+      if (label.rfind("ch5T18_" + std::to_string(variant), 0) == 0) s.hidden(qText(label));
   };
   // A matrix statement: A in a bracket of number labels, its eigenvalues
   // hidden beside it.
@@ -112,6 +118,7 @@ void Form50::buildProblem18() {
 }
 
 void Form50::loadProblem18() {
+  using namespace sheet18;
   // The design shows the first variant under the heading.
   for (int v = 1; v <= 5; ++v) findChild<vb::Frame*>(frameName(v))->setVisible(v == 1);
   for (int k = 0; k < 3; ++k) findChild<QWidget*>(element("OLECh5T18_3", k))->setVisible(k == 2);
@@ -119,6 +126,7 @@ void Form50::loadProblem18() {
 }
 
 void Form50::drawProblem18() {
+  using namespace sheet18;
   const Paper& p = *paper();
   const int variant = p.T18Variant;
   QStringList order = {frameName(variant)};
@@ -130,7 +138,7 @@ void Form50::drawProblem18() {
   if (variant == 3)
     for (int k = 0; k < 3; ++k) findChild<QWidget*>(element("OLECh5T18_3", k))->setVisible(k == p.T18Statement);
   if (variant == 5) {
-    const auto caption = [&p](int i) { return QString::fromStdString(p.caption(ans::arrayName("Lab5T18_5", i))); };
+    const auto caption = [&p](int i) { return qText(p.caption(ans::arrayName("Lab5T18_5", i))); };
     auto* symmetric = findChild<fx::FormulaView*>(element("OLECh5T18_5", 0));
     symmetric->setMarkup(symmetricStatement(caption(0), caption(1), caption(2)));
     symmetric->setVisible(p.T18Statement == 0);

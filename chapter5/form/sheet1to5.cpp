@@ -5,11 +5,15 @@
 #include <cmath>
 
 #include "chapter5/form/form50.h"
+#include "chapters/window_helpers.h"
 #include "platform/twips.h"
 
 namespace ch5 {
+namespace sheet1to5 {
 namespace {
 
+using chapters::frameT;
+using chapters::txtT2;
 using Align = shell::Sheet::Align;
 
 constexpr double kDigitBox = 615;  // "0" or "1"
@@ -19,8 +23,6 @@ constexpr const char* kNumbers[] = {"", "1. ", "2. ", "3. ", "4.", "5. "};
 
 // Room between a statement and its box: the third statement is set closer.
 double boxGap(int k) { return k == 3 ? 150 : 300; }
-
-QString el(const QString& base, int i) { return vb::arrayName(base, i); }
 
 // Holds the box `gapTw` right of the statement's end: the box itself keeps
 // the distance the sheet gives a box after words, so the spacer takes the rest.
@@ -32,21 +34,23 @@ void roomBeforeBox(shell::Sheet& s, double gapTw) {
 }
 
 }  // namespace
+}  // namespace sheet1to5
 
 void Form50::buildProblems1to5() {
+  using namespace sheet1to5;
   shell::Sheet& s = sheet();
   s.heading(QStringLiteral("Label36"), QStringLiteral("一、判断题（用“0”表示错，“1”表示对。每小题3分，共15分）"), 0);
   for (int k = 1; k <= 5; ++k) {
     const QString labels = QStringLiteral("LabT2%1").arg(k * 100 + 1);
     const QString keys = QStringLiteral("LabT%1Jd").arg(k);
-    s.problem(vb::arrayName(QStringLiteral("FrameT"), k), k == 1 ? kAfterHeading : kProblemGap);
-    s.text(QString::fromUtf8(kNumbers[k]), el(labels, 0));
-    s.param(el(labels, 1));
+    s.problem(frameT(k), k == 1 ? kAfterHeading : kProblemGap);
+    s.text(QString::fromUtf8(kNumbers[k]), vb::arrayName(labels, 0));
+    s.param(vb::arrayName(labels, 1));
     roomBeforeBox(s, boxGap(k));
-    s.answer(vb::arrayName(QStringLiteral("TxtT2"), k), kDigitBox);
+    s.answer(txtT2(k), kDigitBox);
     solution(k);
-    s.hidden(el(keys, 0));
-    s.hidden(el(keys, 1));
+    s.hidden(vb::arrayName(keys, 0));
+    s.hidden(vb::arrayName(keys, 1));
   }
 }
 

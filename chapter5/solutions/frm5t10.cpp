@@ -9,11 +9,17 @@
 #include "platform/formula/formula_view.h"
 #include "platform/formula/matrix_box.h"
 #include "chapter5/solutions/solutions6to10.h"
+#include "chapters/window_helpers.h"
 #include "platform/twips.h"
 
 namespace ch5 {
+namespace frm5t10 {
 namespace {
 
+using chapters::element;
+using chapters::label1;
+using chapters::labels1;
+using chapters::qText;
 using namespace t6to10;
 
 // A term of the form: its coefficient label, letters, letter label and the
@@ -48,7 +54,7 @@ class Frm5T10 : public Ch5Solution {
     l3.formula(QStringLiteral("f(x,y,z)="))->setObjectName(element("OLE1", 0));
     for (int i = 0; i < 6; ++i) {
       const Term& t = kTerms[i];
-      l3.text(element("LabT2902", t.coefficient), QString::fromStdString(coefficients[i]));
+      l3.text(element("LabT2902", t.coefficient), qText(coefficients[i]));
       l3.text(element("LabT2902", t.letterLabel), QString::fromLatin1(t.letters));
       if (t.squareLabel >= 0) l3.script(element("LabT2902", t.squareLabel), QStringLiteral("2"), -60);
     }
@@ -58,18 +64,18 @@ class Frm5T10 : public Ch5Solution {
     QStringList given;
     for (int k = 0; k < 9; ++k) {
       b[k] = ans::plain(m[k]);
-      given << (k == 8 ? QStringLiteral("c") : QString::fromStdString(b[k]));
+      given << (k == 8 ? QStringLiteral("c") : qText(b[k]));
     }
     QStringList echelon;
-    for (const std::string& e : t10Echelon(b)) echelon << QString::fromStdString(e);
+    for (const std::string& e : t10Echelon(b)) echelon << qText(e);
 
     auto l4 = line(kLeft + 480, row(5) + 240);
     l4.formula(QStringLiteral("A="))->setObjectName(element("OLE1", 1));
-    fx::MatrixBox* a = l4.matrix(vb::arrayNames(QStringLiteral("Label1"), 5, 9), 3, 3, fx::BracketKind::Round, given);
+    fx::MatrixBox* a = l4.matrix(labels1(5, 9), 3, 3, fx::BracketKind::Round, given);
     a->setObjectName(element("OLE1", 2));
     const double middle = twips::top(a) + twips::height(a) / 2;
     const double right = reductionArrow(label1(23), QStringLiteral(">"), label1(24), l4.cursor() + 180, middle);
-    fx::MatrixBox* r = matrix(vb::arrayNames(QStringLiteral("Label1"), 14, 9), 3, 3, fx::BracketKind::Round, echelon,
+    fx::MatrixBox* r = matrix(labels1(14, 9), 3, 3, fx::BracketKind::Round, echelon,
                               right + 180, twips::top(a));
     r->setObjectName(element("OLE1", 3));
     twips::setTop(r, middle - twips::height(r) / 2);
@@ -78,14 +84,15 @@ class Frm5T10 : public Ch5Solution {
     auto l5 = line(kLeft, below);
     l5.text(label1(25), QStringLiteral("由此可得"));
     l5.gap(120).text(label1(26), QStringLiteral("c ="));
-    l5.gap(80).text(label1(27), QString::fromStdString(t10Key(m)));
+    l5.gap(80).text(label1(27), qText(t10Key(m)));
     l5.text(QStringLiteral("。"));
     fitToContent();
   }
 };
 
 }  // namespace
+}  // namespace frm5t10
 
-void registerFrm5T10() { vb::registerFormClass<Frm5T10>(QStringLiteral("Frm5T10")); }
+void registerFrm5T10() { vb::registerFormClass<frm5t10::Frm5T10>(QStringLiteral("Frm5T10")); }
 
 }  // namespace ch5

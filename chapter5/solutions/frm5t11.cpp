@@ -7,13 +7,18 @@
 #include "answers/answer.h"
 #include "platform/formula/formula_view.h"
 #include "chapter5/solutions/solutions11to13.h"
+#include "chapters/window_helpers.h"
 #include "platform/twips.h"
 
 namespace ch5 {
+namespace frm5t11 {
 namespace {
 
-using t11to13::label1;
-using t11to13::labels1;
+using chapters::label1;
+using chapters::labels1;
+using chapters::qText;
+using chapters::trimmedText;
+using shell::plainNumber;
 using t11to13::numberLook;
 
 constexpr double kWidth = 11400;
@@ -25,8 +30,8 @@ constexpr double kStep = 480;
 QString factor(const std::string& e) {
     const std::string minus = alg::fracMul(e, "-1");
     const alg::Value v = alg::val(minus);
-    if (v.num > 0) return QStringLiteral(" + ") + QString::fromStdString(ans::trim(minus));
-    return QStringLiteral(" - ") + QString::fromStdString(ans::plain(v.integer < 0 ? -v.integer : v.integer));
+    if (v.num > 0) return QStringLiteral(" + ") + trimmedText(minus);
+    return QStringLiteral(" - ") + plainNumber(v.integer < 0 ? -v.integer : v.integer);
 }
 
 // The labels of the three blocks: "当", value, "时，解方程组  (A", coefficient,
@@ -80,7 +85,7 @@ class Frm5T11 : public Ch5Solution {
     QStringList shown;
     for (int i = 0; i < 9; ++i) {
       A[i] = ans::trim(s.A[i]);
-      shown << QString::fromStdString(s.A[i]);
+      shown << qText(s.A[i]);
     }
 
     double top = 240 + 4 * kStep + 600;
@@ -104,7 +109,7 @@ class Frm5T11 : public Ch5Solution {
     values.text(label1(32), QStringLiteral("所以特征值为"));
     for (int k = 1; k <= 3; ++k) {
       values.formula(QStringLiteral("\\lambda_%1=").arg(k));
-      numberLook(values.text(label1(32 + k), QString::fromStdString(key[k - 1])));
+      numberLook(values.text(label1(32 + k), qText(key[k - 1])));
       if (k < 3) values.text(label1(35 + k), QStringLiteral("，"));
     }
 
@@ -119,7 +124,7 @@ class Frm5T11 : public Ch5Solution {
                                   l.formula(QStringLiteral("k_%1p_%1\\ (k_%1\\ne 0)").arg(k));
                                   l.text(label1(c.is), QStringLiteral("是 A 的对应于"));
                                   l.formula(QStringLiteral("\\lambda_%1=").arg(k));
-                                  numberLook(l.text(label1(c.value), QString::fromStdString(e)));
+                                  numberLook(l.text(label1(c.value), qText(e)));
                                   l.text(label1(c.end), QStringLiteral("的全部特征向量。"));
                                 });
     }
@@ -127,7 +132,8 @@ class Frm5T11 : public Ch5Solution {
 };
 
 }  // namespace
+}  // namespace frm5t11
 
-void registerFrm5T11() { vb::registerFormClass<Frm5T11>(QStringLiteral("Frm5T11")); }
+void registerFrm5T11() { vb::registerFormClass<frm5t11::Frm5T11>(QStringLiteral("Frm5T11")); }
 
 }  // namespace ch5

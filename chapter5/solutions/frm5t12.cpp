@@ -7,13 +7,16 @@
 #include "platform/formula/matrix_box.h"
 #include "algebra/polynomial.h"
 #include "chapter5/solutions/solutions11to13.h"
+#include "chapters/window_helpers.h"
 #include "platform/twips.h"
 
 namespace ch5 {
+namespace frm5t12 {
 namespace {
 
-using t11to13::label1;
-using t11to13::labels1;
+using chapters::label1;
+using chapters::qText;
+using chapters::trimmedText;
 using t11to13::numberLook;
 
 constexpr double kWidth = 11400;
@@ -67,8 +70,8 @@ bool severalTerms(const std::string& c) {
 
 // A coefficient after a power of lambda: "+(y+6)", "-2x", "+5".
 QString signedCoefficient(const std::string& c, bool bracketed) {
-    if (bracketed && severalTerms(c)) return QString::fromStdString("+(" + c + ")");
-    return QString::fromStdString(!c.empty() && c[0] == '-' ? c : "+" + c);
+    if (bracketed && severalTerms(c)) return qText("+(" + c + ")");
+    return qText(!c.empty() && c[0] == '-' ? c : "+" + c);
 }
 
 class Frm5T12 : public Ch5Solution {
@@ -86,8 +89,8 @@ class Frm5T12 : public Ch5Solution {
       for (int j = 0; j < 3; ++j) {
         a[i][j] = ans::trim(given[3 * i + j]);
         b[i][j] = i == j ? ans::trim(given[9 + i]) : "0";
-        shownA << QString::fromStdString(a[i][j]);
-        shownB << QString::fromStdString(b[i][j]);
+        shownA << qText(a[i][j]);
+        shownB << qText(b[i][j]);
       }
 
     double top = 300;
@@ -126,22 +129,23 @@ class Frm5T12 : public Ch5Solution {
     // The braces are centred on their line.
     top += 1080;
     auto eq = line(kLeft + 480, top);
-    const QStringList equations = {QString::fromStdString(c[0]), QStringLiteral("＝"), QString::fromStdString(d[0]),
-                                   QString::fromStdString(c[1]), QStringLiteral("＝"), QString::fromStdString(d[1]),
-                                   QString::fromStdString(c[2]), QStringLiteral("＝"), QString::fromStdString(d[2])};
+    const QStringList equations = {qText(c[0]), QStringLiteral("＝"), qText(d[0]),
+                                   qText(c[1]), QStringLiteral("＝"), qText(d[1]),
+                                   qText(c[2]), QStringLiteral("＝"), qText(d[2])};
     eq.matrix({label1(24), label1(28), label1(25), label1(26), label1(29), label1(27), label1(37), label1(35),
                label1(36)},
               3, 3, fx::BracketKind::Brace, equations);
     eq.gap(240).text(label1(30), QStringLiteral("解之得"));
     eq.matrix({label1(33), label1(31), label1(34), label1(32)}, 2, 2, fx::BracketKind::Brace,
-              {QStringLiteral("x ＝"), QString::fromStdString(ans::trim(key[0])), QStringLiteral("y ＝"),
-               QString::fromStdString(ans::trim(key[1]))});
+              {QStringLiteral("x ＝"), trimmedText(key[0]), QStringLiteral("y ＝"),
+               trimmedText(key[1])});
     fitToContent();
   }
 };
 
 }  // namespace
+}  // namespace frm5t12
 
-void registerFrm5T12() { vb::registerFormClass<Frm5T12>(QStringLiteral("Frm5T12")); }
+void registerFrm5T12() { vb::registerFormClass<frm5t12::Frm5T12>(QStringLiteral("Frm5T12")); }
 
 }  // namespace ch5

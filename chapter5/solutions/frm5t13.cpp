@@ -7,13 +7,16 @@
 #include "answers/answer.h"
 #include "platform/formula/formula_view.h"
 #include "chapter5/solutions/solutions11to13.h"
+#include "chapters/window_helpers.h"
 #include "platform/twips.h"
 
 namespace ch5 {
+namespace frm5t13 {
 namespace {
 
-using t11to13::label1;
-using t11to13::labels1;
+using chapters::label1;
+using chapters::labels1;
+using chapters::qText;
 using t11to13::numberLook;
 
 constexpr double kWidth = 11400;
@@ -24,8 +27,8 @@ constexpr double kStep = 480;
 // The factor "(lambda ...)" of the eigenvalue e: "- 3" for 3, "+ 2" for -2.
 QString factor(const std::string& e) {
     const std::string minus = alg::fracMul(e, "-1");
-    if (alg::val(minus).num > 0) return QStringLiteral("+ ") + QString::fromStdString(minus);
-    return QStringLiteral("- ") + QString::fromStdString(minus.substr(1));
+    if (alg::val(minus).num > 0) return QStringLiteral("+ ") + qText(minus);
+    return QStringLiteral("- ") + qText(minus.substr(1));
 }
 
 class Frm5T13 : public Ch5Solution {
@@ -63,8 +66,8 @@ class Frm5T13 : public Ch5Solution {
     for (int k = 0; k < 9; ++k) {
       A[k] = ans::trim(s.A[k]);
       P[k] = key[3 + k];
-      shownA << QString::fromStdString(s.A[k]);
-      shownP << QString::fromStdString(P[k]);
+      shownA << qText(s.A[k]);
+      shownP << qText(P[k]);
     }
     const std::array<std::string, 3> e = {key[0], key[1], key[2]};
 
@@ -84,7 +87,7 @@ class Frm5T13 : public Ch5Solution {
     values.text(label1(32), QStringLiteral("所以特征值为"));
     for (int k = 1; k <= 3; ++k) {
       values.formula(QStringLiteral("\\lambda_%1=").arg(k));
-      numberLook(values.text(label1(32 + k), QString::fromStdString(e[k - 1])));
+      numberLook(values.text(label1(32 + k), qText(e[k - 1])));
       if (k < 3) values.text(label1(35 + k), QStringLiteral("，"));
     }
 
@@ -106,7 +109,7 @@ class Frm5T13 : public Ch5Solution {
     QStringList names, diagonal;
     for (int k = 0; k < 9; ++k) {
       names << (k % 4 == 0 ? label1(17 + k / 4) : QString());
-      diagonal << (k % 4 == 0 ? QString::fromStdString(e[k / 4]) : QString());
+      diagonal << (k % 4 == 0 ? qText(e[k / 4]) : QString());
     }
     result.matrix(names, 3, 3, fx::BracketKind::Round, diagonal);
 
@@ -118,7 +121,8 @@ class Frm5T13 : public Ch5Solution {
 };
 
 }  // namespace
+}  // namespace frm5t13
 
-void registerFrm5T13() { vb::registerFormClass<Frm5T13>(QStringLiteral("Frm5T13")); }
+void registerFrm5T13() { vb::registerFormClass<frm5t13::Frm5T13>(QStringLiteral("Frm5T13")); }
 
 }  // namespace ch5

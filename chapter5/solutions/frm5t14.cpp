@@ -8,20 +8,22 @@
 #include "platform/formula/matrix_box.h"
 #include "algebra/polynomial.h"
 #include "chapter5/solutions/solutions14to15.h"
+#include "chapters/window_helpers.h"
 #include "platform/twips.h"
 
 namespace ch5 {
+namespace frm5t14 {
 namespace {
 
-using t14to15::label1;
-using t14to15::labels1;
+using chapters::clientHeight;
+using chapters::label1;
+using chapters::labels1;
+using chapters::qText;
 
 constexpr double kWidth = 10800;
 constexpr double kContent = 10200;
 constexpr double kLeft = 360;
 constexpr double kStep = 480;
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 // The names of a 3x3 diagonal: Label1(first..first + 2) on the diagonal,
 // nothing elsewhere; and its values.
@@ -42,7 +44,7 @@ class Frm5T14 : public Ch5Solution {
  public:
   Frm5T14()
       : Ch5Solution(QStringLiteral("Frm5T14"), QStringLiteral("第14题解答"), kWidth,
-                    t14to15::clientHeight(kContent), 44) {}
+                    clientHeight(kContent), 44) {}
 
   void Form_Load() override {
     SolutionFrame::Form_Load();
@@ -60,17 +62,17 @@ class Frm5T14 : public Ch5Solution {
     const std::array<std::string, 9> shown = t14Shown(in.variant, in.eigen);
     const std::array<std::string, 21> key =
         t14KeyLabels({ans::plain(in.eigen[0]), ans::plain(in.eigen[1]), ans::plain(in.eigen[2])}, t14Q(in.variant));
-    for (int k = 0; k < 3; ++k) lambda_ << q(key[k]);
+    for (int k = 0; k < 3; ++k) lambda_ << qText(key[k]);
     for (int k = 0; k < 9; ++k) {
-      q_ << q(key[3 + k]);
-      a_ << q(key[12 + k]);
+      q_ << qText(key[3 + k]);
+      a_ << qText(key[12 + k]);
     }
     // The two equations p_k . (x, y, z) = 0.
     const alg::duoxiangshi x[3] = {alg::polyParse("x"), alg::polyParse("y"), alg::polyParse("z")};
     for (int k = 0; k < 2; ++k) {
       alg::duoxiangshi e = alg::polyParse("0");
       for (int m = 0; m < 3; ++m) e = alg::polyAdd(e, alg::polyMul(alg::polyParse(shown[3 + 3 * k + m]), x[m]));
-      equations_ << q(alg::polyText(e)) + QStringLiteral(" = 0");
+      equations_ << qText(alg::polyText(e)) + QStringLiteral(" = 0");
     }
     // p3 is the third column of Q times the denominator of Q's fractions.
     std::string d;
@@ -80,7 +82,7 @@ class Frm5T14 : public Ch5Solution {
           d = ans::plain(alg::fracDen(key[3 + 3 * i + j]));
           break;
         }
-    for (int i = 0; i < 3; ++i) p3_ << q(alg::fracMul(key[3 + 3 * i + 2], d));
+    for (int i = 0; i < 3; ++i) p3_ << qText(alg::fracMul(key[3 + 3 * i + 2], d));
   }
 
   // Q(i, j) for i, j = 1..3.
@@ -178,7 +180,8 @@ class Frm5T14 : public Ch5Solution {
 };
 
 }  // namespace
+}  // namespace frm5t14
 
-void registerFrm5T14() { vb::registerFormClass<Frm5T14>(QStringLiteral("Frm5T14")); }
+void registerFrm5T14() { vb::registerFormClass<frm5t14::Frm5T14>(QStringLiteral("Frm5T14")); }
 
 }  // namespace ch5

@@ -8,38 +8,41 @@
 #include "platform/formula/matrix_box.h"
 #include "chapter5/paper/problems14to15.h"
 #include "chapter5/solutions/solutions14to15.h"
+#include "chapters/window_helpers.h"
 #include "platform/twips.h"
 
 namespace ch5 {
+namespace frm5t15 {
 namespace {
 
-using t14to15::label1;
-using t14to15::labels1;
+using chapters::clientHeight;
+using chapters::label1;
+using chapters::labels1;
+using chapters::qText;
+using chapters::trimmedText;
 
 constexpr double kWidth = 10500;
 constexpr double kContent = 10500;
 constexpr double kLeft = 360;
 constexpr double kStep = 420;
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-
 // "+" before a positive coefficient.
 QString signedText(const std::string& s) {
-  return QString::fromStdString(s[0] == '-' || s == "0" ? s : "+" + s);
+  return qText(s[0] == '-' || s == "0" ? s : "+" + s);
 }
 
 class Frm5T15 : public Ch5Solution {
  public:
   Frm5T15()
       : Ch5Solution(QStringLiteral("Frm5T15"), QStringLiteral("第15题解答"), kWidth,
-                    t14to15::clientHeight(kContent), 45) {}
+                    clientHeight(kContent), 45) {}
 
   void Form_Load() override {
     SolutionFrame::Form_Load();
     scrolling(kWidth - 300, kContent);
     setNextIndex(51);
     f_ = t15KeyLabels(input<T15Input>().m);
-    for (const std::string& e : f_) shown_ << q(ans::trim(e));
+    for (const std::string& e : f_) shown_ << trimmedText(e);
     solution_ = t15Solve(f_);
     explainTheorem();
     explainThisProblem();
@@ -79,7 +82,7 @@ class Frm5T15 : public Ch5Solution {
 
   void explainThisProblem() {
     const bool solved = solution_.has_value();
-    const auto value = [&](auto member) { return solved ? q((*solution_).*member) : QString(); };
+    const auto value = [&](auto member) { return solved ? qText((*solution_).*member) : QString(); };
 
     top_ += kStep + 600;
     auto matrixLine = line(kLeft + 960, top_);
@@ -136,7 +139,7 @@ class Frm5T15 : public Ch5Solution {
     answer.text(label1(48), QStringLiteral("时，A 正定，从而二次型正定。"));
 
     // The key the scorers compare with.
-    vb::Label* key = text(label1(50), q(t15Key(f_)), kLeft, top_);
+    vb::Label* key = text(label1(50), qText(t15Key(f_)), kLeft, top_);
     key->hide();
   }
 
@@ -147,7 +150,8 @@ class Frm5T15 : public Ch5Solution {
 };
 
 }  // namespace
+}  // namespace frm5t15
 
-void registerFrm5T15() { vb::registerFormClass<Frm5T15>(QStringLiteral("Frm5T15")); }
+void registerFrm5T15() { vb::registerFormClass<frm5t15::Frm5T15>(QStringLiteral("Frm5T15")); }
 
 }  // namespace ch5

@@ -6,10 +6,15 @@
 
 #include "platform/formula/formula_view.h"
 #include "chapter5/solutions/solutions1to5.h"
+#include "chapters/window_helpers.h"
 #include "platform/twips.h"
 
 namespace ch5 {
+namespace frm5t1to5 {
 namespace {
+
+using chapters::element;
+using chapters::label1;
 
 // Layout of the lines (twips).
 constexpr double kLeft = 360;
@@ -163,14 +168,14 @@ class TrueFalseSolution : public Ch5Solution {
       switch (p.kind) {
         case Piece::Words: made = l.text(QString::fromUtf8(p.content)); break;
         case Piece::Raised: {
-          const QString name = vb::arrayName(QStringLiteral("Label1"), nextIndex());
+          const QString name = label1(nextIndex());
           setNextIndex(nextIndex() + 1);
           made = l.script(name, QString::fromUtf8(p.content), -90);
           break;
         }
         case Piece::Formula: {
           fx::FormulaView* f = l.formula(QString::fromUtf8(p.content));
-          f->setObjectName(vb::arrayName(QStringLiteral("OLE1"), formulas_++));
+          f->setObjectName(element("OLE1", formulas_++));
           made = f;
           break;
         }
@@ -191,13 +196,14 @@ class Frm5T : public TrueFalseSolution {
 };
 
 }  // namespace
+}  // namespace frm5t1to5
 
 void registerTrueFalseSolutions() {
-  vb::registerFormClass<Frm5T<1>>(QStringLiteral("Frm5T1"));
-  vb::registerFormClass<Frm5T<2>>(QStringLiteral("Frm5T2"));
-  vb::registerFormClass<Frm5T<3>>(QStringLiteral("Frm5T3"));
-  vb::registerFormClass<Frm5T<4>>(QStringLiteral("Frm5T4"));
-  vb::registerFormClass<Frm5T<5>>(QStringLiteral("Frm5T5"));
+  vb::registerFormClass<frm5t1to5::Frm5T<1>>(QStringLiteral("Frm5T1"));
+  vb::registerFormClass<frm5t1to5::Frm5T<2>>(QStringLiteral("Frm5T2"));
+  vb::registerFormClass<frm5t1to5::Frm5T<3>>(QStringLiteral("Frm5T3"));
+  vb::registerFormClass<frm5t1to5::Frm5T<4>>(QStringLiteral("Frm5T4"));
+  vb::registerFormClass<frm5t1to5::Frm5T<5>>(QStringLiteral("Frm5T5"));
 }
 
 }  // namespace ch5

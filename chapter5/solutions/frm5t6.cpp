@@ -4,10 +4,15 @@
 #include "chapter5/paper/ch5paper.h"
 #include "platform/formula/formula_view.h"
 #include "chapter5/solutions/solutions6to10.h"
+#include "chapters/window_helpers.h"
 
 namespace ch5 {
+namespace frm5t6 {
 namespace {
 
+using chapters::element;
+using chapters::label1;
+using chapters::qText;
 using namespace t6to10;
 
 class Frm5T6 : public Ch5Solution {
@@ -19,7 +24,7 @@ class Frm5T6 : public Ch5Solution {
     setNextIndex(12);  // punctuation after the numbered labels
     std::array<std::string, 6> entries;
     for (int k = 0; k < 6; ++k) entries[k] = ans::trim(input<T6Input>().entries[k]);
-    const QString product = QString::fromStdString(t6InnerProduct(entries));
+    const QString product = qText(t6InnerProduct(entries));
 
     auto l0 = line(kLeft, row(0));
     l0.text(label1(0), QStringLiteral("设有 n 维向量"));
@@ -36,7 +41,7 @@ class Frm5T6 : public Ch5Solution {
     l2.formula(QStringLiteral("\\alpha=("))->setObjectName(element("OLET2601", 0));
     for (int k = 0; k < 6; ++k) {
       if (k == 3) l2.formula(QStringLiteral("),\\ \\beta=("))->setObjectName(element("OLET2601", 1));
-      l2.text(element("LabT2602", k), QString::fromStdString(entries[k]));
+      l2.text(element("LabT2602", k), qText(entries[k]));
       if (k % 3 != 2) l2.text(element("LabT2602", 6 + k - k / 3), QStringLiteral(","));
     }
     l2.formula(QStringLiteral(")"))->setObjectName(element("OLET2601", 2));
@@ -55,14 +60,15 @@ class Frm5T6 : public Ch5Solution {
     l4.formula(QStringLiteral("，"))->setObjectName(element("OLE1", 3));
     l4.text(label1(9), QStringLiteral("解得"));
     l4.gap(80).text(label1(10), QStringLiteral("t ="));
-    l4.gap(80).text(label1(11), QString::fromStdString(t6Key(entries)));
+    l4.gap(80).text(label1(11), qText(t6Key(entries)));
     l4.text(QStringLiteral("。"));
     fitToContent();
   }
 };
 
 }  // namespace
+}  // namespace frm5t6
 
-void registerFrm5T6() { vb::registerFormClass<Frm5T6>(QStringLiteral("Frm5T6")); }
+void registerFrm5T6() { vb::registerFormClass<frm5t6::Frm5T6>(QStringLiteral("Frm5T6")); }
 
 }  // namespace ch5

@@ -4,10 +4,15 @@
 
 #include "platform/formula/formula_view.h"
 #include "chapter5/solutions/solutions6to10.h"
+#include "chapters/window_helpers.h"
 
 namespace ch5 {
+namespace frm5t7 {
 namespace {
 
+using chapters::element;
+using chapters::label1;
+using chapters::qText;
 using namespace t6to10;
 
 class Frm5T7 : public Ch5Solution {
@@ -18,7 +23,7 @@ class Frm5T7 : public Ch5Solution {
     SolutionFrame::Form_Load();
     setNextIndex(9);  // punctuation after the numbered labels
     const std::array<int, 3>& lambda = input<T7Input>().lambda;
-    const QString list = QString::fromStdString(t7Shown(lambda));
+    const QString list = qText(t7Shown(lambda));
     // A negative factor stands in parentheses.
     QStringList factors = list.split(QLatin1Char(','));
     for (QString& e : factors)
@@ -42,14 +47,15 @@ class Frm5T7 : public Ch5Solution {
     l3.text(label1(5), QStringLiteral("|A| ="));
     l3.gap(100).text(label1(6), factors.join(QStringLiteral(" * ")));
     l3.gap(100).text(label1(7), QStringLiteral(" ="));
-    l3.gap(100).text(label1(8), QString::fromStdString(t7Key(lambda)));
+    l3.gap(100).text(label1(8), qText(t7Key(lambda)));
     l3.text(QStringLiteral("。"));
     fitToContent();
   }
 };
 
 }  // namespace
+}  // namespace frm5t7
 
-void registerFrm5T7() { vb::registerFormClass<Frm5T7>(QStringLiteral("Frm5T7")); }
+void registerFrm5T7() { vb::registerFormClass<frm5t7::Frm5T7>(QStringLiteral("Frm5T7")); }
 
 }  // namespace ch5

@@ -8,12 +8,19 @@
 #include "answers/answer.h"
 #include "platform/formula/formula_view.h"
 #include "chapter5/solutions/solutions6to10.h"
+#include "chapters/window_helpers.h"
 #include "platform/twips.h"
 
 namespace ch5 {
+namespace frm5t8 {
 namespace {
 
+using chapters::element;
+using chapters::label1;
+using chapters::label2;
+using chapters::qText;
 using namespace t6to10;
+using shell::plainNumber;
 
 constexpr double kFrameLeft = 120;
 constexpr double kFrameTop = 3000;
@@ -51,7 +58,41 @@ constexpr FrameNames kFrames[3] = {
 };
 
 QString lab(int i) { return element("LabT2802", i); }
-QString label2(int i) { return element("Label2", i); }
+
+// The drawn f as the lines show it.
+struct Texts {
+  QString list;         // the three eigenvalues, as the paper lists them
+  QString x, ca, cb;    // f(A) = A^x + ca A + cb E
+  QString constant;     // cb as the constant of phi(lambda): "+ 1" for "+"
+  QString det;          // |A|, the product of the eigenvalues
+  QStringList lambda;   // each eigenvalue
+  QStringList key;      // |f(A)|, then phi of each eigenvalue
+};
+
+Texts textsOf(const T8Params& f) {
+  const std::array<std::string, 4> texts = t8Texts(f);
+  Texts t;
+  t.list = qText(texts[0]);
+  t.x = qText(texts[1]);
+  t.ca = qText(texts[2]);
+  t.cb = qText(texts[3]);
+  for (const std::string& k : t8Key(f)) t.key << qText(k);
+  for (int l : f.lambda) t.lambda << plainNumber(l);
+  t.constant = t.cb == QStringLiteral("+")   ? QStringLiteral("+ 1")
+               : t.cb == QStringLiteral("-") ? QStringLiteral("- 1")
+                                             : t.cb;
+  // |A| in the adjugate's frame: the product of the eigenvalues.
+  t.det = plainNumber(static_cast<long long>(f.lambda[0]) * f.lambda[1] * f.lambda[2]);
+  return t;
+}
+
+// The kind of f by its power: 0 for A^3, 1 for A^-1, 2 for A*; -1 for none.
+int kindOf(const QString& x) {
+  const QStringList kinds = {QStringLiteral("3"), QStringLiteral("-1"), QStringLiteral("*")};
+  return static_cast<int>(kinds.indexOf(x));
+}
+
+constexpr double kStep = 600;  // between the lines of a frame
 
 class Frm5T8 : public Ch5Solution {
  public:
@@ -59,18 +100,9 @@ class Frm5T8 : public Ch5Solution {
 
   void Form_Load() override {
     SolutionFrame::Form_Load();
-    const T8Params& f = input<T8Input>().f;
-    const std::array<std::string, 4> texts = t8Texts(f);
-    const QString list = QString::fromStdString(texts[0]);
-    const QString x = QString::fromStdString(texts[1]);
-    const QString ca = QString::fromStdString(texts[2]);
-    const QString cb = QString::fromStdString(texts[3]);
-    QStringList k;
-    for (const std::string& t : t8Key(f)) k << QString::fromStdString(t);
-
+    const Texts t = textsOf(input<T8Input>().f);
     const double bottom = header();
-    const QStringList kinds = {QStringLiteral("3"), QStringLiteral("-1"), QStringLiteral("*")};
-    const int variant = static_cast<int>(kinds.indexOf(x));
+    const int variant = kindOf(t.x);
     for (int v = 0; v < 3; ++v) {
       if (v == variant) continue;
       auto* unused = new QWidget(this);
@@ -82,101 +114,21 @@ class Frm5T8 : public Ch5Solution {
       return;
     }
 
-    // The frame of the drawn kind holds the seven lines.
-    offsetCanvas(kFrameLeft, std::max(kFrameTop, bottom + 240));
-    QWidget* frame = canvas();
-    frame->setObjectName(element("Frame1", variant));
-    frame->setAutoFillBackground(true);
-    QPalette pal = frame->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    frame->setPalette(pal);
-
-    QStringList lambda;
-    for (int l : f.lambda) lambda << QString::fromStdString(ans::plain(l));
-    const QString constant = cb == QStringLiteral("+")   ? QStringLiteral("+ 1")
-                             : cb == QStringLiteral("-") ? QStringLiteral("- 1")
-                                                         : cb;
-    // |A| in the adjugate's frame: the product of the eigenvalues.
-    const long long det = static_cast<long long>(f.lambda[0]) * f.lambda[1] * f.lambda[2];
-    const QString d = QString::fromStdString(ans::plain(det));
-
+    QWidget* frame = openFrame(variant, bottom);
     const FrameNames& n = kFrames[variant];
-    const double step = 600;
+    // Line 3 may hold a fraction over lambda: the lines around it stand
+    // further apart.
+    const double around3 = variant == 0 ? kStep : kStep + 240;
     double top = 120;
-
-    auto l1 = line(kLeft, top);
-    l1.text(label2(n.intro), QStringLiteral("在本题中，三阶矩阵 A 的三个特征值为"));
-    l1.text(lab(n.list), list);
-    l1.text(element("LabT2811", variant), QStringLiteral("，所求为 |A"));
-    l1.script(lab(n.x1), x, kRaise);
-    l1.text(lab(n.a1), ca);
-    l1.text(lab(n.letterA1), QStringLiteral("A"));
-    l1.text(lab(n.b1), cb);
-    l1.text(lab(n.e1), QStringLiteral("E"));
-    l1.text(lab(n.close1), QStringLiteral("|。"));
-    l1.text(label2(n.then1), QString::fromUtf8(n.then1Text));
-
-    top += step;
-    auto l2 = line(kLeft, top);
-    if (n.open2 >= 0) l2.text(label2(n.open2), QString::fromUtf8(n.open2Text));
-    if (n.det2 >= 0) {
-      l2.gap(60).text(label2(n.det2), d);
-      l2.text(label2(n.let2), QStringLiteral("，故令"));
-    }
-    l2.formula(QStringLiteral("\\varphi(A)="));
-    if (n.detFactor2 >= 0) l2.text(label2(n.detFactor2), d);
-    l2.text(element("Label3", variant), QStringLiteral("A"));
-    l2.script(lab(n.x2), variant == 2 ? QStringLiteral("-1") : x, kRaise);
-    l2.text(lab(n.a2), ca);
-    l2.text(lab(n.letterA2), QStringLiteral("A"));
-    l2.text(lab(n.b2), cb);
-    l2.text(lab(n.e2), QStringLiteral("E"));
-    l2.text(QStringLiteral("，"));
-
-    // Line 3 may hold a fraction over lambda: one line's height more.
-    top += variant == 0 ? step : step + 240;
-    auto l3 = line(kLeft, top);
-    l3.text(label2(n.then3), QStringLiteral("则"));
-    l3.formula(QStringLiteral("\\varphi(\\lambda)="));
-    if (n.numerator3 >= 0) {
-      fraction(l3, n.numerator3, variant == 1 ? QStringLiteral("1") : d);
-    } else {
-      l3.formula(QStringLiteral("\\lambda"));
-      l3.script(lab(n.x3), x, kRaise);
-    }
-    l3.text(lab(n.a3), ca);
-    l3.formula(QStringLiteral("\\lambda"));
-    l3.text(lab(n.b3), constant);
-    l3.text(label2(n.is3), QStringLiteral("是"));
-    l3.formula(QStringLiteral("\\varphi(A)"));
-    l3.text(label2(n.eigen3), QStringLiteral("的特征值。于是"));
-
-    top += variant == 0 ? step : step + 240;
-    for (int i = 0; i < 3; ++i) {
-      auto li = line(kLeft + 480, top + i * step);
-      li.formula(QStringLiteral("\\varphi("));
-      li.text(label2(n.lambda[i]), lambda[i]);
-      li.formula(QStringLiteral(")="));
-      li.gap(60).text(label2(n.value[i]), k.value(i + 1));
-      li.text(i < 2 ? QStringLiteral("，") : QStringLiteral("。"));
-    }
-
-    top += 3 * step;
-    auto l7 = line(kLeft, top);
-    l7.text(element("Label4", variant), QStringLiteral("|A"));
-    l7.script(lab(n.x7), x, kRaise);
-    l7.text(lab(n.a7), ca);
-    l7.text(lab(n.letterA7), QStringLiteral("A"));
-    l7.text(lab(n.b7), cb);
-    l7.text(lab(n.e7), QStringLiteral("E"));
-    l7.text(lab(n.eq7), QStringLiteral("| ="));
-    for (int i = 0; i < 3; ++i) {
-      l7.formula(QStringLiteral("\\varphi("));
-      l7.text(label2(n.lambda7[i]), lambda[i]);
-      l7.formula(i < 2 ? QStringLiteral(")\\cdot") : QStringLiteral(")="));
-    }
-    l7.gap(60).text(label2(n.key7), k.value(0));
-    l7.text(QStringLiteral("。"));
+    question(n, t, variant, top);
+    top += kStep;
+    phiOfA(n, t, variant, top);
+    top += around3;
+    phiOfLambda(n, t, variant, top);
+    top += around3;
+    values(n, t, top);
+    top += 3 * kStep;
+    product(n, t, variant, top);
 
     const QPoint end = frame->childrenRect().bottomRight();
     frame->resize(end.x() + twips::toPx(240), end.y() + twips::toPx(120));
@@ -184,6 +136,102 @@ class Frm5T8 : public Ch5Solution {
   }
 
  private:
+  // The frame of the drawn kind, which holds the seven lines, below the rule.
+  QWidget* openFrame(int variant, double bottom) {
+    offsetCanvas(kFrameLeft, std::max(kFrameTop, bottom + 240));
+    QWidget* frame = canvas();
+    frame->setObjectName(element("Frame1", variant));
+    frame->setAutoFillBackground(true);
+    QPalette pal = frame->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    frame->setPalette(pal);
+    return frame;
+  }
+
+  // Line 1: the eigenvalues and |f(A)| asked for.
+  void question(const FrameNames& n, const Texts& t, int variant, double top) {
+    auto l1 = line(kLeft, top);
+    l1.text(label2(n.intro), QStringLiteral("在本题中，三阶矩阵 A 的三个特征值为"));
+    l1.text(lab(n.list), t.list);
+    l1.text(element("LabT2811", variant), QStringLiteral("，所求为 |A"));
+    l1.script(lab(n.x1), t.x, kRaise);
+    l1.text(lab(n.a1), t.ca);
+    l1.text(lab(n.letterA1), QStringLiteral("A"));
+    l1.text(lab(n.b1), t.cb);
+    l1.text(lab(n.e1), QStringLiteral("E"));
+    l1.text(lab(n.close1), QStringLiteral("|。"));
+    l1.text(label2(n.then1), QString::fromUtf8(n.then1Text));
+  }
+
+  // Line 2: phi(A), with A^-1 for the adjugate.
+  void phiOfA(const FrameNames& n, const Texts& t, int variant, double top) {
+    auto l2 = line(kLeft, top);
+    if (n.open2 >= 0) l2.text(label2(n.open2), QString::fromUtf8(n.open2Text));
+    if (n.det2 >= 0) {
+      l2.gap(60).text(label2(n.det2), t.det);
+      l2.text(label2(n.let2), QStringLiteral("，故令"));
+    }
+    l2.formula(QStringLiteral("\\varphi(A)="));
+    if (n.detFactor2 >= 0) l2.text(label2(n.detFactor2), t.det);
+    l2.text(element("Label3", variant), QStringLiteral("A"));
+    l2.script(lab(n.x2), variant == 2 ? QStringLiteral("-1") : t.x, kRaise);
+    l2.text(lab(n.a2), t.ca);
+    l2.text(lab(n.letterA2), QStringLiteral("A"));
+    l2.text(lab(n.b2), t.cb);
+    l2.text(lab(n.e2), QStringLiteral("E"));
+    l2.text(QStringLiteral("，"));
+  }
+
+  // Line 3: phi(lambda) is an eigenvalue of phi(A).
+  void phiOfLambda(const FrameNames& n, const Texts& t, int variant, double top) {
+    auto l3 = line(kLeft, top);
+    l3.text(label2(n.then3), QStringLiteral("则"));
+    l3.formula(QStringLiteral("\\varphi(\\lambda)="));
+    if (n.numerator3 >= 0) {
+      fraction(l3, n.numerator3, variant == 1 ? QStringLiteral("1") : t.det);
+    } else {
+      l3.formula(QStringLiteral("\\lambda"));
+      l3.script(lab(n.x3), t.x, kRaise);
+    }
+    l3.text(lab(n.a3), t.ca);
+    l3.formula(QStringLiteral("\\lambda"));
+    l3.text(lab(n.b3), t.constant);
+    l3.text(label2(n.is3), QStringLiteral("是"));
+    l3.formula(QStringLiteral("\\varphi(A)"));
+    l3.text(label2(n.eigen3), QStringLiteral("的特征值。于是"));
+  }
+
+  // Lines 4 to 6: phi of each eigenvalue.
+  void values(const FrameNames& n, const Texts& t, double top) {
+    for (int i = 0; i < 3; ++i) {
+      auto li = line(kLeft + 480, top + i * kStep);
+      li.formula(QStringLiteral("\\varphi("));
+      li.text(label2(n.lambda[i]), t.lambda[i]);
+      li.formula(QStringLiteral(")="));
+      li.gap(60).text(label2(n.value[i]), t.key.value(i + 1));
+      li.text(i < 2 ? QStringLiteral("，") : QStringLiteral("。"));
+    }
+  }
+
+  // Line 7: |f(A)| as the product of the three values.
+  void product(const FrameNames& n, const Texts& t, int variant, double top) {
+    auto l7 = line(kLeft, top);
+    l7.text(element("Label4", variant), QStringLiteral("|A"));
+    l7.script(lab(n.x7), t.x, kRaise);
+    l7.text(lab(n.a7), t.ca);
+    l7.text(lab(n.letterA7), QStringLiteral("A"));
+    l7.text(lab(n.b7), t.cb);
+    l7.text(lab(n.e7), QStringLiteral("E"));
+    l7.text(lab(n.eq7), QStringLiteral("| ="));
+    for (int i = 0; i < 3; ++i) {
+      l7.formula(QStringLiteral("\\varphi("));
+      l7.text(label2(n.lambda7[i]), t.lambda[i]);
+      l7.formula(i < 2 ? QStringLiteral(")\\cdot") : QStringLiteral(")="));
+    }
+    l7.gap(60).text(label2(n.key7), t.key.value(0));
+    l7.text(QStringLiteral("。"));
+  }
+
   // The rule of the window above the frames; returns its bottom.
   double header() {
     setNextIndex(3);
@@ -216,7 +264,8 @@ class Frm5T8 : public Ch5Solution {
 };
 
 }  // namespace
+}  // namespace frm5t8
 
-void registerFrm5T8() { vb::registerFormClass<Frm5T8>(QStringLiteral("Frm5T8")); }
+void registerFrm5T8() { vb::registerFormClass<frm5t8::Frm5T8>(QStringLiteral("Frm5T8")); }
 
 }  // namespace ch5

@@ -6,11 +6,17 @@
 #include "platform/formula/formula_view.h"
 #include "platform/formula/matrix_box.h"
 #include "chapter5/solutions/solutions6to10.h"
+#include "chapters/window_helpers.h"
 #include "platform/twips.h"
 
 namespace ch5 {
+namespace frm5t9 {
 namespace {
 
+using chapters::element;
+using chapters::label1;
+using chapters::labels1;
+using chapters::qText;
 using namespace t6to10;
 
 // A term of the form: the coefficient label, its letters and, for a square,
@@ -60,17 +66,17 @@ class Frm5T9 : public Ch5Solution {
     l5.formula(QStringLiteral("f(x,y,z)="))->setObjectName(element("OLE1", 4));
     for (std::size_t i = 0; i < std::size(kTerms); ++i) {
       const Term& t = kTerms[i];
-      l5.text(element("LabT2902", t.coefficient), QString::fromStdString(coefficients[i]));
+      l5.text(element("LabT2902", t.coefficient), qText(coefficients[i]));
       l5.text(element("LabT2902", t.letterLabel), QString::fromLatin1(t.letters));
       if (t.squareLabel >= 0) l5.script(element("LabT2902", t.squareLabel), QStringLiteral("2"), -60);
     }
     l5.text(label1(6), QStringLiteral("，于是它所对应的矩阵为"));
 
     QStringList cells;
-    for (const std::string& cell : t9Key(c)) cells << QString::fromStdString(cell);
+    for (const std::string& cell : t9Key(c)) cells << qText(cell);
     auto l6 = line(kLeft + 480, below + 2 * kLineStep + 600);
     l6.formula(QStringLiteral("A="));
-    l6.matrix(vb::arrayNames(QStringLiteral("Label1"), 7, 9), 3, 3, fx::BracketKind::Round, cells)
+    l6.matrix(labels1(7, 9), 3, 3, fx::BracketKind::Round, cells)
         ->setObjectName(element("OLE1", 5));
     l6.text(QStringLiteral("。"));
     fitToContent();
@@ -78,7 +84,8 @@ class Frm5T9 : public Ch5Solution {
 };
 
 }  // namespace
+}  // namespace frm5t9
 
-void registerFrm5T9() { vb::registerFormClass<Frm5T9>(QStringLiteral("Frm5T9")); }
+void registerFrm5T9() { vb::registerFormClass<frm5t9::Frm5T9>(QStringLiteral("Frm5T9")); }
 
 }  // namespace ch5

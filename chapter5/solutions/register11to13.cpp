@@ -8,20 +8,17 @@
 #include "platform/formula/formula_view.h"
 #include "platform/formula/matrix_box.h"
 #include "chapter5/solutions/solutions11to13.h"
+#include "chapters/window_helpers.h"
 #include "platform/twips.h"
 
 namespace ch5 {
-
-QString t11to13::label1(int i) { return vb::arrayName(QStringLiteral("Label1"), i); }
-
-QStringList t11to13::labels1(int first, int count) { return vb::arrayNames(QStringLiteral("Label1"), first, count); }
 
 void t11to13::numberLook(vb::Label* l) { l->setMinusSign(true); }
 
 QString t11to13::coefficient(const std::string& e) {
     const std::string c = ans::trim(alg::fracMul(e, "-1"));
-    if (alg::val(c).num > 0) return c == "1" ? QStringLiteral(" + ") : QStringLiteral("+") + QString::fromStdString(c);
-    return c == "-1" ? QStringLiteral(" - ") : QString::fromStdString(c);
+    if (alg::val(c).num > 0) return c == "1" ? QStringLiteral(" + ") : QStringLiteral("+") + chapters::qText(c);
+    return c == "-1" ? QStringLiteral(" - ") : chapters::qText(c);
 }
 
 fx::MatrixBox* t11to13::characteristic(Ch5Solution* w, shell::TextLine& l, const QStringList& names,
@@ -63,11 +60,15 @@ double t11to13::eigenBlock(Ch5Solution* w, double left, double top, const Block&
                            const std::array<std::string, 9>& A, const std::string& e,
                            const std::array<std::string, 3>& p, const QString& unknowns,
                            const std::function<void(shell::TextLine&)>& more) {
+    using chapters::label1;
+    using chapters::labels1;
+    using chapters::qText;
+    using chapters::trimmedText;
     const QString lambda = QStringLiteral("\\lambda_%1=").arg(k);
     auto when = w->line(left, top);
     when.text(label1(b.when), QStringLiteral("当"));
     when.formula(lambda);
-    numberLook(when.text(label1(b.value), QString::fromStdString(ans::trim(e))));
+    numberLook(when.text(label1(b.value), trimmedText(e)));
     when.text(label1(b.solve), QStringLiteral("时，解方程组  (A"));
     numberLook(when.text(label1(b.coefficient), coefficient(e)));
     when.text(label1(b.equation), QStringLiteral("E)x = 0，即"));
@@ -75,7 +76,7 @@ double t11to13::eigenBlock(Ch5Solution* w, double left, double top, const Block&
     // A - eE: only the diagonal moves.
     QStringList entries;
     for (int i = 0; i < 9; ++i)
-        entries << QString::fromStdString(i % 4 == 0 ? alg::fracAddMul(A[i], e, "-1") : ans::trim(A[i]));
+        entries << qText(i % 4 == 0 ? alg::fracAddMul(A[i], e, "-1") : ans::trim(A[i]));
     auto system = w->line(left + 960, top + 1020);
     system.matrix(labels1(b.matrix, 9), 3, 3, fx::BracketKind::Round, entries);
     system.gap(60).formula(unknowns + QStringLiteral("=\\pmat{0\\\\0\\\\0}，"));
@@ -84,7 +85,7 @@ double t11to13::eigenBlock(Ch5Solution* w, double left, double top, const Block&
     basis.text(label1(b.basis), QStringLiteral("得基础解系"));
     basis.formula(QStringLiteral("p_%1=").arg(k));
     basis.matrix(labels1(b.vector, 3), 3, 1, fx::BracketKind::Round,
-                 {QString::fromStdString(p[0]), QString::fromStdString(p[1]), QString::fromStdString(p[2])});
+                 {qText(p[0]), qText(p[1]), qText(p[2])});
     if (more) more(basis);
     return top + 2280 + 1020;
 }

@@ -22,11 +22,6 @@ void registerFrm5T13();  // diagonalising A
 
 namespace t11to13 {
 
-// Label1(i).
-QString label1(int i);
-// Label1(first) .. Label1(first + count - 1).
-QStringList labels1(int first, int count);
-
 // The number in "(A ... E)x = 0" for the eigenvalue e: " - " for 1, " + " for
 // -1, "+3" for -3, "-4" for 4.
 QString coefficient(const std::string& e);

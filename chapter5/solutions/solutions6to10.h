@@ -18,9 +18,6 @@ inline constexpr double kLeft = 360;
 inline constexpr double kFirstTop = 300;
 inline constexpr double kLineStep = 480;
 inline double row(int i) { return kFirstTop + i * kLineStep; }
-
-inline QString label1(int i) { return vb::arrayName(QStringLiteral("Label1"), i); }
-inline QString element(const char* base, int i) { return vb::arrayName(QString::fromLatin1(base), i); }
 }  // namespace t6to10
 
 }  // namespace ch5

@@ -2,9 +2,11 @@
 // Whole-paper checks every chapter from 4 on shares: a student who types
 // every key earns 100 with every knowledge point full; hostile texts in
 // every box earn nothing and never stop the scorer; each problem answered
-// wrong loses exactly its points.
+// wrong loses exactly its points. Chapters 2 and 3 share the last: what a
+// problem answered wrong loses comes off its own knowledge point only.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -70,6 +72,27 @@ void eachProblemWrongLosesItsPoints(const Chapter<Paper>& c) {
         const ans::Score s = c.score(p, a);
         EXPECT_EQ(s.total, 100 - c.maxPoints(problem)) << "problem " << problem;
         EXPECT_EQ(s.TScore[problem], 0) << "problem " << problem;
+    }
+}
+
+// pointOf[k]: the knowledge point problem k counts towards (1..18; the
+// report's rows). Each problem answered wrong in turn loses something, and
+// exactly that comes off its knowledge point; the others keep theirs.
+template <class Paper>
+void eachProblemWrongLosesFromItsKnowledgePoint(const Chapter<Paper>& c, const std::array<int, 19>& pointOf) {
+    const Paper p = seeded(c, 11);
+    const auto keys = p.keyAnswers();
+    const ans::Score full = c.score(p, ans::Answers(keys.begin(), keys.end()));
+    const int points = *std::max_element(pointOf.begin(), pointOf.end());
+    for (int problem = 1; problem <= 18; ++problem) {
+        ans::Answers a(keys.begin(), keys.end());
+        for (const std::string& box : c.answerBoxes()[problem]) a.erase(box);
+        const ans::Score s = c.score(p, a);
+        const int lost = full.total - s.total;
+        EXPECT_GT(lost, 0) << "problem " << problem;
+        for (int point = 1; point <= points; ++point)
+            EXPECT_EQ(full.ZsdScore[point] - s.ZsdScore[point], point == pointOf[problem] ? lost : 0)
+                << "problem " << problem << " point " << point;
     }
 }
 

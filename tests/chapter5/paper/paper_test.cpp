@@ -1,7 +1,7 @@
 // The chapter-5 paper as a whole: keys earn 100 with every knowledge point
 // full, hostile texts in every box nothing, each problem wrong in turn loses
-// exactly its points, and every solution window of the sheet is handed an
-// input.
+// exactly its points, from its own knowledge point, and every solution
+// window of the sheet is handed an input.
 #include "chapter5/paper/ch5paper.h"
 #include "chapter5/paper/inputs.h"
 #include "platform/core/rng.h"
@@ -15,6 +15,9 @@ const wholepaper::Chapter<ch5::Paper> kChapter5{ch5::generate, ch5::score, ch5::
 TEST(Ch5WholePaper, KeysEarnEveryPointOnManyPapers) { wholepaper::keysEarnEveryPoint(kChapter5, 200); }
 TEST(Ch5WholePaper, HostileTextsInEveryBoxEarnNothing) { wholepaper::hostileTextsEarnNothing(kChapter5); }
 TEST(Ch5WholePaper, EachProblemWrongLosesExactlyItsPoints) { wholepaper::eachProblemWrongLosesItsPoints(kChapter5); }
+TEST(Ch5WholePaper, EachProblemWrongLosesFromItsKnowledgePointOnly) {
+  wholepaper::eachProblemWrongLosesFromItsKnowledgePoint(kChapter5, {0, 1, 1, 2, 4, 3, 1, 2, 2, 3, 3, 2, 4, 4, 4, 5, 6, 6, 7});
+}
 
 TEST(Ch5WholePaper, SolutionWindowsOfTheSheetAreHandedAnInput) {
   rnd::seed(7);
