@@ -51,8 +51,11 @@ TEST_F(Ch4Scripted12to14, Problem12EquationsKeyAndSharedRecord) {
     const auto m = inputOf<ch4::T12Input>(p, "Frm4T12").m;
     for (int i = 0; i < 3; ++i) EXPECT_EQ(alg::equationText(m[i]), p.caption(arrayName("LabT21201", i + 1))) << i;
     const auto key = ch4::t12Key(m);
-    for (int k = 0; k < 32; ++k)
-        if (k < 24 || k > 27) EXPECT_EQ(key[k], p.caption(arrayName("LabT11Jd", k))) << k;
+    for (int k = 0; k < 32; ++k) {
+        if (k < 24 || k > 27) {
+            EXPECT_EQ(key[k], p.caption(arrayName("LabT11Jd", k))) << k;
+        }
+    }
 }
 
 TEST_F(Ch4Scripted12to14, Problem12ColumnsOfTheNegatedPair) {
