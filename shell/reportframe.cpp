@@ -126,14 +126,10 @@ void ReportFrame::Form_Load() {
   fitWidth();
 }
 
-int ReportFrame::maximumOf(const ReportPoint& p, const shell::TestRecord& record) const {
-  return p.paperMaximum > 0 ? record.ZsdMax[static_cast<size_t>(p.paperMaximum)] : p.maximum;
-}
-
 void ReportFrame::fillLists(const shell::TestRecord& record) {
   QStringList lists[3];  // good, fair, poor
   for (const ReportPoint& p : c_.points) {
-    const int maximum = maximumOf(p, record);
+    const int maximum = p.maximumIn(record);
     if (maximum == 0) continue;  // not on this paper: nothing to master
     const double rate = static_cast<double>(p.points.of(record)) / maximum;
     lists[c_.good.reachedBy(rate) ? 0 : c_.fair.reachedBy(rate) ? 1 : 2] << p.listName;
@@ -168,7 +164,7 @@ void ReportFrame::build(const shell::TestRecord& record) {
     centreInCell(c_.scores, column, true, p.headerLabel, p.header);
     centreInCell(c_.scores, column, false, p.pointsLabel, QString::number(p.points.of(record)));
     names.push_back(p.tableName);
-    maxima.push_back(QString::number(maximumOf(p, record)));
+    maxima.push_back(QString::number(p.maximumIn(record)));
   }
   drawRules(c_.scores);
 

@@ -119,6 +119,9 @@ struct ReportPoint {
   // When not 0, the maximum is the paper's: ZsdMax(paperMaximum) of the
   // record. A point the paper leaves out (maximum 0) is in no list.
   int paperMaximum = 0;
+  int maximumIn(const shell::TestRecord& record) const {
+    return paperMaximum > 0 ? record.ZsdMax[static_cast<size_t>(paperMaximum)] : maximum;
+  }
 };
 
 // Two rows of labels under rules: column borders (one more than the points)
@@ -172,7 +175,6 @@ class ReportFrame : public SolutionFrame {
   void centreInCell(const ReportTable& t, int column, bool headerRow, int index, const QString& caption);
   void drawRules(const ReportTable& t);
   void buildMaximaObject(const std::vector<QString>& names, const std::vector<QString>& maxima);
-  int maximumOf(const ReportPoint& p, const shell::TestRecord& record) const;
   void fillLists(const shell::TestRecord& record);
   void fitWidth();
 

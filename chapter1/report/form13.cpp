@@ -1,12 +1,13 @@
 // Form13: the analysis report of the last submitted chapter-1 paper.
 #include "chapter1/report/form13.h"
 
+#include "chapter1/chapter1.h"
+
 #include "shell/reportframe.h"
 
 namespace ch1 {
-namespace {
 
-const shell::ReportConfig& form13Config() {
+const shell::ReportConfig& reportConfig() {
   const QString placeholder = QStringLiteral("排列、行列式定义、行列式性质、代数余子式");
   static const shell::ReportConfig c{
       .test = shell::TestId::Ch1,
@@ -69,10 +70,8 @@ const shell::ReportConfig& form13Config() {
   return c;
 }
 
-}  // namespace
-
 void registerForm13() {
-  vb::forms::registerForm(QStringLiteral("Form13"), [] { return new shell::ReportFrame(form13Config()); });
+  vb::forms::registerForm(QStringLiteral("Form13"), [] { return new shell::ReportFrame(reportConfig()); });
 }
 
 }  // namespace ch1

@@ -4,9 +4,8 @@
 #include "shell/reportframe.h"
 
 namespace ch2 {
-namespace {
 
-const shell::ReportConfig& ch2Config() {
+const shell::ReportConfig& reportConfig() {
   static const shell::ReportConfig c{
       .test = shell::TestId::Ch2,
       .name = QStringLiteral("ch2report"),
@@ -54,10 +53,8 @@ const shell::ReportConfig& ch2Config() {
   return c;
 }
 
-}  // namespace
-
 void registerReport() {
-  vb::forms::registerForm(QStringLiteral("ch2report"), [] { return new shell::ReportFrame(ch2Config()); });
+  vb::forms::registerForm(QStringLiteral("ch2report"), [] { return new shell::ReportFrame(reportConfig()); });
 }
 
 }  // namespace ch2

@@ -135,7 +135,10 @@ QImage fills(const View& view, const PlanesScene& s, const Fit& f, QSize size, i
       for (int i = 0; i < 3; ++i)
         if (auto d = hit(view, s.planes[i], q)) hits[n++] = {*d, i};
       if (n == 0) continue;
-      std::sort(hits.begin(), hits.begin() + n);
+      // Back to front. An insertion sort of the n hits: std::sort over a
+      // part of this array draws a false -Warray-bounds from GCC 12.
+      for (int a = 1; a < n; ++a)
+        for (int b = a; b > 0 && hits[b] < hits[b - 1]; --b) std::swap(hits[b], hits[b - 1]);
       double r = 255, g = 255, b = 255;
       for (int k = 0; k < n; ++k) {
         const QColor& c = kFill[hits[k].second];

@@ -4,9 +4,8 @@
 #include "shell/reportframe.h"
 
 namespace ch3 {
-namespace {
 
-const shell::ReportConfig& ch3Config() {
+const shell::ReportConfig& reportConfig() {
   static const shell::ReportConfig c{
       .test = shell::TestId::Ch3,
       .name = QStringLiteral("ch3report"),
@@ -46,10 +45,8 @@ const shell::ReportConfig& ch3Config() {
   return c;
 }
 
-}  // namespace
-
 void registerReport() {
-  vb::forms::registerForm(QStringLiteral("ch3report"), [] { return new shell::ReportFrame(ch3Config()); });
+  vb::forms::registerForm(QStringLiteral("ch3report"), [] { return new shell::ReportFrame(reportConfig()); });
 }
 
 }  // namespace ch3

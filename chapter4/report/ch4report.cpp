@@ -4,9 +4,8 @@
 #include "shell/reportframe.h"
 
 namespace ch4 {
-namespace {
 
-const shell::ReportConfig& ch4Config() {
+const shell::ReportConfig& reportConfig() {
   static const shell::ReportConfig c{
       .test = shell::TestId::Ch4,
       .name = QStringLiteral("ch4report"),
@@ -48,10 +47,8 @@ const shell::ReportConfig& ch4Config() {
   return c;
 }
 
-}  // namespace
-
 void registerReport() {
-  vb::forms::registerForm(QStringLiteral("ch4report"), [] { return new shell::ReportFrame(ch4Config()); });
+  vb::forms::registerForm(QStringLiteral("ch4report"), [] { return new shell::ReportFrame(reportConfig()); });
 }
 
 }  // namespace ch4

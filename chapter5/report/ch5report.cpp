@@ -4,9 +4,8 @@
 #include "shell/reportframe.h"
 
 namespace ch5 {
-namespace {
 
-const shell::ReportConfig& ch5Config() {
+const shell::ReportConfig& reportConfig() {
   static const shell::ReportConfig c{
       .test = shell::TestId::Ch5,
       .name = QStringLiteral("ch5report"),
@@ -53,10 +52,8 @@ const shell::ReportConfig& ch5Config() {
   return c;
 }
 
-}  // namespace
-
 void registerReport() {
-  vb::forms::registerForm(QStringLiteral("ch5report"), [] { return new shell::ReportFrame(ch5Config()); });
+  vb::forms::registerForm(QStringLiteral("ch5report"), [] { return new shell::ReportFrame(reportConfig()); });
 }
 
 }  // namespace ch5

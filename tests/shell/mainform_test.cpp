@@ -27,7 +27,6 @@ struct LayoutCase {
 
 class MainFormLayout : public ShellTest, public ::testing::WithParamInterface<LayoutCase> {};
 
-}  // namespace
 
 // 15360 x 11520: first row at 2000 + 2h, gaps of (11520 - 3530 - 3060 - 600) / 4
 // = 1082.5, the rows symmetric about the centre 7680. The narrow screen gives a
@@ -155,3 +154,5 @@ TEST_F(ShellTest, DrawnPicturesAreNotBlank) {
   }
   EXPECT_EQ(faces.size(), 6);
 }
+
+}  // namespace

@@ -61,7 +61,6 @@ class FlatButtonTest : public ShellTest {
   FlatButton b;
 };
 
-}  // namespace
 
 TEST_F(FlatButtonTest, PictureIsCentredAndBevelFollowsTheStyle) {
   EXPECT_EQ(b.Style(), 0);
@@ -186,7 +185,6 @@ TEST(ResPictures, BitmapsHaveTheirSizesAndColours) {
   EXPECT_TRUE(shell::loadResPicture(103).isNull());
 }
 
-namespace {
 class HelpBoxTest : public ShellTest, public ::testing::WithParamInterface<bool> {
  protected:
   void SetUp() override {
@@ -199,7 +197,6 @@ class HelpBoxTest : public ShellTest, public ::testing::WithParamInterface<bool>
   void fold() { QTest::mouseClick(box.FlatButton1->imgButton, Qt::LeftButton, {}, QPoint(2, 2)); }
   HelpBox box;
 };
-}  // namespace
 
 INSTANTIATE_TEST_SUITE_P(HiddenAndShown, HelpBoxTest, ::testing::Bool());
 
@@ -297,3 +294,5 @@ TEST_P(HelpBoxTest, TitleAndTextThroughThePropertyBag) {
   EXPECT_EQ(copy.Title(), QStringLiteral("使用说明"));
   EXPECT_EQ(copy.Text(), QString());
 }
+
+}  // namespace

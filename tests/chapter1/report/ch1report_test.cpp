@@ -8,6 +8,8 @@
 #include "tests/tools/stand_in_fixtures.h"
 #include "shell/testrecord.h"
 #include "platform/twips.h"
+#include "tests/tools/report_maxima.h"
+#include "chapter1/paper/ch1paper.h"
 
 namespace {
 
@@ -178,6 +180,10 @@ TEST_F(Report, TotalsZeroAndHundredReplaceTheAnalysis) {
     EXPECT_EQ(cap(f, "Label1(12)"), "5");
     layoutcheck::expectReadableLayout(f);
   }
+}
+
+TEST(Ch1ReportAgainstPaper, KeysFillEveryPointToItsMaximum) {
+  reportmaxima::keysFillEveryPoint(ch1::generate, ch1::score, ch1::reportConfig(), 100);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "tests/chapter2/solutions/solution_fixture.h"
 #include "shell/testrecord.h"
 #include "platform/twips.h"
+#include "tests/tools/report_maxima.h"
+#include "chapter2/paper/ch2paper.h"
 
 namespace {
 
@@ -110,6 +112,10 @@ TEST_F(Ch2Report, ZeroAndFullMarksSayOneSentence) {
     EXPECT_EQ(cap(f, "Label1(18)"), sentence);
     for (int i = 19; i <= 33; ++i) EXPECT_FALSE(f->ctl(vb::arrayName("Label1", i))->isVisible()) << i;
   }
+}
+
+TEST(Ch2ReportAgainstPaper, KeysFillEveryPointToItsMaximum) {
+  reportmaxima::keysFillEveryPoint(ch2::generate, ch2::score, ch2::reportConfig(), 100);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "tests/chapter3/solutions/solution_fixture.h"
 #include "shell/testrecord.h"
 #include "platform/twips.h"
+#include "tests/tools/report_maxima.h"
+#include "chapter3/paper/ch3paper.h"
 
 namespace {
 
@@ -72,6 +74,10 @@ TEST_F(Ch3Report, ZeroAndFullMarksSayOneSentence) {
     EXPECT_EQ(cap(f, "Label1(18)"), sentence);
     for (int i = 19; i <= 33; ++i) EXPECT_FALSE(f->ctl(vb::arrayName("Label1", i))->isVisible()) << i;
   }
+}
+
+TEST(Ch3ReportAgainstPaper, KeysFillEveryPointToItsMaximum) {
+  reportmaxima::keysFillEveryPoint(ch3::generate, ch3::score, ch3::reportConfig(), 100);
 }
 
 }  // namespace

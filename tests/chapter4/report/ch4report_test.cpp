@@ -7,6 +7,8 @@
 #include "tests/chapter4/solutions/solution_fixture.h"
 #include "shell/testrecord.h"
 #include "platform/twips.h"
+#include "tests/tools/report_maxima.h"
+#include "chapter4/paper/ch4paper.h"
 
 namespace {
 
@@ -97,6 +99,10 @@ TEST_F(Ch4Report, ZeroEmptyAndFullMarksSayOneSentence) {
     EXPECT_EQ(cap(f, "Label1(18)"), sentence) << total.toStdString();
     for (int i = 19; i <= 33; ++i) EXPECT_FALSE(f->ctl(vb::arrayName("Label1", i))->isVisible()) << i;
   }
+}
+
+TEST(Ch4ReportAgainstPaper, KeysFillEveryPointToItsMaximum) {
+  reportmaxima::keysFillEveryPoint(ch4::generate, ch4::score, ch4::reportConfig(), 100);
 }
 
 }  // namespace

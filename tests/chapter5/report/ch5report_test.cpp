@@ -7,6 +7,8 @@
 #include "tests/chapter5/solutions/solution_fixture.h"
 #include "shell/testrecord.h"
 #include "platform/twips.h"
+#include "tests/tools/report_maxima.h"
+#include "chapter5/paper/ch5paper.h"
 
 namespace {
 
@@ -67,6 +69,10 @@ TEST_F(Ch5Report, SpecialSentencesAndAnEmptyName) {
   setRecord({0, 11, 22, 13, 30, 9, 10, 5});
   EXPECT_EQ(cap(openReport(100), "Label1(18)"),
             "亲爱的王芳同学您这一章学得非常棒！！老师为您高兴，希望您再接再励。");
+}
+
+TEST(Ch5ReportAgainstPaper, KeysFillEveryPointToItsMaximum) {
+  reportmaxima::keysFillEveryPoint(ch5::generate, ch5::score, ch5::reportConfig(), 100);
 }
 
 }  // namespace
