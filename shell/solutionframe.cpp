@@ -87,10 +87,6 @@ SolutionFrame::SolutionFrame(shell::TestId home, const QString& name, const QStr
   twips::resize(this, clientWidth, clientHeight);
 }
 
-QString SolutionFrame::sourceForm() const {
-  return testFormName(comprehensive() ? shell::TestId::Comprehensive : home_);
-}
-
 QString testFormName(shell::TestId test) {
   switch (test) {
     case shell::TestId::Ch1: return QStringLiteral("Form0");

@@ -114,16 +114,7 @@ class SolutionFrame : public vb::Form {
   bool comprehensive() const { return source_ == shell::Source::Comprehensive; }
   int bankProblem() const { return bankProblem_; }
   shell::TestId home() const { return home_; }
-  // The test window the numbers come from: the home test window ("Form0",
-  // "Form20", ...) or "Frmzonghe".
-  QString sourceForm() const;
-  // Caption of a label of the source's test window (fallback while it is not
-  // loaded).
-  QString sourceCaption(const QString& label, const QString& fallback = QString()) const {
-    return captionOf(sourceForm(), label, fallback);
-  }
-
-  // Applies the comprehensive caption "综合测试题第" n "题解答" (n: the
+ // Applies the comprehensive caption "综合测试题第" n "题解答" (n: the
   // running number of the bank problem on the comprehensive paper) when the
   // window explains a bank problem. Windows call it first in Form_Load.
   void Form_Load() override;

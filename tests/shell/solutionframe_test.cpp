@@ -16,7 +16,7 @@ using shelltest::settle;
 using shell::Source;
 
 // A chapter-3 window that also explains bank problem 5; it records how often
-// it was built and what it read from its source.
+// it was built and shows the input it was handed.
 int g_builds = 0;
 
 class BankWindow : public shell::SolutionFrame {
@@ -25,7 +25,8 @@ class BankWindow : public shell::SolutionFrame {
   void Form_Load() override {
     SolutionFrame::Form_Load();
     ++g_builds;
-    text(QStringLiteral("来源") + sourceCaption(QStringLiteral("LabX"), QStringLiteral("无")), 100, 100);
+    const QString from = input<QString>();
+    text(QStringLiteral("来源") + (from.isEmpty() ? QStringLiteral("无") : from), 100, 100);
   }
 };
 
@@ -38,7 +39,6 @@ class Fixture : public vb::Form {
  public:
   explicit Fixture(const QString& name) : vb::Form(name) {
     vb::makeLabel(this, vb::arrayName(QStringLiteral("LabBT"), 4), QStringLiteral(" 12. "), 0, 0);
-    vb::makeLabel(this, QStringLiteral("LabX"), name, 0, 300);
   }
 };
 
@@ -77,7 +77,8 @@ TEST_F(SolutionFrameTest, OpenerDecidesSourceCaptionAndRebuildsForTheOtherSource
       {Source::Comprehensive, Source::Comprehensive, "综合测试题第12题解答", "来源Frmzonghe", 3},
   };
   for (const Step& s : steps) {
-    auto* w = dynamic_cast<shell::SolutionFrame*>(shell::openSolution(QStringLiteral("TBank"), s.open));
+    const QString from = s.open == Source::Comprehensive ? QStringLiteral("Frmzonghe") : QStringLiteral("Form30");
+    auto* w = dynamic_cast<shell::SolutionFrame*>(shell::openSolution(QStringLiteral("TBank"), from, s.open));
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->source(), s.source);
     EXPECT_EQ(w->caption(), QString::fromUtf8(s.caption));
@@ -110,7 +111,6 @@ TEST_F(SolutionFrameTest, MissingSourceWindowsKeepDesignTextsAndAreNotCreated) {
   auto* plain = dynamic_cast<shell::SolutionFrame*>(vb::forms::show(QStringLiteral("TBank")));
   ASSERT_NE(plain, nullptr);
   EXPECT_EQ(plain->source(), Source::Chapter);
-  EXPECT_EQ(plain->sourceForm(), QStringLiteral("Form30"));
 }
 
 TEST_F(SolutionFrameTest, LineAdvancesByEachElementAndKeepsOneBaseline) {
