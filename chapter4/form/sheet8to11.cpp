@@ -70,26 +70,27 @@ void problem10(shell::Sheet& s, const chapters::SolutionButton& solution) {
 
 // 11. Rank, a maximal independent set and the other columns by it.
 void problem11(shell::Sheet& s, const chapters::SolutionButton& solution) {
+  using B = T11Boxes;
   s.problem(frameT(12), kAfterHeading);
   s.text(QStringLiteral("11. 设 A＝"), element("LabT21201", 0));
   s.grid(QStringLiteral("OLET21201"), 4, 5, fx::BracketKind::Round, vb::arrayNames("LabT21202", 0, 20));
   s.text(QStringLiteral("，则 A 的列向量组的秩是"), element("LabT21202", 20));
-  s.answer(txtT2(24), kCountBox);
+  s.answer(txtT2(B::kRank), kCountBox);
   solution(12);
   s.line();
   s.text(QStringLiteral("一个最大无关组是"), element("LabT21202", 21));
-  for (int t = 0; t < 4; ++t) {
-    s.formula(QStringLiteral("\\alpha"), element("OLE19", t));
-    s.answer(txtT2(25 + t), kIndexBox);
-    s.text(QStringLiteral("，"), element("LabT21202", 22 + t));
+  for (int t = 1; t <= 4; ++t) {
+    s.formula(QStringLiteral("\\alpha"), element("OLE19", t - 1));
+    s.answer(txtT2(B::setPlace(t)), kIndexBox);
+    s.text(QStringLiteral("，"), element("LabT21202", 21 + t));
   }
   s.text(QStringLiteral("其余列向量用最大无关组线性表示的表示式为"), element("LabT21202", 26));
-  for (int e = 0; e < 3; ++e) {
-    const int b = 29 + 9 * e;
+  for (int e = 1; e <= 3; ++e) {
+    const int alpha = 5 * e - 1;  // OLE19 of the expressed column, then of its terms
     s.line();
-    s.formula(QStringLiteral("\\alpha"), element("OLE19", 4 + 5 * e));
-    s.answer(txtT2(b), kIndexBox);
-    s.text(QStringLiteral("＝"), element("LabT21202", 27 + e));
+    s.formula(QStringLiteral("\\alpha"), element("OLE19", alpha));
+    s.answer(txtT2(B::expressed(e)), kIndexBox);
+    s.text(QStringLiteral("＝"), element("LabT21202", 26 + e));
     for (int t = 1; t <= 4; ++t) {
       // Room between terms, so each coefficient reads with its alpha.
       if (t > 1) {
@@ -97,9 +98,9 @@ void problem11(shell::Sheet& s, const chapters::SolutionButton& solution) {
         space->resize(twips::toPx(kTermGap), 1);
         s.put(space);
       }
-      s.answer(txtT2(b + 2 * t - 1), kCoefBox);
-      s.formula(QStringLiteral("\\alpha"), element("OLE19", 4 + 5 * e + t));
-      s.answer(txtT2(b + 2 * t), kIndexBox);
+      s.answer(txtT2(B::coefficient(e, t)), kCoefBox);
+      s.formula(QStringLiteral("\\alpha"), element("OLE19", alpha + t));
+      s.answer(txtT2(B::column(e, t)), kIndexBox);
     }
   }
   for (int t = 0; t <= 4; ++t) s.hidden(element("LabTJd", t));
@@ -123,8 +124,8 @@ void Form40::buildProblems8to11() {
 
   // The rank typed decides which places of the set and of the expressions
   // are used: the others are greyed and cannot take the focus.
-  QObject::connect(answerBox(24), &QLineEdit::textChanged, this, [this](const QString& rank) {
-    for (int i = 25; i <= 55; ++i) setBoxGreyed(answerBox(i), false);
+  QObject::connect(answerBox(T11Boxes::kRank), &QLineEdit::textChanged, this, [this](const QString& rank) {
+    for (int i = T11Boxes::setPlace(1); i <= T11Boxes::kLast; ++i) setBoxGreyed(answerBox(i), false);
     for (int i : t11GreyedBoxes(rank.toStdString())) setBoxGreyed(answerBox(i), true);
   });
 }

@@ -172,28 +172,21 @@ T11Key t11Key(const std::array<int, 20>& a) {
 }
 
 std::vector<int> t11GreyedForRank(long long rank) {
+    using B = T11Boxes;
     std::vector<int> out;
+    if (rank < 2 || rank > 4) return out;
+    const int r = static_cast<int>(rank);
     auto add = [&](int first, int last) {
         for (int i = first; i <= last; ++i) out.push_back(i);
     };
-    switch (rank) {
-        case 2:  // the third and fourth place of the set and of each expression
-            add(27, 28);
-            add(34, 37);
-            add(43, 46);
-            add(52, 55);
-            break;
-        case 3:  // the fourth places, and the third expression whole
-            add(28, 28);
-            add(36, 37);
-            add(45, 46);
-            add(47, 55);
-            break;
-        case 4:  // one expression only
-            add(38, 55);
-            break;
-        default:
-            break;
+    // The set's places beyond r; the terms beyond r of the 5 - r expressions
+    // a rank-r matrix has, and the other expressions whole.
+    if (r < 4) add(B::setPlace(r + 1), B::setPlace(4));
+    for (int e = 1; e <= 3; ++e) {
+        if (e > 5 - r)
+            add(B::expressed(e), B::column(e, 4));
+        else if (r < 4)
+            add(B::coefficient(e, r + 1), B::column(e, 4));
     }
     return out;
 }
@@ -208,19 +201,20 @@ T11Verdict t11Score(const std::array<int, 20>& a, const std::array<std::string, 
     auto mark = [&](int first, int last, BoxMark m) {
         for (int i = first; i <= last; ++i) v.marks[i - kT11First] = m;
     };
-    mark(24, 55, BoxMark::Wrong);
+    using B = T11Boxes;
+    mark(B::kRank, B::kLast, BoxMark::Wrong);
 
     const int r = t11Key(a).rank;
-    const auto typedRank = ans::wholeNumber(ans::boxText(text(24)));
+    const auto typedRank = ans::wholeNumber(ans::boxText(text(B::kRank)));
     if (!typedRank || *typedRank != r) return v;
     v.points = 2;
-    mark(24, 24, BoxMark::Right);
+    mark(B::kRank, B::kRank, BoxMark::Right);
 
     // The set: r valid, independent columns.
     std::vector<int> set;
     std::vector<Vector4> columns;
     for (int t = 1; t <= r; ++t) {
-        const int c = columnNumber(text(24 + t));
+        const int c = columnNumber(text(B::setPlace(t)));
         if (c == 0) return v;
         set.push_back(c);
         Vector4 col;
@@ -229,7 +223,7 @@ T11Verdict t11Score(const std::array<int, 20>& a, const std::array<std::string, 
     }
     if (r < 1 || rankOf(columns) != r) return v;
     v.points = 4;
-    mark(25, 24 + r, BoxMark::Right);
+    mark(B::setPlace(1), B::setPlace(r), BoxMark::Right);
     for (int i : t11GreyedForRank(r)) v.marks[i - kT11First] = BoxMark::Untouched;
 
     // The expressions: each column outside the set once, over the set's
@@ -237,15 +231,14 @@ T11Verdict t11Score(const std::array<int, 20>& a, const std::array<std::string, 
     const int worth = r == 2 ? 2 : r == 3 ? 3 : r == 4 ? 6 : 0;
     std::vector<int> expressed;
     for (int e = 1; worth > 0 && e <= 5 - r; ++e) {
-        const int b = 29 + 9 * (e - 1);
-        const int lead = columnNumber(text(b));
+        const int lead = columnNumber(text(B::expressed(e)));
         bool right = lead != 0 && std::ranges::find(set, lead) == set.end() &&
                      std::ranges::find(expressed, lead) == expressed.end();
         std::vector<int> used;
         std::array<std::string, 4> sum{};
         for (int t = 1; right && t <= r; ++t) {
-            const int c = columnNumber(text(b + 2 * t));
-            const auto k = numberText(text(b + 2 * t - 1));
+            const int c = columnNumber(text(B::column(e, t)));
+            const auto k = numberText(text(B::coefficient(e, t)));
             right = c != 0 && k && std::ranges::find(set, c) != set.end() &&
                     std::ranges::find(used, c) == used.end();
             if (!right) break;
@@ -257,7 +250,7 @@ T11Verdict t11Score(const std::array<int, 20>& a, const std::array<std::string, 
             v.points += worth;
             expressed.push_back(lead);
         }
-        mark(b, b + 2 * r, right ? BoxMark::Right : BoxMark::Wrong);
+        mark(B::expressed(e), B::column(e, r), right ? BoxMark::Right : BoxMark::Wrong);
     }
     if (v.points == 10) v.points = 9;
     return v;
@@ -309,17 +302,17 @@ void keyAnswers8to11(const Paper& p, std::map<std::string, std::string>& out) {
 
     const T11Key key = t11Key(p.t11);
     const int r = key.rank;
-    out[answerBox(24)] = plain(r);
-    for (int t = 1; t <= r; ++t) out[answerBox(24 + t)] = plain(key.pivots[t - 1]);
+    using B = T11Boxes;
+    out[answerBox(B::kRank)] = plain(r);
+    for (int t = 1; t <= r; ++t) out[answerBox(B::setPlace(t))] = plain(key.pivots[t - 1]);
     int e = 0;
     for (int q = 1; q <= 5; ++q) {
         if (std::ranges::find(key.pivots, q) != key.pivots.end()) continue;
-        const int b = 29 + 9 * e++;
-        if (b > 47) break;
-        out[answerBox(b)] = plain(q);
+        if (++e > 3) break;
+        out[answerBox(B::expressed(e))] = plain(q);
         for (int t = 1; t <= r; ++t) {
-            out[answerBox(b + 2 * t - 1)] = key.rref[5 * (t - 1) + q - 1];
-            out[answerBox(b + 2 * t)] = plain(key.pivots[t - 1]);
+            out[answerBox(B::coefficient(e, t))] = key.rref[5 * (t - 1) + q - 1];
+            out[answerBox(B::column(e, t))] = plain(key.pivots[t - 1]);
         }
     }
 }

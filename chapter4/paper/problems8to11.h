@@ -75,6 +75,19 @@ T11Key t11Key(const std::array<int, 20>& a);
 // The answer boxes 24..55 by offset from box 24.
 inline constexpr int kT11First = 24;
 inline constexpr int kT11Boxes = 32;
+// Where each answer of problem 11 sits among those boxes, for the sheet, the
+// scorer and the keys alike: the rank; the set's places 1..4; for each of
+// the expressions 1..3 the column it expresses, then terms 1..4, each a
+// coefficient box followed by a column box.
+struct T11Boxes {
+    static constexpr int kRank = 24;
+    static constexpr int kLast = 55;
+    static constexpr int setPlace(int t) { return kRank + t; }
+    static constexpr int expressed(int e) { return 29 + 9 * (e - 1); }
+    static constexpr int coefficient(int e, int t) { return expressed(e) + 2 * t - 1; }
+    static constexpr int column(int e, int t) { return expressed(e) + 2 * t; }
+};
+static_assert(T11Boxes::column(3, 4) == T11Boxes::kLast && T11Boxes::kLast == kT11First + kT11Boxes - 1);
 // The boxes (24..55) a typed rank makes unnecessary: the rank is the text's
 // leading number rounded halves to even; ranks other than 2, 3, 4 grey none.
 std::vector<int> t11GreyedBoxes(std::string_view rankText);
