@@ -40,6 +40,11 @@ inline QStringList qTexts(const std::string* v, int count) {
   return out;
 }
 
+// The headings of the three sections of every chapter paper.
+inline QString trueFalseHeading() { return QStringLiteral("一、判断题（用“0”表示错，“1”表示对。每小题3分，共15分）"); }
+inline QString fillInHeading() { return QStringLiteral("二、填空题（每小题5分，共25分）"); }
+inline QString computationHeading() { return QStringLiteral("三、计算题（每小题9分，共45分）"); }
+
 // The vector alpha_i in formula markup.
 inline QString alpha(int i) { return QStringLiteral("\\alpha_%1").arg(i); }
 

@@ -1,5 +1,6 @@
 // Section 三 of the sheet: the computation problems 11 to 15.
 #include "chapter1/form/sheet.h"
+#include "chapters/window_helpers.h"
 
 namespace ch1::sheet {
 
@@ -70,7 +71,7 @@ void problem15(shell::Sheet& s) {
 }
 
 void problems11to15(shell::Sheet& s) {
-  s.heading(QStringLiteral("Label86"), QStringLiteral("三、计算题（每小题9分，共45分）"), kSectionGap);
+  s.heading(QStringLiteral("Label86"), chapters::computationHeading(), kSectionGap);
   for (auto* problem : {problem11, problem12, problem13, problem14, problem15}) problem(s);
 }
 

@@ -1,5 +1,6 @@
 // Section 一 of the sheet: the true/false problems 1 to 5.
 #include "chapter1/form/sheet.h"
+#include "chapters/window_helpers.h"
 
 namespace ch1::sheet {
 
@@ -76,7 +77,7 @@ void problem5(shell::Sheet& s) {
 }
 
 void problems1to5(shell::Sheet& s) {
-  s.heading(QStringLiteral("Label14"), QStringLiteral("一、判断题（用“0”表示错，“1”表示对。每小题3分，共15分）"), 0);
+  s.heading(QStringLiteral("Label14"), chapters::trueFalseHeading(), 0);
   for (auto* problem : {problem1, problem2, problem3, problem4, problem5}) problem(s);
 }
 

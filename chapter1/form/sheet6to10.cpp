@@ -1,5 +1,6 @@
 // Section 二 of the sheet: the fill-in problems 6 to 10.
 #include "chapter1/form/sheet.h"
+#include "chapters/window_helpers.h"
 
 namespace ch1::sheet {
 
@@ -70,7 +71,7 @@ void problem10(shell::Sheet& s) {
 }
 
 void problems6to10(shell::Sheet& s) {
-  s.heading(QStringLiteral("Label59"), QStringLiteral("二、填空题（每小题5分，共25分）"), kSectionGap);
+  s.heading(QStringLiteral("Label59"), chapters::fillInHeading(), kSectionGap);
   for (auto* problem : {problem6, problem7, problem8, problem9, problem10}) problem(s);
 }
 

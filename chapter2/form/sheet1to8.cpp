@@ -147,9 +147,7 @@ void Form20::buildProblems1to8() {
   shell::Sheet& s = sheet();
   const chapters::SolutionButton solution = std::bind_front(&Form20::solution, this);
 
-  // 一、判断题
-  s.heading(QStringLiteral("Label36"), QStringLiteral("一、判断题（用“0”表示错，“1”表示对。每小题3分，共15分）"), 0,
-            element("Frame4", 0));
+  s.heading(QStringLiteral("Label36"), chapters::trueFalseHeading(), 0, element("Frame4", 0));
 
   problem1(s, solution);
   problem2(s, solution);
@@ -157,9 +155,8 @@ void Form20::buildProblems1to8() {
   problem4(s, solution);
   problem5(s, solution);
 
-  // 二、填空题 (problems 9 and 10 follow in their own group)
-  s.heading(QStringLiteral("Label37"), QStringLiteral("二、填空题（每小题5分，共25分）"), kSectionGap,
-            element("Frame4", 1));
+  // Problems 9 and 10 of this section follow in their own group.
+  s.heading(QStringLiteral("Label37"), chapters::fillInHeading(), kSectionGap, element("Frame4", 1));
 
   problem6(s, solution);
   problem7(s, solution);

@@ -48,8 +48,7 @@ void Form20::buildProblems9to11() {
   solution(10);
   for (int i = 0; i < 6; ++i) s.hidden(element("LabT10Jd", i));
 
-  s.heading(QStringLiteral("Label1"), QStringLiteral("三、计算题（每小题9分，共45分）"), kSectionGap,
-            element("Frame4", 2));
+  s.heading(QStringLiteral("Label1"), chapters::computationHeading(), kSectionGap, element("Frame4", 2));
 
   // 11. k1·AB + (k2·C)^T and |2C^T C|.
   const QString abc = QStringLiteral("LabT21102");

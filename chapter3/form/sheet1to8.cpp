@@ -151,8 +151,7 @@ void Form30::buildProblems1to8() {
   using namespace sheet1to8;
   shell::Sheet& s = sheet();
   const chapters::SolutionButton solution = std::bind_front(&Form30::solution, this);
-  s.heading(QStringLiteral("Label36"), QStringLiteral("一、判断题（用“0”表示错，“1”表示对。每小题3分，共15分）"), 0,
-            element("Frame4", 0));
+  s.heading(QStringLiteral("Label36"), chapters::trueFalseHeading(), 0, element("Frame4", 0));
 
   problem1(s, solution);
   problem2(s, solution);
@@ -160,7 +159,7 @@ void Form30::buildProblems1to8() {
   problem4(s, solution);
   problem5(s, solution);
 
-  s.heading(QStringLiteral("Label37"), QStringLiteral("二、填空题（每小题5分，共25分）"), kSectionGap);
+  s.heading(QStringLiteral("Label37"), chapters::fillInHeading(), kSectionGap);
 
   problem6(s, solution);
   problem7(s, solution);

@@ -64,7 +64,7 @@ void Form30::buildProblems9to13() {
   solution(10);
   s.hidden(QStringLiteral("LabT10Jd(0)"));
 
-  s.heading(QStringLiteral("Label1"), QStringLiteral("三、计算题（每小题9分，共45分）"), kSectionGap, element("Frame4", 2));
+  s.heading(QStringLiteral("Label1"), chapters::computationHeading(), kSectionGap, element("Frame4", 2));
 
   // 11. The reduced row echelon form.
   s.problem(frameT(11), kAfterHeading);

@@ -118,7 +118,7 @@ void Form40::buildProblems8to11() {
   problem9(s, solution);
   problem10(s, solution);
 
-  s.heading(QStringLiteral("Label16"), QStringLiteral("三、计算题（每小题9分，共45分）"), kSectionGap);
+  s.heading(QStringLiteral("Label16"), chapters::computationHeading(), kSectionGap);
 
   problem11(s, solution);
 

@@ -23,7 +23,7 @@ constexpr double kEntryBox = 975;  // an entry that may be a fraction: "-3/4"
 void Form50::buildProblems11to13() {
   using namespace sheet11to13;
   shell::Sheet& s = sheet();
-  s.heading(QStringLiteral("Label14"), QStringLiteral("三、计算题（每小题9分，共45分）"), kSectionGap);
+  s.heading(QStringLiteral("Label14"), chapters::computationHeading(), kSectionGap);
 
   // 11. Eigenvalues and the eigenvectors of each.
   s.problem(frameT(11), kAfterHeading);

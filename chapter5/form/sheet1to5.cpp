@@ -39,7 +39,7 @@ void roomBeforeBox(shell::Sheet& s, double gapTw) {
 void Form50::buildProblems1to5() {
   using namespace sheet1to5;
   shell::Sheet& s = sheet();
-  s.heading(QStringLiteral("Label36"), QStringLiteral("一、判断题（用“0”表示错，“1”表示对。每小题3分，共15分）"), 0);
+  s.heading(QStringLiteral("Label36"), chapters::trueFalseHeading(), 0);
   for (int k = 1; k <= 5; ++k) {
     const QString labels = QStringLiteral("LabT2%1").arg(k * 100 + 1);
     const QString keys = QStringLiteral("LabT%1Jd").arg(k);

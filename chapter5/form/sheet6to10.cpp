@@ -38,8 +38,7 @@ void quadraticForm(shell::Sheet& s, const Term (&terms)[6]) {
 void Form50::buildProblems6to10() {
   using namespace sheet6to10;
   shell::Sheet& s = sheet();
-  s.heading(QStringLiteral("Label37"), QStringLiteral("二、填空题（每小题5分，共25分）"), kSectionGap,
-            element("Frame4", 1));
+  s.heading(QStringLiteral("Label37"), chapters::fillInHeading(), kSectionGap, element("Frame4", 1));
 
   // 6. The t that makes two vectors orthogonal.
   s.problem(frameT(6), kAfterHeading);
