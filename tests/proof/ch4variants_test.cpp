@@ -8,19 +8,12 @@
 
 #include "proof/model/ch4variants.h"
 #include "proof/model/descriptor.h"
+#include "tests/proof/captions_fixture.h"
 #include "proof/content/proofcontent.h"
 
 namespace {
 
-// A paper's captions, as a test writes them.
-struct FakeTest : ans::Captions {
-  struct Setter {
-    FakeTest& t;
-    std::string label;
-    void operator=(const std::string& text) { t.setCaption(label, text); }
-  };
-  Setter operator[](const std::string& label) { return {*this, label}; }
-};
+using prooftest::FakeTest;
 
 proof::Random fixed(double x) {
   return [x] { return x; };

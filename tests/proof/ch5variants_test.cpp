@@ -12,19 +12,12 @@
 
 #include "proof/model/ch5variants.h"
 #include "proof/model/descriptor.h"
+#include "tests/proof/captions_fixture.h"
 #include "proof/content/proofcontent.h"
 
 namespace {
 
-// A paper's captions, as a test writes them.
-struct FakeTest : ans::Captions {
-  struct Setter {
-    FakeTest& t;
-    std::string label;
-    void operator=(const std::string& text) { t.setCaption(label, text); }
-  };
-  Setter operator[](const std::string& label) { return {*this, label}; }
-};
+using prooftest::FakeTest;
 
 // Scripted draws, then 0.5 for ever.
 proof::Random script(std::vector<double> draws) {
