@@ -1,12 +1,13 @@
 #pragma once
 // What the chapter-1 windows, the sheet and the worked solutions alike, name
-// and write the same way: elements of control arrays, numbers, permutations
-// and the entries of a determinant.
+// and write the same way: numbers, permutations and the entries of a
+// determinant, with the element names every chapter shares.
 #include <QString>
 #include <QStringList>
 #include <algorithm>
 
 #include "chapter1/paper/inputs.h"
+#include "chapters/window_helpers.h"
 #include "platform/controls.h"
 #include "shell/solutionframe.h"
 
@@ -15,12 +16,8 @@ namespace ch1 {
 using shell::blankLedNumber;
 using shell::plainNumber;
 
-// "Label92(3)": element i of the control array base (vb::arrayName).
-inline QString el(const char* base, int i) { return vb::arrayName(QString::fromLatin1(base), i); }
-// base(first) .. base(first + count - 1) (vb::arrayNames).
-inline QStringList els(const char* base, int first, int count) {
-  return vb::arrayNames(QString::fromLatin1(base), first, count);
-}
+using chapters::element;
+using chapters::elements;
 
 // The entries 1..n of a permutation, each with a blank or its sign before
 // it: " 2 1 4 3". A length beyond the array counts as its end.

@@ -17,6 +17,10 @@ namespace chapters {
 
 // Element i of the control array `base`: "base(i)".
 inline QString element(const char* base, int i) { return vb::arrayName(QString::fromLatin1(base), i); }
+// base(first) .. base(first + count - 1).
+inline QStringList elements(const char* base, int first, int count) {
+  return vb::arrayNames(QString::fromLatin1(base), first, count);
+}
 
 // The arrays every sheet has: the frame of problem k, FrameT(k), and the
 // answer boxes TxtT2(i).

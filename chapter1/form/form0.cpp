@@ -60,8 +60,8 @@ void sheet::solution(shell::Sheet& s, const char* button) {
 }
 
 void Form0::loadSheet() {
-  for (int n = 0; n <= 3; ++n) label(el("Labch1t16", n))->setText(QString());
-  for (int n = 0; n <= 8; ++n) label(el("Labch1t17", n))->setText(QString());
+  for (int n = 0; n <= 3; ++n) label(element("Labch1t16", n))->setText(QString());
+  for (int n = 0; n <= 8; ++n) label(element("Labch1t17", n))->setText(QString());
   for (const auto& [k, p] : PictureJHT) p->hide();
   // Design texts of problem 15, under the cover until the first paper.
   for (const char* l : {"Label94(1)", "Label95(1)", "Label96(1)"})

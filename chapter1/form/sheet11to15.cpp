@@ -8,7 +8,7 @@ namespace ch1::sheet {
 void problem11(shell::Sheet& s) {
   s.problem(kAfterHeading);
   s.text(QStringLiteral("11.  行列式"), QStringLiteral("Label13"));
-  s.grid(QString(), 4, 4, true, els("Label7", 0, 16));
+  s.grid(QString(), 4, 4, true, elements("Label7", 0, 16));
   s.text(QStringLiteral("="));
   s.answer(QStringLiteral("Text1"), 1215);
   solution(s, "Command3");
@@ -17,12 +17,12 @@ void problem11(shell::Sheet& s) {
 // 12. A system by Cramer's rule.
 void problem12(shell::Sheet& s) {
   s.problem(kProblemGap);
-  s.text(QStringLiteral("12.  方程组"), el("Label87", 0));
-  s.grid(el("OLE2", 0), 3, 1, false, {el("Label91", 0), el("Label90", 0), el("Label89", 0)});
-  s.text(QStringLiteral("的解是"), el("Label88", 0));
-  s.text(QStringLiteral("x = "), el("Label95", 0));
+  s.text(QStringLiteral("12.  方程组"), element("Label87", 0));
+  s.grid(element("OLE2", 0), 3, 1, false, {element("Label91", 0), element("Label90", 0), element("Label89", 0)});
+  s.text(QStringLiteral("的解是"), element("Label88", 0));
+  s.text(QStringLiteral("x = "), element("Label95", 0));
   s.answer(QStringLiteral("Text14"), 1095);
-  s.text(QStringLiteral("y ="), el("Label94", 0));
+  s.text(QStringLiteral("y ="), element("Label94", 0));
   s.answer(QStringLiteral("Text15"), 1095);
   s.text(QStringLiteral("z ="), QStringLiteral("Label93"));
   s.answer(QStringLiteral("Text16"), 1095);
@@ -32,9 +32,9 @@ void problem12(shell::Sheet& s) {
 // 13. The degree and leading coefficient of a determinant in x.
 void problem13(shell::Sheet& s) {
   s.problem(kProblemGap);
-  s.text(QStringLiteral("13.  行列式"), el("Label92", 0));
-  s.grid(QString(), 4, 4, true, els("Label7", 16, 16));
-  s.text(QStringLiteral("是 x 的"), el("Label96", 0));
+  s.text(QStringLiteral("13.  行列式"), element("Label92", 0));
+  s.grid(QString(), 4, 4, true, elements("Label7", 16, 16));
+  s.text(QStringLiteral("是 x 的"), element("Label96", 0));
   s.answer(QStringLiteral("Text17"), 615);
   s.text(QStringLiteral("次多项式，最高次幂项的系数是"), QStringLiteral("Label97"));
   s.answer(QStringLiteral("Text18"), 1215);
@@ -44,11 +44,11 @@ void problem13(shell::Sheet& s) {
 // 14. The sum of the minors of one row; its key in Lab14Jd.
 void problem14(shell::Sheet& s) {
   s.problem(QStringLiteral("Frame5"), kProblemGap);
-  s.text(QStringLiteral("14.  四阶行列式"), el("Label92", 1));
-  s.grid(QString(), 4, 4, true, els("Label7", 32, 16));
-  s.text(QStringLiteral("的第"), el("Label92", 2));
-  s.param(el("Label92", 3));
-  s.text(QStringLiteral("行各元素余子式之和的值为"), el("Label92", 4));
+  s.text(QStringLiteral("14.  四阶行列式"), element("Label92", 1));
+  s.grid(QString(), 4, 4, true, elements("Label7", 32, 16));
+  s.text(QStringLiteral("的第"), element("Label92", 2));
+  s.param(element("Label92", 3));
+  s.text(QStringLiteral("行各元素余子式之和的值为"), element("Label92", 4));
   s.answer(QStringLiteral("Text20"), 1095);
   solution(s, "Command17");
   s.hidden(QStringLiteral("Lab14Jd"));
@@ -58,16 +58,16 @@ void problem14(shell::Sheet& s) {
 // and their list in Lab15Jd(0..12).
 void problem15(shell::Sheet& s) {
   s.problem(QStringLiteral("Frame6"), kProblemGap);
-  s.text(QStringLiteral("15.  设方程组"), el("Label87", 1));
-  s.grid(el("OLE2", 1), 3, 1, false, {el("Label94", 1), el("Label95", 1), el("Label96", 1)});
-  s.text(QStringLiteral("有非零解，则 a ="), el("Label88", 1));
+  s.text(QStringLiteral("15.  设方程组"), element("Label87", 1));
+  s.grid(element("OLE2", 1), 3, 1, false, {element("Label94", 1), element("Label95", 1), element("Label96", 1)});
+  s.text(QStringLiteral("有非零解，则 a ="), element("Label88", 1));
   s.answer(QStringLiteral("Text21"), 615);
-  s.text(QStringLiteral("、"), el("Label88", 2));
+  s.text(QStringLiteral("、"), element("Label88", 2));
   s.answer(QStringLiteral("Text22"), 615);
-  s.text(QStringLiteral("或"), el("Label88", 3));
+  s.text(QStringLiteral("或"), element("Label88", 3));
   s.answer(QStringLiteral("Text23"), 615);
   solution(s, "Command18");
-  for (int i = 0; i <= 12; ++i) s.hidden(el("Lab15Jd", i), QStringLiteral("Label100"));
+  for (int i = 0; i <= 12; ++i) s.hidden(element("Lab15Jd", i), QStringLiteral("Label100"));
 }
 
 void problems11to15(shell::Sheet& s) {

@@ -17,17 +17,17 @@ void problem16(shell::Sheet& s) {
   s.problem(QStringLiteral("FrameChiT16"), kAfterHeading);
   s.formula(QStringLiteral("16. 设平面向量 \\alpha = ("), QStringLiteral("OLECh1T16"));
   for (int i = 0; i < 4; ++i) {
-    s.param(el("Labch1t16", i), Align::Baseline, kTight);
+    s.param(element("Labch1t16", i), Align::Baseline, kTight);
     const bool comma = i == 0 || i == 2;
     s.formula(i == 3 ? QStringLiteral(")。") : comma ? QStringLiteral(",\\ ") : QStringLiteral(")，\\beta = ("),
               QString(), comma ? kComma : kTight);
   }
   s.line();
   s.formula(QStringLiteral("(1) \\alpha、\\beta\\ 是否线性相关（即是否共线）？是填“1”，否填“0”："));
-  s.answer(el("Txtch1T16", 0), 615);
+  s.answer(element("Txtch1T16", 0), 615);
   s.line();
   s.formula(QStringLiteral("(2) 以 \\alpha、\\beta\\ 为邻边的平行四边形的面积（即以 \\alpha、\\beta\\ 为行的二阶行列式的绝对值）为"));
-  s.answer(el("Txtch1T16", 1), 1095);
+  s.answer(element("Txtch1T16", 1), 1095);
 }
 
 // 17. Three space vectors: coplanar?, the volume they span.
@@ -35,7 +35,7 @@ void problem17(shell::Sheet& s) {
   s.problem(QStringLiteral("FrameCh1T17"), kProblemGap);
   s.formula(QStringLiteral("17. 设空间向量 \\alpha = ("), QStringLiteral("OLECh1T17"));
   for (int i = 0; i < 9; ++i) {
-    s.param(el("Labch1t17", i), Align::Baseline, kTight);
+    s.param(element("Labch1t17", i), Align::Baseline, kTight);
     const bool comma = i % 3 != 2;
     s.formula(i == 8   ? QStringLiteral(")。")
               : i == 2 ? QStringLiteral(")，\\beta = (")
@@ -45,10 +45,10 @@ void problem17(shell::Sheet& s) {
   }
   s.line();
   s.formula(QStringLiteral("(1) \\alpha、\\beta、\\gamma\\ 是否线性相关（即是否共面）？是填“1”，否填“0”："));
-  s.answer(el("Txtch1T17", 0), 615);
+  s.answer(element("Txtch1T17", 0), 615);
   s.line();
   s.formula(QStringLiteral("(2) 以 \\alpha、\\beta、\\gamma\\ 为棱的平行六面体的体积（即以 \\alpha、\\beta、\\gamma\\ 为行的三阶行列式的绝对值）为"));
-  s.answer(el("Txtch1T17", 1), 1095);
+  s.answer(element("Txtch1T17", 1), 1095);
 }
 
 // 18. Whether the statement of a picture is true: the eight pictures stacked

@@ -47,7 +47,7 @@ void problem9(shell::Sheet& s) {
   s.text(QStringLiteral("D = det(a"));
   s.sub(QStringLiteral("ij"));
   s.text(QStringLiteral(") ="));
-  s.grid(QString(), 3, 3, true, els("Label78", 0, 9));
+  s.grid(QString(), 3, 3, true, elements("Label78", 0, 9));
   s.text(QStringLiteral("则元素"));
   s.text(QStringLiteral("a"));
   s.param(QStringLiteral("Label80"), Align::Sub);
@@ -63,8 +63,8 @@ void problem9(shell::Sheet& s) {
 void problem10(shell::Sheet& s) {
   s.problem(QStringLiteral("Frame4"), kProblemGap);
   s.text(QStringLiteral("10.  行列式"));
-  s.grid(QString(), 3, 3, true, els("Label78", 9, 9));
-  s.text(QStringLiteral("="), el("Label78", 18));
+  s.grid(QString(), 3, 3, true, elements("Label78", 9, 9));
+  s.text(QStringLiteral("="), element("Label78", 18));
   s.answer(QStringLiteral("Text19"), 855);
   solution(s, "Command16");
   s.hidden(QStringLiteral("Lab10Jd"));

@@ -33,7 +33,7 @@ void Form10::Form_Load() {
     // determinant after the elementary operations.
     const int line1 = childCount(c);
     shell::TextLine l1 = line(kLeft, 0);
-    grid(this, l1, els("Label7", 0, 16), 4, 4, numbers(sol_.given), kCell);
+    grid(this, l1, elements("Label7", 0, 16), 4, 4, numbers(sol_.given), kCell);
     l1.gap(kGap);
     if (!sol_.pivotFound) {
         // Nothing to eliminate with whole numbers: the value alone.
@@ -52,7 +52,7 @@ void Form10::Form_Load() {
     twips::setTop(note, textMiddle() - twips::fromPx(4) - twips::height(note));
     equals(this, l1, longEquals, QStringLiteral("Line1"), QStringLiteral("Line2"));
     l1.gap(kGap);
-    grid(this, l1, els("Label7", 16, 16), 4, 4, numbers(sol_.transformed), kCell);
+    grid(this, l1, elements("Label7", 16, 16), 4, 4, numbers(sol_.transformed), kCell);
     const double bottom1 = placeGroup(c, line1, 120);
 
     // Line 2: = (sign) the 3rd-order determinant = c1 |..| c2 |..| c3 |..|.
@@ -67,14 +67,14 @@ void Form10::Form_Load() {
     } else {
         l2.gap(kSpace);
     }
-    grid(this, l2, els("Label7", 32, 9), 3, 3, numbers(sol_.sub3), kCell);
+    grid(this, l2, elements("Label7", 32, 9), 3, 3, numbers(sol_.sub3), kCell);
     l2.gap(kGap);
     equals(this, l2, kEquals, QStringLiteral("Line11"), QStringLiteral("Line12"));
     for (int j = 0; j < 3; ++j) {
         l2.gap(kGap);
-        l2.text(el("Label2", j + 1), QString::fromStdString(sol_.coefText[j]));
+        l2.text(element("Label2", j + 1), QString::fromStdString(sol_.coefText[j]));
         l2.gap(kSpace);
-        grid(this, l2, els("Label7", 41 + 4 * j, 4), 2, 2, numbers(sol_.sub2[j]), kCell);
+        grid(this, l2, elements("Label7", 41 + 4 * j, 4), 2, 2, numbers(sol_.sub2[j]), kCell);
     }
     const double bottom2 = placeGroup(c, line2, bottom1 + 360);
 

@@ -77,18 +77,18 @@ double Form11::ruleLines() {
     using namespace layout;
     double bottom = sentence(
         this, 840, 360, 240,
-        {textPiece(el("Label1", 3), QStringLiteral("对于未知量与方程的个数相等的方程组")),
+        {textPiece(element("Label1", 3), QStringLiteral("对于未知量与方程的个数相等的方程组")),
          formulaPiece(QStringLiteral("OLE1(3)"),
                       QStringLiteral("\\cases{a_{11}x_1+a_{12}x_2+\\cdots+a_{1n}x_n=b_1\\\\a_{21}x_1+a_{22}x_2+\\cdots+"
                                      "a_{2n}x_n=b_2\\\\\\cdots\\cdots\\cdots\\cdots\\cdots\\cdots\\\\a_{n1}x_1+"
                                      "a_{n2}x_2+\\cdots+a_{nn}x_n=b_n}"))});
     bottom = sentence(
         this, 840, bottom + 360, 120,
-        {textPiece(el("Label1", 4), QStringLiteral("当系数行列式")),
+        {textPiece(element("Label1", 4), QStringLiteral("当系数行列式")),
          formulaPiece(QStringLiteral("OLE1(4)"),
                       QStringLiteral("D=\\vmat{a_{11}&a_{12}&\\cdots&a_{1n}\\\\a_{21}&a_{22}&\\cdots&a_{2n}\\\\\\vdots&"
                                      "\\vdots&&\\vdots\\\\a_{n1}&a_{n2}&\\cdots&a_{nn}}\\ne 0")),
-         textPiece(el("Label1", 5), QStringLiteral("时有唯一解，且为"))});
+         textPiece(element("Label1", 5), QStringLiteral("时有唯一解，且为"))});
     return sentence(this, 2400, bottom + 360, 0,
                     {formulaPiece(QStringLiteral("OLE1(5)"),
                                   QStringLiteral("x_1=\\frac{D_1}{D},\\quad x_2=\\frac{D_2}{D},\\quad \\cdots,\\quad "
@@ -100,10 +100,10 @@ double Form11::determinantLine(double top) {
     QWidget* c = canvas();
     const int first = childCount(c);
     shell::TextLine d = line(840, 0);
-    d.text(el("Label1", 0), QStringLiteral("在本题中，系数行列式 D = "));
-    grid(this, d, els("Label2", 0, 9), 3, 3, numbers(sol_.matrix[0]), 15);
+    d.text(element("Label1", 0), QStringLiteral("在本题中，系数行列式 D = "));
+    grid(this, d, elements("Label2", 0, 9), 3, 3, numbers(sol_.matrix[0]), 15);
     d.gap(120);
-    d.text(el("Label1", 1), QStringLiteral("= ") + plainNumber(sol_.D) + QStringLiteral(",") +
+    d.text(element("Label1", 1), QStringLiteral("= ") + plainNumber(sol_.D) + QStringLiteral(",") +
                                 QStringLiteral("所以方程组有唯一解。"));
     return placeGroup(c, first, top);
 }
@@ -117,14 +117,14 @@ double Form11::cramerLine(double top) {
     for (int k = 1; k <= 3; ++k) {
         if (k > 1) e.gap(600);
         // "D", its index and "=" are labels of their own, as the design names them.
-        e.text(el("Label3", 2 * (k - 1)), QStringLiteral("D"));
-        e.script(el("Label4", k - 1), QString::number(k), 100);
+        e.text(element("Label3", 2 * (k - 1)), QStringLiteral("D"));
+        e.script(element("Label4", k - 1), QString::number(k), 100);
         e.gap(60);
-        e.text(el("Label3", 2 * k - 1), QStringLiteral("="));
+        e.text(element("Label3", 2 * k - 1), QStringLiteral("="));
         e.gap(60);
-        grid(this, e, els("Label2", 9 * k, 9), 3, 3, numbers(sol_.matrix[k]), 15);
+        grid(this, e, elements("Label2", 9 * k, 9), 3, 3, numbers(sol_.matrix[k]), 15);
         e.gap(120);
-        e.text(el("Label1", valueLabel[k]), QStringLiteral("= ") + plainNumber(sol_.Dk[k]) + QStringLiteral(","));
+        e.text(element("Label1", valueLabel[k]), QStringLiteral("= ") + plainNumber(sol_.Dk[k]) + QStringLiteral(","));
     }
     return placeGroup(c, first, top);
 }
@@ -135,7 +135,7 @@ void Form11::solutionLine(double top) {
     QWidget* c = canvas();
     const int first = childCount(c);
     shell::TextLine f = line(360, 0);
-    f.text(el("Label1", 8), QStringLiteral("所以方程的解为"));
+    f.text(element("Label1", 8), QStringLiteral("所以方程的解为"));
     f.gap(120);
     auto* brace = new fx::MatrixBox(3, 1, fx::BracketKind::Brace, c);
     brace->setObjectName(QStringLiteral("OLE1(0)"));
@@ -149,11 +149,11 @@ void Form11::solutionLine(double top) {
         h->setSpacing(twips::toPx(60));
         h->addWidget(new fx::FormulaView(
             QStringLiteral("%1=\\frac{D_%2}{D}=").arg(QChar::fromLatin1(letters[row])).arg(k)));
-        h->addWidget(form11_geometry::fraction(el("Label1", 7 + 2 * k), el("Line2", row), el("Label1", 8 + 2 * k),
+        h->addWidget(form11_geometry::fraction(element("Label1", 7 + 2 * k), element("Line2", row), element("Label1", 8 + 2 * k),
                                                sol_.Dk[k], sol_.D));
         auto* value = new vb::Label(QStringLiteral("= ") + QString::fromStdString(sol_.answer[k]).trimmed());
         value->setMinusSign(true);
-        value->setObjectName(el("Label1", 14 + k));
+        value->setObjectName(element("Label1", 14 + k));
         h->addWidget(value);
         brace->setCellWidget(row, 0, cell);
     }

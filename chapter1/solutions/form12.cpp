@@ -62,30 +62,30 @@ double Form12::argument(const T13Input& in) {
 
     int first = childCount(c);
     shell::TextLine a = line(840, 0);
-    a.text(el("Label2", 0), QStringLiteral("在行列式"), kText);
+    a.text(element("Label2", 0), QStringLiteral("在行列式"), kText);
     a.gap(120);
-    grid(this, a, els("Label1", 0, 16), 4, 4, entries, kCell);
+    grid(this, a, elements("Label1", 0, 16), 4, 4, entries, kCell);
     a.gap(120);
-    a.text(el("Label2", 1), QStringLiteral("中，每行每列都有两个元素含有 x，故由四"), kText);
+    a.text(element("Label2", 1), QStringLiteral("中，每行每列都有两个元素含有 x，故由四"), kText);
     double bottom = placeGroup(c, first, 240);
 
     bottom = sentence(
         this, 120, bottom + 240, 120,
-        {textPiece(el("Label2", 2), QStringLiteral("阶行列式的定义"), kText),
+        {textPiece(element("Label2", 2), QStringLiteral("阶行列式的定义"), kText),
          formulaPiece(QStringLiteral("OLE1"),
                       QStringLiteral("\\vmat{a_{11}&a_{12}&a_{13}&a_{14}\\\\a_{21}&a_{22}&a_{23}&a_{24}\\\\a_{31}&a_{32}&"
                                      "a_{33}&a_{34}\\\\a_{41}&a_{42}&a_{43}&a_{44}}=\\sum_{p_1p_2p_3p_4}(-1)^t "
                                      "a_{1p_1}a_{2p_2}a_{3p_3}a_{4p_4}")),
-         textPiece(el("Label2", 3), QStringLiteral("可知，该行列式"), kText)});
+         textPiece(element("Label2", 3), QStringLiteral("可知，该行列式"), kText)});
     bottom = sentence(this, 120, bottom + 240, 60,
-                      {textPiece(el("Label2", 4), QStringLiteral("可能是四次多项式，且"), kText),
+                      {textPiece(element("Label2", 4), QStringLiteral("可能是四次多项式，且"), kText),
                        formulaPiece(QStringLiteral("OLE2"), QStringLiteral("a_{1p_1},\\ a_{2p_2},\\ a_{3p_3},\\ a_{4p_4}")),
-                       textPiece(el("Label2", 5), QStringLiteral("必须都取到含 x 的元素。经计算知"), kText)});
+                       textPiece(element("Label2", 5), QStringLiteral("必须都取到含 x 的元素。经计算知"), kText)});
     return sentence(
         this, 120, bottom + 240, 60,
-        {textPiece(el("Label2", 6), QStringLiteral("满足这个条件的项共有"), kText),
-         textPiece(el("Label2", 7), plainNumber(static_cast<long long>(sol_.terms.size())), kText),
-         textPiece(el("Label2", 8), QStringLiteral("项，分别如下："), kText)});
+        {textPiece(element("Label2", 6), QStringLiteral("满足这个条件的项共有"), kText),
+         textPiece(element("Label2", 7), plainNumber(static_cast<long long>(sol_.terms.size())), kText),
+         textPiece(element("Label2", 8), QStringLiteral("项，分别如下："), kText)});
 }
 
 void Form12::termLines(double bottom) {

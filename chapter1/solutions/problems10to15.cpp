@@ -136,7 +136,7 @@ class Frm1T15 : public Ch1Solution {
     // A - aE: the entries of A with "-a" on the diagonal.
     QStringList names, entries;
     for (int m = 0; m < 9; ++m) {
-      names << el("Label1", 5 + m);
+      names << element("Label1", 5 + m);
       entries << plainNumber(in.a[m / 3 + 1][m % 3 + 1]) + (m % 4 == 0 ? QStringLiteral("-a") : QString());
     }
     // The three values of a and the factors a - value.

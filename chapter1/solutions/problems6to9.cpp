@@ -44,10 +44,10 @@ class Form6 : public Ch1Solution {
       const QString captions[6] = {fixed[0], blankLedNumber(in.perm[i]), fixed[1], blankLedNumber(inv[i]),
                                    fixed[2], blankLedNumber(inv[i])};
       for (int k = 0; k < 6; ++k)
-        cell(el("Label3", index++), captions[k], kRow[k].left, top, kRow[k].width, height);
+        cell(element("Label3", index++), captions[k], kRow[k].left, top, kRow[k].width, height);
       top += height + 200;
     }
-    vb::Label* so = text(el("Label3", index++), QStringLiteral("故该排列的逆序数为"), 1000, top);
+    vb::Label* so = text(element("Label3", index++), QStringLiteral("故该排列的逆序数为"), 1000, top);
     int total = 0;
     QString sum = blankLedNumber(inv[1]);
     total += inv[1];
@@ -56,7 +56,7 @@ class Form6 : public Ch1Solution {
       total += inv[i];
     }
     sum += QStringLiteral(" =") + blankLedNumber(total);
-    vb::Label* last = text(el("Label3", index), sum, 600 + 3600, top + twips::height(so) + 200);
+    vb::Label* last = text(element("Label3", index), sum, 600 + 3600, top + twips::height(so) + 200);
     // Sized for eight elements; a shorter permutation leaves no empty band.
     twips::setHeight(this, twips::top(last) + twips::height(last) + 480);
   }
