@@ -6,6 +6,7 @@
 #include "chapter3/chapter3.h"
 #include "chapter4/chapter4.h"
 #include "chapter5/chapter5.h"
+#include "comprehensive/comprehensive.h"
 #include "proof/window/proofwindow.h"
 #include "shell/shell.h"
 
@@ -19,7 +20,7 @@ void registerAllForms() {
   ch4::registerForms();
   ch5::registerForms();
   proof::registerForms();
-  vb::forms::registerPlaceholder(QStringLiteral("Frmzonghe"), QStringLiteral("线性代数综合测试题"));
+  zh::registerForms();
 }
 
 }  // namespace app

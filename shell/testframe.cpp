@@ -67,7 +67,7 @@ TestFrame::TestFrame(const TestFrameConfig& config) : vb::Form(config.formName),
   setCaption(config.caption);
   const double hh = config.headerHeight;
 
-  Frame1 = vb::makeFrame(this, QStringLiteral("Frame1"), 20, hh + 40, 15000, 100000);
+  Frame1 = vb::makeFrame(this, config.sheetName, 20, hh + 40, 15000, 100000);
   vb::setBackColor(Frame1, QColor(255, 255, 255));
 
   auto* header = new PaintedBox(this);
@@ -213,6 +213,9 @@ void TestFrame::Form_Load() {
   loadSheet();
   sheet_->layout();
   orderTabs();
+  // The sheet stands where the bar's value puts it from the start, so the
+  // first scroll moves it by one step, not by a jump.
+  scrollChange();
 }
 
 void TestFrame::generate() {
@@ -243,7 +246,14 @@ void TestFrame::generate() {
   generated_ = true;
   scored_ = false;
   // The report of the last paper goes with it.
-  QStringList unload = sheet_->solutionWindows() + windowsToUnload();
+  // A solution window open for another test's paper keeps explaining it.
+  const shell::Source own =
+      config_.test == shell::TestId::Comprehensive ? shell::Source::Comprehensive : shell::Source::Chapter;
+  for (const QString& w : sheet_->solutionWindows()) {
+    const auto* open = qobject_cast<const SolutionFrame*>(vb::forms::find(w));
+    if (!open || open->source() == own) vb::forms::unload(w);
+  }
+  QStringList unload = windowsToUnload();
   if (!config_.reportForm.isEmpty()) unload << config_.reportForm;
   for (const QString& w : unload) vb::forms::unload(w);
   sheet_->layout();

@@ -41,6 +41,7 @@ struct TestFrameConfig {
   QString nameCaptionName = QStringLiteral("Label11");
   QString confirmTitle;      // "线性代数第1章自测题"
   QString scrollName = QStringLiteral("VScroll1");
+  QString sheetName = QStringLiteral("Frame1");  // the frame the sheet is built in
   // The bar's designed range and steps; the range grows to fit the sheet.
   int scrollMin = 0;
   int scrollMax = 32767;

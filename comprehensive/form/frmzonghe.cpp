@@ -1,0 +1,118 @@
+#include "comprehensive/form/frmzonghe.h"
+
+#include "chapter4/paper/problems12to14.h"
+#include "chapter4/paper/problems8to11.h"
+#include "chapters/window_helpers.h"
+#include "comprehensive/comprehensive.h"
+#include "platform/form.h"
+
+namespace zh {
+
+using chapters::element;
+using chapters::frameT;
+using chapters::txtT2;
+
+shell::TestFrameConfig Frmzonghe::frameConfig() {
+  shell::TestFrameConfig s;
+  s.formName = QStringLiteral("Frmzonghe");
+  s.caption = QStringLiteral("线性代数综合测试题");
+  s.titleName = QStringLiteral("Label35");
+  s.headerHeight = 1575;
+  s.confirmTitle = QStringLiteral("线性代数综合测试题");
+  s.scrollName = QStringLiteral("VScroll1");
+  s.sheetName = QStringLiteral("Frame1(1)");
+  s.scrollMin = 0;
+  s.scrollMax = 32767;
+  s.scrollSmall = 100;
+  s.scrollLarge = 300;
+  s.scrollInitial = 100;
+  s.reportForm = QStringLiteral("zhtreport");
+  s.tokenAfterSeed = false;  // the token is the last number before the reseed
+  s.test = shell::TestId::Comprehensive;
+  return s;
+}
+
+Frmzonghe::Frmzonghe() : PaperWindow(frameConfig()) {
+  shell::Sheet& s = sheet();
+  s.heading(element("Label36", 0), QStringLiteral("一、判断题（用“0”表示错，“1”表示对。每小题4分，共20分）"), 0,
+            element("Frame1", 0));
+  buildBank1to7();
+  buildBank8to16();
+  s.heading(element("Label37", 1), QStringLiteral("二、填空题（每小题6分，共30分）"), kFrameGap, element("Frame1", 2));
+  buildBank17to21();
+  buildBank22to29();
+  s.heading(element("Label36", 1), QStringLiteral("三、计算题（每小题10分，共50分）"), kFrameGap,
+            element("Frame1", 3));
+  buildBank30to46();
+  // Enter walks every box of the paper in bank order, past the problems not
+  // drawn and the boxes a count has locked.
+  std::vector<vb::TextBox*> chain;
+  for (int i = 1; i <= kBoxes; ++i) chain.push_back(box(txtT2(i)));
+  std::erase(chain, nullptr);
+  setEnterChain(chain, shell::EnterPast::Skip);
+  watchCountBoxes();
+}
+
+Frmzonghe::~Frmzonghe() = default;
+
+void Frmzonghe::beginProblem(int k, double before) {
+  shell::Sheet& s = sheet();
+  s.problem(frameT(k), before);
+  s.param(element("LabBT", k - 1));
+}
+
+void Frmzonghe::solution(int k) { sheet().solution(element("CmdT2", k), QString::fromUtf8(bank(k).window)); }
+
+void Frmzonghe::watchCountBoxes() {
+  // Bank 38 is chapter 4's problem 11 with its boxes 72 further on.
+  constexpr int kT11Shift = 72;
+  if (vb::TextBox* count = box(txtT2(96))) {
+    connect(count, &QLineEdit::textChanged, this, [this](const QString& text) {
+      for (int i = 97; i <= 127; ++i) setBoxGreyed(box(txtT2(i)), false);
+      for (int i : ch4::t11GreyedBoxes(text.toStdString())) setBoxGreyed(box(txtT2(i + kT11Shift)), true);
+      update();
+    });
+  }
+  if (vb::TextBox* count = box(txtT2(128))) {
+    connect(count, &QLineEdit::textChanged, this, [this](const QString& text) {
+      const bool third = ch4::t12ThirdVectorGreyed(text.toStdString());
+      for (int i = 129; i <= 140; ++i) setBoxGreyed(box(txtT2(i)), third && i >= 137);
+      update();
+    });
+  }
+}
+
+void Frmzonghe::loadSheet() {
+  // Out of reach under the cover until a paper is generated.
+  setSolutionButtons(true, false);
+  for (int k = 1; k <= kProblems; ++k)
+    if (QWidget* f = Frame1->findChild<QWidget*>(frameT(k))) f->hide();
+}
+
+void Frmzonghe::SetNull() {
+  // Emptying the count boxes frees the boxes they locked.
+  PaperWindow::SetNull();
+  for (int k = 1; k <= kProblems; ++k)
+    if (auto* f = Frame1->findChild<vb::Frame*>(frameT(k))) {
+      f->hide();
+      vb::setBackColor(f, shell::kBoxWhite);
+    }
+}
+
+void Frmzonghe::showPaper() {
+  for (int k = 1; k <= kProblems; ++k)
+    if (QWidget* f = Frame1->findChild<QWidget*>(frameT(k))) f->setVisible(paper_->zhSel[static_cast<std::size_t>(k)]);
+  drawBank1to7();
+  drawBank8to16();
+  drawBank17to21();
+  drawBank22to29();
+}
+
+QStringList Frmzonghe::windowsToUnload() const { return {QStringLiteral("Frmzht46")}; }
+
+void registerTestWindow() {
+  vb::forms::registerForm(QStringLiteral("Frmzonghe"), [] { return new Frmzonghe; });
+  vb::forms::registerPlaceholder(QStringLiteral("Frmzht46"), QStringLiteral("综合测试题解答"));
+}
+
+}  // namespace zh

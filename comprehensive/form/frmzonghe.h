@@ -1,0 +1,61 @@
+#pragma once
+// Frmzonghe: the comprehensive test window. The shared test frame gives the
+// header, cover, clock, scroll bar, the sheet kit and the generate/submit
+// flow; this window sets all 46 bank problems on its sheet, each in its frame
+// FrameT(k) under the three section headings, shows the 15 a paper draws
+// (the others hidden take no room) and hands the answers to the paper's
+// scorer.
+//
+// The sheet is described by families of bank problems, each in a file of its
+// own (sheet1to7.cpp, ...): built at construction, drawn after the paper's
+// captions are on the sheet.
+#include "comprehensive/paper/zhpaper.h"
+#include "shell/paperframe.h"
+
+namespace zh {
+
+using PaperWindow = shell::PaperFrame<Paper, &generate, &score, &solutionInput>;
+
+class Frmzonghe : public PaperWindow {
+  Q_OBJECT
+ public:
+  Frmzonghe();
+  ~Frmzonghe() override;
+
+  static shell::TestFrameConfig frameConfig();
+
+ protected:
+  void loadSheet() override;
+  void SetNull() override;
+  void showPaper() override;
+  QStringList windowsToUnload() const override;
+
+ private:
+  // The families of the sheet.
+  void buildBank1to7();
+  void buildBank8to16();
+  void buildBank17to21();
+  void buildBank22to29();
+  void buildBank30to46();
+  // After the captions are on the sheet: what a family draws besides them.
+  void drawBank1to7() {}
+  void drawBank8to16() {}
+  void drawBank17to21() {}
+  void drawBank22to29() {}
+
+  // A bank problem not built yet: a fixed statement over its boxes.
+  void buildStandIn(int k);
+  // Starts the frame FrameT(k) of bank problem k, `before` twips under the
+  // last one, with its running number LabBT(k - 1) first on its line.
+  void beginProblem(int k, double before);
+  // "解　答" of bank problem k: CmdT2(k), opening its solution window.
+  void solution(int k);
+  // The count boxes of bank problems 38 (TxtT2(96)) and 39 (TxtT2(128)) lock
+  // the boxes their count leaves without use.
+  void watchCountBoxes();
+};
+
+// Twips between two problem frames and between a frame and a heading.
+inline constexpr double kFrameGap = 400;
+
+}  // namespace zh

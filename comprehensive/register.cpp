@@ -1,0 +1,8 @@
+#include "comprehensive/comprehensive.h"
+
+namespace zh {
+void registerForms() {
+  registerTestWindow();
+  registerReport();
+}
+}  // namespace zh
