@@ -3,16 +3,18 @@
 
 namespace zh {
 
+namespace computation30to46 {
 namespace {
 std::string keyLabel(int k) { return "LabzhT" + std::to_string(k) + "Jd"; }
 }  // namespace
+}  // namespace computation30to46
 
-void standIn(Paper& p, int k) { p.setCaption(keyLabel(k), "1"); }
+void standIn(Paper& p, int k) { p.setCaption(computation30to46::keyLabel(k), "1"); }
 
 int standInScore(const Paper& p, int k, const ans::Answers& a, ans::Score& s) {
     bool all = true;
     for (const std::string& box : answerBoxes(k)) {
-        const bool right = ans::sameText(ans::answer(a, box), p.caption(keyLabel(k)));
+        const bool right = ans::sameText(ans::answer(a, box), p.caption(computation30to46::keyLabel(k)));
         s.mark(box, right);
         all = all && right;
     }
@@ -20,7 +22,7 @@ int standInScore(const Paper& p, int k, const ans::Answers& a, ans::Score& s) {
 }
 
 void standInKeys(const Paper& p, int k, std::map<std::string, std::string>& out) {
-    for (const std::string& box : answerBoxes(k)) out[box] = p.caption(keyLabel(k));
+    for (const std::string& box : answerBoxes(k)) out[box] = p.caption(computation30to46::keyLabel(k));
 }
 
 void setzhT30(Paper& p) { standIn(p, 30); }

@@ -1,9 +1,10 @@
 #!/usr/bin/python3
-"""The five chapter test windows as a student meets them, through the sheet
+"""The six test windows as a student meets them, through the sheet
 driver: an idle window lays nothing out; Tab and Enter bring every control
 they reach into view; PageDown reaches the sheet's end and a new paper opens
 at its top; a paper is generated, answered and submitted by keyboard alone;
-an open report always shows the last submission; No in the submit question
+an open report always shows the last submission; the first scroll moves
+the sheet by its step; No in the submit question
 and Enter in the close question keep the student's work; the step-list boxes
 take editing keys and refuse an illegal paste.
 
@@ -23,8 +24,11 @@ class Window:
     """One chapter's test window: its names and its paper printer."""
 
     def __init__(self, form, button, cli, report, generate="Command1", submit="Command2",
-                 analyse="Command15", total="Label34", step_lists=()):
+                 analyse="Command15", total="Label34", step_lists=(), bar="VScroll1", sheet="Frame1",
+                 true_false=3):
         self.form, self.button, self.cli, self.report = form, button, cli, report
+        self.bar, self.sheet = bar, sheet
+        self.true_false = true_false  # points of a true/false problem
         self.generate, self.submit, self.analyse, self.total = generate, submit, analyse, total
         self.step_lists = step_lists  # boxes of a proof's step list, the shown one is used
 
@@ -35,8 +39,9 @@ WINDOWS = [
     Window("Form30", 2, "ch3paper_cli", "ch3report", step_lists=["TxtCh3T18_1", "TxtCh3T18_3(0)"]),
     Window("Form40", 3, "ch4paper_cli", "ch4report", generate="Command3", submit="Command4",
            analyse="Command1", total="Label14",
-           step_lists=["TxtCh4T18_%d" % v for v in range(1, 8)]),
-    Window("Form50", 4, "ch5paper_cli", "ch5report", step_lists=[]),
+           step_lists=["TxtCh4T18_%d" % v for v in range(1, 8)], bar="VScroll2"),
+    Window("Form50", 4, "ch5paper_cli", "ch5report", step_lists=[], bar="VScroll2"),
+    Window("Frmzonghe", 5, "chzhpaper_cli", "zhtreport", sheet="Frame1(1)", true_false=4),
 ]
 
 
@@ -81,6 +86,16 @@ class Student:
         return self.get(self.w.total)["text"]
 
 
+def first_scroll(s):
+    """The sheet stands at 1500 less the bar's value from the start, so the
+    first scroll moves it by the step, not by a jump."""
+    bar = s.get(s.w.bar)
+    top = s.get(s.w.sheet)["top"]
+    assert abs(top - (1500 - bar["value"])) <= 15, (s.w.form, top, bar["value"])
+    last(s.d.step({"scroll": s.path(s.w.bar), "value": bar["value"] + 300}))
+    assert abs(s.get(s.w.sheet)["top"] - (top - 300)) <= 15, s.w.form
+
+
 def idle(s):
     """Waiting, a window lays nothing out again."""
     assert last(s.d.step({"wait": 300}))["layouts"] == 0, s.w.form
@@ -95,7 +110,7 @@ def keyboard_paper(s, seed):
     focus, _ = s.key("Space")
     assert not s.get(w.generate)["enabled"], w.form
     # The paper opens at its top, the focus in its first box.
-    bar = s.get("VScroll1" if w.form in ("Form0", "Form20", "Form30") else "VScroll2")
+    bar = s.get(w.bar)
     assert bar["value"] == bar["min"], (w.form, bar)
     keys = keys_of(os.path.join(s.bin_dir, w.cli), seed)
     s.first_box = focus.split(".", 1)[1]
@@ -111,8 +126,8 @@ def keyboard_paper(s, seed):
     last(s.d.step({"answer": ["Yes"]}))
     _, boxes = s.key("Space")
     assert [b["answer"] for b in boxes] == ["Yes"], boxes
-    # The first three boxes are true/false problems 1 to 3, at 3 points each.
-    assert s.total() == "9", (w.form, s.total(), typed)
+    # The first three boxes are the first three true/false problems.
+    assert s.total() == str(3 * w.true_false), (w.form, s.total(), typed)
 
 
 def everything_in_view(s, seed):
@@ -140,7 +155,7 @@ def everything_in_view(s, seed):
         assert s.in_view(focus.split(".", 1)[1]), (w.form, "Enter from", box, focus)
     # PageDown from the first box to the end: the last box shows whole.
     last(s.d.step({"focus": s.path(boxes[0])}))
-    bar_name = "VScroll1" if w.form in ("Form0", "Form20", "Form30") else "VScroll2"
+    bar_name = w.bar
     for _ in range(60):
         s.key("PageDown")
     bar = s.get(bar_name)
@@ -241,6 +256,7 @@ def main():
         try:
             open_from_start(d, w.button, w.form)
             s = Student(d, w, bin_dir)
+            first_scroll(s)
             idle(s)
             keyboard_paper(s, 5)
             idle(s)

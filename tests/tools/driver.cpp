@@ -23,6 +23,7 @@
 #include "platform/msgbox.h"
 #include "platform/core/rng.h"
 #include "platform/twips.h"
+#include "shell/testframe.h"
 
 namespace driver {
 
@@ -198,6 +199,7 @@ void Driver::step(const QJsonObject& s) {
       {"key", &Driver::onKey},
       {"wait", &Driver::onWait},
       {"clipboard", &Driver::onClipboard},
+      {"opener", &Driver::onOpener},
   };
   for (const auto& [name, handler] : steps)
     if (s.contains(QLatin1String(name))) return (this->*handler)(s);
@@ -417,6 +419,17 @@ void Driver::onGet(const QJsonObject& s) {
   QWidget* w = resolve(s.value("get").toString(), &err);
   if (!w) return error(err);
   emitObj(describe(w, w->window()->objectName()));
+}
+
+void Driver::onOpener(const QJsonObject& s) {
+  // The solution button of a loaded test window that opens `window`.
+  const QString form = s.value("opener").toString(), window = s.value("window").toString();
+  auto* f = vb::forms::find<shell::TestFrame>(form);
+  if (!f) return error(QStringLiteral("no test window loaded: ") + form);
+  const QStringList& windows = f->sheet().solutionWindows();
+  const qsizetype i = windows.indexOf(window);
+  if (i < 0) return error(QStringLiteral("no button opens ") + window);
+  emitObj({{"ok", "opener"}, {"button", f->sheet().solutionButtons()[static_cast<std::size_t>(i)]->objectName()}});
 }
 
 void Driver::onDump(const QJsonObject& s) {

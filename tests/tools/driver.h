@@ -46,6 +46,7 @@ class Driver {
   void onAdvanceMs(const QJsonObject& s);
   void onGet(const QJsonObject& s);
   void onDump(const QJsonObject& s);
+  void onOpener(const QJsonObject& s);
   void onScreenshot(const QJsonObject& s);
   void onClose(const QJsonObject& s);
   void onGrid(const QJsonObject& s);
