@@ -1,4 +1,4 @@
-// The chapter test windows against Form0, offscreen, in one process and
+// The chapter and comprehensive test windows against Form0, offscreen, in one process and
 // alternating, so that a shared, noisy machine slows all alike. Target: for
 // each window, neither loading plus the first paper nor a submission with
 // scoring more than 20 % slower than Form0's.
@@ -24,6 +24,8 @@
 #include "chapter4/chapter4.h"
 #include "chapter5/form/form50.h"
 #include "chapter5/chapter5.h"
+#include "comprehensive/comprehensive.h"
+#include "comprehensive/form/frmzonghe.h"
 #include "platform/headless.h"
 #include "platform/msgbox.h"
 #include "platform/core/rng.h"
@@ -91,6 +93,7 @@ int main(int argc, char** argv) {
   ch3::registerTestWindow();
   ch4::registerTestWindow();
   ch5::registerTestWindow();
+  zh::registerTestWindow();
   const Window form0{QStringLiteral("Form0"),
                      [](vb::Form* f) { return dynamic_cast<ch1::Form0*>(f)->paper()->keyAnswers(); }};
   const Window form20{QStringLiteral("Form20"),
@@ -101,7 +104,9 @@ int main(int argc, char** argv) {
                       [](vb::Form* f) { return dynamic_cast<ch4::Form40*>(f)->paper()->keyAnswers(); }};
   const Window form50{QStringLiteral("Form50"),
                       [](vb::Form* f) { return dynamic_cast<ch5::Form50*>(f)->paper()->keyAnswers(); }};
-  const std::vector<const Window*> chapters = {&form20, &form30, &form40, &form50};
+  const Window zonghe{QStringLiteral("Frmzonghe"),
+                      [](vb::Form* f) { return dynamic_cast<zh::Frmzonghe*>(f)->paper()->keyAnswers(); }};
+  const std::vector<const Window*> chapters = {&form20, &form30, &form40, &form50, &zonghe};
 
   // Warm each once: the first window of a process pays for fonts and caches.
   loadMs(form0, 1);

@@ -25,7 +25,9 @@ TEST_F(Form0Test, LoadShowsTheCoverAndOnlyGenerate) {
   EXPECT_EQ(bar->singleStep(), 200);
   EXPECT_EQ(bar->pageStep(), 500);
   EXPECT_EQ(bar->value(), 100);
-  EXPECT_EQ(twips::top(c("Frame1")), 1840);
+  // The sheet stands where the bar's value puts it from the start, so the
+  // first scroll does not jump.
+  EXPECT_EQ(twips::top(c("Frame1")), 1500 - 100);
   for (const auto& s : ch1::Form0::solutions()) EXPECT_FALSE(c(s.button)->isEnabled()) << s.button.toStdString();
 }
 
@@ -49,7 +51,9 @@ TEST_F(Form0Test, GenerateOpensAPaperAndStartsTheClock) {
   EXPECT_TRUE(c("VScroll1")->isVisible());
   // A new paper opens at its top.
   EXPECT_EQ(c<QScrollBar>("VScroll1")->value(), c<QScrollBar>("VScroll1")->minimum());
-  EXPECT_EQ(twips::top(c("Frame1")), 1840);
+  // The sheet stands where the bar's value puts it from the start, so the
+  // first scroll does not jump.
+  EXPECT_EQ(twips::top(c("Frame1")), 1500 - 100);
   EXPECT_FALSE(c("Command1")->isEnabled());
   EXPECT_TRUE(c("Command2")->isEnabled());
   EXPECT_FALSE(c("Command15")->isEnabled());

@@ -1,0 +1,123 @@
+#!/usr/bin/python3
+"""Whole comprehensive papers through the sheet driver, in one process: on a
+table of seeds that draws each of bank problems 1 to 29 at least 20 times,
+a paper answered with every key earns 100 with every box of the drawn
+problems green, an empty paper earns 0 with them all red, and the problems
+not drawn stay white. On a few papers each drawn problem answered wrong in
+turn loses exactly its points, and the report's area sums match the paper
+printer's.
+
+    papers_e2e.py PATH_TO_quilora-driver
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+from paper_oracle import read_papers, score  # noqa: E402
+from quilora_driver import Driver, last  # noqa: E402
+
+GREEN, RED, WHITE = "#00FF00", "#FF0000", "#FFFFFF"
+FORM = "Frmzonghe"
+
+
+def bank_boxes():
+    """TxtT2 indexes of bank problems 1..46, from the bank table."""
+    last_box = [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 24, 25, 26, 27,
+                28, 40, 41, 42, 43, 44, 53, 62, 64, 76, 77, 83, 95, 127, 144, 147, 159, 161, 173, 182, 183, 186]
+    return {k: list(range(last_box[k - 1] + 1, last_box[k] + 1)) for k in range(1, 47)}
+
+
+BOXES = bank_boxes()
+POINTS = {k: 4 if k <= 16 else 6 if k <= 29 else 10 for k in range(1, 47)}
+
+
+def seed_table(papers, least=20):
+    """The first seeds that together draw each of 1..29 `least` times."""
+    count = {k: 0 for k in range(1, 30)}
+    table = []
+    for p in papers:
+        if min(count.values()) >= least:
+            break
+        table.append(p)
+        for k in p["picks"]:
+            if k in count:
+                count[k] += 1
+    assert min(count.values()) >= least, count
+    return table
+
+
+def box(i):
+    return "TxtT2(%d)" % i
+
+
+class Paper:
+    def __init__(self, d, p):
+        self.d, self.p = d, p
+        last(d.step({"seed": p["seed"]}))
+        last(d.step({"click": FORM + ".Command1"}))
+
+    def answer(self, skip=()):
+        """Every key typed in bank order, but the boxes of problems in skip."""
+        typed = {}
+        for k in sorted(self.p["picks"]):
+            if k in skip:
+                continue
+            for i in BOXES[k]:
+                key = self.p["keys"].get(box(i), "")
+                if key:
+                    last(self.d.step({"type": FORM + "." + box(i), "text": key}))
+                    typed[box(i)] = key
+        return typed
+
+    def submit(self):
+        last(self.d.step({"answer": ["Yes"]}))
+        last(self.d.step({"click": FORM + ".Command2"}))
+        rows = {r["name"]: r for r in self.d.step({"dump": FORM}) if "name" in r}
+        return rows, rows["Label34"]["text"]
+
+
+def colours_after(rows, picks, drawn_colour):
+    faults = []
+    for k, boxes in BOXES.items():
+        for i in boxes:
+            r = rows[box(i)]
+            want = (drawn_colour if r["enabled"] else "#C8C8C8") if k in picks else WHITE
+            if r["backcolor"] != want:
+                faults.append((k, i, r["backcolor"], want))
+    return faults
+
+
+def main():
+    driver = sys.argv[1]
+    cli = os.path.join(os.path.dirname(driver), "chzhpaper_cli")
+    table = seed_table(read_papers(cli, 400))
+    d = Driver(driver)
+    try:
+        last(d.step({"show": FORM}))
+        for p in table:
+            paper = Paper(d, p)
+            paper.answer()
+            rows, total = paper.submit()
+            assert total == "100", (p["seed"], total)
+            assert not colours_after(rows, p["picks"], GREEN), (p["seed"], colours_after(rows, p["picks"], GREEN)[:5])
+            rows, total = Paper(d, p).submit()
+            assert total == "0", (p["seed"], total)
+            assert not colours_after(rows, p["picks"], RED), (p["seed"], colours_after(rows, p["picks"], RED)[:5])
+        for p in table[:3]:
+            for k in p["picks"]:
+                paper = Paper(d, p)
+                typed = paper.answer(skip=(k,))
+                _, total = paper.submit()
+                assert total == str(100 - POINTS[k]), (p["seed"], k, total)
+                want = score(cli, p["seed"], typed)
+                assert want["total"] == 100 - POINTS[k] and want["TScore"][k - 1] == 0, (p["seed"], k, want)
+                last(d.step({"click": FORM + ".Command15"}))
+                shown = [last(d.step({"get": "zhtreport.Label1(%d)" % (12 + a)}))["text"] for a in range(6)]
+                assert shown == [str(v) for v in want["ZsdScore"]], (p["seed"], k, shown, want["ZsdScore"])
+                last(d.step({"focus": FORM}))
+    finally:
+        d.close()
+
+
+if __name__ == "__main__":
+    main()
