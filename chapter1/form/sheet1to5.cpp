@@ -27,16 +27,9 @@ void problem2(shell::Sheet& s) {
 // 3. A row times the cofactors of a row.
 void problem3(shell::Sheet& s) {
   s.problem(kProblemGap);
-  s.text(QStringLiteral("3. 设 3 阶行列式 D = det(a"));
-  s.sub(QStringLiteral("ij"));
-  s.text(QStringLiteral(") = 1，则"));
-  const char* const t3[][2] = {{"a", "Label25"}, {"A", "Label29"}, {"+ a", "Label27"},
-                               {"A", "Label31"}, {"+ a", "Label33"}, {"A", "Label35"}};
-  for (const auto& [letter, label] : t3) {
-    s.text(QString::fromUtf8(letter));
-    s.param(QString::fromLatin1(label), Align::Sub);
-  }
-  s.text(QStringLiteral("= 1"));
+  chapters::cofactorSumStatement(s, QStringLiteral("3. 设 3 阶行列式 D = det(a"),
+                                 {QStringLiteral("Label25"), QStringLiteral("Label29"), QStringLiteral("Label27"),
+                                  QStringLiteral("Label31"), QStringLiteral("Label33"), QStringLiteral("Label35")});
   s.answer(QStringLiteral("Text8"), 615);
   solution(s, "Command7");
 }
@@ -44,9 +37,9 @@ void problem3(shell::Sheet& s) {
 // 4. Whether a homogeneous system has a non-zero solution.
 void problem4(shell::Sheet& s) {
   s.problem(kProblemGap);
-  s.text(QStringLiteral("4. 齐次线性方程组"));
-  s.grid(QString(), 3, 1, false, {QStringLiteral("Label38"), QStringLiteral("Label39"), QStringLiteral("Label40")});
-  s.text(QStringLiteral("有非零解"));
+  chapters::homogeneousSystemStatement(
+      s, QStringLiteral("4. 齐次线性方程组"),
+      {QStringLiteral("Label38"), QStringLiteral("Label39"), QStringLiteral("Label40")});
   s.answer(QStringLiteral("Text9"), 615);
   solution(s, "Command8");
 }

@@ -28,14 +28,8 @@ void problem7(shell::Sheet& s) {
 // 8. The sign of a term a_1i a_2j a_3k.
 void problem8(shell::Sheet& s) {
   s.problem(kProblemGap);
-  s.text(QStringLiteral("8. 3 阶行列式 D = det(a"));
-  s.sub(QStringLiteral("ij"));
-  s.text(QStringLiteral(") 中"));
-  for (const char* label : {"Label66", "Label69", "Label71"}) {
-    s.text(QStringLiteral("a"));
-    s.param(QString::fromLatin1(label), Align::Sub);
-  }
-  s.text(QStringLiteral("前面的符号是"));
+  chapters::termSignStatement(s, QStringLiteral("8. 3 阶行列式 D = det(a"),
+                              {QStringLiteral("Label66"), QStringLiteral("Label69"), QStringLiteral("Label71")});
   s.answer(QStringLiteral("Text12"), 615);
   solution(s, "Command11");
 }

@@ -87,12 +87,17 @@ void setT3(Paper& p) {
     p.setCaption("Label35", s + "3");
 }
 
-void setT4(Paper& p) {
-    p.t4Coef = {};
+std::array<std::array<int, 5>, 4> drawT4Coef() {
+    std::array<std::array<int, 5>, 4> coef{};
     for (int i = 1; i <= 3; ++i)
-        for (int j = 1; j <= 3; ++j) p.t4Coef[i][j] = static_cast<int>(rnd::rndInt(19, -9));
+        for (int j = 1; j <= 3; ++j) coef[i][j] = static_cast<int>(rnd::rndInt(19, -9));
     if (rnd::U() > 0.5)
-        for (int j = 1; j <= 3; ++j) p.t4Coef[3][j] = 2 * p.t4Coef[1][j] - 3 * p.t4Coef[2][j];
+        for (int j = 1; j <= 3; ++j) coef[3][j] = 2 * coef[1][j] - 3 * coef[2][j];
+    return coef;
+}
+
+void setT4(Paper& p) {
+    p.t4Coef = drawT4Coef();
     const char* names[] = {"", "Label38", "Label39", "Label40"};
     for (int i = 1; i <= 3; ++i) p.setCaption(names[i], t4Equation(p.t4Coef[i][1], p.t4Coef[i][2], p.t4Coef[i][3]));
 }

@@ -37,6 +37,11 @@ void setT3(Paper& p);
 void setT4(Paper& p);
 void setT5(Paper& p);
 
+// The coefficients of problem 4's system, (1..3, 1..3), column 4 zero: each
+// from -8 to 9, and on half of the draws the third equation 2·(first) -
+// 3·(second), so that a non-zero solution exists. Also bank problem 2's draw.
+std::array<std::array<int, 5>, 4> drawT4Coef();
+
 // The points of each problem (3 or none); each marks its box in s.
 int scoreT1(const Paper& p, const ans::Answers& a, ans::Score& s);
 int scoreT2(const Paper& p, const ans::Answers& a, ans::Score& s);

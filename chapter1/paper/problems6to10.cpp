@@ -50,21 +50,48 @@ long long t10Key(int offDiagonal, int diagonal) {
     return (b - a) * (b - a) * (b + 2 * a);
 }
 
-// ------------------------------------------------------------ generators
+// ------------------------------------------------------------ draws
 
-void setT6(Paper& p) {
-    p.t6N = static_cast<int>(rnd::rndInt(4, 5));
-    p.t6Perm = {};
-    for (int slot = 1; slot <= p.t6N; ++slot) {
+T6Draw drawT6() {
+    T6Draw d;
+    d.n = static_cast<int>(rnd::rndInt(4, 5));
+    for (int slot = 1; slot <= d.n; ++slot) {
         for (;;) {
             const int r = static_cast<int>(rnd::rndInt(10, 0));
             // Slot 9 always holds 0, so a drawn 0 is never taken.
-            if (r <= p.t6N && std::find(p.t6Perm.begin() + 1, p.t6Perm.end(), r) == p.t6Perm.end()) {
-                p.t6Perm[slot] = r;
+            if (r <= d.n && std::find(d.perm.begin() + 1, d.perm.end(), r) == d.perm.end()) {
+                d.perm[slot] = r;
                 break;
             }
         }
     }
+    return d;
+}
+
+std::array<int, 4> drawT8() {
+    std::array<int, 4> q{};
+    q[1] = static_cast<int>(rnd::rndInt(3, 1));
+    do q[2] = static_cast<int>(rnd::rndInt(3, 1));
+    while (q[2] == q[1]);
+    do q[3] = static_cast<int>(rnd::rndInt(3, 1));
+    while (q[3] == q[1] || q[3] == q[2]);
+    return q;
+}
+
+T10Draw drawT10() {
+    T10Draw d;
+    d.offDiagonal = static_cast<int>(rnd::rndInt(8, 1));
+    d.diagonal = static_cast<int>(rnd::rndInt(8, 1));
+    if (d.diagonal == d.offDiagonal) d.diagonal = 9;
+    return d;
+}
+
+// ------------------------------------------------------------ generators
+
+void setT6(Paper& p) {
+    const T6Draw d = drawT6();
+    p.t6N = d.n;
+    p.t6Perm = d.perm;
     std::string text;
     for (int i = 1; i <= p.t6N; ++i) text += blankLed(p.t6Perm[i]);
     p.setCaption("Label9", text);
@@ -76,12 +103,8 @@ void setT7(Paper& p) {
 }
 
 void setT8(Paper& p) {
-    auto& q = p.t8Perm;
-    q[1] = static_cast<int>(rnd::rndInt(3, 1));
-    do q[2] = static_cast<int>(rnd::rndInt(3, 1));
-    while (q[2] == q[1]);
-    do q[3] = static_cast<int>(rnd::rndInt(3, 1));
-    while (q[3] == q[1] || q[3] == q[2]);
+    p.t8Perm = drawT8();
+    const auto& q = p.t8Perm;
     p.setCaption("Label66", "1" + plain(q[1]));
     p.setCaption("Label69", "2" + plain(q[2]));
     p.setCaption("Label71", "3" + plain(q[3]));
@@ -99,9 +122,9 @@ void setT9(Paper& p) {
 }
 
 void setT10(Paper& p) {
-    p.t10A = static_cast<int>(rnd::rndInt(8, 1));
-    p.t10B = static_cast<int>(rnd::rndInt(8, 1));
-    if (p.t10B == p.t10A) p.t10B = 9;
+    const T10Draw d = drawT10();
+    p.t10A = d.offDiagonal;
+    p.t10B = d.diagonal;
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 3; ++j)
             p.setCaption(arrayName("Label78", 9 + 3 * (i - 1) + (j - 1)), blankLed(i == j ? p.t10B : p.t10A));

@@ -46,6 +46,21 @@ int scoreT10(const Paper& p, const ans::Answers& a, ans::Score& s);
 // Key answers of problems 6 to 10 by box name.
 void keyAnswers6to10(const Paper& p, std::map<std::string, std::string>& out);
 
+// ------------------------------------------------------------ draws
+// The draws of problems 6, 8 and 10 from rnd::U(), in the order the
+// generators take them; the comprehensive test asks its bank problems 17, 18
+// and 19 on the same draws.
+struct T6Draw {
+    int n = 0;
+    std::array<int, 10> perm{};  // 1..n, the rest 0
+};
+T6Draw drawT6();
+std::array<int, 4> drawT8();  // the column indices at 1..3
+struct T10Draw {
+    int offDiagonal = 0, diagonal = 0;
+};
+T10Draw drawT10();
+
 // ------------------------------------------------------------ keys
 
 int t6Key(const std::array<int, 10>& perm, int n);  // the inversions of perm[1..n]

@@ -17,11 +17,6 @@ using chapters::frameT;
 using chapters::txtT2;
 using Align = shell::Sheet::Align;
 
-// Fixed text set closer to the piece before it than words are.
-void tight(shell::Sheet& s, const QString& caption, const QString& name, int gapPx) {
-  s.put(shell::makeMath(s.parent(), name, caption, s.textFont()), Align::Baseline, gapPx);
-}
-
 // 1. Whether A + B or AB is defined for the shapes drawn.
 void problem1(shell::Sheet& s, const chapters::SolutionButton& solution) {
   s.problem(frameT(1), kAfterHeading);
@@ -54,14 +49,9 @@ void problem2(shell::Sheet& s, const chapters::SolutionButton& solution) {
 // 3. (AB)^s against B^s A^s.
 void problem3(shell::Sheet& s, const chapters::SolutionButton& solution) {
   s.problem(frameT(3), kProblemGap);
-  s.text(QStringLiteral("3. 设 A、B 都是 n 阶可逆方阵，则"), QStringLiteral("LabT2301"));
-  s.text(QStringLiteral("(AB)"), QStringLiteral("LabT2302"));
-  s.param(QStringLiteral("LabT2303"), Align::Super);
-  tight(s, QStringLiteral("＝"), QStringLiteral("LabT2304"), 2);
-  s.param(QStringLiteral("LabT2305"));
-  s.param(QStringLiteral("LabT2306"), Align::Super);
-  s.param(QStringLiteral("LabT2307"), Align::Baseline, 2);
-  s.param(QStringLiteral("LabT2308"), Align::Super);
+  chapters::productLawStatement(s, QStringLiteral("3. 设 A、B 都是 n 阶可逆方阵，则"),
+                                {"LabT2303", "LabT2305", "LabT2306", "LabT2307", "LabT2308"},
+                                {"LabT2301", "LabT2302", "LabT2304"});
   s.answer(txtT2(3), 615);
   solution(3);
   s.hidden(QStringLiteral("LabT3Jd"));
@@ -70,12 +60,8 @@ void problem3(shell::Sheet& s, const chapters::SolutionButton& solution) {
 // 4. |AB| = |A||B| for the shapes drawn.
 void problem4(shell::Sheet& s, const chapters::SolutionButton& solution) {
   s.problem(frameT(4), kProblemGap);
-  s.text(QStringLiteral("4. 设矩阵 A 是"), QStringLiteral("LabT2401"));
-  s.param(QStringLiteral("LabT2402"));
-  s.text(QStringLiteral("矩阵，"), QStringLiteral("LabT2403"));
-  s.text(QStringLiteral("矩阵 B 是"), QStringLiteral("LabT2404"));
-  s.param(QStringLiteral("LabT2405"));
-  s.text(QStringLiteral("矩阵，则  |AB|=|A||B|"), QStringLiteral("LabT2406"));
+  chapters::productDeterminantStatement(s, QStringLiteral("4. 设矩阵 A 是"), {"LabT2402", "LabT2405"},
+                                        {"LabT2401", "LabT2403", "LabT2404", "LabT2406"});
   s.answer(txtT2(4), 615);
   solution(4);
   s.hidden(QStringLiteral("LabT4Jd"));
@@ -111,15 +97,11 @@ void problem6(shell::Sheet& s, const chapters::SolutionButton& solution) {
 // 7. |k A^-1| or |k A*| from |A|.
 void problem7(shell::Sheet& s, const chapters::SolutionButton& solution) {
   s.problem(frameT(7), kProblemGap);
-  s.text(QStringLiteral("7. 设 A 为"), QStringLiteral("LabT2701"));
-  s.param(QStringLiteral("LabT2702"));
-  s.text(QStringLiteral("阶方阵，且　｜A｜＝"), QStringLiteral("LabT2703"));
-  s.param(QStringLiteral("LabT2704"));
-  s.text(QStringLiteral("，则｜"), QStringLiteral("LabT2705"));
-  s.param(QStringLiteral("LabT2706"), Align::Baseline, 0);
-  tight(s, QStringLiteral("A"), QStringLiteral("LabT2707"), -3);
-  s.param(QStringLiteral("LabT2708"), Align::Super);
-  tight(s, QStringLiteral("｜＝"), QStringLiteral("LabT2709"), 2);
+  chapters::scaledInverseStatement(
+      s, QStringLiteral("7. 设 A 为"),
+      {QStringLiteral("LabT2702"), QStringLiteral("LabT2704"), QStringLiteral("LabT2706"), QStringLiteral("LabT2708")},
+      {QStringLiteral("LabT2701"), QStringLiteral("LabT2703"), QStringLiteral("LabT2705"), QStringLiteral("LabT2707"),
+       QStringLiteral("LabT2709")});
   s.answer(txtT2(8), 1215);
   solution(7);
   s.hidden(QStringLiteral("LabT7Jd"));

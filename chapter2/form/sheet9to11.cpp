@@ -29,13 +29,11 @@ void Form20::buildProblems9to11() {
 
   // 9. AX = B.
   s.problem(frameT(9), kProblemGap);
-  s.text(QStringLiteral("9. 设 "), QStringLiteral("LabT2901"));
-  s.grid(QStringLiteral("OLET2901"), 2, 2, fx::BracketKind::Round, vb::arrayNames(plate, 0, 4));
-  s.text(QStringLiteral("X＝"), QStringLiteral("LabT2906"));
-  s.grid(QStringLiteral("OLET2903"), 2, 2, fx::BracketKind::Round, vb::arrayNames(plate, 4, 4));
-  s.text(QStringLiteral("，则"), QStringLiteral("LabT2911"));
-  s.text(QStringLiteral("X ＝"), QStringLiteral("LabT2912"));
-  s.boxGrid(QStringLiteral("OLET2905"), 2, 2, fx::BracketKind::Round, vb::arrayNames(QStringLiteral("TxtT2"), 13, 4), kFractionBox);
+  chapters::matrixEquationStatement(
+      s, QStringLiteral("9. 设 "), vb::arrayNames(plate, 0, 4), vb::arrayNames(plate, 4, 4),
+      vb::arrayNames(QStringLiteral("TxtT2"), 13, 4), kFractionBox,
+      {QStringLiteral("LabT2901"), QStringLiteral("OLET2901"), QStringLiteral("LabT2906"), QStringLiteral("OLET2903"),
+       QStringLiteral("LabT2911"), QStringLiteral("LabT2912"), QStringLiteral("OLET2905")});
   solution(9);
   for (int i = 0; i < 4; ++i) s.hidden(element("LabT9Jd", i));
 

@@ -151,10 +151,27 @@ void SetT2(Paper& p) {
     p.setCaption("LabT2Jd", t2Key(a));
 }
 
+T3Draw drawT3() {
+    T3Draw d;
+    d.sup = rnd::U() > 0.5 ? "-1" : "T";
+    d.bFirst = !(rnd::U() > 0.5);
+    return d;
+}
+
+std::array<int, 4> drawT4Shape() {
+    std::array<int, 4> d{};
+    for (auto& x : d) x = draw2to8();
+    d[1] = d[2];
+    d[3] = d[0];
+    if (rnd::U() > 0.5) d[1] = d[2] = d[3] = d[0];
+    return d;
+}
+
 // The order law of the inverse or the transpose of a product.
 void SetT3(Paper& p) {
-    p.t3Sup = rnd::U() > 0.5 ? "-1" : "T";
-    p.t3BFirst = !(rnd::U() > 0.5);
+    const T3Draw d = drawT3();
+    p.t3Sup = d.sup;
+    p.t3BFirst = d.bFirst;
     for (const char* label : {"LabT2303", "LabT2306", "LabT2308"}) p.setCaption(label, p.t3Sup);
     p.setCaption("LabT2305", p.t3BFirst ? "B" : "A");
     p.setCaption("LabT2307", p.t3BFirst ? "A" : "B");
@@ -164,11 +181,7 @@ void SetT3(Paper& p) {
 // |AB| = |A||B|? A is d1 x d3 and B d3 x d1, square of one order on half of
 // the papers.
 void SetT4(Paper& p) {
-    std::array<int, 4> d{};
-    for (auto& x : d) x = draw2to8();
-    d[1] = d[2];
-    d[3] = d[0];
-    if (rnd::U() > 0.5) d[1] = d[2] = d[3] = d[0];
+    const std::array<int, 4> d = drawT4Shape();
     p.t4Shape = d;
     p.setCaption("LabT2402", t4ShapeText(d[0], d[1]));
     p.setCaption("LabT2405", t4ShapeText(d[2], d[3]));
@@ -200,17 +213,27 @@ void setT6(Paper& p) {
     p.setCaption("LabT6Jd(1)", key[1]);
 }
 
+T7Draw drawT7() {
+    T7Draw d;
+    d.n = static_cast<int>(rndInt(3, 2));
+    do d.det = static_cast<int>(rndInt(19, -9));
+    while (d.det == 0);
+    do d.k = static_cast<int>(rndInt(7, -3));
+    while (d.k == 0);
+    d.inverse = rnd::U() > 0.5;
+    return d;
+}
+
 // |k A^-1| or |k A*| for A of order n with a given |A|.
 void setT7(Paper& p) {
-    p.t7N = static_cast<int>(rndInt(3, 2));
+    const T7Draw d = drawT7();
+    p.t7N = d.n;
+    p.t7Det = d.det;
+    p.t7K = d.k;
+    p.t7Inverse = d.inverse;
     p.setCaption("LabT2702", plain(p.t7N));
-    do p.t7Det = static_cast<int>(rndInt(19, -9));
-    while (p.t7Det == 0);
     p.setCaption("LabT2704", plain(p.t7Det));
-    do p.t7K = static_cast<int>(rndInt(7, -3));
-    while (p.t7K == 0);
     p.setCaption("LabT2706", t7FactorText(p.t7K));
-    p.t7Inverse = rnd::U() > 0.5;
     p.setCaption("LabT2708", t7SuperscriptText(p.t7Inverse));
     p.setCaption("LabT7Jd", t7Key(p.t7N, p.t7Det, p.t7K, p.t7Inverse));
 }

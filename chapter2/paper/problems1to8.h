@@ -59,6 +59,27 @@ void setT6(Paper& p);
 void setT7(Paper& p);
 void setT8(Paper& p);
 
+// The draws of problems 3 and 4, which bank problems 3 and 4 draw alike.
+// 3: the superscript ("-1" or "T"), then whether the right side is B^s A^s.
+struct T3Draw {
+    std::string sup = "T";
+    bool bFirst = false;
+};
+T3Draw drawT3();
+// 4: {d1, d3, d3, d1} with each side 2..8, square of one order ({d1, d1, d1,
+// d1}) on half of the draws.
+std::array<int, 4> drawT4Shape();
+
+// The draw of problem 7 from rnd::U(): the order, |A| (not 0), the factor k
+// (not 0) and the superscript. Also bank problem 20's draw.
+struct T7Draw {
+    int n = 2;
+    int det = 1;
+    int k = 1;
+    bool inverse = true;
+};
+T7Draw drawT7();
+
 // ---------------------------------------------------------------- keys
 // True/false keys are "1" (the statement holds) or "0".
 

@@ -50,12 +50,17 @@ std::array<std::string, 4> t9KeyOf(const Paper& p) {
 
 int t9Points(int wrong) { return ans::pointsByWrong(wrong, {5, 4, 3, 2, 0}); }
 
-void setT9(Paper& p) {
-    auto& e = p.t9;
+std::array<int, 8> drawT9() {
+    std::array<int, 8> e{};
     for (int& v : e) v = entry();
     while (det2(e[0], e[1], e[2], e[3]) == 0)
         for (int i = 0; i < 4; ++i) e[i] = entry();
-    for (int i = 0; i < 8; ++i) p.setCaption(arrayName("LabT2902", i), plain(e[i]));
+    return e;
+}
+
+void setT9(Paper& p) {
+    p.t9 = drawT9();
+    for (int i = 0; i < 8; ++i) p.setCaption(arrayName("LabT2902", i), plain(p.t9[i]));
     const auto key = t9KeyOf(p);
     for (int i = 0; i < 4; ++i) p.setCaption(arrayName("LabT9Jd", i), key[i]);
 }

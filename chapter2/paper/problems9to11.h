@@ -41,6 +41,9 @@ int scoreT11(const Paper& p, const ans::Answers& a, ans::Score& s);
 void keyAnswers9to11(const Paper& p, std::map<std::string, std::string>& out);
 
 // ------------------------------------------------------------ problem 9
+// A then B by rows from rnd::U(), A redrawn until it is regular. Also bank
+// problem 21's draw.
+std::array<int, 8> drawT9();
 // X = A^-1 B by rows, canonical fractions; `ab` holds A then B by rows and
 // det A must not be 0.
 std::array<std::string, 4> t9Key(const std::array<long long, 8>& ab);

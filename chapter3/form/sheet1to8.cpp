@@ -1,8 +1,5 @@
 // Section 一 (true/false problems 1 to 5) and the head of section 二 with
 // problems 6 to 8.
-#include <QFontInfo>
-#include <cmath>
-
 #include "chapter3/form/form30.h"
 #include "chapters/window_helpers.h"
 
@@ -19,16 +16,10 @@ constexpr double kDigitBox = 615;     // "0" or "1", a rank
 constexpr double kFormulaBox = 2895;  // "R(A)=R(A,b)" with room for blanks
 constexpr double kEntryBox = 615;     // "-1"
 
-// A piece of a sentence that runs on from the piece before without a gap:
+// Pieces of a sentence that run on from the piece before without a gap:
 // the drawn words of a statement read as one sentence.
-// A label keeps a little room right of its text; the gap takes it back.
-int joinGap(const shell::Sheet& s) {
-  return -1 - static_cast<int>(std::ceil(0.1 * QFontInfo(s.textFont()).pixelSize()));
-}
-void joined(shell::Sheet& s, const QString& caption, const QString& name) {
-  s.put(shell::makeMath(s.parent(), name, caption, s.textFont()), Align::Baseline, joinGap(s));
-}
-void joinedParam(shell::Sheet& s, const QString& name) { s.param(name, Align::Baseline, joinGap(s)); }
+void joined(shell::Sheet& s, const QString& caption, const QString& name) { chapters::joinedText(s, caption, name); }
+void joinedParam(shell::Sheet& s, const QString& name) { s.param(name, Align::Baseline, chapters::joinGap(s)); }
 
 // 1. What the elementary transformations are.
 void problem1(shell::Sheet& s, const chapters::SolutionButton& solution) {
@@ -68,14 +59,8 @@ void problem3(shell::Sheet& s, const chapters::SolutionButton& solution) {
 // 4. Minors of a matrix of given rank.
 void problem4(shell::Sheet& s, const chapters::SolutionButton& solution) {
   s.problem(frameT(4), kProblemGap);
-  s.text(QStringLiteral("4. 设矩阵 A 是"), QStringLiteral("LabT3401"));
-  s.param(QStringLiteral("LabT3402"));
-  s.text(QStringLiteral("矩阵，"), QStringLiteral("LabT3403"));
-  joined(s, QStringLiteral("且 A 的秩 R(A)＝"), QStringLiteral("LabT3404"));
-  s.param(QStringLiteral("LabT3405"));
-  s.text(QStringLiteral("，则 A 的所有"), QStringLiteral("LabT3406"));
-  s.param(QStringLiteral("LabT3407"));
-  s.text(QStringLiteral("阶子式均为零"), QStringLiteral("LabT3408"));
+  chapters::vanishingMinorsStatement(s, QStringLiteral("4. 设矩阵 A 是"), {"LabT3402", "LabT3405", "LabT3407"},
+                                     {"LabT3401", "LabT3403", "LabT3404", "LabT3406", "LabT3408"});
   s.answer(txtT2(4), kDigitBox);
   solution(4);
   s.hidden(QStringLiteral("LabT4Jd"));
@@ -84,11 +69,8 @@ void problem4(shell::Sheet& s, const chapters::SolutionButton& solution) {
 // 5. The rank of a homogeneous system with non-zero solutions.
 void problem5(shell::Sheet& s, const chapters::SolutionButton& solution) {
   s.problem(frameT(5), kProblemGap);
-  s.text(QStringLiteral("5. 设线性方程组 A"), QStringLiteral("LabT3501"));
-  s.param(QStringLiteral("LabT3502"), Align::Sub);
-  s.text(QStringLiteral("x = 0 有非零解，"), QStringLiteral("LabT3503"));
-  s.text(QStringLiteral("，则 R(A)"), QStringLiteral("LabT3504"));
-  s.param(QStringLiteral("LabT3505"));
+  chapters::nonZeroSolutionStatement(s, QStringLiteral("5. 设线性方程组 A"), {"LabT3502", "LabT3505"},
+                                     {"LabT3501", "LabT3503", "LabT3504"});
   s.answer(txtT2(5), kDigitBox);
   solution(5);
   s.hidden(QStringLiteral("LabT5Jd"));
@@ -97,19 +79,10 @@ void problem5(shell::Sheet& s, const chapters::SolutionButton& solution) {
 // 6. The rank after a row and a column operation.
 void problem6(shell::Sheet& s, const chapters::SolutionButton& solution) {
   s.problem(frameT(6), kAfterHeading);
-  s.text(QStringLiteral("6. 设矩阵 A 的秩 R(A) = "), QStringLiteral("LabT3601"));
-  s.param(QStringLiteral("LabT3611"));
-  s.text(QStringLiteral("，将 A 的第"), QStringLiteral("LabT3612"));
-  s.param(QStringLiteral("LabT3602"));
-  s.text(QStringLiteral("行的"), QStringLiteral("LabT3603"));
-  s.param(QStringLiteral("LabT3604"));
-  s.text(QStringLiteral("倍加到第"), QStringLiteral("LabT3605"));
-  s.param(QStringLiteral("LabT3606"));
-  s.text(QStringLiteral("行上去得到矩阵 B，"), QStringLiteral("LabT3607"));
-  joined(s, QStringLiteral("再将 B 的"), QStringLiteral("LabT3608"));
-  s.line();
-  s.param(QStringLiteral("LabT3609"));
-  s.text(QStringLiteral("得到矩阵 C ，则 R(C) = "), QStringLiteral("LabT3610"));
+  chapters::rankAfterOperationsStatement(
+      s, QStringLiteral("6. 设矩阵 A 的秩 R(A) = "),
+      {"LabT3611", "LabT3602", "LabT3604", "LabT3606", "LabT3609"},
+      {"LabT3601", "LabT3612", "LabT3603", "LabT3605", "LabT3607", "LabT3608", "LabT3610"});
   s.answer(txtT2(6), kDigitBox);
   solution(6);
   s.hidden(QStringLiteral("LabT6Jd(0)"));
@@ -118,11 +91,8 @@ void problem6(shell::Sheet& s, const chapters::SolutionButton& solution) {
 // 7. The condition for a solution, typed as a formula.
 void problem7(shell::Sheet& s, const chapters::SolutionButton& solution) {
   s.problem(frameT(7), kProblemGap);
-  s.text(QStringLiteral("7. 线性方程组 A"), QStringLiteral("LabT3701"));
-  s.sub(QStringLiteral("m*n"))->setObjectName(QStringLiteral("LabT3702"));
-  s.param(QStringLiteral("LabT3703"));
-  s.param(QStringLiteral("LabT3704"));
-  joined(s, QStringLiteral("的充分必要条件是"), QStringLiteral("LabT3705"));
+  chapters::solvabilityStatement(s, QStringLiteral("7. 线性方程组 A"), {"LabT3703", "LabT3704"},
+                                 {"LabT3701", "LabT3702", "LabT3705"});
   s.answer(txtT2(7), kFormulaBox);
   solution(7);
   s.hidden(QStringLiteral("LabT7Jd"));

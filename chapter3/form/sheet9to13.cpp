@@ -42,12 +42,8 @@ void Form30::buildProblems9to13() {
 
   // 9. The bound of a rank.
   s.problem(frameT(9), kProblemGap);
-  s.text(QStringLiteral("9. 设 R(A) = "), QStringLiteral("LabT3901"));
-  s.param(QStringLiteral("LabT3902"));
-  s.text(QStringLiteral("， R(B) = "), QStringLiteral("LabT3903"));
-  s.param(QStringLiteral("LabT3904"));
-  s.text(QStringLiteral("， 则"), QStringLiteral("LabT3905"));
-  s.param(QStringLiteral("LabT3906"));
+  chapters::rankBoundStatement(s, QStringLiteral("9. 设 R(A) = "), {"LabT3902", "LabT3904", "LabT3906"},
+                               {"LabT3901", "LabT3903", "LabT3905"});
   s.answer(txtT2(17), kRankBox);
   solution(9);
   s.hidden(QStringLiteral("LabT9Jd(0)"));

@@ -164,10 +164,27 @@ void set3T3(Paper& p) {
     p.setCaption("LabT3Jd", t3Key(p.t3Kind));
 }
 
+T4Matrix drawT4Matrix() {
+    T4Matrix a;
+    a.m = rnd::rndSmall(6, 4);
+    a.n = rnd::rndSmall(6, 4);
+    a.rank = rnd::rndSmall(std::min(a.m, a.n) - 2, 2);
+    return a;
+}
+
+T5Draw drawT5() {
+    T5Draw d;
+    d.m = rnd::rndSmall(8, 2);
+    d.n = rnd::rndSmall(8, 2);
+    d.relation = rnd::rndSmall(3, 1);
+    return d;
+}
+
 void set3T4(Paper& p) {
-    p.t4M = rnd::rndSmall(6, 4);
-    p.t4N = rnd::rndSmall(6, 4);
-    p.t4Rank = rnd::rndSmall(std::min(p.t4M, p.t4N) - 2, 2);
+    const T4Matrix a = drawT4Matrix();
+    p.t4M = a.m;
+    p.t4N = a.n;
+    p.t4Rank = a.rank;
     const int u = static_cast<int>(1000 * rnd::U());
     p.t4Order = u <= 332 ? p.t4Rank - 1 : u <= 667 ? p.t4Rank : p.t4Rank + 1;
     p.setCaption("LabT3402", shapeText(p.t4M, p.t4N));
@@ -177,10 +194,11 @@ void set3T4(Paper& p) {
 }
 
 void set3T5(Paper& p) {
-    p.t5M = rnd::rndSmall(8, 2);
-    p.t5N = rnd::rndSmall(8, 2);
+    const T5Draw d = drawT5();
+    p.t5M = d.m;
+    p.t5N = d.n;
+    p.t5Relation = d.relation;
     p.setCaption("LabT3502", shapeText(p.t5M, p.t5N));
-    p.t5Relation = rnd::rndSmall(3, 1);
     p.setCaption("LabT3505", t5RelationText(p.t5Relation, p.t5N));
     p.setCaption("LabT5Jd", t5Key(p.t5Relation));
 }
@@ -193,18 +211,31 @@ int scoreT5(const Paper& p, const Answers& a, Score& s) { return scoreTrueFalse(
 
 // ------------------------------------------------------------ problem 6
 
-void set3T6(Paper& p) {
-    p.t6From = rnd::rndSmall(9, 1);
-    p.t6Factor = rnd::rndSmall(9, 1);
+T6Draw drawT6() {
+    T6Draw d;
+    d.from = rnd::rndSmall(9, 1);
+    d.factor = rnd::rndSmall(9, 1);
     // Adding a row to itself is no elementary operation (with factor -1 it
     // would zero the row): the target is another row.
-    do p.t6To = rnd::rndSmall(9, 1);
-    while (p.t6To == p.t6From);
-    p.t6C1 = rnd::rndSmall(9, 1);
-    p.t6C2 = rnd::rndSmall(9, 1);
-    p.t6Rank = rnd::rndSmall(5, 2);
-    if (rnd::U() > 0.5) p.t6Factor = -p.t6Factor;
-    p.t6Multiply = rnd::U() < 0.5;
+    do d.to = rnd::rndSmall(9, 1);
+    while (d.to == d.from);
+    d.c1 = rnd::rndSmall(9, 1);
+    d.c2 = rnd::rndSmall(9, 1);
+    d.rank = rnd::rndSmall(5, 2);
+    if (rnd::U() > 0.5) d.factor = -d.factor;
+    d.multiply = rnd::U() < 0.5;
+    return d;
+}
+
+void set3T6(Paper& p) {
+    const T6Draw d = drawT6();
+    p.t6Rank = d.rank;
+    p.t6From = d.from;
+    p.t6Factor = d.factor;
+    p.t6To = d.to;
+    p.t6C1 = d.c1;
+    p.t6C2 = d.c2;
+    p.t6Multiply = d.multiply;
     p.setCaption("LabT3611", plain(p.t6Rank));
     p.setCaption("LabT3602", plain(p.t6From));
     p.setCaption("LabT3604", plain(p.t6Factor));
@@ -221,8 +252,10 @@ int scoreT6(const Paper& p, const Answers& a, Score& s) {
 
 // ------------------------------------------------------------ problem 7
 
+bool drawT7Homogeneous() { return rnd::U() < 0.5; }
+
 void set3T7(Paper& p) {
-    p.t7Homogeneous = rnd::U() < 0.5;
+    p.t7Homogeneous = drawT7Homogeneous();
     p.setCaption("LabT3703", p.t7Homogeneous ? "x = 0" : "x = b");
     p.setCaption("LabT3704", p.t7Homogeneous ? "有非零解" : "有解");
     p.setCaption("LabT7Jd", t7Key(p.t7Homogeneous));

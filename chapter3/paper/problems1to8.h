@@ -52,6 +52,30 @@ void set3T6(Paper& p);
 void set3T7(Paper& p);
 void set3T8(Paper& p);
 
+// The draws that bank problems 6 and 7 share with problems 4 and 5.
+// 4: the shape m x n (each 4..9), then a rank from 2 to min(m, n) - 1; the
+// order of the minors is drawn after it.
+struct T4Matrix {
+    int m = 4, n = 4, rank = 2;
+};
+T4Matrix drawT4Matrix();
+// 5: the shape m x n (each 2..9), then the relation (1 " = ", 2 " < ", 3 " > ").
+struct T5Draw {
+    int m = 2, n = 2, relation = 1;
+};
+T5Draw drawT5();
+// The draws that bank problems 22 and 23 share with problems 6 and 7.
+// 6: the row p added, its factor, the row q it goes to (redrawn until it is
+// another row), the columns i and j or k, the rank, the factor's sign and the
+// column operation (multiply or exchange).
+struct T6Draw {
+    int rank = 2, from = 1, factor = 1, to = 2, c1 = 1, c2 = 1;
+    bool multiply = true;
+};
+T6Draw drawT6();
+// 7: Ax = 0 on one half, Ax = b on the other.
+bool drawT7Homogeneous();
+
 // The points of each problem; each marks the boxes it reads in s.
 int scoreT1(const Paper& p, const ans::Answers& a, ans::Score& s);
 int scoreT2(const Paper& p, const ans::Answers& a, ans::Score& s);

@@ -51,10 +51,19 @@ std::string t9Relation(int kind) {
 
 int t9Key(int a, int b, int kind) { return kind == 3 ? std::min(a, b) : a + b; }
 
+T9Draw drawT9() {
+    T9Draw d;
+    d.a = rnd::rndSmall(8, 2);
+    d.b = rnd::rndSmall(8, 2);
+    d.kind = rnd::rndSmall(3, 1);
+    return d;
+}
+
 void set3T9(Paper& p) {
-    p.t9A = rnd::rndSmall(8, 2);
-    p.t9B = rnd::rndSmall(8, 2);
-    p.t9Kind = rnd::rndSmall(3, 1);
+    const T9Draw d = drawT9();
+    p.t9A = d.a;
+    p.t9B = d.b;
+    p.t9Kind = d.kind;
     p.setCaption("LabT3902", plain(p.t9A));
     p.setCaption("LabT3904", plain(p.t9B));
     p.setCaption("LabT3906", t9Relation(p.t9Kind));

@@ -67,6 +67,11 @@ int gridPoints(int wrong);
 std::string t9Relation(int kind);
 // The bound: a + b for R(A , B) and R(A + B), the smaller rank for R(A B).
 int t9Key(int a, int b, int kind);
+// The draw that bank problem 24 shares: R(A), R(B) (2..9 each), the kind.
+struct T9Draw {
+    int a = 2, b = 2, kind = 1;
+};
+T9Draw drawT9();
 
 // ------------------------------------------------------------ problem 10
 // C(m, k)·C(n, k): the number of k-th order minors of an m x n matrix.

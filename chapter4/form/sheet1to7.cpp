@@ -28,11 +28,10 @@ void column(shell::Sheet& s, const QString& vectorName, const QString& gridName,
 // the fixed commas LabT3501(comma1) and LabT3501(comma2) between them.
 void threeVectors(shell::Sheet& s, int k, int firstCell, int comma1, int comma2) {
   const QString v = QStringLiteral("LabT3501");
-  for (int j = 0; j < 3; ++j) {
-    if (j > 0) s.text(QStringLiteral("，"), vb::arrayName(v, j == 1 ? comma1 : comma2));
-    column(s, alpha(j + 1), QStringLiteral("OLET3%1%2").arg(k).arg(j + 1, 2, 10, QLatin1Char('0')),
-           vb::arrayNames(v, firstCell + 3 * j, 3));
-  }
+  QStringList grids;
+  for (int j = 1; j <= 3; ++j) grids << QStringLiteral("OLET3%1%2").arg(k).arg(j, 2, 10, QLatin1Char('0'));
+  chapters::threeVectors(s, grids, vb::arrayNames(v, firstCell, 9),
+                         {vb::arrayName(v, comma1), vb::arrayName(v, comma2)});
 }
 
 // A fixed text that runs on from the piece before it with `gapPx` between

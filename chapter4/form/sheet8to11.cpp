@@ -44,11 +44,8 @@ void problem8(shell::Sheet& s, const chapters::SolutionButton& solution) {
 // 9. The dimension of the solution space.
 void problem9(shell::Sheet& s, const chapters::SolutionButton& solution) {
   s.problem(frameT(9), kProblemGap);
-  s.text(QStringLiteral("9. 设 A 是"), QStringLiteral("LabT3901"));
-  s.param(QStringLiteral("LabT3902"));
-  s.text(QStringLiteral("矩阵且 R(A) = "), QStringLiteral("LabT3903"));
-  s.param(QStringLiteral("LabT3904"));
-  s.text(QStringLiteral("，则 Ax = 0 的解空间的维数是"), QStringLiteral("LabT3905"));
+  chapters::solutionSpaceStatement(s, QStringLiteral("9. 设 A 是"), {"LabT3902", "LabT3904"},
+                                   {"LabT3901", "LabT3903", "LabT3905"});
   s.answer(txtT2(22), kCountBox);
   solution(9);
   s.hidden(QStringLiteral("LabT9Jd(0)"));

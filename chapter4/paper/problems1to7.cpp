@@ -152,6 +152,27 @@ std::string t7Determinant(const std::array<std::array<alg::duoxiangshi, 4>, 4>& 
     return alg::polyText(det);
 }
 
+// ------------------------------------------------------------ draws
+
+int drawTfStatement(int problem) {
+    const int statements = problem == 2 ? 11 : 9;  // the tables of t2Text, and of t1Text and t4Text
+    return static_cast<int>(rnd::rndInt(statements, 1));
+}
+
+std::array<long long, 9> drawT5Vectors() {
+    std::array<long long, 9> v{};
+    if (rnd::U() >= 0.5) {
+        // The third vector a combination of the first two: never a basis.
+        for (int i = 0; i < 6; ++i) v[i] = rnd::rndInt(9, -4);
+        const long long k1 = rnd::rndInt(3, 1);
+        const long long k2 = rnd::rndInt(3, 1);
+        for (int j = 0; j < 3; ++j) v[6 + j] = k1 * v[j] - k2 * v[3 + j];
+    } else {
+        for (long long& x : v) x = rnd::rndInt(9, -4);
+    }
+    return v;
+}
+
 // ------------------------------------------------------------ box rules
 
 int t6Points(int wrong) { return wrong == 0 ? 5 : 0; }
@@ -179,14 +200,14 @@ int scoreOneBox(int k, const std::string& key, int points, const Answers& a, Sco
 }  // namespace
 
 void set4T1(Paper& p) {
-    p.t1Statement = static_cast<int>(rnd::rndInt(9, 1));
+    p.t1Statement = drawTfStatement(1);
     p.setCaption("LabT3102(0)", t1Text(p.t1Statement));
     const std::string key = t1Key(p.t1Statement);
     p.setCaption("LabT1Jd", key);
 }
 
 void set4T2(Paper& p) {
-    p.t2Statement = static_cast<int>(rnd::rndInt(11, 1));
+    p.t2Statement = drawTfStatement(2);
     const auto& [first, second] = t2Text(p.t2Statement);
     p.setCaption("LabT3202(2)", first);
     p.setCaption("LabT3202(3)", second);
@@ -210,7 +231,7 @@ void set4T3(Paper& p) {
 }
 
 void set4T4(Paper& p) {
-    p.t4Statement = static_cast<int>(rnd::rndInt(9, 1));
+    p.t4Statement = drawTfStatement(4);
     const auto& [first, second] = t4Text(p.t4Statement);
     p.setCaption("LabT3401(1)", first);
     p.setCaption("LabT3401(2)", second);
@@ -219,15 +240,7 @@ void set4T4(Paper& p) {
 }
 
 void set4T5(Paper& p) {
-    if (rnd::U() >= 0.5) {
-        // The third vector a combination of the first two: never a basis.
-        for (int i = 0; i < 6; ++i) p.t5V[i] = rnd::rndInt(9, -4);
-        const long long k1 = rnd::rndInt(3, 1);
-        const long long k2 = rnd::rndInt(3, 1);
-        for (int j = 0; j < 3; ++j) p.t5V[6 + j] = k1 * p.t5V[j] - k2 * p.t5V[3 + j];
-    } else {
-        for (long long& x : p.t5V) x = rnd::rndInt(9, -4);
-    }
+    p.t5V = drawT5Vectors();
     for (int i = 0; i < 9; ++i) p.setCaption(lab(1 + i), plain(p.t5V[i]));
     p.setCaption("LabT5Jd", t5Key(p.t5V));
 }
@@ -263,8 +276,8 @@ int scoreT6(const Paper& p, const Answers& a, Score& s) {
 
 // ------------------------------------------------------------ problem 7
 
-void set4T7(Paper& p) {
-    auto& n = p.t7N;
+std::array<long long, 9> drawT7() {
+    std::array<long long, 9> n{};
     auto at = [&n](int i, int j) -> long long& { return n[3 * (i - 1) + (j - 1)]; };
     // The third column is a combination of the first two, so the determinant
     // is (a - a13)·M13; a non-zero minor M13 leaves exactly one root.
@@ -275,7 +288,12 @@ void set4T7(Paper& p) {
         const long long k2 = rnd::rndInt(2, 1);
         for (int i = 1; i <= 3; ++i) at(i, 3) = k1 * at(i, 1) - k2 * at(i, 2);
     } while (at(2, 1) * at(3, 2) - at(2, 2) * at(3, 1) == 0);
+    return n;
+}
 
+void set4T7(Paper& p) {
+    p.t7N = drawT7();
+    const auto& n = p.t7N;
     std::array<std::array<alg::duoxiangshi, 4>, 4> polynomials{};
     std::array<std::array<std::string, 4>, 4> texts{};
     t7PolyMatrix(n, polynomials, texts);

@@ -87,6 +87,19 @@ void t7PolyMatrix(const std::array<long long, 9>& n, std::array<std::array<alg::
 std::string t7Determinant(const std::array<std::array<alg::duoxiangshi, 4>, 4>& mat,
                           const std::array<std::array<std::string, 4>, 4>& text);
 
+// ------------------------------------------------------------ draws
+// One uniform draw of the statement number of problem 1, 2 or 4 (1..9,
+// 1..11, 1..9).
+int drawTfStatement(int problem);
+// Problem 5's three vectors (vector i at 3i..3i+2): on one half of the
+// first draw the third is k1 v1 - k2 v2 and never a basis, on the other
+// all nine entries are drawn freely.
+std::array<long long, 9> drawT5Vectors();
+// Problem 7's matrix (also bank problem 25): two columns of 1..8, the third
+// k1 v1 - k2 v2 (k1, k2 in 1..2), redrawn until the minor of rows 2, 3 in
+// columns 1, 2 is not zero, so that the entry a replaces is the one root.
+std::array<long long, 9> drawT7();
+
 // ------------------------------------------------------------ box rules
 // A one-box answer is right when its box text equals the key's
 // (ans::sameText): trimmed, exact, never when empty.

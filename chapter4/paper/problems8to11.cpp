@@ -90,17 +90,23 @@ std::array<bool, 3> t8Groups(const std::array<int, 12>& eta, const std::array<st
 
 int t8Points(const std::array<bool, 3>& groups) { return 2 * groups[0] + 2 * groups[1] + groups[2]; }
 
-void set4T8(Paper& p) {
+std::array<int, 12> drawT8() {
     // Three independent solutions make the system non-homogeneous with a
     // two-dimensional space of homogeneous solutions.
+    std::array<int, 12> eta{};
     alg::FracMatrix g = alg::makeFracMatrix(4, 3);
     do {
         for (int i = 0; i < 4; ++i)
             for (int j = 0; j < 3; ++j) {
-                p.t8[4 * j + i] = rnd::rndSmall(9, -4);
-                g[i + 1][j + 1] = plain(p.t8[4 * j + i]);
+                eta[4 * j + i] = rnd::rndSmall(9, -4);
+                g[i + 1][j + 1] = plain(eta[4 * j + i]);
             }
     } while (alg::matRank(g, 4, 3) != 3);
+    return eta;
+}
+
+void set4T8(Paper& p) {
+    p.t8 = drawT8();
     const auto key = t8Key(p.t8);
     for (int k = 0; k < 12; ++k) p.setCaption(arrayName("LabT3501", 46 + k), plain(p.t8[k]));
     for (int k = 0; k < 12; ++k) p.setCaption(arrayName("LabT8Jd", k), key[k]);
@@ -121,11 +127,19 @@ int t10Key(int m, int r) { return m - r; }
 
 bool keyTextRight(std::string_view typed, const std::string& keyCaption) { return ans::sameText(typed, keyCaption); }
 
+T9Draw drawT9() {
+    T9Draw d;
+    d.m = rnd::rndSmall(8, 2);
+    d.n = rnd::rndSmall(7, 3);
+    d.r = rnd::rndSmall(std::min(d.m, d.n) - 2, 2);
+    return d;
+}
+
 void set4T9(Paper& p) {
-    p.t9M = rnd::rndSmall(8, 2);
-    p.t9N = rnd::rndSmall(7, 3);
-    const int smaller = std::min(p.t9M, p.t9N);
-    p.t9R = rnd::rndSmall(smaller - 2, 2);
+    const T9Draw d = drawT9();
+    p.t9M = d.m;
+    p.t9N = d.n;
+    p.t9R = d.r;
     const std::string shape = plain(p.t9M) + "*" + plain(p.t9N);
     p.setCaption("LabT3902", shape);
     p.setCaption("LabT3904", plain(p.t9R));

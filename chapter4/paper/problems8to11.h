@@ -56,6 +56,9 @@ std::array<std::string, 12> t8Key(const std::array<int, 12>& eta);
 // eta3 + that span. Points 2, 2 and 1.
 std::array<bool, 3> t8Groups(const std::array<int, 12>& eta, const std::array<std::string, 12>& typed);
 int t8Points(const std::array<bool, 3>& groups);
+// The three solutions (also bank problem 26): entries -4..4, entry i of eta j
+// drawn in the order i, then j, redrawn until the three are independent.
+std::array<int, 12> drawT8();
 
 // ------------------------------------------------------------ problems 9, 10
 // n - r and m - r; the key captions carry a blank for the sign.
@@ -63,6 +66,12 @@ int t9Key(int n, int r);
 int t10Key(int m, int r);
 // Both boxes are compared with their key captions as exact texts.
 bool keyTextRight(std::string_view typed, const std::string& keyCaption);
+// Problem 9's draw (also bank problem 27): m in 2..9, n in 3..9, then the
+// rank from 2 to min(m, n) - 1 (2 when m = 2).
+struct T9Draw {
+    int m = 2, n = 3, r = 2;
+};
+T9Draw drawT9();
 
 // ------------------------------------------------------------ problem 11
 struct T11Key {

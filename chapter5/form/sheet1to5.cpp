@@ -1,18 +1,13 @@
 // Section 一: the true/false problems 1 to 5, one drawn statement each.
-#include <QFontInfo>
-#include <QWidget>
-#include <algorithm>
-#include <cmath>
-
 #include "chapter5/form/form50.h"
 #include "chapters/window_helpers.h"
-#include "platform/twips.h"
 
 namespace ch5 {
 namespace sheet1to5 {
 namespace {
 
 using chapters::frameT;
+using chapters::roomBeforeBox;
 using chapters::txtT2;
 using Align = shell::Sheet::Align;
 
@@ -23,15 +18,6 @@ constexpr const char* kNumbers[] = {"", "1. ", "2. ", "3. ", "4.", "5. "};
 
 // Room between a statement and its box: the third statement is set closer.
 double boxGap(int k) { return k == 3 ? 150 : 300; }
-
-// Holds the box `gapTw` right of the statement's end: the box itself keeps
-// the distance the sheet gives a box after words, so the spacer takes the rest.
-void roomBeforeBox(shell::Sheet& s, double gapTw) {
-  const int boxGapPx = static_cast<int>(std::lround(0.35 * QFontInfo(s.textFont()).pixelSize()));
-  auto* space = new QWidget(s.parent());
-  space->resize(std::max(0, twips::toPx(gapTw) - boxGapPx), 1);
-  s.put(space, Align::Baseline, 0);
-}
 
 }  // namespace
 }  // namespace sheet1to5

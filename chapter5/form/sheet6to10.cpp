@@ -14,22 +14,16 @@ using chapters::txtT2;
 constexpr double kNumberBox = 975;  // "-3/2", "-1296", "1295029"
 constexpr double kCellBox = 735;    // a cell of problem 9's matrix: "-3/2"
 
-// The letters and squares of a quadratic form after its coefficient labels:
-// coefficient, letters, exponent "2" (for the square terms), in the order the
-// statement reads them; -1 stands for no exponent.
-struct Term {
-  int coefficient;
-  const char* letters;
-  int letterLabel;
-  int squareLabel;
-};
-
-void quadraticForm(shell::Sheet& s, const Term (&terms)[6]) {
-  for (const Term& t : terms) {
-    s.param(element("LabT2902", t.coefficient));
-    s.text(QString::fromLatin1(t.letters), element("LabT2902", t.letterLabel));
-    if (t.squareLabel >= 0) s.sup(QStringLiteral("2"), element("LabT2902", t.squareLabel));
-  }
+// A quadratic form's terms on LabT2902: the coefficients, letters and raised
+// 2s at these indexes, in the order the statement reads them.
+void quadraticForm(shell::Sheet& s, std::initializer_list<int> coefficients, std::initializer_list<int> letters,
+                   std::initializer_list<int> squares) {
+  auto names = [](std::initializer_list<int> at) {
+    QStringList out;
+    for (int i : at) out << element("LabT2902", i);
+    return out;
+  };
+  chapters::quadraticFormTerms(s, names(coefficients), names(letters), names(squares));
 }
 
 }  // namespace
@@ -67,15 +61,11 @@ void Form50::buildProblems6to10() {
 
   // 8. The determinant of a polynomial in A.
   s.problem(frameT(8), kProblemGap);
-  s.text(QStringLiteral("8. 设三阶矩阵 A 的三个特征值为"), element("LabT2801", 0));
-  s.param(element("LabT2802", 0));
-  s.text(QStringLiteral("，则 |A"), QStringLiteral("LabT2811"));
-  s.sup(QString(), element("LabT2802", 1));
-  s.param(element("LabT2802", 2));
-  s.text(QStringLiteral("A"), element("LabT2802", 3));
-  s.param(element("LabT2802", 4));
-  s.text(QStringLiteral("E"), element("LabT2802", 5));
-  s.text(QStringLiteral("| ="), element("LabT2802", 6));
+  chapters::matrixPolynomialStatement(s, QStringLiteral("8. 设三阶矩阵 A 的三个特征值为"),
+                                      {element("LabT2802", 0), element("LabT2802", 1), element("LabT2802", 2),
+                                       element("LabT2802", 4)},
+                                      {element("LabT2801", 0), QStringLiteral("LabT2811"), element("LabT2802", 3),
+                                       element("LabT2802", 5), element("LabT2802", 6)});
   s.answer(txtT2(8), kNumberBox);
   solution(8);
   for (int i = 0; i <= 3; ++i) s.hidden(element("LabT8Jd", i));
@@ -84,8 +74,7 @@ void Form50::buildProblems6to10() {
   s.problem(frameT(9), kProblemGap);
   s.text(QStringLiteral("9. 二次型 "), element("LabT2901", 0));
   s.formula(QStringLiteral("f(x,y,z)="), QStringLiteral("OLET2905"));
-  quadraticForm(s, {{0, "x", 1, 2}, {3, "y", 4, 5}, {6, "z", 7, 8}, {9, "xy", 10, -1}, {11, "xz", 12, -1},
-                    {13, "yz", 14, -1}});
+  quadraticForm(s, {0, 3, 6, 9, 11, 13}, {1, 4, 7, 10, 12, 14}, {2, 5, 8});
   s.text(QStringLiteral("的矩阵是"), element("LabT2902", 15));
   s.boxGrid(QStringLiteral("OLET2906"), 3, 3, fx::BracketKind::Round, vb::arrayNames(QStringLiteral("TxtT2"), 9, 9),
             kCellBox);
@@ -95,8 +84,7 @@ void Form50::buildProblems6to10() {
   // 10. The c that gives the form rank 2.
   s.problem(frameT(10), kProblemGap);
   s.text(QStringLiteral("10. 设二次型 "), element("LabT2901", 1));
-  quadraticForm(s, {{31, "x", 30, 29}, {27, "y", 28, 26}, {24, "z", 25, 23}, {21, "xy", 22, -1}, {19, "xz", 20, -1},
-                    {17, "yz", 18, -1}});
+  quadraticForm(s, {31, 27, 24, 21, 19, 17}, {30, 28, 25, 22, 20, 18}, {29, 26, 23});
   s.text(QStringLiteral("的秩是 2，则 c ="), element("LabT2902", 16));
   s.answer(txtT2(18), kNumberBox);
   solution(10);

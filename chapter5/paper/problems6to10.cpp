@@ -226,15 +226,20 @@ std::array<std::string, 6> t10Shown(const std::array<long long, 9>& b) {
 
 std::string t10Key(const std::array<long long, 9>& b) { return plain(b[8]); }
 
-void setT10(Paper& p) {
-    std::array<long long, 9> b{};
+std::array<int, 2> drawT10() {
+    std::array<int, 2> d{};
     bool zeroEntry = true;
     while (zeroEntry) {
-        for (int& d : p.t10) d = drawNonZero(13, -6);
-        b = t10Matrix(p.t10);
+        for (int& x : d) x = drawNonZero(13, -6);
         zeroEntry = false;
-        for (long long x : b) zeroEntry = zeroEntry || x == 0;
+        for (long long x : t10Matrix(d)) zeroEntry = zeroEntry || x == 0;
     }
+    return d;
+}
+
+void setT10(Paper& p) {
+    p.t10 = drawT10();
+    const std::array<long long, 9> b = t10Matrix(p.t10);
     for (int k = 0; k < 9; ++k) p.setCaption(arrayName("LabT10Jd", k + 1), plain(b[k]));
     p.setCaption("LabT10Jd(0)", t10Key(b));
     static constexpr int kShownAt[] = {31, 27, 24, 21, 19, 17};

@@ -88,6 +88,9 @@ int t9Points(int rightCells);
 // ------------------------------------------------------------ problem 10
 // B = 9 Q diag(d1, d2, 0) Q with the fixed orthogonal Q: by rows.
 std::array<long long, 9> t10Matrix(const std::array<int, 2>& d);
+// Draws d1, d2 (-5..6, not 0) from rnd::U() until no entry of B is 0 (also
+// used for bank problem 29).
+std::array<int, 2> drawT10();
 // The six coefficient texts of x², y², z² (" + c"), xy, xz, yz.
 std::array<std::string, 6> t10Shown(const std::array<long long, 9>& b);
 std::string t10Key(const std::array<long long, 9>& b);

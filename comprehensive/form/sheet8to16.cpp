@@ -1,10 +1,88 @@
-// Bank problems 8 to 16 on the sheet (stand-ins until they are built).
+// Bank problems 8 to 16 on the sheet: chapter 4's statements on vector
+// groups and linear systems, its basis question, and chapter 5's statements,
+// each followed by its one box.
+#include "chapters/window_helpers.h"
 #include "comprehensive/form/frmzonghe.h"
 
 namespace zh {
+namespace sheet8to16 {
+namespace {
+
+using chapters::element;
+using chapters::elements;
+using chapters::roomBeforeBox;
+using chapters::txtT2;
+
+constexpr double kDigitBox = 615;  // "0" or "1"
+// Room between a statement's end and its box; problem 14's is closer.
+constexpr double kBoxGap = 300;
+constexpr double kNarrowBoxGap = 150;
+
+const QString kGroup = QStringLiteral("\\alpha_1, \\alpha_2, \\cdots, \\alpha_m");
+
+QString labzhT(int k) { return QStringLiteral("LabzhT%1").arg(k); }
+
+// After a drawn statement: its box `gap` twips on, the button and the two
+// hidden captions, the key and the statement's number.
+void statementEnd(shell::Sheet& s, const chapters::SolutionButton& solution, int k, double gap) {
+  roomBeforeBox(s, gap);
+  s.answer(txtT2(k), kDigitBox);
+  solution(k);
+  for (int i = 0; i <= 1; ++i) s.hidden(vb::arrayName(labzhT(k) + QStringLiteral("Jd"), i));
+}
+
+// A statement drawn over two lines, LabzhT<k>(0) ending the first, and its end.
+void twoLineStatement(shell::Sheet& s, const chapters::SolutionButton& solution, int k) {
+  s.param(vb::arrayName(labzhT(k), 0));
+  s.line();
+  s.param(vb::arrayName(labzhT(k), 1));
+  statementEnd(s, solution, k, kBoxGap);
+}
+
+}  // namespace
+}  // namespace sheet8to16
 
 void Frmzonghe::buildBank8to16() {
-  for (int k = 8; k <= 16; ++k) buildStandIn(k);
+  using namespace sheet8to16;
+  shell::Sheet& s = sheet();
+  const chapters::SolutionButton solution = std::bind_front(&Frmzonghe::solution, this);
+
+  // 8. Dependence and the vectors of the group.
+  beginProblem(8, kFrameGap);
+  s.text(QStringLiteral("若向量组 A："));
+  s.formula(kGroup);
+  s.param(element("LabzhT8", 0));
+  statementEnd(s, solution, 8, kBoxGap);
+
+  // 9. A group of rank r, the statement over two lines.
+  beginProblem(9, kFrameGap);
+  s.text(QStringLiteral("设向量组 A:"));
+  s.formula(kGroup);
+  s.text(QStringLiteral("是 n 维向量组，它的秩为 r，则"));
+  twoLineStatement(s, solution, 9);
+
+  // 10. Ax = 0 and Ax = b.
+  beginProblem(10, kFrameGap);
+  s.text(QStringLiteral("Ax=0 是非齐次线性方程组 Ax=b 所对应的齐次线性方程组，则当"));
+  twoLineStatement(s, solution, 10);
+
+  // 11. A basis of R^3; its box keeps its place after the words.
+  beginProblem(11, kFrameGap);
+  chapters::threeVectors(s, elements("OLEzhT11", 1, 3), elements("LabzhT11", 1, 9), {QString(), QString()});
+  s.text(QStringLiteral("是 3 维向量空间 "));
+  s.formula(QStringLiteral("R^3"), QString(), 0);
+  s.put(shell::makeMath(s.parent(), QString(), QStringLiteral("的一个基 "), s.textFont()),
+        shell::Sheet::Align::Baseline, 0);
+  s.answer(txtT2(11), kDigitBox);
+  solution(11);
+  s.hidden(QStringLiteral("LabzhT11Jd"));
+
+  // 12 to 16: the statement is the whole of one label.
+  for (int k = 12; k <= 16; ++k) {
+    beginProblem(k, kFrameGap);
+    s.param(labzhT(k));
+    statementEnd(s, solution, k, k == 14 ? kNarrowBoxGap : kBoxGap);
+  }
 }
 
 }  // namespace zh

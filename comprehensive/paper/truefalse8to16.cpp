@@ -1,32 +1,115 @@
-// Bank problems 8 to 16 (stand-ins until they are built).
+// Bank problems 8 to 16: one draw each, the chapter's statement or vectors
+// under the bank's labels, the chapter's key, the box read as chapter 4 and
+// chapter 5 read theirs, at the bank's points.
+#include "chapter4/paper/inputs.h"
+#include "chapter5/paper/inputs.h"
 #include "comprehensive/paper/zhpaper.h"
 
 namespace zh {
+namespace truefalse8to16 {
+namespace {
 
-void setzhT8(Paper& p) { standIn(p, 8); }
-void setzhT9(Paper& p) { standIn(p, 9); }
-void setzhT10(Paper& p) { standIn(p, 10); }
-void setzhT11(Paper& p) { standIn(p, 11); }
-void setzhT12(Paper& p) { standIn(p, 12); }
-void setzhT13(Paper& p) { standIn(p, 13); }
-void setzhT14(Paper& p) { standIn(p, 14); }
-void setzhT15(Paper& p) { standIn(p, 15); }
-void setzhT16(Paper& p) { standIn(p, 16); }
+std::string labzhT(int k) { return "LabzhT" + std::to_string(k); }
+std::string labzhT(int k, int i) { return ans::arrayName(labzhT(k), i); }
+std::string keyLabel(int k, int i) { return ans::arrayName(labzhT(k) + "Jd", i); }
 
-int SetzhT8score(const Paper& p, const ans::Answers& a, ans::Score& s) { return standInScore(p, 8, a, s); }
-int SetzhT9score(const Paper& p, const ans::Answers& a, ans::Score& s) { return standInScore(p, 9, a, s); }
-int SetzhT10score(const Paper& p, const ans::Answers& a, ans::Score& s) { return standInScore(p, 10, a, s); }
-int SetzhT11score(const Paper& p, const ans::Answers& a, ans::Score& s) { return standInScore(p, 11, a, s); }
-int SetzhT12score(const Paper& p, const ans::Answers& a, ans::Score& s) { return standInScore(p, 12, a, s); }
-int SetzhT13score(const Paper& p, const ans::Answers& a, ans::Score& s) { return standInScore(p, 13, a, s); }
-int SetzhT14score(const Paper& p, const ans::Answers& a, ans::Score& s) { return standInScore(p, 14, a, s); }
-int SetzhT15score(const Paper& p, const ans::Answers& a, ans::Score& s) { return standInScore(p, 15, a, s); }
-int SetzhT16score(const Paper& p, const ans::Answers& a, ans::Score& s) { return standInScore(p, 16, a, s); }
+// Bank problems 12..16 are chapter 5's problems 1..5.
+int ch5Problem(int k) { return k - 11; }
 
-void keyAnswers8to16(const Paper& p, std::map<std::string, std::string>& out) {
-    for (int k = 8; k <= 16; ++k) standInKeys(p, k, out);
+std::string key(const Paper& p, int k) {
+    const int m = p.zhStatement[static_cast<std::size_t>(k)];
+    switch (k) {
+        case 8: return ch4::t1Key(m);
+        case 9: return ch4::t2Key(m);
+        case 10: return ch4::t4Key(m);
+        case 11: return ch4::t5Key(p.zhT11V);
+        default: return ch5::tfKey(ch5Problem(k), m);
+    }
 }
 
-std::any input8to16(const Paper&, int) { return {}; }
+// Element (0) the key, element (1) the statement's number, for the solution
+// windows that mark the fact the statement rests on.
+void keepStatement(Paper& p, int k, int m) {
+    p.zhStatement[static_cast<std::size_t>(k)] = m;
+    p.setCaption(keyLabel(k, 0), key(p, k));
+    p.setCaption(keyLabel(k, 1), ans::plain(m));
+}
+
+// A statement on two labels, the line breaking between them.
+void setTwoLines(Paper& p, int k, int m, const std::pair<std::string, std::string>& text) {
+    p.setCaption(labzhT(k, 0), text.first);
+    p.setCaption(labzhT(k, 1), text.second);
+    keepStatement(p, k, m);
+}
+
+void setChapter5Statement(Paper& p, int k) {
+    const int m = ch5::drawTfStatement(ch5Problem(k));
+    p.setCaption(labzhT(k), ch5::tfText(ch5Problem(k), m));
+    keepStatement(p, k, m);
+}
+
+int scoreOneBox(const Paper& p, int k, const ans::Answers& a, ans::Score& s) {
+    const std::string box = boxName(k);
+    const std::string typed = ans::answer(a, box);
+    const bool right = k >= 12 ? ch5::tfRight(typed, key(p, k)) : ans::sameText(typed, key(p, k));
+    s.mark(box, right);
+    return right ? bank(k).points : 0;
+}
+
+}  // namespace
+}  // namespace truefalse8to16
+
+namespace tf8to16 = truefalse8to16;
+
+void setzhT8(Paper& p) {
+    const int m = ch4::drawTfStatement(1);
+    p.setCaption(tf8to16::labzhT(8, 0), ch4::t1Text(m));
+    tf8to16::keepStatement(p, 8, m);
+}
+
+void setzhT9(Paper& p) {
+    const int m = ch4::drawTfStatement(2);
+    tf8to16::setTwoLines(p, 9, m, ch4::t2Text(m));
+}
+
+void setzhT10(Paper& p) {
+    const int m = ch4::drawTfStatement(4);
+    tf8to16::setTwoLines(p, 10, m, ch4::t4Text(m));
+}
+
+void setzhT11(Paper& p) {
+    p.zhT11V = ch4::drawT5Vectors();
+    for (int i = 0; i < 9; ++i)
+        p.setCaption(tf8to16::labzhT(11, 1 + i), ans::plain(p.zhT11V[static_cast<std::size_t>(i)]));
+    p.setCaption(tf8to16::labzhT(11) + "Jd", tf8to16::key(p, 11));
+}
+
+void setzhT12(Paper& p) { tf8to16::setChapter5Statement(p, 12); }
+void setzhT13(Paper& p) { tf8to16::setChapter5Statement(p, 13); }
+void setzhT14(Paper& p) { tf8to16::setChapter5Statement(p, 14); }
+void setzhT15(Paper& p) { tf8to16::setChapter5Statement(p, 15); }
+void setzhT16(Paper& p) { tf8to16::setChapter5Statement(p, 16); }
+
+int SetzhT8score(const Paper& p, const ans::Answers& a, ans::Score& s) { return tf8to16::scoreOneBox(p, 8, a, s); }
+int SetzhT9score(const Paper& p, const ans::Answers& a, ans::Score& s) { return tf8to16::scoreOneBox(p, 9, a, s); }
+int SetzhT10score(const Paper& p, const ans::Answers& a, ans::Score& s) { return tf8to16::scoreOneBox(p, 10, a, s); }
+int SetzhT11score(const Paper& p, const ans::Answers& a, ans::Score& s) { return tf8to16::scoreOneBox(p, 11, a, s); }
+int SetzhT12score(const Paper& p, const ans::Answers& a, ans::Score& s) { return tf8to16::scoreOneBox(p, 12, a, s); }
+int SetzhT13score(const Paper& p, const ans::Answers& a, ans::Score& s) { return tf8to16::scoreOneBox(p, 13, a, s); }
+int SetzhT14score(const Paper& p, const ans::Answers& a, ans::Score& s) { return tf8to16::scoreOneBox(p, 14, a, s); }
+int SetzhT15score(const Paper& p, const ans::Answers& a, ans::Score& s) { return tf8to16::scoreOneBox(p, 15, a, s); }
+int SetzhT16score(const Paper& p, const ans::Answers& a, ans::Score& s) { return tf8to16::scoreOneBox(p, 16, a, s); }
+
+void keyAnswers8to16(const Paper& p, std::map<std::string, std::string>& out) {
+    for (int k = 8; k <= 16; ++k) out[boxName(k)] = tf8to16::key(p, k);
+}
+
+std::any input8to16(const Paper& p, int k) {
+    if (k < 8 || k > 16) return {};
+    const int m = p.zhStatement[static_cast<std::size_t>(k)];
+    if (k == 11) return ch4::T5Input{p.zhT11V};
+    if (k <= 10) return ch4::StatementInput{m};
+    return ch5::StatementInput{m};
+}
 
 }  // namespace zh

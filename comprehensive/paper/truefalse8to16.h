@@ -1,7 +1,14 @@
 #pragma once
 // Bank problems 8 to 16 of the comprehensive paper: parameters, generators,
 // keys and scoring.
+//   8, 9, 10  chapter 4's statements of problems 1, 2 and 4;
+//   11        three vectors, a basis of R^3 or not (chapter 4's problem 5);
+//   12..16    chapter 5's statement banks of problems 1 to 5.
+// Every problem draws, shows and keys as its chapter problem does (the
+// chapter's tables, draws and key functions) and is answered "1" or "0";
+// only the labels and the points are the bank's.
 #include <any>
+#include <array>
 #include <map>
 #include <string>
 
@@ -11,7 +18,13 @@ namespace zh {
 
 struct Paper;
 
-struct TrueFalse8to16 {};
+struct TrueFalse8to16 {
+    // The statement drawn for bank problems 8, 9, 10 and 12..16, by bank
+    // number (the other elements stay 0).
+    std::array<int, 17> zhStatement{};
+    // Bank problem 11's vectors: vector i (0..2) at 3i..3i+2.
+    std::array<long long, 9> zhT11V{};
+};
 
 void setzhT8(Paper& p);
 void setzhT9(Paper& p);
@@ -35,7 +48,8 @@ int SetzhT16score(const Paper& p, const ans::Answers& a, ans::Score& s);
 
 // The answers that earn every point, by box name.
 void keyAnswers8to16(const Paper& p, std::map<std::string, std::string>& out);
-// The input of bank problem k's solution window; empty for another k.
+// The input of bank problem k's solution window (ch4::StatementInput,
+// ch4::T5Input or ch5::StatementInput); empty for another k.
 std::any input8to16(const Paper& p, int k);
 
 }  // namespace zh
