@@ -15,8 +15,7 @@
 #include "comprehensive/form/frmzonghe.h"
 #include "platform/formula/matrix_box.h"
 #include "shell/solutionframe.h"
-#include "tests/comprehensive/zh_seeds.h"
-#include "tests/tools/sheet_fixture.h"
+#include "tests/comprehensive/form/bank_sheet_fixture.h"
 
 namespace zhsheet17to21 {
 namespace {
@@ -31,33 +30,7 @@ void registerWindows() {
   ch2::registerSolutions9to11();
 }
 
-class ZhSheet17to21 : public sheettest::SheetTest<zh::Frmzonghe, registerWindows> {
- protected:
-  QWidget* frame(int k) const { return c(element("FrameT", k)); }
-  const zh::Paper& paper() const { return *f->paper(); }
-  QString label(const std::string& name) const { return QString::fromStdString(paper().caption(name)); }
-  // The labels in frame k that the paper does not write, in the order they
-  // were set.
-  std::vector<QLabel*> fixedLabels(int k) const {
-    std::vector<QLabel*> out;
-    for (QLabel* l : frame(k)->findChildren<QLabel*>())
-      if (!l->objectName().startsWith(QStringLiteral("LabzhT")) && !l->objectName().startsWith(QStringLiteral("LabBT")))
-        out.push_back(l);
-    return out;
-  }
-  QStringList fixedTexts(int k) const {
-    QStringList out;
-    for (QLabel* l : fixedLabels(k)) out << l->text();
-    return out;
-  }
-  QRect rectOf(QWidget* w) const { return QRect(w->mapTo(f, QPoint(0, 0)), w->size()); }
-  // A new paper drawing bank problem k, submitted.
-  void paperDrawing(int k) {
-    if (f->paperGenerated()) submit();
-    generate(zhtest::seedDrawing(k));
-    submit();
-  }
-};
+using ZhSheet17to21 = zhtest::BankSheetTest<registerWindows>;
 
 TEST_F(ZhSheet17to21, FramesHoldTheirFixedTexts) {
   expectFramesAndSolutionButtons(17, 21);

@@ -19,8 +19,7 @@
 #include "platform/formula/matrix_box.h"
 #include "platform/twips.h"
 #include "shell/solutionframe.h"
-#include "tests/comprehensive/zh_seeds.h"
-#include "tests/tools/sheet_fixture.h"
+#include "tests/comprehensive/form/bank_sheet_fixture.h"
 
 namespace zhsheet22to29 {
 namespace {
@@ -37,39 +36,7 @@ void registerWindows() {
   ch5::registerSolutions6to10();
 }
 
-class ZhSheet22to29 : public sheettest::SheetTest<zh::Frmzonghe, registerWindows> {
- protected:
-  QWidget* frame(int k) const { return c(element("FrameT", k)); }
-  const zh::Paper& paper() const { return *f->paper(); }
-  QString label(const std::string& name) const { return QString::fromStdString(paper().caption(name)); }
-  QString label(const char* base, int i) const { return label(ans::arrayName(base, i)); }
-  // The labels in frame k that the paper does not write, in the order they
-  // were set.
-  std::vector<QLabel*> fixedLabels(int k) const {
-    std::vector<QLabel*> out;
-    for (QLabel* l : frame(k)->findChildren<QLabel*>())
-      if (!l->objectName().startsWith(QStringLiteral("LabzhT")) && !l->objectName().startsWith(QStringLiteral("LabBT")))
-        out.push_back(l);
-    return out;
-  }
-  QStringList fixedTexts(int k) const {
-    QStringList out;
-    for (QLabel* l : fixedLabels(k)) out << l->text();
-    return out;
-  }
-  QLabel* fixedLabel(int k, const char* caption) const {
-    for (QLabel* l : fixedLabels(k))
-      if (l->text() == QString::fromUtf8(caption)) return l;
-    return nullptr;
-  }
-  QRect rectOf(QWidget* w) const { return QRect(w->mapTo(f, QPoint(0, 0)), w->size()); }
-  // A new paper drawing bank problem k, submitted.
-  void paperDrawing(int k) {
-    if (f->paperGenerated()) submit();
-    generate(zhtest::seedDrawing(k));
-    submit();
-  }
-};
+using ZhSheet22to29 = zhtest::BankSheetTest<registerWindows>;
 
 TEST_F(ZhSheet22to29, FramesHoldTheirFixedTexts) {
   expectFramesAndSolutionButtons(22, 29);
