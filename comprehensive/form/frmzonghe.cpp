@@ -43,7 +43,11 @@ Frmzonghe::Frmzonghe() : PaperWindow(frameConfig()) {
   buildBank22to29();
   s.heading(element("Label36", 1), QStringLiteral("三、计算题（每小题10分，共50分）"), kFrameGap,
             element("Frame1", 3));
-  buildBank30to46();
+  buildBank30to33();
+  buildBank34to37();
+  buildBank38to46();
+  buildBank41to45();
+  buildBank46();
   // Enter walks every box of the paper in bank order, past the problems not
   // drawn and the boxes a count has locked.
   std::vector<vb::TextBox*> chain;
@@ -106,6 +110,10 @@ void Frmzonghe::showPaper() {
   drawBank8to16();
   drawBank17to21();
   drawBank22to29();
+  drawBank30to33();
+  drawBank34to37();
+  drawBank38to46();
+  drawBank41to45();
 }
 
 QStringList Frmzonghe::windowsToUnload() const { return {QStringLiteral("Frmzht46")}; }

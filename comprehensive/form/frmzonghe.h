@@ -36,12 +36,20 @@ class Frmzonghe : public PaperWindow {
   void buildBank8to16();
   void buildBank17to21();
   void buildBank22to29();
-  void buildBank30to46();
+  void buildBank30to33();
+  void buildBank34to37();
+  void buildBank38to46();  // 38 to 40
+  void buildBank41to45();
+  void buildBank46();
   // After the captions are on the sheet: what a family draws besides them.
   void drawBank1to7() {}
   void drawBank8to16() {}
   void drawBank17to21() {}
   void drawBank22to29() {}
+  void drawBank30to33() {}
+  void drawBank34to37() {}
+  void drawBank38to46() {}
+  void drawBank41to45() {}
 
   // A bank problem not built yet: a fixed statement over its boxes.
   void buildStandIn(int k);

@@ -10,12 +10,6 @@ namespace {
 using Generator = void (*)(Paper&);
 using Scorer = int (*)(const Paper&, const Answers&, Score&);
 
-// The scorers of the computation stand-ins, each bound to its problem.
-template <int K>
-int computation(const Paper& p, const Answers& a, Score& s) {
-    return SetzhTComputationScore(K, p, a, s);
-}
-
 constexpr Generator kGenerators[kProblems + 1] = {
     nullptr,  setzhT1,  setzhT2,  setzhT3,  setzhT4,  setzhT5,  setzhT6,  setzhT7,  setzhT8,  setzhT9,
     setzhT10, setzhT11, setzhT12, setzhT13, setzhT14, setzhT15, setzhT16, setzhT17, setzhT18, setzhT19,
@@ -30,10 +24,10 @@ constexpr Scorer kScorers[kProblems + 1] = {
     SetzhT15score,    SetzhT16score,    SetzhT17score,    SetzhT18score,    SetzhT19score,
     SetzhT20score,    SetzhT21score,    SetzhT22score,    SetzhT23score,    SetzhT24score,
     SetzhT25score,    SetzhT26score,    SetzhT27score,    SetzhT28score,    SetzhT29score,
-    computation<30>,  computation<31>,  computation<32>,  computation<33>,  computation<34>,
-    computation<35>,  computation<36>,  computation<37>,  computation<38>,  computation<39>,
-    computation<40>,  computation<41>,  computation<42>,  computation<43>,  computation<44>,
-    computation<45>,  computation<46>};
+    SetzhT30score,  SetzhT31score,  SetzhT32score,  SetzhT33score,  SetzhT34score,
+    SetzhT35score,  SetzhT36score,  SetzhT37score,  SetzhT38score,  SetzhT39score,
+    SetzhT40score,  SetzhT41score,  SetzhT42score,  SetzhT43score,  SetzhT44score,
+    SetzhT45score,  SetzhT46score};
 
 }  // namespace
 
@@ -43,7 +37,10 @@ std::map<std::string, std::string> Paper::keyAnswers() const {
     keyAnswers8to16(*this, out);
     keyAnswers17to21(*this, out);
     keyAnswers22to29(*this, out);
-    keyAnswers30to46(*this, out);
+    keyAnswers30to33(*this, out);
+    keyAnswers34to37(*this, out);
+    keyAnswers38to46(*this, out);
+    keyAnswers41to45(*this, out);
     return out;
 }
 
@@ -80,7 +77,8 @@ std::vector<std::string> answerBoxes(int k) { return ans::arrayNames("TxtT2", ba
 
 std::any solutionInput(const Paper& p, std::string_view window) {
     using Input = std::any (*)(const Paper&, int);
-    static constexpr Input kInputs[] = {input1to7, input8to16, input17to21, input22to29, input30to46};
+    static constexpr Input kInputs[] = {input1to7,   input8to16,   input17to21,  input22to29,
+                                        input30to33, input34to37, input38to46, input41to45};
     for (int k = 1; k <= kProblems; ++k) {
         if (window != bank(k).window) continue;
         for (Input in : kInputs)

@@ -16,9 +16,13 @@
 
 #include "answers/answer.h"
 #include "comprehensive/paper/bank.h"
-#include "comprehensive/paper/computation30to46.h"
+#include "comprehensive/paper/computation30to33.h"
+#include "comprehensive/paper/computation34to37.h"
+#include "comprehensive/paper/computation38to46.h"
+#include "comprehensive/paper/computation41to45.h"
 #include "comprehensive/paper/fillin17to21.h"
 #include "comprehensive/paper/fillin22to29.h"
+#include "comprehensive/paper/standin.h"
 #include "comprehensive/paper/truefalse1to7.h"
 #include "comprehensive/paper/truefalse8to16.h"
 
@@ -27,7 +31,8 @@ namespace zh {
 using ans::Answers;
 using ans::Score;
 
-struct Paper : ans::Captions, TrueFalse1to7, TrueFalse8to16, FillIn17to21, FillIn22to29, Computation30to46 {
+struct Paper : ans::Captions, TrueFalse1to7, TrueFalse8to16, FillIn17to21, FillIn22to29, Computation30to33,
+               Computation34to37, Computation38to46, Computation41to45 {
     // zhPick(1..15), zhSel(1..46) and zhZsdMax(1..6) of the paper.
     Picks zhPick{};
     std::array<bool, kProblems + 1> zhSel{};

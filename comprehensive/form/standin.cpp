@@ -1,5 +1,5 @@
-// Bank problems 30 to 46 on the sheet: stand-ins, each a fixed statement and
-// its answer boxes, until the computation problems are built.
+// A bank problem not built yet, on the sheet: a fixed statement over its
+// answer boxes.
 #include "chapters/window_helpers.h"
 #include "comprehensive/form/frmzonghe.h"
 
@@ -17,10 +17,6 @@ void Frmzonghe::buildStandIn(int k) {
   }
   solution(k);
   s.hidden(QStringLiteral("LabzhT%1Jd").arg(k));
-}
-
-void Frmzonghe::buildBank30to46() {
-  for (int k = 30; k <= 46; ++k) buildStandIn(k);
 }
 
 }  // namespace zh
