@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""The chapter windows that explain bank problems 1 to 29, through the sheet
+"""The chapter windows that explain bank problems 1 to 45, through the sheet
 driver: with every chapter test generated and submitted on its own paper,
 each window opened by the comprehensive paper's CmdT2(k) explains the bank
 problem under 综合测试题第n题解答; its chapter's button then explains the
@@ -21,12 +21,15 @@ TESTS = {"Form0": ("Command1", "Command2"), "Form20": ("Command1", "Command2"),
          "Form30": ("Command1", "Command2"), "Form40": ("Command3", "Command4"),
          "Form50": ("Command1", "Command2"), "Frmzonghe": ("Command1", "Command2")}
 
-# The solution window of bank problems 1..29 and the chapter test it belongs to.
+# The solution window of bank problems 1..45 and the chapter test it belongs to.
 WINDOWS = {1: "Form3", 2: "Form4", 3: "Frm2T3", 4: "Frm2T4", 5: "Frm3T2", 6: "Frm3T4", 7: "Frm3T5",
            8: "Frm4T1", 9: "Frm4T2", 10: "Frm4T4", 11: "Frm4T5", 12: "Frm5T1", 13: "Frm5T2",
            14: "Frm5T3", 15: "Frm5T4", 16: "Frm5T5", 17: "Form6", 18: "Form8", 19: "Frm1T10",
            20: "Frm2T7", 21: "Frm2T9", 22: "Frm3T6", 23: "Frm3T7", 24: "Frm3T9", 25: "Frm4T7",
-           26: "Frm4T8", 27: "Frm4T9", 28: "Frm5T8", 29: "Frm5T10"}
+           26: "Frm4T8", 27: "Frm4T9", 28: "Frm5T8", 29: "Frm5T10", 30: "Form10", 31: "Frm2T12",
+           32: "Frm2T13", 33: "Frm2T14", 34: "Frm3T11", 35: "Frm3T12", 36: "Frm3T14", 37: "Frm3T15",
+           38: "Frm4T11", 39: "Frm4T12", 40: "Frm4T13", 41: "Frm5T11", 42: "Frm5T12", 43: "Frm5T13",
+           44: "Frm5T14", 45: "Frm5T15"}
 
 
 def home(window):

@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 """Whole comprehensive papers through the sheet driver, in one process: on a
-table of seeds that draws each of bank problems 1 to 29 at least 20 times,
+table of seeds that draws each of the 46 bank problems at least 20 times,
 a paper answered with every key earns 100 with every box of the drawn
 problems green, an empty paper earns 0 with them all red, and the problems
-not drawn stay white. On a few papers each drawn problem answered wrong in
+not drawn stay white; no scorer leaves a window loaded. On a few papers each drawn problem answered wrong in
 turn loses exactly its points, and the report's area sums match the paper
 printer's.
 
@@ -32,8 +32,8 @@ POINTS = {k: 4 if k <= 16 else 6 if k <= 29 else 10 for k in range(1, 47)}
 
 
 def seed_table(papers, least=20):
-    """The first seeds that together draw each of 1..29 `least` times."""
-    count = {k: 0 for k in range(1, 30)}
+    """The first seeds that together draw each of 1..46 `least` times."""
+    count = {k: 0 for k in range(1, 47)}
     table = []
     for p in papers:
         if min(count.values()) >= least:
@@ -99,6 +99,7 @@ def main():
             paper.answer()
             rows, total = paper.submit()
             assert total == "100", (p["seed"], total)
+            assert last(d.step({"loaded": True}))["loaded"] == [FORM], (p["seed"], "a scorer opened a window")
             assert not colours_after(rows, p["picks"], GREEN), (p["seed"], colours_after(rows, p["picks"], GREEN)[:5])
             rows, total = Paper(d, p).submit()
             assert total == "0", (p["seed"], total)
