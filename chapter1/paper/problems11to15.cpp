@@ -130,11 +130,10 @@ std::vector<int> t13Terms(const std::array<std::array<int, 5>, 5>& mask) {
 
 // ------------------------------------------------------------ generators
 
-void setT11(Paper& p) {
-    for (int k = 0; k < 16; ++k) p.t11Mat[k] = static_cast<int>(rnd::rndInt(20, -10));
+std::array<int, 16> drawT11() {
     int a[4][4];
     for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j) a[i][j] = p.t11Mat[4 * i + j];
+        for (int j = 0; j < 4; ++j) a[i][j] = static_cast<int>(rnd::rndInt(20, -10));
     // No row or column may keep more than one zero, so that the worked
     // solution always finds a row or column to expand along.
     for (int i = 0; i < 4; ++i) {
@@ -162,11 +161,15 @@ void setT11(Paper& p) {
         for (int v : row) unit = unit || v == 1 || v == -1;
     if (!unit) a[0][0] = 1;
 
+    std::array<int, 16> m{};
     for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j) {
-            p.t11Mat[4 * i + j] = a[i][j];
-            p.setCaption(arrayName("Label7", 4 * i + j), plain(a[i][j]));
-        }
+        for (int j = 0; j < 4; ++j) m[4 * i + j] = a[i][j];
+    return m;
+}
+
+void setT11(Paper& p) {
+    p.t11Mat = drawT11();
+    for (int k = 0; k < 16; ++k) p.setCaption(arrayName("Label7", k), plain(p.t11Mat[k]));
 }
 
 void setT12(Paper& p) {

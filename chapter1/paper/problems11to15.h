@@ -48,6 +48,14 @@ int scoreT15(const Paper& p, const ans::Answers& a, ans::Score& s);  // 3 a dist
 // Key answers of problems 11 to 15 by box name.
 void keyAnswers11to15(const Paper& p, std::map<std::string, std::string>& out);
 
+// ------------------------------------------------------------ draws
+
+// The draw of problem 11 from rnd::U(): entries -9..9 (-10 only for U = 0),
+// then no row or column with more than one 0 and at least one entry 1 or
+// -1; row i, column j at 4i + j. The comprehensive test asks its bank
+// problem 30 on the same draw.
+std::array<int, 16> drawT11();
+
 // ------------------------------------------------------------ keys
 
 long long t11Key(const std::array<int, 16>& m);

@@ -12,13 +12,10 @@ namespace sheet12to15 {
 namespace {
 
 using chapters::element;
+using chapters::elements;
 
 constexpr double kFractionBox = 975;   // "-12/35" and the like
 constexpr double kExpressionBox = 2415;
-
-void answerGrid(shell::Sheet& s, int first) {
-  s.boxGrid(QString(), 3, 3, fx::BracketKind::Round, vb::arrayNames(QStringLiteral("TxtT2"), first, 9), kFractionBox);
-}
 
 }  // namespace
 }  // namespace sheet12to15
@@ -29,34 +26,27 @@ void Form20::buildProblems12to15() {
   using Kind = fx::BracketKind;
 
   s.problem(QStringLiteral("FrameT(12)"), kProblemGap);
-  s.text(QStringLiteral("12. 已知 A＝"), QStringLiteral("LabT21201"));
-  s.grid(QString(), 3, 3, Kind::Round, vb::arrayNames(QStringLiteral("LabT21202"), 0, 9));
-  s.text(QStringLiteral(",则　A"), QStringLiteral("LabT21203"));
-  s.sup(QStringLiteral("－1"), QStringLiteral("LabT21204"), -3);
-  s.text(QStringLiteral("＝"), QStringLiteral("LabT21205(0)"));
-  answerGrid(s, 40);
+  chapters::inverseStatement(s, QStringLiteral("12. 已知 A＝"), elements("LabT21202", 0, 9), elements("TxtT2", 40, 9),
+                             kFractionBox,
+                             {QStringLiteral("LabT21201"), QStringLiteral("LabT21203"), QStringLiteral("LabT21204"),
+                              QStringLiteral("LabT21205(0)")});
   solution(12);
   for (int k = 0; k < 9; ++k) s.hidden(element("LabT12Jd", k));
 
   s.problem(QStringLiteral("FrameT(13)"), kProblemGap);
-  s.text(QStringLiteral("13. 已知方阵 A、B 满足"), QStringLiteral("LabT21301"));
-  s.text(QStringLiteral("AB－B＝A"), QStringLiteral("LabT21302"));
-  s.text(QStringLiteral("，其中"), QStringLiteral("LabT21303"));
-  s.text(QStringLiteral("B＝"), QStringLiteral("LabT21304"));
-  s.grid(QString(), 3, 3, Kind::Round, vb::arrayNames(QStringLiteral("LabT21205"), 1, 9));
-  s.text(QStringLiteral(",则　　 A"), QStringLiteral("LabT21206"));
-  s.text(QStringLiteral("＝"), QStringLiteral("Label9"));
-  answerGrid(s, 49);
+  chapters::matrixRelationStatement(s, QStringLiteral("13. 已知方阵 A、B 满足"), elements("LabT21205", 1, 9),
+                                    elements("TxtT2", 49, 9), kFractionBox,
+                                    {QStringLiteral("LabT21301"), QStringLiteral("LabT21302"),
+                                     QStringLiteral("LabT21303"), QStringLiteral("LabT21304"),
+                                     QStringLiteral("LabT21206"), QStringLiteral("Label9")});
   solution(13);
   for (int k = 0; k < 9; ++k) s.hidden(element("LabT13Jd", k));
 
   s.problem(QStringLiteral("FrameT(14)"), kProblemGap);
-  s.text(QStringLiteral("14. 设方阵 A 满足　A"), QStringLiteral("LabT21401"));
-  s.sup(QStringLiteral("2"), QStringLiteral("LabT21402"), -3);
-  s.param(QStringLiteral("LabT21403"));
-  s.text(QStringLiteral("，其中 E 为单位矩阵。问矩阵"), QStringLiteral("LabT21404"));
-  s.param(QStringLiteral("LabT21405"));
-  s.text(QStringLiteral("是否可逆"), QStringLiteral("LabT21406"));
+  chapters::quadraticRelationStatement(s, QStringLiteral("14. 设方阵 A 满足　A"),
+                                       {QStringLiteral("LabT21403"), QStringLiteral("LabT21405")},
+                                       {QStringLiteral("LabT21401"), QStringLiteral("LabT21402"),
+                                        QStringLiteral("LabT21404"), QStringLiteral("LabT21406")});
   s.answer(QStringLiteral("TxtT2(58)"), 615);
   solution(14);
   s.line();

@@ -48,18 +48,6 @@ Matrix3 captionMatrix(const Paper& p, const char* base, int first) {
 
 long long captionInt(const std::string& c) { return alg::nearest(alg::val(c).num); }
 
-// The nine boxes from `first` against the nine keys (none: all wrong).
-int scoreGrid(const std::optional<std::array<std::string, 9>>& key, int first, const Answers& a, Score& s) {
-    int wrong = 0;
-    for (int k = 0; k < 9; ++k) {
-        const std::string box = arrayName("TxtT2", first + k);
-        const bool right = key && fractionBoxRight(ans::answer(a, box), (*key)[k]);
-        s.mark(box, right);
-        if (!right) ++wrong;
-    }
-    return gridPoints(wrong);
-}
-
 std::array<long long, 4> blockOf(const Paper& p, std::initializer_list<int> at) {
     std::array<long long, 4> b{};
     int i = 0;
@@ -159,6 +147,17 @@ bool fractionBoxRight(const std::string& t, const std::string& key) {
     return (r->den == 1 ? plain(r->num) : plain(r->num) + "/" + plain(r->den)) == key;
 }
 
+int wrongInGrid(const std::optional<std::array<std::string, 9>>& key, int first, const Answers& a, Score& s) {
+    int wrong = 0;
+    for (int k = 0; k < 9; ++k) {
+        const std::string box = arrayName("TxtT2", first + k);
+        const bool right = key && fractionBoxRight(ans::answer(a, box), (*key)[k]);
+        s.mark(box, right);
+        if (!right) ++wrong;
+    }
+    return wrong;
+}
+
 int gridPoints(int wrong) { return wrong >= 9 ? 0 : 9 - wrong; }
 
 bool t14InvertibleRight(const std::string& t) { return t == "是" || t == "1"; }
@@ -232,8 +231,8 @@ bool t15Right(const std::string& t, long long key) { return !t.empty() && t == p
 
 // ------------------------------------------------------------ generators
 
-void setT12(Paper& p) {
-    Matrix3& a = p.t12A;
+Matrix3 drawT12() {
+    Matrix3 a{};
     // A first entry of 1 or -1 can leave the repaired matrix singular
     // (rows (1,2,2), (2,2,2), (3,3,3)); such a draw is drawn again whole.
     do {
@@ -243,18 +242,28 @@ void setT12(Paper& p) {
             x = v;
         }
     } while (!repair(a, [](const Matrix3& m) { return det3(m) == 0; }));
+    return a;
+}
+
+Matrix3 drawT13() {
+    Matrix3 b{};
+    // The repair cannot fail (entry 9's cofactor in B - E is odd by then);
+    // a fresh draw keeps the key sound all the same.
+    do {
+        for (long long& x : b) x = rnd::rndInt(13, -6);
+    } while (!repair(b, [](const Matrix3& m) { return det3(minusE(m)) == 0; }));
+    return b;
+}
+
+void setT12(Paper& p) {
+    const Matrix3& a = p.t12A = drawT12();
     for (int k = 0; k < 9; ++k) p.setCaption(arrayName("LabT21202", k), blankLed(a[k]));
     const auto key = inverseKey(a);
     for (int k = 0; k < 9; ++k) p.setCaption(arrayName("LabT12Jd", k), (*key)[k]);
 }
 
 void setT13(Paper& p) {
-    Matrix3& b = p.t13B;
-    // The repair cannot fail (entry 9's cofactor in B - E is odd by then);
-    // a fresh draw keeps the key sound all the same.
-    do {
-        for (long long& x : b) x = rnd::rndInt(13, -6);
-    } while (!repair(b, [](const Matrix3& m) { return det3(minusE(m)) == 0; }));
+    const Matrix3& b = p.t13B = drawT13();
     for (int k = 0; k < 9; ++k) p.setCaption(arrayName("LabT21205", k + 1), blankLed(b[k]));
     const auto key = t13Key(b);
     for (int k = 0; k < 9; ++k) p.setCaption(arrayName("LabT13Jd", k), (*key)[k]);
@@ -306,11 +315,11 @@ void setT15(Paper& p) {
 // ------------------------------------------------------------ scoring
 
 int scoreT12(const Paper& p, const Answers& a, Score& s) {
-    return scoreGrid(inverseKey(captionMatrix(p, "LabT21202", 0)), kBoxes12, a, s);
+    return gridPoints(wrongInGrid(inverseKey(captionMatrix(p, "LabT21202", 0)), kBoxes12, a, s));
 }
 
 int scoreT13(const Paper& p, const Answers& a, Score& s) {
-    return scoreGrid(t13Key(captionMatrix(p, "LabT21205", 1)), kBoxes13, a, s);
+    return gridPoints(wrongInGrid(t13Key(captionMatrix(p, "LabT21205", 1)), kBoxes13, a, s));
 }
 
 int scoreT14(const Paper& p, const Answers& a, Score& s) {

@@ -50,6 +50,16 @@ int scoreT15(const Paper& p, const ans::Answers& a, ans::Score& s);
 // Key answers of problems 12 to 15 by box name.
 void keyAnswers12to15(const Paper& p, std::map<std::string, std::string>& out);
 
+// ------------------------------------------------------------ draws
+// The draws of problems 12 and 13 from rnd::U(); the comprehensive test asks
+// its bank problems 31 and 32 on the same draws.
+
+// A: nine entries -5..6 without 0, entries 2..9 in turn made 1 (or -1) while
+// it is singular, drawn again whole when that is not enough.
+Matrix3 drawT12();
+// B: nine entries -5..6, repaired the same way while B - E is singular.
+Matrix3 drawT13();
+
 // ------------------------------------------------------------ keys
 
 using alg::det3;
@@ -88,6 +98,11 @@ long long t15Key(const std::array<long long, 4>& c, const std::array<long long, 
 // exactly as the key writes it, or n/d of integers whose value is the key
 // ("6/4", "3/-2", "4/1"); no decimals, no empty box.
 bool fractionBoxRight(const std::string& boxText, const std::string& key);
+// The nine boxes TxtT2(first .. first + 8) against nine keys by
+// fractionBoxRight (no keys: all wrong), each marked in s; how many are
+// wrong.
+int wrongInGrid(const std::optional<std::array<std::string, 9>>& key, int first, const ans::Answers& a,
+                ans::Score& s);
 // Nine boxes, nine keys: 9 - wrong, and 0 when all nine are wrong.
 int gridPoints(int wrong);
 // Problem 14: "是" or "1"; the inverse (A + p2E)/p3 as a linear expression

@@ -28,12 +28,10 @@ void Form30::buildProblems14to15() {
   s.problem(frameT(14), kProblemGap);
   s.text(QStringLiteral("14. 用矩阵的初等行变换解矩阵方程"), QStringLiteral("LabT21401"));
   s.line();
-  s.text(QStringLiteral("设  AX = B，A ="), QStringLiteral("LabT21407"));
-  s.grid(QStringLiteral("OLE1"), 3, 3, fx::BracketKind::Round, vb::arrayNames(ab, 0, 9));
-  s.text(QStringLiteral("，B ="), QStringLiteral("Label4"));
-  s.grid(QStringLiteral("OLE3"), 3, 2, fx::BracketKind::Round, vb::arrayNames(ab, 9, 6));
-  s.text(QStringLiteral("，则　X ="), QStringLiteral("Label7"));
-  s.boxGrid(QStringLiteral("OLE5"), 3, 2, fx::BracketKind::Round, vb::arrayNames(boxes, 41, 6), kMatrixBox);
+  chapters::matrixEquation3Statement(s, vb::arrayNames(ab, 0, 9), vb::arrayNames(ab, 9, 6),
+                                     vb::arrayNames(boxes, 41, 6), kMatrixBox,
+                                     {QStringLiteral("LabT21407"), QStringLiteral("OLE1"), QStringLiteral("Label4"),
+                                      QStringLiteral("OLE3"), QStringLiteral("Label7"), QStringLiteral("OLE5")});
   solution(14);
   for (int i = 0; i < 6; ++i) s.hidden(element("LabT14Jd", i));
 
@@ -41,21 +39,12 @@ void Form30::buildProblems14to15() {
   s.problem(frameT(15), kProblemGap);
   s.text(QStringLiteral("15. 求解方程组"), t15(0));
   s.line();
-  s.text(QStringLiteral("方程组"), t15(4));
-  s.grid(QStringLiteral("OLET21501"), 3, 1, fx::BracketKind::Brace, vb::arrayNames(QStringLiteral("LabT21501"), 1, 3));
-  s.text(QStringLiteral("的通解是"), t15(5));
-  s.line();
-  s.grid(QStringLiteral("OLE7"), 4, 1, fx::BracketKind::Round, vb::arrayNames(QStringLiteral("LabT21501"), 6, 4));
-  const char* const variables[4] = {"x", "y", "z", "w"};
-  for (int i = 0; i < 4; ++i) label(t15(6 + i))->setText(QString::fromLatin1(variables[i]));
-  s.text(QStringLiteral("＝ C"), t15(10));
-  s.sub(QStringLiteral("1"))->setObjectName(t15(11));
-  s.boxGrid(QStringLiteral("OLE9"), 4, 1, fx::BracketKind::Round, vb::arrayNames(boxes, 47, 4), kSolutionBox);
-  s.text(QStringLiteral("+ C"), t15(13));
-  s.sub(QStringLiteral("2"))->setObjectName(t15(12));
-  s.boxGrid(QStringLiteral("OLE11"), 4, 1, fx::BracketKind::Round, vb::arrayNames(boxes, 51, 4), kSolutionBox);
-  s.text(QStringLiteral("+"), t15(15));
-  s.boxGrid(QStringLiteral("OLE13"), 4, 1, fx::BracketKind::Round, vb::arrayNames(boxes, 55, 4), kSolutionBox);
+  const QString own = QStringLiteral("LabT21501");
+  chapters::generalSolutionStatement(s, vb::arrayNames(own, 1, 3), vb::arrayNames(boxes, 47, 12), kSolutionBox,
+                                     vb::arrayNames(own, 6, 4),
+                                     {t15(4), QStringLiteral("OLET21501"), t15(5), QStringLiteral("OLE7"), t15(10),
+                                      t15(11), QStringLiteral("OLE9"), t15(13), t15(12), QStringLiteral("OLE11"),
+                                      t15(15), QStringLiteral("OLE13")});
   solution(15);
   for (int i = 16; i <= 30; ++i) s.hidden(t15(i));
   for (int i = 0; i < 12; ++i) s.hidden(element("LabT15Jd", i));

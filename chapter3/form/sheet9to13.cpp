@@ -64,18 +64,17 @@ void Form30::buildProblems9to13() {
 
   // 11. The reduced row echelon form.
   s.problem(frameT(11), kAfterHeading);
-  s.text(QStringLiteral("11. 已知 A＝"), QStringLiteral("LabT21101"));
-  s.grid(QStringLiteral("OLET21101"), 3, 4, fx::BracketKind::Round, vb::arrayNames("LabT21102", 0, 12));
-  s.text(QStringLiteral("，则 A 的行最简形矩阵是"), label2(1));
-  s.boxGrid(QStringLiteral("OLET21107"), 3, 4, fx::BracketKind::Round, vb::arrayNames("TxtT2", 19, 12), kEntryBox);
+  chapters::reducedFormStatement(s, QStringLiteral("11. 已知 A＝"), vb::arrayNames("LabT21102", 0, 12),
+                                 vb::arrayNames("TxtT2", 19, 12), kEntryBox,
+                                 {QStringLiteral("LabT21101"), QStringLiteral("OLET21101"), label2(1),
+                                  QStringLiteral("OLET21107")});
   solution(11);
   for (int i = 0; i < 12; ++i) s.hidden(element("LabT11Jd", i));
 
   // 12. The rank.
   s.problem(frameT(12), kProblemGap);
-  s.text(QStringLiteral("12. 已知 A＝"), QStringLiteral("LabT21201"));
-  s.grid(QStringLiteral("OLET21201"), 4, 5, fx::BracketKind::Round, vb::arrayNames("LabT21202", 0, 20));
-  s.text(QStringLiteral(",则　R(A) = "), QStringLiteral("LabT21203"));
+  chapters::matrixRankStatement(s, QStringLiteral("12. 已知 A＝"), vb::arrayNames("LabT21202", 0, 20),
+                                {QStringLiteral("LabT21201"), QStringLiteral("OLET21201"), QStringLiteral("LabT21203")});
   s.answer(txtT2(31), kRankBox);
   solution(12);
   for (int i = 0; i <= 20; ++i) s.hidden(element("LabTJd", i));

@@ -106,10 +106,10 @@ std::array<long long, 15> wide(const std::array<int, 15>& a) {
     return out;
 }
 
-Augmented augmentedOf(const Paper& p) {
+Augmented augmented(const std::array<std::array<int, 5>, 3>& drawn) {
     Augmented m{};
     for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 5; ++j) m[i][j] = p.t15[i][j];
+        for (int j = 0; j < 5; ++j) m[i][j] = drawn[i][j];
     return m;
 }
 
@@ -144,8 +144,8 @@ std::array<std::string, 6> t14Key(const std::array<long long, 15>& ab) {
 
 int t14Points(int wrong) { return ans::pointsByWrong(wrong, {9, 8, 6}); }
 
-void set3T14(Paper& p) {
-    auto& a = p.t14;
+std::array<int, 15> drawT14() {
+    std::array<int, 15> a{};
     for (;;) {
         for (int k = 0; k < 9; ++k) a[k] = entry14();
         // The old repair flips entries 2..9 to 1 or -1 one at a time; a draw
@@ -154,7 +154,11 @@ void set3T14(Paper& p) {
         if (t14Det(wide(a)) != 0) break;
     }
     for (int k = 9; k < 15; ++k) a[k] = static_cast<int>(rnd::rndInt(13, -6));
+    return a;
+}
 
+void set3T14(Paper& p) {
+    const auto& a = p.t14 = drawT14();
     for (int k = 0; k < 15; ++k) p.setCaption(arrayName("LabT1401", k), plain(a[k]));
     const auto key = t14Key(wide(a));
     for (int k = 0; k < 6; ++k) p.setCaption(arrayName("LabT14Jd", k), key[k]);
@@ -238,8 +242,8 @@ T15Verdict t15Judge(const Augmented& m, const std::array<std::string, 12>& typed
     return v;
 }
 
-void set3T15(Paper& p) {
-    auto& m = p.t15;
+std::array<std::array<int, 5>, 3> drawT15() {
+    std::array<std::array<int, 5>, 3> m{};
     for (;;) {
         for (int i = 0; i < 2; ++i)
             for (int j = 0; j < 5; ++j) m[i][j] = static_cast<int>(rnd::rndInt(6, 1));
@@ -251,12 +255,16 @@ void set3T15(Paper& p) {
             m[i][b - 1] = -m[i][b - 1];
         }
         // Proportional rows would leave rank 1 and no second pivot.
-        const Augmented drawn = augmentedOf(p);
+        const Augmented drawn = augmented(m);
         if (!alg::proportionalCoefficients(drawn[0], drawn[1])) break;
     }
     for (int j = 0; j < 5; ++j) m[2][j] = 3 * m[1][j] - 2 * m[0][j];
+    return m;
+}
 
-    const Augmented aug = augmentedOf(p);
+void set3T15(Paper& p) {
+    p.t15 = drawT15();
+    const Augmented aug = augmented(p.t15);
     for (int i = 0; i < 3; ++i) {
         p.setCaption(arrayName("LabT21501", i + 1), alg::equationText(aug[i]));
         for (int j = 0; j < 5; ++j) p.setCaption(arrayName("LabT21501", 16 + 5 * i + j), plain(aug[i][j]));
@@ -268,7 +276,7 @@ void set3T15(Paper& p) {
 int scoreT15(const Paper& p, const Answers& a, Score& s) {
     std::array<std::string, 12> typed;
     for (int k = 0; k < 12; ++k) typed[k] = ans::answer(a, answerBox(47 + k));
-    const T15Verdict v = t15Judge(augmentedOf(p), typed);
+    const T15Verdict v = t15Judge(augmented(p.t15), typed);
     for (int k = 0; k < 12; ++k) s.mark(answerBox(47 + k), v.right[k]);
     return v.points;
 }

@@ -46,12 +46,20 @@ std::array<std::string, 6> t14Key(const std::array<long long, 15>& ab);
 long long t14Det(const std::array<long long, 15>& ab);
 // Points by the number of wrong boxes: 9, 8, 6, then 0.
 int t14Points(int wrong);
+// The draw that bank problem 36 shares: A (-4..5, made invertible) then B
+// (-5..6), by rows.
+std::array<int, 15> drawT14();
 
 // ------------------------------------------------------------ problem 15
 using Augmented = std::array<std::array<long long, 5>, 3>;
 
 // The reduced row echelon form of the augmented matrix, by rows.
 std::array<std::string, 15> t15Reduced(const Augmented& m);
+
+// The draw that bank problem 37 shares: rows 1 and 2 of 1..6 with two
+// entries negated each, drawn again while their coefficients are
+// proportional, and row 3 = 3·row 2 − 2·row 1. A consistent system of rank 2.
+std::array<std::array<int, 5>, 3> drawT15();
 
 // The key: first basis vector, second basis vector, particular solution,
 // each for x, y, z, w, canonical fractions. The basis vectors have "1" and

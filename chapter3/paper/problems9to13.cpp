@@ -107,8 +107,14 @@ std::array<std::string, 12> t11Key(const std::array<int, 12>& a) {
     return key;
 }
 
+std::array<int, 12> drawT11() {
+    std::array<int, 12> a{};
+    for (int& v : a) v = rnd::rndSmall(7, -3);
+    return a;
+}
+
 void set3T11(Paper& p) {
-    for (int& v : p.t11) v = rnd::rndSmall(7, -3);
+    p.t11 = drawT11();
     const auto key = t11Key(p.t11);
     for (int k = 0; k < 12; ++k) p.setCaption(arrayName("LabT21102", k), plain(p.t11[k]));
     for (int k = 0; k < 12; ++k) p.setCaption(arrayName("LabT11Jd", k), key[k]);
@@ -136,17 +142,23 @@ T12Key t12Key(const std::array<int, 20>& a) {
     return key;
 }
 
-void set3T12(Paper& p) {
-    const int k = rnd::rndSmall(3, 2);
-    p.t12Free = k;
-    p.t12.fill(0);
+T12Draw drawT12() {
+    T12Draw d;
+    const int k = d.free = rnd::rndSmall(3, 2);
     for (int i = 0; i < k; ++i)
-        for (int j = 0; j < 5; ++j) p.t12[5 * i + j] = rnd::rndSmall(11 - k, k - 7);
-    auto row = [&](int i, int j) -> int& { return p.t12[5 * i + j]; };
+        for (int j = 0; j < 5; ++j) d.a[5 * i + j] = rnd::rndSmall(11 - k, k - 7);
+    auto row = [&](int i, int j) -> int& { return d.a[5 * i + j]; };
     for (int j = 0; j < 5; ++j) {
         if (k == 2) row(2, j) = row(0, j) - row(1, j);
         if (k <= 3) row(3, j) = row(0, j) - row(1, j) + 2 * row(2, j);
     }
+    return d;
+}
+
+void set3T12(Paper& p) {
+    const T12Draw d = drawT12();
+    p.t12Free = d.free;
+    p.t12 = d.a;
     const T12Key key = t12Key(p.t12);
     for (int i = 0; i < 20; ++i) p.setCaption(arrayName("LabT21202", i), plain(p.t12[i]));
     for (int i = 0; i < 20; ++i) p.setCaption(arrayName("LabTJd", i), key.echelon[i]);

@@ -81,6 +81,9 @@ long long t10Key(int m, int n, int k);
 // The reduced row echelon form of the 3x4 matrix a (by rows), canonical
 // fraction texts by rows.
 std::array<std::string, 12> t11Key(const std::array<int, 12>& a);
+// The draw that bank problem 34 shares: twelve entries -2..3 by rows, any
+// rank.
+std::array<int, 12> drawT11();
 
 // ------------------------------------------------------------ problem 12
 struct T12Key {
@@ -88,6 +91,13 @@ struct T12Key {
     int rank = 0;                         // its rows with a non-zero entry
 };
 T12Key t12Key(const std::array<int, 20>& a);
+// The draw that bank problem 35 shares: `free` rows (2..4) drawn, the rows
+// after them fixed combinations of those, so the rank is at most `free`.
+struct T12Draw {
+    int free = 2;
+    std::array<int, 20> a{};  // by rows
+};
+T12Draw drawT12();
 
 // ------------------------------------------------------------ problem 13
 using alg::det3;

@@ -12,7 +12,6 @@ using chapters::element;
 using chapters::frameT;
 using chapters::txtT2;
 
-constexpr double kCountBox = 615;
 constexpr double kEntryBox = 975;  // "-11/14"
 
 QString statement(int i) { return element("LabT3501", i); }
@@ -34,23 +33,14 @@ void Form40::buildProblems12to14() {
 
   // 12. A basis of the solutions and a particular solution.
   s.problem(frameT(11), kProblemGap);
-  s.text(QStringLiteral("12. 设有线性方程组"), element("LabT21501", 33));
-  s.grid(QStringLiteral("OLE20"), 3, 1, fx::BracketKind::Brace, vb::arrayNames(QStringLiteral("LabT21201"), 1, 3));
-  solution(11);
-  s.line();
-  s.text(QStringLiteral("则它对应的齐次线性方程组的基础解系由"), element("LabT21501", 34));
-  s.answer(txtT2(72), kCountBox);
-  s.text(QStringLiteral("个向量"), element("LabT21501", 35));
-  // One sentence in two labels: no blank between them.
-  s.put(shell::makeMath(s.parent(), element("LabT21501", 36), QStringLiteral("构成，一个基础解系是"), s.textFont()),
-        shell::Sheet::Align::Baseline, 0);
-  s.line();
-  // Three basis vectors and the particular solution, each a column x, y, z, w.
-  const int firstBox[4] = {56, 60, 64, 68};
-  const char* const after[3] = {"，", "，", "，它的一个特解是"};
-  for (int k = 0; k < 4; ++k) {
-    s.boxGrid(element("OLET21107", k), 4, 1, fx::BracketKind::Round, vb::arrayNames(txt, firstBox[k], 4), kEntryBox);
-    if (k < 3) s.text(QString::fromUtf8(after[k]), element("LabT21501", 37 + k));
+  {
+    QStringList boxes = {txtT2(72)}, names = {element("LabT21501", 33), QStringLiteral("OLE20")};
+    boxes << vb::arrayNames(txt, 56, 16);
+    names << vb::arrayNames(QStringLiteral("LabT21501"), 34, 3) << vb::arrayNames(QStringLiteral("OLET21107"), 0, 4)
+          << vb::arrayNames(QStringLiteral("LabT21501"), 37, 3);
+    chapters::solutionBasisProblem(s, QStringLiteral("12. 设有线性方程组"),
+                                   vb::arrayNames(QStringLiteral("LabT21201"), 1, 3), boxes, [this] { solution(11); },
+                                   names);
   }
   for (int i = 0; i < 32; ++i)
     s.hidden(element("LabT11Jd", i), i >= 24 && i <= 27 ? QStringLiteral("Label6") : QString());
@@ -64,25 +54,14 @@ void Form40::buildProblems12to14() {
 
   // 13. Coordinates in a basis.
   s.problem(frameT(13), kProblemGap);
-  s.text(QStringLiteral("13. 设"), statement(71));
-  for (int j = 0; j < 3; ++j) {
-    columnVector(s, QStringLiteral("\\alpha_%1").arg(j + 1), 62 + 3 * j, element("OLET3501", j));
-    if (j < 2) s.text(QStringLiteral("，"), statement(60 + j));
+  {
+    QStringList cells = vb::arrayNames(QStringLiteral("LabT3501"), 62, 9), names = {statement(71)};
+    cells << vb::arrayNames(QStringLiteral("LabT3501"), 74, 3);
+    names << statement(60) << statement(61) << statement(72) << statement(73) << statement(77) << statement(78)
+          << statement(79) << statement(80) << vb::arrayNames(QStringLiteral("OLET3501"), 0, 4);
+    chapters::coordinatesProblem(s, QStringLiteral("13. 设"), cells, vb::arrayNames(txt, 73, 3),
+                                 [this] { solution(13); }, names);
   }
-  s.text(QStringLiteral("是"), statement(72));
-  s.formula(QStringLiteral("R^3"));
-  s.text(QStringLiteral("的一个基，则向量"), statement(73));
-  columnVector(s, QStringLiteral("\\beta"), 74, element("OLET3501", 3));
-  solution(13);
-  s.line();
-  s.text(QStringLiteral("在该基下的坐标是"), statement(77));
-  s.text(QStringLiteral("("));
-  for (int i = 0; i < 3; ++i) {
-    s.answer(txtT2(73 + i), kEntryBox);
-    if (i < 2) s.text(QStringLiteral("，"), statement(78 + i));
-  }
-  s.text(QStringLiteral(")"));
-  s.sup(QStringLiteral("T"), statement(80));
   for (int i = 0; i < 3; ++i) s.hidden(element("LabT13Jd", i));
 
   // 14. The transition matrix.

@@ -14,7 +14,6 @@ using chapters::frameT;
 using chapters::txtT2;
 using Align = shell::Sheet::Align;
 
-constexpr double kConditionBox = 2895;  // "a=-13/7 and b<>-11/5"
 constexpr double kBitBox = 615;
 constexpr double kPictureWidth = 4800;
 constexpr double kPictureHeight = 3600;
@@ -28,27 +27,9 @@ void Form40::buildProblems15to17() {
 
   // 15. When beta is a combination of alpha1, alpha2, alpha3, and how.
   s.problem(frameT(15), kProblemGap);
-  s.text(QStringLiteral("15. 设有向量组 A："));
-  const char* const names[4] = {"\\alpha_1", "\\alpha_2", "\\alpha_3", "\\beta"};
-  for (int j = 0; j < 4; ++j) {
-    if (j == 3) s.text(QStringLiteral("和向量"));
-    s.formula(QString::fromLatin1(names[j]) + QStringLiteral("="));
-    s.grid(QString(), 3, 1, fx::BracketKind::Round, vb::arrayNames(QStringLiteral("LabT3501"), 109 + 3 * j, 3));
-    if (j < 2) s.text(QStringLiteral("，"));
-  }
-  s.text(QStringLiteral("，则"));
-  const char* const parts[3][2] = {{"(1) 当", "不能由向量组 A 线性表示；"},
-                                   {"(2) 当", "能由向量组 A 线性表示，且表示式惟一；"},
-                                   {"(3) 当", "能由向量组 A 线性表示，且表示式不惟一。"}};
-  for (int k = 0; k < 3; ++k) {
-    s.line();
-    s.text(QString::fromUtf8(parts[k][0]));
-    s.answer(txtT2(85 + k), kConditionBox);
-    s.text(QStringLiteral("时，"));
-    s.formula(QStringLiteral("\\beta"));
-    s.text(QString::fromUtf8(parts[k][1]));
-    if (k == 0) solution(15);
-  }
+  chapters::representationProblem(s, QStringLiteral("15. 设有向量组 A："),
+                                  vb::arrayNames(QStringLiteral("LabT3501"), 109, 12), vb::arrayNames("TxtT2", 85, 3),
+                                  [this] { solution(15); });
   s.line();
   // The typing formats as typed: upright, every character as it is.
   s.formula(QStringLiteral("(注意：\"a = 1 且 b ≠ 2\" 的输入格式为 \\text{a=1 and b<>2}，"

@@ -13,10 +13,7 @@ using chapters::frameT;
 using chapters::txtT2;
 
 constexpr double kEntryBox = 735;   // "-5/3", an entry of a vector
-constexpr double kCountBox = 615;   // a dimension, a count, a rank
-constexpr double kIndexBox = 420;   // the subscript of an alpha: 1..5
-constexpr double kCoefBox = 855;    // a coefficient such as "-11/4"
-constexpr double kTermGap = 240;
+constexpr double kCountBox = 615;   // a dimension, a count
 
 // 8. The general solution from three solutions.
 void problem8(shell::Sheet& s, const chapters::SolutionButton& solution) {
@@ -67,39 +64,12 @@ void problem10(shell::Sheet& s, const chapters::SolutionButton& solution) {
 
 // 11. Rank, a maximal independent set and the other columns by it.
 void problem11(shell::Sheet& s, const chapters::SolutionButton& solution) {
-  using B = T11Boxes;
   s.problem(frameT(12), kAfterHeading);
-  s.text(QStringLiteral("11. 设 A＝"), element("LabT21201", 0));
-  s.grid(QStringLiteral("OLET21201"), 4, 5, fx::BracketKind::Round, vb::arrayNames("LabT21202", 0, 20));
-  s.text(QStringLiteral("，则 A 的列向量组的秩是"), element("LabT21202", 20));
-  s.answer(txtT2(B::kRank), kCountBox);
-  solution(12);
-  s.line();
-  s.text(QStringLiteral("一个最大无关组是"), element("LabT21202", 21));
-  for (int t = 1; t <= 4; ++t) {
-    s.formula(QStringLiteral("\\alpha"), element("OLE19", t - 1));
-    s.answer(txtT2(B::setPlace(t)), kIndexBox);
-    s.text(QStringLiteral("，"), element("LabT21202", 21 + t));
-  }
-  s.text(QStringLiteral("其余列向量用最大无关组线性表示的表示式为"), element("LabT21202", 26));
-  for (int e = 1; e <= 3; ++e) {
-    const int alpha = 5 * e - 1;  // OLE19 of the expressed column, then of its terms
-    s.line();
-    s.formula(QStringLiteral("\\alpha"), element("OLE19", alpha));
-    s.answer(txtT2(B::expressed(e)), kIndexBox);
-    s.text(QStringLiteral("＝"), element("LabT21202", 26 + e));
-    for (int t = 1; t <= 4; ++t) {
-      // Room between terms, so each coefficient reads with its alpha.
-      if (t > 1) {
-        auto* space = new QWidget(s.parent());
-        space->resize(twips::toPx(kTermGap), 1);
-        s.put(space);
-      }
-      s.answer(txtT2(B::coefficient(e, t)), kCoefBox);
-      s.formula(QStringLiteral("\\alpha"), element("OLE19", alpha + t));
-      s.answer(txtT2(B::column(e, t)), kIndexBox);
-    }
-  }
+  QStringList boxes, names = {element("LabT21201", 0), QStringLiteral("OLET21201")};
+  for (int i = T11Boxes::kRank; i <= T11Boxes::kLast; ++i) boxes << txtT2(i);
+  names << vb::arrayNames("LabT21202", 20, 10) << vb::arrayNames("OLE19", 0, 19);
+  chapters::columnRankProblem(s, QStringLiteral("11. 设 A＝"), vb::arrayNames("LabT21202", 0, 20), boxes,
+                              [&] { solution(12); }, QString(), names);
   for (int t = 0; t <= 4; ++t) s.hidden(element("LabTJd", t));
 }
 

@@ -20,7 +20,7 @@ using Vec = std::array<std::string, 4>;
 std::optional<Vec> readVector(const std::array<std::string, 12>& typed, int first) {
     Vec v;
     for (int c = 0; c < 4; ++c) {
-        const auto f = ans::fraction(ans::boxText(typed[first + c]));
+        const auto f = exactNumberText(typed[first + c]);
         if (!f) return std::nullopt;
         v[c] = *f;
     }
@@ -143,7 +143,7 @@ std::array<std::string, 32> t12Key(const Augmented& m) {
     return key;
 }
 
-T12Verdict t12Judge(const Augmented& m, std::string_view count, const std::array<std::string, 12>& vectors) {
+T12Verdict t12Verdict(const Augmented& m, std::string_view count, const std::array<std::string, 12>& vectors) {
     T12Verdict v;
     v.count = ans::isWhole(ans::boxText(count), 4 - coefficientRank(m));
     const auto u1 = readVector(vectors, 0);
@@ -153,6 +153,11 @@ T12Verdict t12Judge(const Augmented& m, std::string_view count, const std::array
     v.second = u2 && !isZero(*u2) && solves(m, *u2, true) && (!v.first || independent(*u1, *u2));
     v.particular = q && solves(m, *q, false);
     v.points = 4 * v.count + 2 * (v.first + v.second + v.particular);
+    return v;
+}
+
+T12Verdict t12Judge(const Augmented& m, std::string_view count, const std::array<std::string, 12>& vectors) {
+    T12Verdict v = t12Verdict(m, count, vectors);
     if (v.points == 10) v.points = 9;
     return v;
 }
@@ -161,8 +166,8 @@ bool t12ThirdVectorGreyed(std::string_view countText) {
     return alg::nearest(alg::val(ans::normalise(countText)).num) == 2;
 }
 
-void set4T12(Paper& p) {
-    Augmented& m = p.t12;
+Augmented drawT12() {
+    Augmented m{};
     // Proportional coefficient parts would leave a system of rank 1 or none
     // at all: rows 1 and 2 are drawn again.
     do {
@@ -177,7 +182,11 @@ void set4T12(Paper& p) {
         }
     } while (alg::proportionalCoefficients(m[0], m[1]));
     for (int j = 0; j < 5; ++j) m[2][j] = 3 * m[1][j] - 2 * m[0][j];
+    return m;
+}
 
+void set4T12(Paper& p) {
+    const Augmented& m = p.t12 = drawT12();
     for (int i = 0; i < 3; ++i) p.setCaption(arrayName("LabT21201", i + 1), alg::equationText(m[i]));
     const auto key = t12Key(m);
     for (int k = 0; k < 32; ++k)
@@ -210,9 +219,17 @@ std::array<std::string, 3> t13Key(const std::array<std::string, 12>& shown) {
     return {ans::trim(m[1][4]), ans::trim(m[2][4]), ans::trim(m[3][4])};
 }
 
+T13Draw drawT13() {
+    T13Draw d;
+    d.a = drawInvertible();
+    for (long long& b : d.beta) b = entry(9, -4);
+    return d;
+}
+
 void set4T13(Paper& p) {
-    p.t13A = drawInvertible();
-    for (long long& b : p.t13Beta) b = entry(9, -4);
+    const T13Draw d = drawT13();
+    p.t13A = d.a;
+    p.t13Beta = d.beta;
     const auto shown = shown13(p);
     // Columns at 62..70, beta at 74..76.
     for (int k = 0; k < 12; ++k) p.setCaption(arrayName("LabT3501", k < 9 ? 62 + k : 65 + k), shown[k]);

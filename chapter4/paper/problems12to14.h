@@ -59,13 +59,20 @@ std::array<std::string, 32> t12Key(const Augmented& m);
 // every entry is a number (an integer, a decimal or a fraction in any form);
 // it is judged by substituting it into the equations.
 struct T12Verdict {
-    int points = 0;           // 0, 2, 4, 6, 8 or 9
+    int points = 0;           // 4 for the count, 2 for each vector
     bool count = false;       // the count is 4 - rank
     bool first = false;       // a non-zero solution of the homogeneous system
     bool second = false;      // the same, independent of the first when that earned
     bool particular = false;  // a solution of the system
 };
+T12Verdict t12Verdict(const Augmented& m, std::string_view count, const std::array<std::string, 12>& vectors);
+// The same at the chapter's 9 points: a full 10 counts 9.
 T12Verdict t12Judge(const Augmented& m, std::string_view count, const std::array<std::string, 12>& vectors);
+
+// Problem 12's system (also bank problem 39): rows 1 and 2 of entries 1..6,
+// two of each made negative, drawn again while their coefficient parts are
+// proportional; row 3 is 3 row 2 - 2 row 1.
+Augmented drawT12();
 
 // Whether the count typed in box 72 greys the third basis vector (boxes 64
 // to 67): its leading number, rounded half to even, is 2.
@@ -77,6 +84,14 @@ bool t12ThirdVectorGreyed(std::string_view countText);
 // alpha3, each top to bottom) then beta; for problem 14 those of A then B.
 std::array<std::string, 12> t13Shown(const std::array<long long, 9>& a, const std::array<long long, 3>& beta);
 std::array<std::string, 18> t14Shown(const std::array<long long, 9>& a, const std::array<long long, 9>& b);
+
+// Problem 13's basis and vector (also bank problem 40): A by rows, entries
+// -2..3, drawn again until it is invertible; then beta, entries -3..4.
+struct T13Draw {
+    std::array<long long, 9> a{};
+    std::array<long long, 3> beta{};
+};
+T13Draw drawT13();
 
 // The coordinates of beta in the basis alpha1, alpha2, alpha3: `shown` holds
 // the entries of alpha1, alpha2, alpha3 (each top to bottom) and of beta, as

@@ -209,7 +209,7 @@ long long drawNonZero() {
 
 }  // namespace
 
-void set4T15(Paper& p) {
+t15::Entries t15::draw() {
     std::array<std::array<long long, 4>, 3> x{};
     t15::Entries e;
     for (;;) {
@@ -227,7 +227,11 @@ void set4T15(Paper& p) {
     }
     e[0][2] = "a";
     e[1][3] = "b";
-    p.T15 = e;
+    return e;
+}
+
+void set4T15(Paper& p) {
+    const t15::Entries& e = p.T15 = t15::draw();
     for (int j = 1; j <= 4; ++j)
         for (int i = 1; i <= 3; ++i) p.setCaption(arrayName("LabT3501", t15::labelIndex(i, j)), e[i - 1][j - 1]);
 }

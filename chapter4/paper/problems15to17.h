@@ -56,6 +56,11 @@ int labelIndex(int row, int col);
 // The entries from the twelve captions LabT3501(109..120), trimmed.
 Entries fromCaptions(const std::array<std::string, 12>& captions);
 
+// Problem 15's entries (also bank problem 46): non-zero entries -3..3 row
+// by row, the three corrections of the first two columns' minors, all
+// twelve drawn again while a minor is still 0; then "a" and "b".
+Entries draw();
+
 // The three 2x2 minors of the first two columns (rows 1-2, 1-3, 2-3) of
 // integer entries; a text that is no number counts 0.
 std::array<long long, 3> minors(const Entries& e);

@@ -10,16 +10,15 @@
 #include "platform/core/rng.h"
 
 namespace ch4 {
-namespace {
 
-// A typed number as a canonical fraction text: an integer, n/d or an exact
-// decimal, whole-text; nothing for an empty box, a word or a zero divisor.
-std::optional<std::string> numberText(std::string_view typed) {
+std::optional<std::string> exactNumberText(std::string_view typed) {
     const std::string t = ans::boxText(typed);
     if (auto r = ans::rational(t)) return alg::fracReduce(plain(r->num) + "/" + plain(r->den));
     if (auto v = ans::number(t); v && v->exact) return alg::fracReduce(plain(v->numer) + "/" + plain(v->denom));
     return std::nullopt;
 }
+
+namespace {
 
 // A column number 1..5 typed whole; 0 for anything else.
 int columnNumber(std::string_view typed) {
@@ -70,7 +69,7 @@ std::array<bool, 3> t8Groups(const std::array<int, 12>& eta, const std::array<st
         Vector4 v;
         bool numbers = true;
         for (int i = 0; i < 4 && numbers; ++i) {
-            const auto t = numberText(typed[4 * g + i]);
+            const auto t = exactNumberText(typed[4 * g + i]);
             numbers = t.has_value();
             if (t) v[i] = *t;
         }
@@ -209,7 +208,7 @@ std::vector<int> t11GreyedBoxes(std::string_view rankText) {
     return t11GreyedForRank(alg::nearest(alg::val(ans::boxText(rankText)).num));
 }
 
-T11Verdict t11Score(const std::array<int, 20>& a, const std::array<std::string, kT11Boxes>& typed) {
+T11Verdict t11Verdict(const std::array<int, 20>& a, const std::array<std::string, kT11Boxes>& typed) {
     T11Verdict v;
     auto text = [&](int boxIndex) -> const std::string& { return typed[boxIndex - kT11First]; };
     auto mark = [&](int first, int last, BoxMark m) {
@@ -252,7 +251,7 @@ T11Verdict t11Score(const std::array<int, 20>& a, const std::array<std::string, 
         std::array<std::string, 4> sum{};
         for (int t = 1; right && t <= r; ++t) {
             const int c = columnNumber(text(B::column(e, t)));
-            const auto k = numberText(text(B::coefficient(e, t)));
+            const auto k = exactNumberText(text(B::coefficient(e, t)));
             right = c != 0 && k && std::ranges::find(set, c) != set.end() &&
                     std::ranges::find(used, c) == used.end();
             if (!right) break;
@@ -266,21 +265,27 @@ T11Verdict t11Score(const std::array<int, 20>& a, const std::array<std::string, 
         }
         mark(B::expressed(e), B::column(e, r), right ? BoxMark::Right : BoxMark::Wrong);
     }
+    return v;
+}
+
+T11Verdict t11Score(const std::array<int, 20>& a, const std::array<std::string, kT11Boxes>& typed) {
+    T11Verdict v = t11Verdict(a, typed);
     if (v.points == 10) v.points = 9;
     return v;
 }
 
-void set4T11(Paper& p) {
+std::array<int, 20> drawT11() {
     // A final rank below 2 would leave the sheet's expression lines without
     // an answer: both steps are drawn again then.
+    std::array<int, 20> a{};
     for (;;) {
         alg::FracMatrix m;
         do {
-            for (int& x : p.t11) x = rnd::rndSmall(9, -4);
-            m = matrix45(p.t11);
+            for (int& x : a) x = rnd::rndSmall(9, -4);
+            m = matrix45(a);
         } while (alg::matRank(m, 4, 5) <= 1);
         const int shape = rnd::rndSmall(3, 2);
-        auto at = [&](int i, int j) -> int& { return p.t11[5 * (i - 1) + j - 1]; };
+        auto at = [&](int i, int j) -> int& { return a[5 * (i - 1) + j - 1]; };
         for (int j = 1; j <= 5; ++j) {
             if (shape == 2) {
                 at(3, j) = at(1, j) - 2 * at(2, j);
@@ -289,8 +294,12 @@ void set4T11(Paper& p) {
                 at(4, j) = at(1, j) + at(2, j) - 2 * at(3, j);
             }
         }
-        if (t11Key(p.t11).rank >= 2) break;
+        if (t11Key(a).rank >= 2) return a;
     }
+}
+
+void set4T11(Paper& p) {
+    p.t11 = drawT11();
     const T11Key key = t11Key(p.t11);
     for (int k = 0; k < 20; ++k) p.setCaption(arrayName("LabT21202", k), plain(p.t11[k]));
     p.setCaption("LabTJd(0)", plain(key.rank));
@@ -314,21 +323,28 @@ void keyAnswers8to11(const Paper& p, std::map<std::string, std::string>& out) {
     out[answerBox(22)] = plain(t9Key(p.t9N, p.t9R));
     out[answerBox(23)] = plain(t10Key(p.t10M, p.t10R));
 
-    const T11Key key = t11Key(p.t11);
+    for (const auto& [i, text] : t11KeyAnswers(p.t11)) out[answerBox(i)] = text;
+}
+
+std::vector<std::pair<int, std::string>> t11KeyAnswers(const std::array<int, 20>& a) {
+    const T11Key key = t11Key(a);
     const int r = key.rank;
     using B = T11Boxes;
-    out[answerBox(B::kRank)] = plain(r);
-    for (int t = 1; t <= r; ++t) out[answerBox(B::setPlace(t))] = plain(key.pivots[t - 1]);
+    std::vector<std::pair<int, std::string>> out;
+    out.emplace_back(B::kRank, plain(r));
+    for (int t = 1; t <= r; ++t) out.emplace_back(B::setPlace(t), plain(key.pivots[t - 1]));
+    // The columns outside the set by the set, as the reduced form reads.
     int e = 0;
     for (int q = 1; q <= 5; ++q) {
         if (std::ranges::find(key.pivots, q) != key.pivots.end()) continue;
         if (++e > 3) break;
-        out[answerBox(B::expressed(e))] = plain(q);
+        out.emplace_back(B::expressed(e), plain(q));
         for (int t = 1; t <= r; ++t) {
-            out[answerBox(B::coefficient(e, t))] = key.rref[5 * (t - 1) + q - 1];
-            out[answerBox(B::column(e, t))] = plain(key.pivots[t - 1]);
+            out.emplace_back(B::coefficient(e, t), key.rref[5 * (t - 1) + q - 1]);
+            out.emplace_back(B::column(e, t), plain(key.pivots[t - 1]));
         }
     }
+    return out;
 }
 
 }  // namespace ch4

@@ -9,8 +9,10 @@
 // same rules.
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "answers/answer.h"
@@ -18,6 +20,12 @@
 namespace ch4 {
 
 struct Paper;
+
+// A typed number at its exact value as a canonical fraction text: an
+// integer, n/d or an exact decimal ("-0.2" is "-1/5"), whole-text; none for
+// an empty box, a word, a zero divisor or a number past 64 bits. The
+// vectors and coefficients of problems 8, 11 and 12 are read so.
+std::optional<std::string> exactNumberText(std::string_view typed);
 
 // The parameters of problems 8 to 11 as drawn.
 struct Problems8to11 {
@@ -109,7 +117,17 @@ struct T11Verdict {
     std::array<BoxMark, kT11Boxes> marks{};
 };
 // Points and box verdicts of problem 11 on matrix a, typed texts of boxes
-// 24..55 in order.
+// 24..55 in order: 2 for the rank, 2 for the set, 6 for the expressions.
+T11Verdict t11Verdict(const std::array<int, 20>& a, const std::array<std::string, kT11Boxes>& typed);
+// The same at the chapter's 9 points: a full 10 counts 9.
 T11Verdict t11Score(const std::array<int, 20>& a, const std::array<std::string, kT11Boxes>& typed);
+// The answers of problem 11 that earn every point, by box (24..55): the
+// rank, the pivot columns, and each other column by them; the boxes the rank
+// leaves unused are left out.
+std::vector<std::pair<int, std::string>> t11KeyAnswers(const std::array<int, 20>& a);
+// Problem 11's matrix (also bank problem 38): entries -3..4 by rows until the
+// rank is at least 2, then rows 3 and 4 made combinations for a rank of 2 or
+// 3 or left for 4; both steps again while the final rank is below 2.
+std::array<int, 20> drawT11();
 
 }  // namespace ch4

@@ -9,10 +9,10 @@ namespace sheet14to15 {
 namespace {
 
 using chapters::element;
+using chapters::elements;
 using chapters::frameT;
 using chapters::txtT2;
 
-constexpr double kEntryBox = 855;    // "-48"
 constexpr double kRangeBox = 2895;   // "-97/13<a<13" with room for blanks
 
 QString statement(int i) { return element("LabT21401", i); }
@@ -27,51 +27,23 @@ void Form50::buildProblems14to15() {
 
   // 14. A from lambda1..lambda3 and the eigenvectors p1, p2.
   s.problem(frameT(14), kProblemGap);
-  s.text(QStringLiteral("14. 设 3 阶对称矩阵 A 的三个特征值为"), statement(0));
-  const int value[3] = {1, 3, 4};
-  for (int k = 0; k < 3; ++k) {
-    s.formula(QStringLiteral("\\lambda_%1=").arg(k + 1), element("OLE2", k == 0 ? 0 : k + 1));
-    s.param(statement(value[k]));
-    if (k < 2) s.text(QStringLiteral("，"), statement(5 + k));
-  }
-  s.text(QStringLiteral("，对应"), statement(7));
-  s.formula(QStringLiteral("\\lambda_1,\\,\\lambda_2"), element("OLE2", 4));
-  s.text(QStringLiteral("的特征"), statement(8));
-  s.line();
-  s.text(QStringLiteral("向量依次为"), statement(9));
-  s.formula(QStringLiteral("p_1="), element("OLE2", 5));
-  s.grid(element("OLET21301", 1), 3, 1, fx::BracketKind::Round, vb::arrayNames(QStringLiteral("LabT21401"), 10, 3));
-  s.formula(QStringLiteral("，p_2="), element("OLE2", 6));
-  s.grid(element("OLET21301", 2), 3, 1, fx::BracketKind::Round, vb::arrayNames(QStringLiteral("LabT21401"), 13, 3));
-  s.text(QStringLiteral("，则　A ="), statement(16));
-  s.boxGrid(element("OLET21303", 2), 3, 3, fx::BracketKind::Round, vb::arrayNames(QStringLiteral("TxtT2"), 45, 9),
-            kEntryBox);
+  chapters::symmetricMatrixStatement(
+      s, QStringLiteral("14. 设 3 阶对称矩阵 A 的三个特征值为"),
+      {statement(1), statement(3), statement(4), statement(10), statement(11), statement(12), statement(13),
+       statement(14), statement(15)},
+      elements("TxtT2", 45, 9),
+      {statement(0), element("OLE2", 0), element("OLE2", 2), element("OLE2", 3), statement(5), statement(6),
+       statement(7), element("OLE2", 4), statement(8), statement(9), element("OLE2", 5), element("OLET21301", 1),
+       element("OLE2", 6), element("OLET21301", 2), statement(16), element("OLET21303", 2)});
   solution(14);
   for (int i = 0; i <= 20; ++i) s.hidden(element("LabT14Jd", i));
 
   // 15. f = ... positive definite: the range of a.
   s.problem(frameT(15), kProblemGap);
-  s.text(QStringLiteral("15. 设　f ="), QStringLiteral("LabT21501"));
-  // Coefficient, letter and raised 2 of x^2, y^2 and z^2.
-  const int square[3][3] = {{32, 33, 34}, {36, 35, 37}, {39, 38, 40}};
-  const char* const letter[3] = {"x", "y", "z"};
-  // A letter stands close to its coefficient, as in 13x^2 or 4xz.
-  // (The labels before them keep a few pixels for a slanted last letter.)
-  const auto letters = [&s](const QString& caption, int name) {
-    s.put(shell::makeMath(s.parent(), form(name), caption, s.textFont()), shell::Sheet::Align::Baseline, -3);
-  };
-  for (int k = 0; k < 3; ++k) {
-    s.param(form(square[k][0]));
-    letters(QString::fromLatin1(letter[k]), square[k][1]);
-    s.sup(QStringLiteral("2"), form(square[k][2]));
-  }
-  s.text(QStringLiteral("+ 2a"), form(42));
-  letters(QStringLiteral("xy"), 41);
-  s.param(form(44));
-  letters(QStringLiteral("xz"), 43);
-  s.param(form(46));
-  letters(QStringLiteral("yz"), 45);
-  s.text(QStringLiteral("为正定二次型，则 a 的范围是"), QStringLiteral("Label5"));
+  chapters::positiveDefiniteStatement(
+      s, QStringLiteral("15. 设　f ="), {form(32), form(36), form(39), form(44), form(46)},
+      {QStringLiteral("LabT21501"), form(33), form(35), form(38), form(34), form(37), form(40), form(42), form(41),
+       form(43), form(45), QStringLiteral("Label5")});
   s.answer(txtT2(54), kRangeBox);
   solution(15);
   for (int i = 0; i <= 8; ++i) s.hidden(element("LabT15Jd", i));

@@ -162,13 +162,17 @@ T11Verdict t11Judge(const Matrix3& A, const Texts3& d, const std::array<std::str
     return v;
 }
 
-void setT11(Paper& p) {
-    Similar& s = p.t11;
+Similar drawT11() {
     const Texts3 d = drawEigenvalues();
     // A sparse A gives the eigenvalues away.
+    Similar s;
     do s = drawSimilar(d);
     while (nonZeroEntries(s.A) < 5);
+    return s;
+}
 
+void setT11(Paper& p) {
+    const Similar& s = p.t11 = drawT11();
     const auto key = t11Key(s);
     for (int k = 0; k < 9; ++k) p.setCaption(arrayName("LabT21102", k), s.A[k]);
     for (int k = 0; k < 12; ++k) p.setCaption(arrayName("LabT11Jd", k), key[k]);
@@ -237,18 +241,26 @@ T12Verdict t12Judge(std::string_view x, std::string_view y, const std::array<std
     return v;
 }
 
-void setT12(Paper& p) {
+T12Draw drawT12() {
     const Texts3 d = drawEigenvalues();
     // A zero minor leaves det A free of x; a line of solutions (x, y) would
     // leave the key one answer among many: both are drawn again, D kept.
+    T12Draw t;
     for (;;) {
-        p.t12 = drawSimilar(d);
-        do p.t12X = static_cast<int>(rnd::rndInt(4, 4));
-        while (p.t12X == 6);
-        if (!t12MinorNonZero(p.t12.A, p.t12X)) continue;
-        p.t12Y = static_cast<int>(rnd::rndInt(2, 9));
-        if (t12Unique(p.t12.A, p.t12X, d, p.t12Y)) break;
+        t.s = drawSimilar(d);
+        do t.xAt = static_cast<int>(rnd::rndInt(4, 4));
+        while (t.xAt == 6);
+        if (!t12MinorNonZero(t.s.A, t.xAt)) continue;
+        t.yAt = static_cast<int>(rnd::rndInt(2, 9));
+        if (t12Unique(t.s.A, t.xAt, d, t.yAt)) return t;
     }
+}
+
+void setT12(Paper& p) {
+    const T12Draw t = drawT12();
+    p.t12 = t.s;
+    p.t12X = t.xAt;
+    p.t12Y = t.yAt;
 
     const auto shown = t12Shown(p.t12, p.t12X, p.t12Y);
     const auto key = t12Key(p.t12, p.t12X, p.t12Y);

@@ -69,6 +69,9 @@ Texts3 repairEigenvalues(Texts3 d);
 Similar drawSimilar(const Texts3& d);
 // (P D) Q with the fraction routines.
 Matrix3 similarProduct(const Matrix3& P, const Texts3& d, const Matrix3& Q);
+// Problem 11's draw (also bank problem 41): the eigenvalues, then P until A
+// has at least five non-zero entries.
+Similar drawT11();
 
 // A typed entry of a vector or a matrix: an integer, a decimal or a fraction,
 // whole-text, as its exact canonical fraction text ("0.5" gives "1/2", "-0"
@@ -92,6 +95,18 @@ struct T11Verdict {
 T11Verdict t11Judge(const Matrix3& A, const Texts3& d, const std::array<std::string, 12>& typed);
 
 // ------------------------------------------------------------ problem 12
+
+// Problem 12 as drawn: the similarity, the entry of A shown as "x" and the
+// entry of B's diagonal shown as "y".
+struct T12Draw {
+    Similar s;
+    int xAt = 4;
+    int yAt = 9;
+};
+// Problem 12's draw (also bank problem 42): the eigenvalues, then P and the
+// places of x and y until det A depends on x and exactly one (x, y) makes
+// the two matrices similar.
+T12Draw drawT12();
 
 // Whether A's 2x2 minor without the row and column of entry `xAt` is not 0:
 // only then does det A depend on x.

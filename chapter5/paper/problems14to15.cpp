@@ -125,9 +125,10 @@ bool t14Right(const std::array<std::string, 9>& typed, const std::array<std::str
     return true;
 }
 
-void setT14(Paper& p) {
-    p.t14Variant = static_cast<int>(rnd::rndInt(3, 1));
-    std::array<long long, 3> d{};
+T14Draw drawT14() {
+    T14Draw t;
+    t.variant = static_cast<int>(rnd::rndInt(3, 1));
+    std::array<long long, 3>& d = t.eigen;
     for (long long& e : d) e = rnd::rndInt(3, 1);
     // At least one eigenvalue is negative.
     switch (rnd::rndInt(3, 1)) {
@@ -142,9 +143,15 @@ void setT14(Paper& p) {
             for (long long& e : d) e = -e;
     }
     if (d[1] == d[2] && d[0] == d[1]) d[2] = 0;
-    const long long scale = p.t14Variant == 1 ? 9 : 25;
+    const long long scale = t.variant == 1 ? 9 : 25;
     for (long long& e : d) e *= scale;
-    p.t14Eigen = d;
+    return t;
+}
+
+void setT14(Paper& p) {
+    const T14Draw t = drawT14();
+    p.t14Variant = t.variant;
+    const std::array<long long, 3>& d = p.t14Eigen = t.eigen;
 
     const auto shown = t14Shown(p.t14Variant, d);
     static constexpr int kShown[9] = {1, 3, 4, 10, 11, 12, 13, 14, 15};
@@ -226,7 +233,7 @@ std::array<std::string, 5> t15Coefficients(const std::array<long long, 9>& m) {
     return {square(m[0], true), square(m[4], false), square(m[8], false), mixed(m[2]), mixed(m[5])};
 }
 
-void setT15(Paper& p) {
+std::array<long long, 9> drawT15() {
     std::array<long long, 9> m{};
     for (;;) {
         std::array<long long, 9> pm{};
@@ -247,9 +254,12 @@ void setT15(Paper& p) {
             }
         if (zero || m[0] * m[4] < 1) continue;
         // Both square roots whole, so that every bound is a fraction.
-        if (wholeRoot(m[0] * m[4]) && wholeRoot(discriminant(m))) break;
+        if (wholeRoot(m[0] * m[4]) && wholeRoot(discriminant(m))) return m;
     }
-    p.t15M = m;
+}
+
+void setT15(Paper& p) {
+    const std::array<long long, 9>& m = p.t15M = drawT15();
 
     const auto labels = t15KeyLabels(m);
     for (int k = 0; k < 9; ++k) p.setCaption(arrayName("LabT15Jd", k), labels[k]);

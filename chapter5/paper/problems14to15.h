@@ -38,6 +38,14 @@ void keyAnswers14to15(const Paper& p, std::map<std::string, std::string>& out);
 
 // ------------------------------------------------------------ problem 14
 
+// Problem 14 as drawn: the orthogonal matrix Q (1..3) and lambda1..lambda3.
+struct T14Draw {
+    int variant = 1;
+    std::array<long long, 3> eigen{};
+};
+// Problem 14's draw (also bank problem 44): the variant, then the
+// eigenvalues 1..3 with at least one negative, scaled by 9 or 25.
+T14Draw drawT14();
 // The orthogonal matrix of a variant (1..3) by rows, as fraction texts.
 std::array<std::string, 9> t14Q(int variant);
 // r, the common denominator of Q: "3" or "5".
@@ -56,6 +64,10 @@ bool t14Right(const std::array<std::string, 9>& typed, const std::array<std::str
 
 // ------------------------------------------------------------ problem 15
 
+// Problem 15's draw (also bank problem 45): M = P P^T by rows for an
+// invertible P, no entry 0, with a whole sqrt(M11 M22) and a square
+// discriminant, so that every bound of the range is a fraction.
+std::array<long long, 9> drawT15();
 // The worked solution of problem 15 from the form's matrix F by rows, as the
 // key labels LabT15Jd(0..8) hold it: integers, "a" at indexes 1 and 3.
 //   second order   F11 F22 - a^2 > 0   gives  -s < a < s

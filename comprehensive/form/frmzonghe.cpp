@@ -4,6 +4,7 @@
 #include "chapter4/paper/problems8to11.h"
 #include "chapters/window_helpers.h"
 #include "comprehensive/comprehensive.h"
+#include "comprehensive/solutions/frmzht46.h"
 #include "platform/form.h"
 
 namespace zh {
@@ -120,7 +121,7 @@ QStringList Frmzonghe::windowsToUnload() const { return {QStringLiteral("Frmzht4
 
 void registerTestWindow() {
   vb::forms::registerForm(QStringLiteral("Frmzonghe"), [] { return new Frmzonghe; });
-  vb::forms::registerPlaceholder(QStringLiteral("Frmzht46"), QStringLiteral("综合测试题解答"));
+  registerFrmzht46();
 }
 
 }  // namespace zh

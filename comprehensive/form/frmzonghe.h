@@ -51,8 +51,6 @@ class Frmzonghe : public PaperWindow {
   void drawBank38to46() {}
   void drawBank41to45() {}
 
-  // A bank problem not built yet: a fixed statement over its boxes.
-  void buildStandIn(int k);
   // Starts the frame FrameT(k) of bank problem k, `before` twips under the
   // last one, with its running number LabBT(k - 1) first on its line.
   void beginProblem(int k, double before);

@@ -1,10 +1,65 @@
-// Bank problems 30, 31, 32, 33 on the sheet (stand-ins until they are built).
+// Bank problems 30 to 33 on the sheet: chapter 1's problem 11 and chapter
+// 2's problems 12 to 14 as those sheets set them, each after its running
+// number, with the bank's labels.
+#include "chapters/window_helpers.h"
 #include "comprehensive/form/frmzonghe.h"
 
 namespace zh {
+// Named, not anonymous: the family files share a unity batch.
+namespace sheet30to33 {
+
+using chapters::element;
+using chapters::elements;
+using chapters::txtT2;
+
+constexpr double kShortBox = 615;        // "是"
+constexpr double kNumberBox = 1215;      // "-160000"
+constexpr double kFractionBox = 975;     // "-12/35"
+constexpr double kExpressionBox = 2415;  // "-(A-12E)/11"
+
+// LabzhT<k>Jd(0 .. count - 1).
+void hiddenKeys(shell::Sheet& s, int k, int count) {
+  for (int i = 0; i < count; ++i) s.hidden(vb::arrayName(QStringLiteral("LabzhT%1Jd").arg(k), i));
+}
+
+}  // namespace sheet30to33
 
 void Frmzonghe::buildBank30to33() {
-  for (int k : {30, 31, 32, 33}) buildStandIn(k);
+  using namespace sheet30to33;
+  shell::Sheet& s = sheet();
+
+  // 30. A 4th-order determinant.
+  beginProblem(30, kFrameGap);
+  s.text(QStringLiteral("行列式"));
+  s.grid(QString(), 4, 4, true, elements("LabzhT30", 0, 16));
+  s.text(QStringLiteral("="));
+  s.answer(txtT2(44), kNumberBox);
+  solution(30);
+  s.hidden(QStringLiteral("LabzhT30Jd"));
+
+  // 31. The inverse of A.
+  beginProblem(31, kFrameGap);
+  chapters::inverseStatement(s, QStringLiteral("已知 A＝"), elements("LabzhT31", 0, 9), elements("TxtT2", 45, 9),
+                             kFractionBox);
+  solution(31);
+  hiddenKeys(s, 31, 9);
+
+  // 32. A from AB - B = A; LabzhT32(0) keeps the relation as the sheet sets it.
+  beginProblem(32, kFrameGap);
+  chapters::matrixRelationStatement(s, QStringLiteral("已知方阵 A、B 满足"), elements("LabzhT32", 1, 9),
+                                    elements("TxtT2", 54, 9), kFractionBox, {QString(), element("LabzhT32", 0)});
+  solution(32);
+  hiddenKeys(s, 32, 9);
+
+  // 33. Whether A + c1E is invertible, and its inverse as an expression.
+  beginProblem(33, kFrameGap);
+  chapters::quadraticRelationStatement(s, QStringLiteral("设方阵 A 满足　A"), elements("LabzhT33", 0, 2));
+  s.answer(txtT2(63), kShortBox);
+  solution(33);
+  s.line();
+  s.text(QStringLiteral("若可逆，其逆阵是"));
+  s.answer(txtT2(64), kExpressionBox);
+  hiddenKeys(s, 33, 3);
 }
 
 }  // namespace zh

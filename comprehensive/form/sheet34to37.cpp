@@ -1,10 +1,64 @@
-// Bank problems 34, 35, 36, 37 on the sheet (stand-ins until they are built).
+// Bank problems 34 to 37 on the sheet: chapter 3's problems 11, 12, 14 and
+// 15 as that sheet sets them, each after its running number, with the bank's
+// labels and boxes.
+#include "chapters/window_helpers.h"
 #include "comprehensive/form/frmzonghe.h"
 
 namespace zh {
+// Named, not anonymous: the family files share a unity batch.
+namespace sheet34to37 {
+
+using chapters::elements;
+using chapters::txtT2;
+
+constexpr double kEntryBox = 975;      // "-11/14", an entry of 34's reduced form
+constexpr double kRankBox = 615;
+constexpr double kMatrixBox = 1215;    // "-125/213", an entry of 36's X
+constexpr double kSolutionBox = 1095;  // "-23/17", a component in 37
+
+// The hidden key labels LabzhT<k>Jd(0 .. count - 1).
+void hiddenKeys(shell::Sheet& s, int k, int count) {
+  for (int i = 0; i < count; ++i) s.hidden(vb::arrayName(QStringLiteral("LabzhT%1Jd").arg(k), i));
+}
+
+}  // namespace sheet34to37
 
 void Frmzonghe::buildBank34to37() {
-  for (int k : {34, 35, 36, 37}) buildStandIn(k);
+  using namespace sheet34to37;
+  shell::Sheet& s = sheet();
+
+  // 34. The reduced row echelon form.
+  beginProblem(34, kFrameGap);
+  chapters::reducedFormStatement(s, QStringLiteral("已知 A＝"), elements("LabzhT34", 0, 12),
+                                 elements("TxtT2", bank(34).firstBox, 12), kEntryBox);
+  solution(34);
+  hiddenKeys(s, 34, 12);
+
+  // 35. The rank; the keys hold the echelon form the solution shows.
+  beginProblem(35, kFrameGap);
+  chapters::matrixRankStatement(s, QStringLiteral("已知 A＝"), elements("LabzhT35", 0, 20));
+  s.answer(txtT2(bank(35).firstBox), kRankBox);
+  solution(35);
+  hiddenKeys(s, 35, 21);
+
+  // 36. AX = B by row reduction.
+  beginProblem(36, kFrameGap);
+  s.text(QStringLiteral("求解矩阵方程"));
+  s.line();
+  chapters::matrixEquation3Statement(s, elements("LabzhT36", 0, 9), elements("LabzhT36", 9, 6),
+                                     elements("TxtT2", bank(36).firstBox, 6), kMatrixBox);
+  solution(36);
+  hiddenKeys(s, 36, 6);
+
+  // 37. The general solution; the keys hold the basis, the particular
+  // solution and the augmented matrix.
+  beginProblem(37, kFrameGap);
+  s.text(QStringLiteral("求解方程组"));
+  s.line();
+  chapters::generalSolutionStatement(s, elements("LabzhT37", 0, 3), elements("TxtT2", bank(37).firstBox, 12),
+                                     kSolutionBox);
+  solution(37);
+  hiddenKeys(s, 37, 27);
 }
 
 }  // namespace zh

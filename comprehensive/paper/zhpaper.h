@@ -22,7 +22,6 @@
 #include "comprehensive/paper/computation41to45.h"
 #include "comprehensive/paper/fillin17to21.h"
 #include "comprehensive/paper/fillin22to29.h"
-#include "comprehensive/paper/standin.h"
 #include "comprehensive/paper/truefalse1to7.h"
 #include "comprehensive/paper/truefalse8to16.h"
 

@@ -123,6 +123,9 @@ TEST(Ch4Problem12Score, PartialCreditTable) {
         {"2", {"6", "6", "4", "0"}, {"3", "13", "4", "4"}, kP, 9, true, true, true},
         {"2", kV2, kV1, {"2", "3", "1", "1"}, 9, true, true, true},
         {"2", {"6/4", "-3/-2", "+1", "00"}, {"-0.75", "1.75", "0/3", "1"}, kP, 9, true, true, true},
+        // Decimals at their exact value, also where the second is tested against them.
+        {"2", {"1.5", "1.50", "1", "0"}, {"-0.75", "1.75", "0", "1"}, kP, 9, true, true, true},
+        {"2", {"1.5", "1.5", "1", "0"}, {"3", "3", "2", "0.0"}, kP, 8, true, false, true},
         // The zero vector, however written, earns nothing; the other is judged alone.
         {"2", {"0", "0", "0", "0"}, kV2, kP, 8, false, true, true},
         {"2", kV1, {"0", "0/5", "-0", "0.0"}, kP, 8, true, false, true},

@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 """Whole comprehensive papers through the sheet driver, in one process: on a
 table of seeds that draws each of the 46 bank problems at least 20 times,
-a paper answered with every key earns 100 with every box of the drawn
-problems green, an empty paper earns 0 with them all red, and the problems
-not drawn stay white; no scorer leaves a window loaded. On a few papers each drawn problem answered wrong in
+a paper answered with every key earns 100 with every box its rules read
+green, an empty paper earns 0 with them all red, and the boxes no rule
+reads (problems not drawn, boxes a count leaves without use) stay white; no scorer leaves a window loaded. On a few papers each drawn problem answered wrong in
 turn loses exactly its points, and the report's area sums match the paper
 printer's.
 
@@ -76,14 +76,17 @@ class Paper:
         return rows, rows["Label34"]["text"]
 
 
-def colours_after(rows, picks, drawn_colour):
+def colours_after(rows, marks):
+    """Boxes whose colour is not the one the paper printer's verdict gives:
+    green right, red wrong; a box no rule read keeps white (grey when a
+    count locked it)."""
     faults = []
-    for k, boxes in BOXES.items():
-        for i in boxes:
-            r = rows[box(i)]
-            want = (drawn_colour if r["enabled"] else "#C8C8C8") if k in picks else WHITE
-            if r["backcolor"] != want:
-                faults.append((k, i, r["backcolor"], want))
+    for i in range(1, 187):
+        r = rows[box(i)]
+        verdict = marks.get(box(i))
+        want = GREEN if verdict is True else RED if verdict is False else WHITE if r["enabled"] else "#C8C8C8"
+        if r["backcolor"] != want:
+            faults.append((i, r["backcolor"], want))
     return faults
 
 
@@ -96,14 +99,20 @@ def main():
         last(d.step({"show": FORM}))
         for p in table:
             paper = Paper(d, p)
-            paper.answer()
+            typed = paper.answer()
             rows, total = paper.submit()
             assert total == "100", (p["seed"], total)
             assert last(d.step({"loaded": True}))["loaded"] == [FORM], (p["seed"], "a scorer opened a window")
-            assert not colours_after(rows, p["picks"], GREEN), (p["seed"], colours_after(rows, p["picks"], GREEN)[:5])
+            marks = score(cli, p["seed"], typed)["marks"]
+            assert all(marks.values()), (p["seed"], [b for b, right in marks.items() if not right])
+            assert not colours_after(rows, marks), (p["seed"], colours_after(rows, marks)[:5])
+            drawn = {box(i) for k in p["picks"] for i in BOXES[k]}
+            assert set(marks) <= drawn, (p["seed"], "a problem not drawn was scored")
             rows, total = Paper(d, p).submit()
             assert total == "0", (p["seed"], total)
-            assert not colours_after(rows, p["picks"], RED), (p["seed"], colours_after(rows, p["picks"], RED)[:5])
+            marks = score(cli, p["seed"], {})["marks"]
+            assert not any(marks.values()), p["seed"]
+            assert not colours_after(rows, marks), (p["seed"], colours_after(rows, marks)[:5])
         for p in table[:3]:
             for k in p["picks"]:
                 paper = Paper(d, p)

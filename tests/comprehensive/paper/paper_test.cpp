@@ -129,8 +129,10 @@ TEST(PaperScore, KeysEmptyAndEachProblemWrong) {
         for (int a = 1; a <= 6; ++a) EXPECT_EQ(full.ZsdScore[a], p.zhZsdMax[a]) << "seed " << seed << " area " << a;
         EXPECT_EQ(full.ZsdMax, p.zhZsdMax);
         for (int k = 1; k <= kProblems; ++k) {
+            // A drawn problem's rules read every box its key fills (38 and
+            // 39 leave the boxes their count makes unnecessary alone).
             for (const std::string& box : zh::answerBoxes(k))
-                EXPECT_EQ(full.scored(box), p.zhSel[k]) << "seed " << seed << " box " << box;
+                EXPECT_EQ(full.scored(box), p.zhSel[k] && keys.count(box) && !keys.at(box).empty()) << "seed " << seed << " box " << box;
             if (!p.zhSel[k]) {
                 EXPECT_EQ(full.TScore[k], 0);
                 continue;
