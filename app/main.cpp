@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
   // before the start window.
   static recui::Session records;
   const QString first = recui::setUpStudentRecords(records, QStringLiteral("mainForm"));
-  if (!vb::forms::show(first.isEmpty() ? QStringLiteral("mainForm") : first)) return 1;
+  if (first.isEmpty()) return 0;  // records.ini unusable, and the student chose to quit
+  if (!vb::forms::show(first)) return 1;
   return app.exec();
 }

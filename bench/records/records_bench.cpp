@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/form.h"
+#include "records/core/users.h"
 #include "records/ui/frmscorelist.h"
 #include "records/ui/gridview.h"
 #include "platform/headless.h"
@@ -54,13 +55,16 @@ int main(int argc, char** argv) {
   s.settingsLoaded = true;
   {
     QString err;
-    auto db = rec::Database::open(s.settings, {}, &err);
-    if (!db || !rec::migrate(*db).ok || !fill(*db)) {
+    auto db = rec::Database::open(s.settings, {}, &err, rec::Opening::Create);
+    const rec::NewUser root{QStringLiteral("root"), QStringLiteral("王老师"), QStringLiteral("rootpw"), {}, {}, 2, {}};
+    if (!db || !rec::migrate(*db).ok || !rec::createRoot(*db, root).ok || !fill(*db)) {
       std::fprintf(stderr, "cannot prepare the database %s\n", qPrintable(err));
       return 1;
     }
+    // Every action reads the actor's stored row again: the report runs as
+    // the root a login makes.
+    s.actor = rec::login(*db, QStringLiteral("root"), QStringLiteral("rootpw")).actor;
   }
-  s.actor = {QStringLiteral("root"), QStringLiteral("王老师"), {}, 2, {}, true, true, true};
   s.query.QryType = QStringLiteral("Class1");
   s.query.QryClass = QStringLiteral("基准班");
   vb::forms::registerForm(QStringLiteral("FrmScoreList"), [&s] { return new recui::FrmScoreList(s); });

@@ -1,11 +1,14 @@
 #include "records/core/database.h"
 
+#include "records/core/catalogue.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QUrl>
 #include <QtGlobal>
 #include <atomic>
 
@@ -55,57 +58,79 @@ QString postgresOdbcConnectionString(const Settings& s, const QString& password)
   return c;
 }
 
-std::unique_ptr<Database> Database::open(const Settings& s, const QString& password, QString* error) {
+QString databaseLocation(const Settings& s) {
+  if (s.engine == Engine::SQLite) return s.sqlitePath.isEmpty() ? defaultSqlitePath() : s.sqlitePath;
+  return QStringLiteral("服务器 %1 上的数据库 %2").arg(s.host, s.catalog);
+}
+
+std::unique_ptr<Database> Database::open(const Settings& s, const QString& password, QString* error, Opening how) {
   static const char* drivers[] = {"QSQLITE", "QPSQL", "QODBC"};
-  const QString name = uniqueName();
-  std::unique_ptr<Database> d(new Database(s.engine, name));
-  const bool pgOdbc = s.engine == Engine::PostgreSQL && !s.odbcDriver.isEmpty();
-  QSqlDatabase db =
-      QSqlDatabase::addDatabase(pgOdbc ? QStringLiteral("QODBC") : QLatin1String(drivers[static_cast<int>(s.engine)]), name);
-  const QString pwd = password.isEmpty() ? s.password : password;
-  switch (s.engine) {
-    case Engine::SQLite: {
-      const QString path = s.sqlitePath.isEmpty() ? defaultSqlitePath() : s.sqlitePath;
-      QDir().mkpath(QFileInfo(path).absolutePath());
+  const QString where = databaseLocation(s);
+  auto refuse = [error](const QString& why) {
+    if (error) *error = why;
+    return nullptr;
+  };
+  if (s.engine == Engine::SQLite) {
+    if (how == Opening::Create) {
+      QDir().mkpath(QFileInfo(where).absolutePath());
       // It holds password hashes: a new file is the owner's alone.
-      if (!QFileInfo::exists(path)) {
-        QFile f(path);
+      if (!QFileInfo::exists(where)) {
+        QFile f(where);
         if (f.open(QIODevice::WriteOnly)) f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
       }
-      db.setDatabaseName(path);
-      db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
-      break;
+    } else if (!QFileInfo(where).isFile()) {
+      return refuse(QStringLiteral("找不到记录数据库 %1。请用设置窗口或 quilora-records --init-db 创建它。").arg(where));
     }
-    case Engine::PostgreSQL:
-      if (pgOdbc) {
-        db.setDatabaseName(postgresOdbcConnectionString(s, pwd));
+  }
+  const QString name = uniqueName();
+  std::unique_ptr<Database> d(new Database(s.engine, name));
+  bool opened = false, records = how == Opening::Create;
+  {
+    const bool pgOdbc = s.engine == Engine::PostgreSQL && !s.odbcDriver.isEmpty();
+    QSqlDatabase db = QSqlDatabase::addDatabase(
+        pgOdbc ? QStringLiteral("QODBC") : QLatin1String(drivers[static_cast<int>(s.engine)]), name);
+    const QString pwd = password.isEmpty() ? s.password : password;
+    switch (s.engine) {
+      case Engine::SQLite:
+        // Opened read-write but never created: a file deleted since the
+        // check above stays missing rather than coming back empty.
+        db.setDatabaseName(QUrl::fromLocalFile(QFileInfo(where).absoluteFilePath()).toString(QUrl::FullyEncoded) +
+                           QStringLiteral("?mode=rw"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000;QSQLITE_OPEN_URI"));
+        break;
+      case Engine::PostgreSQL:
+        if (pgOdbc) {
+          db.setDatabaseName(postgresOdbcConnectionString(s, pwd));
+          db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=10"));
+          break;
+        }
+        db.setHostName(s.host);
+        if (s.port > 0) db.setPort(s.port);
+        db.setDatabaseName(s.catalog);
+        db.setUserName(s.login);
+        db.setPassword(pwd);
+        db.setConnectOptions(QStringLiteral("connect_timeout=10"));
+        break;
+      case Engine::SqlServer:
+        db.setDatabaseName(sqlServerConnectionString(s, pwd));
         db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=10"));
         break;
-      }
-      db.setHostName(s.host);
-      if (s.port > 0) db.setPort(s.port);
-      db.setDatabaseName(s.catalog);
-      db.setUserName(s.login);
-      db.setPassword(pwd);
-      db.setConnectOptions(QStringLiteral("connect_timeout=10"));
-      break;
-    case Engine::SqlServer:
-      db.setDatabaseName(sqlServerConnectionString(s, pwd));
-      db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=10"));
-      break;
+    }
+    opened = db.isValid() && db.open();
+    if (!opened) logFailure(db.lastError());
+    // A file of anything else, or an empty catalog, is not ours to fill.
+    for (const QString& t : opened && !records ? db.tables() : QStringList())
+      records = records || t.compare(sqlName(kUserInfo), Qt::CaseInsensitive) == 0;
   }
-  if (!db.isValid() || !db.open()) {
-    logFailure(db.lastError());
-    if (error) *error = QStringLiteral("无法连接记录数据库。请检查设置中的数据库、登录名和密码。");
-    return nullptr;
+  if (!opened) {
+    if (s.engine == Engine::SQLite) return refuse(QStringLiteral("无法打开记录数据库 %1。").arg(where));
+    return refuse(QStringLiteral("无法连接%1。请检查设置中的数据库、登录名和密码。").arg(where));
   }
+  if (!records) return refuse(QStringLiteral("%1 不是记录数据库，请检查设置。").arg(where));
   if (s.engine == Engine::SQLite) {
     // Several program instances may write one file: readers never block the
     // writer, and a busy file is waited for rather than failed.
-    if (!d->query(QStringLiteral("PRAGMA journal_mode=WAL")).ok) {
-      if (error) *error = failureMessage();
-      return nullptr;
-    }
+    if (!d->query(QStringLiteral("PRAGMA journal_mode=WAL")).ok) return refuse(failureMessage());
   }
   return d;
 }
@@ -186,8 +211,9 @@ bool plain(const QSqlDatabase& db, const QString& sql) {
 }
 }  // namespace
 
-bool Database::begin(QString* error) {
-  bool ok = engine_ == Engine::SQLite ? plain(handle(), QStringLiteral("BEGIN IMMEDIATE")) : handle().transaction();
+bool Database::begin(QString* error, bool write) {
+  const QString sqlite = write ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN");
+  bool ok = engine_ == Engine::SQLite ? plain(handle(), sqlite) : handle().transaction();
   if (!ok && error) *error = failureMessage();
   return ok;
 }

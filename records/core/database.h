@@ -31,11 +31,24 @@ QString sqlServerConnectionString(const Settings& s, const QString& password);
 // The same for PostgreSQL through the ODBC driver the settings name.
 QString postgresOdbcConnectionString(const Settings& s, const QString& password);
 
+// Only `quilora-records --init-db` and the settings window create a
+// database; everything else opens one that exists and holds the records.
+enum class Opening { Existing, Create };
+
+// Where the settings say the records are, for messages: the SQLite file, or
+// the catalog on its server.
+QString databaseLocation(const Settings& s);
+
 class Database {
  public:
   // Opens the database the settings name. `password` overrides the stored
-  // one for the server engines. Nothing and a message on failure.
-  static std::unique_ptr<Database> open(const Settings& s, const QString& password, QString* error);
+  // one for the server engines. Existing: a missing file or directory, or a
+  // database without the records' user table, is a failure whose message
+  // says where the program looked, and nothing is created. Create: a new
+  // SQLite file (and its directory) is made, readable by its owner only.
+  // Nothing and a message on failure.
+  static std::unique_ptr<Database> open(const Settings& s, const QString& password, QString* error,
+                                        Opening how = Opening::Existing);
   ~Database();
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;
@@ -51,8 +64,9 @@ class Database {
   Result exec(const QString& sql, const std::vector<QVariant>& params = {}, qint64 expected = -1);
 
   // A write transaction (SQLite takes its write lock at once, so two
-  // processes never deadlock upgrading a read lock).
-  bool begin(QString* error);
+  // processes never deadlock upgrading a read lock), or with `write` false
+  // one that only reads and so never waits for a writer.
+  bool begin(QString* error, bool write = true);
   bool commit(QString* error);
   void rollback();
 

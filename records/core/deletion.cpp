@@ -46,6 +46,10 @@ Outcome deleteUser(Database& db, const Actor& a, const QString& typedId) {
   if (!a.verified) return {false, refusedMessage()};
   QString err;
   if (!db.begin(&err)) return {false, err};
+  if (const Outcome me = confirmActor(db, a); !me.ok) {
+    db.rollback();
+    return me;
+  }
   Result r = db.query(QStringLiteral("SELECT UserID, Ifadmin FROM ") + sqlName(kUserInfo) + QStringLiteral(" WHERE ") +
                           db.eq(QStringLiteral("UserID")),
                       {id.value});
@@ -74,6 +78,10 @@ Outcome deleteClass(Database& db, const Actor& a, const QString& typedClass, con
   if (!a.verified) return {false, refusedMessage()};
   QString err;
   if (!db.begin(&err)) return {false, err};
+  if (const Outcome me = confirmActor(db, a); !me.ok) {
+    db.rollback();
+    return me;
+  }
   const QString members = QStringLiteral("SELECT UserID FROM ") + sqlName(kUserInfo) + QStringLiteral(" WHERE ") +
                           db.eq(QStringLiteral("Class")) + QStringLiteral(" AND ") +
                           db.eq(QStringLiteral("Department"));

@@ -164,7 +164,19 @@ GradeTable gradeTable(Database& db, const Actor& a, const GradeScheme& s, const 
   }
   sql += QStringLiteral(" WHERE ") + db.eq(QStringLiteral("u.Class")) +
          QStringLiteral(" AND COALESCE(u.Ifadmin, 0) = 0 ORDER BY u.UserID");
+  QString err;
+  if (!db.begin(&err, false)) {
+    t.message = err;
+    return t;
+  }
+  if (const Outcome me = confirmActor(db, a); !me.ok) {
+    db.rollback();
+    t.message = me.message;
+    t.expired = me.expired;
+    return t;
+  }
   const Result r = db.query(sql, {cls.value});
+  db.rollback();
   if (!r.ok) {
     t.message = r.error;
     return t;

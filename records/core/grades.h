@@ -64,6 +64,7 @@ struct GradeTable {
   bool ok = false;
   QString message;  // why there is no table
   ReportGrid grid;  // header, the empty row 1, one row per student
+  bool expired = false;  // the actor's login no longer holds (see confirmActor)
 };
 // One row per student of the class the actor reaches, in ID order, with the
 // best score of each part.

@@ -27,7 +27,9 @@ InitResult initDatabase() {
     r.lines << QStringLiteral("records.ini 中没有保存数据库密码；请在记录程序的登录窗口中输入密码。");
     return r;
   }
-  auto db = Database::open(*s, {}, &err);
+  // One of the two places that may create the database (the settings
+  // window is the other).
+  auto db = Database::open(*s, {}, &err, Opening::Create);
   if (!db) {
     r.lines << err;
     return r;

@@ -58,6 +58,12 @@ bool allowed(const Actor& a, Action action, const std::optional<StoredUser>& t) 
   return false;
 }
 
+GivenPrefix givenPrefix(const Actor& a, int level, const QString& prefix) {
+  if (level == 1 && prefix.isEmpty()) return GivenPrefix::Empty;
+  if (a.root && a.CurUserLevel == 2) return GivenPrefix::Fits;
+  return prefix.startsWith(a.CurIDPrefix) ? GivenPrefix::Fits : GivenPrefix::Beyond;
+}
+
 int levelAfterChoice(int stored, bool administrator) {
   if (administrator) return stored == 0 ? 1 : stored;
   return 0;

@@ -49,6 +49,12 @@ void appendReach(const Actor& a, const QString& idColumn, const QString& levelCo
                  std::vector<QVariant>& params);
 bool allowed(const Actor& a, Action action, const std::optional<StoredUser>& target = std::nullopt);
 
+// The ID prefix an actor gives a new administrator of `level`: a level-1
+// administrator always has one, and nobody but root gives a reach beyond
+// his own.
+enum class GivenPrefix { Fits, Empty, Beyond };
+GivenPrefix givenPrefix(const Actor& a, int level, const QString& prefix);
+
 // The stored level after the administrator box of a modify: a level stays
 // as it is unless being an administrator changes.
 int levelAfterChoice(int stored, bool administrator);

@@ -143,6 +143,20 @@ Migration migrate(Database& db) {
       if (!r.ok) return fail(r);
     }
   }
+  {
+    // A level-1 administrator without a prefix reaches every student; the
+    // row is the administrator's to mend, never changed here.
+    const Result level1 = db.query(QStringLiteral("SELECT UserID FROM ") + sqlName(kUserInfo) +
+                                   QStringLiteral(" WHERE COALESCE(Ifadmin, 0) = 1 ORDER BY UserID"));
+    const Result scopes = db.query(QStringLiteral("SELECT AdminID, IDPrefix FROM ") + sqlName(kAdminScope));
+    if (!level1.ok) return fail(level1);
+    if (!scopes.ok) return fail(scopes);
+    for (const Row& u : level1.rows)
+      for (const Row& sc : scopes.rows)
+        if (sc.at(0).toString() == u.at(0).toString() && trimmed(sc.at(1).toString()).isEmpty())
+          m.dbaNotes << QStringLiteral("一级管理员 %1 没有学号前缀，可以管理所有学生；请在 %2 表中为其设定学号前缀，或取消其管理员身份。")
+                            .arg(u.at(0).toString(), sqlName(kAdminScope));
+  }
   if (metaValue(db, QStringLiteral("SchemaVersion")).isEmpty()) {
     Result r = setMetaValue(db, QStringLiteral("SchemaVersion"), QString::number(kSchemaVersion));
     if (!r.ok) return fail(r);

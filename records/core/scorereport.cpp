@@ -86,7 +86,19 @@ ScoreReport scoreReport(Database& db, const Actor& a, const ScoreQuery& q) {
       }
   }
   const Statement s = statement(db, a, *l, name.value, cls.value);
+  QString err;
+  if (!db.begin(&err, false)) {
+    out.messages << err;
+    return out;
+  }
+  if (const Outcome me = confirmActor(db, a); !me.ok) {
+    db.rollback();
+    out.messages << me.message;
+    out.expired = me.expired;
+    return out;
+  }
   const Result r = db.query(s.sql, s.params);
+  db.rollback();
   if (!r.ok) {
     out.messages << r.error;
     return out;

@@ -22,6 +22,7 @@ struct ScoreQuery {
 struct ScoreReport {
   ReportGrid grid;       // row 0 captions, row 1 empty, then one row per result
   QStringList messages;  // to show one after another
+  bool expired = false;  // the actor's login no longer holds (see confirmActor)
 };
 
 ScoreReport scoreReport(Database& db, const Actor& a, const ScoreQuery& q);

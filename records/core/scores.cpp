@@ -14,10 +14,22 @@ Outcome storeResult(Database& db, const Actor& a, const StoredResult& s) {
     values.push_back(i < s.rates.size() && s.rates[i] ? QVariant(*s.rates[i]) : QVariant(QMetaType(QMetaType::Double)));
   }
   const QString marks = QStringList(cols.size(), QStringLiteral("?")).join(QStringLiteral(", "));
+  const Outcome notStored{false, QStringLiteral("成绩没有保存到记录数据库。")};
+  QString err;
+  if (!db.begin(&err)) return notStored;
+  // A result of a user deleted meanwhile would belong to nobody.
+  if (const Outcome me = confirmActor(db, a); !me.ok) {
+    db.rollback();
+    return me.expired ? me : notStored;
+  }
   Result r = db.exec(QStringLiteral("INSERT INTO ") + sqlName(t.name) + QStringLiteral(" (") +
                          cols.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") + marks + u')',
                      values, 1);
-  if (!r.ok) return {false, QStringLiteral("成绩没有保存到记录数据库。")};
+  if (!r.ok) {
+    db.rollback();
+    return notStored;
+  }
+  if (!db.commit(&err)) return notStored;
   return {true, QStringLiteral("成绩已保存。")};
 }
 

@@ -31,7 +31,10 @@ QString defaultSqlitePath();
 
 // The records are configured once the settings file exists.
 bool configured();
-// Nothing when the file is missing; `error` says why a present file is unusable.
+// Nothing when the file is missing. A present file that cannot be read, is
+// not text of "key=value" lines, names a key this program does not know or
+// holds a value of the wrong kind is never read as the defaults: nothing,
+// and `error` names the file and the key.
 std::optional<Settings> loadSettings(QString* error = nullptr);
 bool saveSettings(const Settings& s, QString* error = nullptr);
 

@@ -19,6 +19,10 @@ Outcome abandon(Database& db, const QString& m) {
   db.rollback();
   return fail(m);
 }
+Outcome abandon(Database& db, const Outcome& o) {
+  db.rollback();
+  return o;
+}
 
 int levelOf(const QVariant& v) { return v.isNull() ? 0 : v.toInt(); }
 
@@ -63,6 +67,24 @@ std::optional<StoredUser> storedUser(Database& db, const QString& id, Result* r)
   return StoredUser{r->rows.front().at(0).toString(), levelOf(r->rows.front().at(1))};
 }
 
+// Root, super administrator and reach of the user whose ID and level `a`
+// holds, as stored: false on a database failure.
+bool readRoles(Database& db, Actor& a) {
+  bool ok1 = false, ok2 = false;
+  const QString rootId = metaValue(db, QStringLiteral("RootUserID"), &ok1);
+  const QString superId = metaValue(db, QStringLiteral("SuperAdminID"), &ok2);
+  Result scope = db.query(
+      QStringLiteral("SELECT IDPrefix FROM ") + kScope + QStringLiteral(" WHERE ") + db.eq(QStringLiteral("AdminID")),
+      {a.StuID});
+  if (!ok1 || !ok2 || !scope.ok) return false;
+  a.root = !rootId.isEmpty() && rootId == a.StuID;
+  a.super = !superId.isEmpty() && superId == a.StuID;
+  // An administrator without a scope row reaches no ID but his own: an
+  // empty prefix would reach everyone.
+  a.CurIDPrefix = scope.rows.empty() ? a.StuID + QChar(0xFFFF) : scope.rows.front().at(0).toString();
+  return true;
+}
+
 Result insertUser(Database& db, const NewUser& u, const QString& hash) {
   Result r =
       db.exec(QStringLiteral("INSERT INTO ") + sqlName(kUserInfo) +
@@ -77,6 +99,26 @@ Result insertUser(Database& db, const NewUser& u, const QString& hash) {
 
 QString wrongLoginMessage() { return QStringLiteral("学号或密码错误！"); }
 QString refusedMessage() { return QStringLiteral("您没有执行此操作的权限！"); }
+QString expiredMessage() { return QStringLiteral("您的帐户已被删除或权限已改变，请重新登录！"); }
+
+Outcome confirmActor(Database& db, const Actor& a) {
+  if (!a.verified) return fail(refusedMessage());
+  const Result r = db.query(QStringLiteral("SELECT Ifadmin FROM ") + sqlName(kUserInfo) + QStringLiteral(" WHERE ") +
+                                db.eq(QStringLiteral("UserID")),
+                            {a.StuID});
+  if (!r.ok) return fail(r.error);
+  Actor now;
+  now.StuID = a.StuID;
+  if (!r.rows.empty()) {
+    now.CurUserLevel = levelOf(r.rows.front().at(0));
+    if (!readRoles(db, now)) return fail(failureMessage());
+  }
+  // A student's prefix reaches nobody either way.
+  const bool same = !r.rows.empty() && now.CurUserLevel == a.CurUserLevel && now.root == a.root &&
+                    now.super == a.super && (a.CurUserLevel == 0 || now.CurIDPrefix == a.CurIDPrefix);
+  if (same) return {true, {}};
+  return {false, expiredMessage(), true};
+}
 
 bool noUsers(Database& db, bool* ok) {
   Result r = db.query(QStringLiteral("SELECT COUNT(*) FROM ") + sqlName(kUserInfo));
@@ -157,21 +199,10 @@ Login login(Database& db, const QString& typedId, const QString& typedPassword) 
   a.StuName = trimmed(row.at(1).toString());
   a.StuClass = trimmed(row.at(2).toString());
   a.CurUserLevel = levelOf(row.at(4));
-  bool ok1 = false, ok2 = false;
-  const QString rootId = metaValue(db, QStringLiteral("RootUserID"), &ok1);
-  const QString superId = metaValue(db, QStringLiteral("SuperAdminID"), &ok2);
-  Result scope = db.query(
-      QStringLiteral("SELECT IDPrefix FROM ") + kScope + QStringLiteral(" WHERE ") + db.eq(QStringLiteral("AdminID")),
-      {a.StuID});
-  if (!ok1 || !ok2 || !scope.ok) {
+  if (!readRoles(db, a)) {
     out.message = abandon(db, failureMessage()).message;
     return out;
   }
-  a.root = !rootId.isEmpty() && rootId == a.StuID;
-  a.super = !superId.isEmpty() && superId == a.StuID;
-  // An administrator without a scope row reaches no ID but his own: an
-  // empty prefix would reach everyone.
-  a.CurIDPrefix = scope.rows.empty() ? a.StuID + QChar(0xFFFF) : scope.rows.front().at(0).toString();
   if (!db.commit(&err)) {
     out.message = err;
     return out;
@@ -184,11 +215,23 @@ Login login(Database& db, const QString& typedId, const QString& typedPassword) 
 Outcome addUser(Database& db, const Actor& a, const NewUser& typed) {
   Checked c = checkNewUser(typed, true);
   if (!c.error.isEmpty()) return fail(c.error);
-  if (!allowed(a, Action::AddUser, StoredUser{c.u.id, c.u.level})) return fail(refusedMessage());
+  if (!a.verified) return fail(refusedMessage());
   const QString hash = hashPassword(c.u.password);
   if (hash.isEmpty()) return fail(failureMessage());
   QString err;
   if (!db.begin(&err)) return fail(err);
+  if (const Outcome me = confirmActor(db, a); !me.ok) return abandon(db, me);
+  if (!allowed(a, Action::AddUser, StoredUser{c.u.id, c.u.level})) return abandon(db, refusedMessage());
+  if (c.u.level > 0) {
+    switch (givenPrefix(a, c.u.level, c.u.prefix)) {
+      case GivenPrefix::Empty:
+        return abandon(db, QStringLiteral("一级管理员必须有学号前缀！"));
+      case GivenPrefix::Beyond:
+        return abandon(db, QStringLiteral("学号前缀超出了您的管理范围！"));
+      case GivenPrefix::Fits:
+        break;
+    }
+  }
   Result r;
   if (storedUser(db, c.u.id, &r)) return abandon(db, QStringLiteral("该学号已存在！"));
   if (!r.ok) return abandon(db, r.error);
@@ -211,6 +254,7 @@ Outcome setPassword(Database& db, const Actor& a, const QString& typedId, const 
   if (hash.isEmpty()) return fail(failureMessage());
   QString err;
   if (!db.begin(&err)) return fail(err);
+  if (const Outcome me = confirmActor(db, a); !me.ok) return abandon(db, me);
   Result r = db.query(QStringLiteral("SELECT UserID, Ifadmin, Pwd FROM ") + sqlName(kUserInfo) + QStringLiteral(" WHERE ") +
                           db.eq(QStringLiteral("UserID")),
                       {id.value});
@@ -235,6 +279,7 @@ Outcome setSuperAdmin(Database& db, const Actor& a, const QString& typedId) {
   if (!a.verified || !a.root) return fail(refusedMessage());
   QString err;
   if (!db.begin(&err)) return fail(err);
+  if (const Outcome me = confirmActor(db, a); !me.ok) return abandon(db, me);
   Result r;
   if (!storedUser(db, id.value, &r)) return abandon(db, r.ok ? QStringLiteral("该学号的用户不存在！") : r.error);
   r = setMetaValue(db, QStringLiteral("SuperAdminID"), id.value);
@@ -249,6 +294,10 @@ Modified modifyUser(Database& db, const Actor& a, const UserEdit& typed) {
   Modified out;
   auto refuse = [&out](const QString& m) {
     out.outcome = fail(m);
+    return out;
+  };
+  auto abandonWith = [&out, &db](const Outcome& o) {
+    out.outcome = abandon(db, o);
     return out;
   };
   struct Box {
@@ -286,6 +335,7 @@ Modified modifyUser(Database& db, const Actor& a, const UserEdit& typed) {
   if (!a.verified) return refuse(refusedMessage());
   QString err;
   if (!db.begin(&err)) return refuse(err);
+  if (const Outcome me = confirmActor(db, a); !me.ok) return abandonWith(me);
   Result r;
   const std::optional<StoredUser> target = storedUser(db, id, &r);
   if (!target) {

@@ -18,6 +18,9 @@ struct NewUser {
 struct Outcome {
   bool ok = false;
   QString message;  // for the user, success or failure
+  // Refused because the actor's stored row no longer gives the rights his
+  // login gave (deleted, level or reach changed): his session is over.
+  bool expired = false;
 };
 
 struct Login {
@@ -28,12 +31,20 @@ struct Login {
 
 QString wrongLoginMessage();
 QString refusedMessage();
+QString expiredMessage();
+
+// Every action, in its own transaction and beside its target: the actor's
+// row, level, reach and roles as stored now must be those his login read.
+// Otherwise the action is refused with `expired` set.
+Outcome confirmActor(Database& db, const Actor& a);
 
 // True when user_info holds no row; `ok` false on a database failure.
 bool noUsers(Database& db, bool* ok);
 // The root account, on a database without users.
 Outcome createRoot(Database& db, const NewUser& u);
 Login login(Database& db, const QString& typedId, const QString& typedPassword);
+// An administrator he creates gets a reach within his own (root excepted),
+// and a level-1 administrator always a prefix.
 Outcome addUser(Database& db, const Actor& a, const NewUser& u);
 // Own password: `current` must be right. Root sets another user's password
 // without it.

@@ -1,31 +1,17 @@
-// FrmInfoList: lists the users of one query, filtered by the viewer's
-// level and ID prefix in the statement itself. Passwords are never read:
-// root's password box takes a new one, and empty keeps the stored hash.
+// FrmInfoList: lists the users of one query (rec::listUsers filters them by
+// the viewer's reach). Passwords are never read: root's password box takes
+// a new one, and empty keeps the stored hash.
 #include "records/ui/frminfolist.h"
 
-#include <vector>
-
-#include "records/core/catalogue.h"
 #include "records/core/deletion.h"
 #include "records/core/fields.h"
+#include "records/core/userlist.h"
 #include "platform/msgbox.h"
 #include "platform/twips.h"
 #include "records/core/users.h"
 
 namespace recui {
 namespace {
-
-// A query kind and the columns its values are compared with.
-struct Kind {
-  const char* key;
-  std::vector<const char*> columns;
-};
-const Kind kKinds[] = {
-    {"UserID", {"UserID"}},
-    {"UserName", {"UserName"}},
-    {"Department", {"Department"}},
-    {"Class", {"Class", "Department"}},
-};
 
 // The boxes a row click fills, with their labels and places (twips).
 struct BoxPlace {
@@ -82,35 +68,17 @@ void FrmInfoList::Form_Load() {
   const rec::Actor& a = s_.actor;
   ctl<QWidget>(QStringLiteral("TxtPWD"))->setEnabled(a.verified && a.root);
   if (!rec::allowed(a, rec::Action::ListUsers)) return info(rec::refusedMessage());
-  const Kind* kind = nullptr;
-  for (const Kind& k : kKinds)
-    if (query_.QryType == QLatin1String(k.key)) kind = &k;
-  if (!kind) {
+  if (!rec::userQueryKind(query_.QryType)) {
     msg::msgBox(QStringLiteral("请选择查询类型！"), msg::Buttons::OK, msg::Icon::None, QString(), this);
     return;
   }
   auto db = connectOrSay();
   if (!db) return;
-  QStringList conditions;
-  for (const char* c : kind->columns) conditions << db->eq(QLatin1String(c));
-  QString sql = QStringLiteral("SELECT UserID, UserName, Department, Class, Ifadmin FROM ") +
-                rec::sqlName(rec::kUserInfo) + QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
-  std::vector<QVariant> params;
-  const QString key = query_.QryType;
-  if (key == QLatin1String("UserID"))
-    params = {rec::trimmed(query_.QryUserID)};
-  else if (key == QLatin1String("UserName"))
-    params = {rec::trimmed(query_.QryUserName)};
-  else if (key == QLatin1String("Department"))
-    params = {rec::trimmed(query_.QryDepartment)};
-  else
-    params = {rec::trimmed(query_.QryClass), rec::trimmed(query_.QryDepartment)};
-  rec::appendReach(a, QStringLiteral("UserID"), QStringLiteral("Ifadmin"), sql, params);
-  // The same order on every engine.
-  sql += QStringLiteral(" ORDER BY UserID");
-  const rec::Result r = db->query(sql, params);
+  const rec::UserList list = rec::listUsers(
+      *db, a, {query_.QryType, query_.QryUserID, query_.QryUserName, query_.QryDepartment, query_.QryClass});
   db.reset();
-  if (!r.ok) return info(r.error);
+  if (list.outcome.expired) return endSession(list.outcome.message);
+  if (!list.outcome.ok) return info(list.outcome.message);
   rec::ReportGrid g;
   g.setCols(7);
   const char* captions[] = {"", "学号", "密码", "姓名", "系别", "班级", "是否管理员"};
@@ -119,17 +87,14 @@ void FrmInfoList::Form_Load() {
     // Narrower than 1800 so that all seven columns fit beside a scroll bar.
     g.setColWidth(c, c == 0 ? 200 : 1650);
   }
-  for (const rec::Row& row : r.rows) {
-    const rec::StoredUser u{row.at(0).toString(), row.at(4).isNull() ? 0 : row.at(4).toInt()};
-    // The statement's filter and the rights module must agree on every row.
-    if (!rec::reaches(a, u)) continue;
+  for (const rec::ListedUser& u : list.users) {
     g.addItem();
     const int at = g.rows() - 1;
-    g.setText(at, kId, rec::trimmed(u.id));
+    g.setText(at, kId, u.id);
     g.setText(at, kMask, QStringLiteral("******"));
-    g.setText(at, kName, rec::trimmed(row.at(1).toString()));
-    g.setText(at, kDepartment, rec::trimmed(row.at(2).toString()));
-    g.setText(at, kClass, rec::trimmed(row.at(3).toString()));
+    g.setText(at, kName, u.name);
+    g.setText(at, kDepartment, u.department);
+    g.setText(at, kClass, u.cls);
     g.setText(at, kAdmin, adminMark(u.level));
   }
   grid_->setGrid(g);
@@ -155,6 +120,7 @@ void FrmInfoList::CmdModify_Click() {
   if (!db) return;
   const rec::Modified m = rec::modifyUser(*db, s_.actor, edit);
   db.reset();
+  if (m.outcome.expired) return endSession(m.outcome.message);
   if (!m.outcome.ok) return info(m.outcome.message);
   setText(QStringLiteral("TxtPWD"), QString());
   const int row = rowOf(rec::trimmed(edit.id));
@@ -181,6 +147,7 @@ void FrmInfoList::CmdDelect_Click() {
   if (!db) return;
   const rec::Outcome o = rec::deleteUser(*db, s_.actor, id);
   db.reset();
+  if (o.expired) return endSession(o.message);
   if (!o.ok) return info(o.message);
   rec::ReportGrid g = grid_->grid();
   g.removeItem(rowOf(id));
@@ -201,6 +168,7 @@ void FrmInfoList::CmdDeleteClass_Click() {
   if (!db) return;
   const rec::Outcome o = rec::deleteClass(*db, s_.actor, cls.value, dept.value);
   db.reset();
+  if (o.expired) return endSession(o.message);
   if (!o.ok) return info(o.message);
   rec::ReportGrid g = grid_->grid();
   for (int r = g.rows() - 1; r >= 2; --r)

@@ -140,10 +140,7 @@ void FrmQuery::CmdGrade_Click() {
 void FrmQuery::CmdLogout_Click() {
   // Every window this login opened closes with it, further instances too:
   // the next user must not find another's lists and reports on screen.
-  for (const QString& key : vb::forms::loadedNames())
-    if (key != this->key()) vb::forms::unload(key);
-  s_.logout();
-  moveTo(QStringLiteral("FrmLogin"));
+  endSession();
 }
 
 }  // namespace recui

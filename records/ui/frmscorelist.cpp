@@ -33,6 +33,7 @@ void FrmScoreList::Form_Load() {
   if (!db) return;
   const rec::ScoreReport r = rec::scoreReport(*db, actor_, query_);
   db.reset();
+  if (r.expired) return endSession(r.messages.value(0));
   grid_->setGrid(r.grid);
   for (const QString& m : r.messages) msg::msgBox(m, msg::Buttons::OK, msg::Icon::None, QString(), this);
 }

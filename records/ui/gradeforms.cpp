@@ -166,6 +166,7 @@ void FrmGradeTable::Form_Load() {
   if (!db) return;
   rec::GradeTable t = rec::gradeTable(*db, s_.actor, scheme_, request_->cls, request_->weights);
   db.reset();
+  if (t.expired) return endSession(t.message);
   if (!t.ok) return info(t.message);
   grid_->setGrid(t.grid);
   placePartLabels();

@@ -58,4 +58,18 @@ void RecordsForm::moveTo(const QString& next) {
   hide();
 }
 
+void RecordsForm::endSession(const QString& message) {
+  if (!message.isEmpty()) info(message);
+  s_.logout();
+  const QString login = QStringLiteral("FrmLogin");
+  QStringList others = vb::forms::loadedNames();
+  others.removeAll(login);
+  vb::forms::show(login);
+  // Unloaded once the handler that called us has returned, this one too.
+  QTimer::singleShot(0, [others] {
+    for (const QString& key : others) vb::forms::unload(key);
+  });
+  hide();
+}
+
 }  // namespace recui

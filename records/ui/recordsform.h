@@ -29,6 +29,9 @@ class RecordsForm : public vb::Form {
   std::unique_ptr<rec::Database> connectOrSay();
   // Hides and unloads this window, then shows `next` (when given).
   void moveTo(const QString& next);
+  // Ends the login as logging out does: every window it opened closes and
+  // the login window shows. `message` says why first, when given.
+  void endSession(const QString& message = {});
 
   Session& s_;
   double top_ = 360, labelLeft_ = 360, boxLeft_ = 1800, boxWidth_ = 2700;

@@ -1,3 +1,4 @@
+#include "platform/msgbox.h"
 #include "records/ui/frmlogin.h"
 #include "records/ui/frmquery.h"
 #include "records/ui/frmscorelist.h"
@@ -29,7 +30,12 @@ void registerStudentLogin(Session& s, std::function<void()> proceed) {
 QString entryForm(Session& s) {
   QString err;
   const auto st = rec::loadSettings(&err);
-  if (!st) return QStringLiteral("FrmSettings");
+  if (!st) {
+    // A file that cannot be used is said, never read as the defaults; the
+    // settings window then writes a new one.
+    if (!err.isEmpty()) msg::msgBox(err, msg::Buttons::OK, msg::Icon::Information, QStringLiteral("提示"));
+    return QStringLiteral("FrmSettings");
+  }
   s.settings = *st;
   s.settingsLoaded = true;
   if (s.needsPassword()) return QStringLiteral("FrmLogin");

@@ -24,14 +24,19 @@ struct Session {
   QString serverPassword;
   rec::Actor actor;
   Query query;
+  // The settings window asked for the database: the next connection may
+  // create it. Nothing else ever does.
+  bool createDatabase = false;
 
   // A server engine whose password is neither stored nor typed yet.
   bool needsPassword();
-  // A new connection; nothing and a message on failure.
+  // A new connection to the records as they exist; nothing and a message on
+  // failure (a records.ini that cannot be used included).
   std::unique_ptr<rec::Database> connect(QString* error);
   void logout();
-  // Reads records.ini once, unless the settings were set already.
-  void ensureSettings();
+  // Reads records.ini once, unless the settings were set already: empty, or
+  // why the file cannot be used. Without a file the defaults hold.
+  QString ensureSettings();
   bool settingsLoaded = false;
 };
 

@@ -1,8 +1,15 @@
 #include "records/ui/studentrecords.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <cmath>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "platform/form.h"
@@ -65,20 +72,102 @@ const StoredTestSource* sourceOf(shell::TestId t) {
   return nullptr;
 }
 
+}  // namespace
+
+namespace studentrecords {
+namespace {
+
+// How long a write may take before the window says that it waits: a write
+// of one row is quicker than that unless another holds the database.
+constexpr int kQuietMs = 300;
+
+// The window that waits stays open: its paper is what is being stored.
+class HoldOpen : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::Close) return false;
+    e->ignore();
+    return true;
+  }
+};
+
+// Runs `work`, which opens its own connection, on a thread of its own while
+// `window` waits for it, taking no input: past a moment the window shows a
+// busy cursor and its status text, until the work is done.
+template <class Work>
+auto whileWaiting(QWidget* window, Work work) -> decltype(work()) {
+  std::optional<decltype(work())> result;
+  HoldOpen hold;
+  if (window) window->installEventFilter(&hold);
+  QEventLoop loop;
+  std::thread worker([&] {
+    result = work();
+    QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+  });
+  QPointer<QLabel> status;
+  bool busy = false;
+  QTimer patience;
+  patience.setSingleShot(true);
+  QObject::connect(&patience, &QTimer::timeout, &loop, [&] {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    busy = true;
+    if (!window) return;
+    status = new QLabel(QStringLiteral("正在等待记录数据库，成绩保存后即可继续……"), window);
+    status->setObjectName(QStringLiteral("LblRecordsWait"));
+    status->setStyleSheet(QStringLiteral("background: #FFFFE1; border: 1px solid #808080; padding: 2px 6px;"));
+    status->adjustSize();
+    status->move(8, window->height() - status->height() - 8);
+    status->raise();
+    status->show();
+  });
+  patience.start(kQuietMs);
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
+  worker.join();
+  if (window) window->removeEventFilter(&hold);
+  if (busy) QApplication::restoreOverrideCursor();
+  delete status;
+  return *result;
+}
+
+struct Attempt {
+  rec::Outcome outcome;
+  bool reached = false;  // the database was opened
+};
+
+}  // namespace
+}  // namespace studentrecords
+
+namespace {
+
 void store(Session& s, QWidget* window, shell::TestId test) {
   const StoredTestSource* src = sourceOf(test);
   if (!s.actor.verified || !src) return;
   const shell::CurrentUser& u = shell::currentUser();
   const rec::StoredResult result{src->table, u.SubmitDate, static_cast<double>(u.TestScore),
                                  reportRates(static_cast<int>(test))};
+  // The worker gets copies: the session stays the window thread's.
+  const rec::Settings settings = s.settings;
+  const QString password = s.serverPassword;
+  const rec::Actor actor = s.actor;
   for (;;) {
-    QString err;
-    auto db = s.connect(&err);
-    const rec::Outcome o = db ? rec::storeResult(*db, s.actor, result) : rec::Outcome{false, err};
-    db.reset();
-    if (o.ok) return;
-    if (msg::msgBox(QStringLiteral("成绩没有保存到记录数据库。是否重试？"), msg::Buttons::YesNo, msg::Icon::Exclamation,
-                    QStringLiteral("提示"), window) != msg::Result::Yes)
+    const studentrecords::Attempt a = studentrecords::whileWaiting(window, [&settings, &password, &actor, &result] {
+      QString err;
+      auto db = rec::Database::open(settings, password, &err);
+      if (!db) return studentrecords::Attempt{{false, err}, false};
+      return studentrecords::Attempt{rec::storeResult(*db, actor, result), true};
+    });
+    if (a.outcome.ok) return;
+    if (a.outcome.expired) {
+      // His login is over, as at logout: later papers are practice.
+      msg::msgBox(a.outcome.message, msg::Buttons::OK, msg::Icon::Information, QStringLiteral("提示"), window);
+      s.logout();
+      return;
+    }
+    // Where the database was looked for, when it was not there.
+    const QString why = a.reached ? QString() : a.outcome.message + u'\n';
+    if (msg::msgBox(why + QStringLiteral("成绩没有保存到记录数据库。是否重试？"), msg::Buttons::YesNo,
+                    msg::Icon::Exclamation, QStringLiteral("提示"), window) != msg::Result::Yes)
       return;
   }
 }
@@ -100,10 +189,16 @@ std::vector<std::optional<double>> reportRates(int test) {
 }
 
 QString setUpStudentRecords(Session& s, const QString& startWindow) {
-  if (!rec::configured()) return {};
+  if (!rec::configured()) return startWindow;
   QString err;
   auto st = rec::loadSettings(&err);
-  if (!st) return {};
+  if (!st) {
+    // The records a teacher configured are never left out unseen: the
+    // student reads why and chooses.
+    const msg::Result r = msg::msgBox(err + QStringLiteral("\n\n不记录成绩，直接练习吗？选择“否”将退出程序。"),
+                                      msg::Buttons::YesNo, msg::Icon::Exclamation, QStringLiteral("提示"));
+    return r == msg::Result::Yes ? startWindow : QString();
+  }
   s.settings = *st;
   s.settingsLoaded = true;
   s.student = true;

@@ -8,8 +8,10 @@
 namespace recui {
 
 // When the records are configured: registers FrmLogin (student mode) and
-// the hook that stores results; returns the window to show first, or an
-// empty name to go straight to `startWindow`.
+// the hook that stores results, and returns "FrmLogin". Without records.ini
+// it returns `startWindow`. A records.ini that cannot be used is said, and
+// the student chooses to practise without records (`startWindow`) or to
+// quit (an empty name).
 QString setUpStudentRecords(Session& s, const QString& startWindow);
 
 // The knowledge-point rates in percent a report shows for the record of a

@@ -61,6 +61,7 @@ void UserForm::CmdOK_Click() {
   if (!db) return;
   const rec::Outcome o = setup_ ? rec::createRoot(*db, u) : rec::addUser(*db, s_.actor, u);
   db.reset();
+  if (o.expired) return endSession(o.message);
   info(o.message);
   if (!o.ok) return;
   if (setup_) return moveTo(QStringLiteral("FrmLogin"));
@@ -95,6 +96,7 @@ void FrmPassword::CmdOK_Click() {
                                           text(QStringLiteral("TxtOldPWD")), text(QStringLiteral("TxtPWD")));
   db.reset();
   for (const char* box : {"TxtOldPWD", "TxtPWD", "TxtPWD2"}) setText(QLatin1String(box), QString());
+  if (o.expired) return endSession(o.message);
   info(o.message);
 }
 
@@ -140,13 +142,27 @@ void FrmSettings::engineChanged() {
 }
 
 void FrmSettings::CmdOK_Click() {
+  // Every typed value refuses control characters before it is kept.
+  struct Box {
+    const char* name;
+    const char* label;
+  };
+  const Box boxes[] = {{"TxtPath", "数据库文件"}, {"TxtHost", "服务器"},   {"TxtCatalog", "数据库名"},
+                       {"TxtLogin", "登录名"},      {"TxtDbPWD", "密码"}};
+  QString typed[5];
+  for (int i = 0; i < 5; ++i) {
+    const rec::Field f =
+        rec::checkField(text(QLatin1String(boxes[i].name)), QString::fromUtf8(boxes[i].label), 4096, false);
+    if (!f.ok()) return info(f.error);
+    typed[i] = f.value;
+  }
   rec::Settings st;
   st.engine = static_cast<rec::Engine>(ctl<QComboBox>(QStringLiteral("CboEngine"))->currentIndex());
-  st.sqlitePath = rec::trimmed(text(QStringLiteral("TxtPath")));
-  st.host = rec::trimmed(text(QStringLiteral("TxtHost")));
+  st.sqlitePath = typed[0];
+  st.host = typed[1];
   st.port = text(QStringLiteral("TxtPort")).toInt();
-  st.catalog = rec::trimmed(text(QStringLiteral("TxtCatalog")));
-  st.login = rec::trimmed(text(QStringLiteral("TxtLogin")));
+  st.catalog = typed[2];
+  st.login = typed[3];
   if (st.engine == rec::Engine::SQLite) {
     if (st.sqlitePath == rec::defaultSqlitePath()) st.sqlitePath.clear();
   } else {
@@ -160,6 +176,9 @@ void FrmSettings::CmdOK_Click() {
   s_.settings = st;
   s_.settingsLoaded = true;
   s_.serverPassword.clear();
+  // The settings window is one of the two places that create the database
+  // they name (quilora-records --init-db is the other).
+  s_.createDatabase = true;
   moveTo(entryForm(s_));
 }
 

@@ -20,6 +20,7 @@
 #include "platform/form.h"
 #include "platform/formula/formula_view.h"
 #include "records/ui/gridview.h"
+#include "records/ui/studentrecords.h"
 #include "platform/msgbox.h"
 #include "platform/core/rng.h"
 #include "platform/twips.h"
@@ -200,6 +201,7 @@ void Driver::step(const QJsonObject& s) {
       {"wait", &Driver::onWait},
       {"clipboard", &Driver::onClipboard},
       {"opener", &Driver::onOpener},
+      {"studentrecords", &Driver::onStudentRecords},
   };
   for (const auto& [name, handler] : steps)
     if (s.contains(QLatin1String(name))) return (this->*handler)(s);
@@ -522,6 +524,16 @@ void Driver::onSaveFile(const QJsonObject& s) {
 void Driver::onPreview(const QJsonObject& s) {
   recui::renderNextPreviewTo(s.value("preview").toString());
   emitObj({{"ok", "preview"}});
+}
+
+// The student program's start with the records of the environment's
+// records.ini: the window it shows first, empty when the student chose to
+// quit. Its login and result hook replace the teacher program's FrmLogin.
+void Driver::onStudentRecords(const QJsonObject& s) {
+  static recui::Session student;
+  const QString first = recui::setUpStudentRecords(student, s.value("studentrecords").toString());
+  settle();
+  emitObj({{"ok", "studentrecords"}, {"first", first}});
 }
 
 }  // namespace driver

@@ -57,6 +57,7 @@ class Driver {
   void onKey(const QJsonObject& s);
   void onWait(const QJsonObject& s);
   void onClipboard(const QJsonObject& s);
+  void onStudentRecords(const QJsonObject& s);
   static void sendKey(QWidget* w, const QString& name, int key, Qt::KeyboardModifiers mods);
   static QString focusPath();
   void openForm(const QString& name, bool show);

@@ -78,10 +78,13 @@ TEST_F(DeletionTest, ScopeOfADeletedAdministratorGoesWithHim) {
 // Statement k of the deletion fails, by the hook and by the database
 // itself: every table stays exactly as before.
 TEST_F(DeletionTest, FailureAtAnyStatementUndoesAll) {
-  const int statements = 20;  // the select of the target is the first
+  const int statements = 20;
+  // The actor's row, the two roles and his scope, then the target, are read
+  // first; every statement from there on is a write.
+  const int reads = 5;
   for (int k = 1; k <= statements; ++k) {
     const QByteArray before = checksum();
-    db->failNthStatement(k + 1);
+    db->failNthStatement(k + reads);
     const rec::Outcome o = rec::deleteUser(*db, root, QStringLiteral("2002"));
     db->failNthStatement(0);
     EXPECT_FALSE(o.ok) << "statement " << k;

@@ -260,12 +260,17 @@ TEST_F(RecordsTest, GradeTableRefusesUnfitClassTextsAndChangesNothing) {
 TEST_F(RecordsTest, GradeTableReportsADatabaseFailure) {
   seed();
   const rec::Actor root = actor("root");
-  db->failNthStatement(1);
-  const rec::GradeTable t = rec::gradeTable(*db, root, scheme("FrmPSCJ"), QStringLiteral("数学1班"), kFirstTwoHalves);
-  EXPECT_FALSE(t.ok);
-  EXPECT_EQ(t.message, rec::failureMessage());
-  EXPECT_EQ(t.grid.rows(), 2);
-  EXPECT_EQ(t.grid.cols(), 2);
+  // The four reads of the actor, then the table's own statement.
+  for (int k = 1; k <= 5; ++k) {
+    SCOPED_TRACE(k);
+    db->failNthStatement(k);
+    const rec::GradeTable t = rec::gradeTable(*db, root, scheme("FrmPSCJ"), QStringLiteral("数学1班"), kFirstTwoHalves);
+    db->failNthStatement(0);
+    EXPECT_FALSE(t.ok);
+    EXPECT_EQ(t.message, rec::failureMessage());
+    EXPECT_EQ(t.grid.rows(), 2);
+    EXPECT_EQ(t.grid.cols(), 2);
+  }
 }
 
 }  // namespace

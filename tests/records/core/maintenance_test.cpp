@@ -153,7 +153,8 @@ TEST_F(MaintenanceTest, DemotedAdministratorLosesHisScope) {
 
 TEST_F(MaintenanceTest, ModifyFailingInTheDatabaseWritesNothing) {
   const rec::Actor a = actor(QStringLiteral("s01"));
-  for (int k = 1; k <= 3; ++k) {
+  // Four reads of the actor, the target's row, its update, its scope.
+  for (int k = 1; k <= 7; ++k) {
     SCOPED_TRACE(k);
     const Snapshot all = snapshot();
     db->failNthStatement(k);

@@ -42,7 +42,7 @@ class RecordsTest : public ::testing::Test {
     ASSERT_TRUE(dir.isValid());
     settings = testSettings(dir.path(), freshPgDatabase());
     QString err;
-    db = rec::Database::open(settings, {}, &err);
+    db = rec::Database::open(settings, {}, &err, rec::Opening::Create);
     ASSERT_TRUE(db) << err.toStdString();
     rec::Migration m = rec::migrate(*db);
     ASSERT_TRUE(m.ok) << m.error.toStdString();
@@ -55,7 +55,8 @@ class RecordsTest : public ::testing::Test {
     const QString name = QStringLiteral("rt_%1_%2").arg(QCoreApplication::applicationPid()).arg(++n);
     rec::Settings admin = testSettings({}, QStringLiteral("postgres"));
     QString err;
-    auto a = rec::Database::open(admin, {}, &err);
+    // The cluster's own database: no records in it, and none made.
+    auto a = rec::Database::open(admin, {}, &err, rec::Opening::Create);
     if (a) a->exec(QStringLiteral("CREATE DATABASE ") + name);
     return name;
   }

@@ -1,4 +1,5 @@
-// records_tool submit DBFILE ID N   stores N chapter-1 results for ID
+// records_tool submit DBFILE ID N   stores N chapter-1 results for ID (a student
+//                                   of the file)
 // records_tool xlsx OUT             writes the export of a fixed grid
 // records_tool seed DBFILE JSON      loads the shared seed into a migrated file
 #include <QCoreApplication>
@@ -51,7 +52,7 @@ int seed(const QString& file, const QString& json) {
   rec::Settings s;
   s.sqlitePath = file;
   QString err;
-  auto db = rec::Database::open(s, {}, &err);
+  auto db = rec::Database::open(s, {}, &err, rec::Opening::Create);
   if (!db || !rec::migrate(*db).ok) return 2;
   rec::setFastHashingForTests(true);
   err = rectest::loadSeed(*db, json);

@@ -333,14 +333,18 @@ TEST_F(RecordsTest, HostileQueryValuesFindNothingAndChangeNothing) {
 TEST_F(RecordsTest, DatabaseFailureIsSaidNotEmpty) {
   seed();
   const rec::Actor root = actor(QStringLiteral("root"));
-  for (const char* type : {"Only1", "Class1", "Only13", "Class13"}) {
-    SCOPED_TRACE(type);
-    db->failNthStatement(1);
-    const rec::ScoreReport r = rec::scoreReport(*db, root, query(type, QStringLiteral("张三"), QStringLiteral("数学1班")));
-    EXPECT_EQ(r.messages, QStringList{rec::failureMessage()});
-    EXPECT_EQ(r.grid.rows(), 2);
-    EXPECT_EQ(r.grid.cols(), 2);
-  }
+  // The four reads of the actor, then the report's own statement.
+  for (int k = 1; k <= 5; ++k)
+    for (const char* type : {"Only1", "Class1", "Only13", "Class13"}) {
+      SCOPED_TRACE(std::string(type) + " statement " + std::to_string(k));
+      db->failNthStatement(k);
+      const rec::ScoreReport r =
+          rec::scoreReport(*db, root, query(type, QStringLiteral("张三"), QStringLiteral("数学1班")));
+      db->failNthStatement(0);
+      EXPECT_EQ(r.messages, QStringList{rec::failureMessage()});
+      EXPECT_EQ(r.grid.rows(), 2);
+      EXPECT_EQ(r.grid.cols(), 2);
+    }
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ TEST_F(RecordsTest, ResultGoesIntoItsTestsTableWithRates) {
 }
 
 TEST_F(RecordsTest, FailedWriteSaysSo) {
+  putUser(QStringLiteral("2001"), 0);
   rec::Actor a;
   a.StuID = QStringLiteral("2001");
   a.verified = true;
@@ -44,6 +45,8 @@ TEST_F(RecordsTest, FailedWriteSaysSo) {
 
 TEST_F(RecordsTest, TwoProcessesSubmitIntoOneFile) {
   if (db->engine() != rec::Engine::SQLite) GTEST_SKIP() << "one file is a SQLite matter";
+  putUser(QStringLiteral("A"), 0);
+  putUser(QStringLiteral("B"), 0);
   QProcess a, b;
   a.start(QStringLiteral(RECORDS_TOOL),
           {QStringLiteral("submit"), settings.sqlitePath, QStringLiteral("A"), QStringLiteral("500")});

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -85,6 +86,69 @@ TEST_F(SettingsTest, InitDbCreatesThenMigratesAndReportsInOneLine) {
   failed = rec::initDatabase();
   EXPECT_EQ(failed.exitCode, 1);
   EXPECT_EQ(failed.lines.size(), 1);
+}
+
+// A records.ini that cannot be used is never read as the defaults: one
+// message names the file and, where there is one, the key; --init-db stops
+// on it with that line and creates nothing.
+TEST_F(SettingsTest, UnusableFileIsAnErrorNamingFileAndKey) {
+  struct Case {
+    const char* what;
+    QByteArray content;
+    const char* key;  // what the message must name besides the file
+  };
+  const Case cases[] = {
+      {"binary garbage", QByteArray("\x7f" "ELF\x02\x01\x00\x00" "engine=\xff\xfe", 17), ""},
+      {"not UTF-8", QByteArray("engine=sqlite\nhost=\xff\xfe\n"), ""},
+      {"a NUL byte", QByteArray("engine=sqlite\x00\n", 15), ""},
+      {"a line of prose", QByteArray("engine=sqlite\nThis is not a setting\n"), "第 2 行"},
+      {"unknown engine", QByteArray("engine=unknown\n"), "engine"},
+      {"engine in other letters", QByteArray("engine=SQLite\n"), "engine"},
+      {"port not a number", QByteArray("engine=postgresql\nport=54x32\n"), "port"},
+      {"port out of range", QByteArray("engine=postgresql\nport=70000\n"), "port"},
+      {"a list", QByteArray("engine=sqlite\nhost=a, b\n"), "host"},
+      {"bytes", QByteArray("engine=sqlite\npassword=@ByteArray(pw)\n"), "password"},
+      {"a misspelt key", QByteArray("engin=postgresql\n"), "engin"},
+      {"another section", QByteArray("[General]\nengine=sqlite\n[Other]\nsqlite_path=/x\n"), "Other/sqlite_path"},
+  };
+  QDir().mkpath(dir.path() + "/config/quilora");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QFile f(rec::settingsPath());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(c.content);
+    f.close();
+    QString err;
+    EXPECT_FALSE(rec::loadSettings(&err));
+    EXPECT_TRUE(err.contains(rec::settingsPath())) << err.toStdString();
+    EXPECT_TRUE(err.contains(QString::fromUtf8(c.key))) << err.toStdString();
+    const rec::InitResult r = rec::initDatabase();
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.lines, QStringList{err});
+    EXPECT_FALSE(QFile::exists(rec::defaultSqlitePath()));
+  }
+  // A settings file that is a directory cannot be read either.
+  QFile::remove(rec::settingsPath());
+  ASSERT_TRUE(QDir().mkpath(rec::settingsPath()));
+  QString err;
+  EXPECT_FALSE(rec::loadSettings(&err));
+  EXPECT_EQ(err, QStringLiteral("无法读取设置文件 %1。").arg(rec::settingsPath()));
+}
+
+TEST_F(SettingsTest, HandWrittenFileWithCommentsAndBlanksIsRead) {
+  QDir().mkpath(dir.path() + "/config/quilora");
+  QFile f(rec::settingsPath());
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("; the lab's server\n[General]\nengine = postgresql\nhost = /run/postgresql\nport = 5433\n\n"
+          "catalog=exam_Quendry\nlogin=teacher\n");
+  f.close();
+  QString err;
+  const auto s = rec::loadSettings(&err);
+  ASSERT_TRUE(s) << err.toStdString();
+  EXPECT_EQ(s->engine, rec::Engine::PostgreSQL);
+  EXPECT_EQ(s->host, "/run/postgresql");
+  EXPECT_EQ(s->port, 5433);
+  EXPECT_EQ(s->login, "teacher");
 }
 
 TEST(RecordsGrid, StartsTwoByTwoAndKeepsItsLastRow) {

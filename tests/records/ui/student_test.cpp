@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
+#include <QDir>
+#include <QFile>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,7 +22,10 @@
 #include "platform/msgbox.h"
 #include "records/core/password.h"
 #include "records/core/scores.h"
+#include "records/core/deletion.h"
+#include "records/core/settings.h"
 #include "shell/shell.h"
+#include "records/ui/recordsforms.h"
 #include "records/ui/studentrecords.h"
 #include "shell/testrecord.h"
 #include "shell/testframe.h"
@@ -64,6 +71,20 @@ class StudentRecordsTest : public ::testing::Test {
     ASSERT_TRUE(rec::addUser(*db, root, {"2024001", "张三", "pw", "数学系", "1班", 0, ""}).ok);
   }
 
+  void logIn(const char* id, const char* pwd) {
+    vb::Form* login = vb::forms::show("FrmLogin");
+    login->findChild<QLineEdit*>("TxtID")->setText(id);
+    login->findChild<QLineEdit*>("TxtPWD")->setText(pwd);
+    login->findChild<QPushButton*>("CmdOK")->click();
+    flush();
+  }
+
+  int retryOffers() {
+    int n = 0;
+    for (const msg::Shown& s : msg::shown()) n += s.text.endsWith("成绩没有保存到记录数据库。是否重试？");
+    return n;
+  }
+
   std::vector<rec::Row> stored() {
     recui::Session s;
     auto db = s.connect(nullptr);
@@ -87,7 +108,7 @@ class StudentRecordsTest : public ::testing::Test {
 };
 
 TEST_F(StudentRecordsTest, WithoutRecordsNothingChanges) {
-  EXPECT_TRUE(recui::setUpStudentRecords(session, "mainForm").isEmpty());
+  EXPECT_EQ(recui::setUpStudentRecords(session, "mainForm"), "mainForm");
   submitEmptyPaper();
   EXPECT_TRUE(vb::forms::find<ch1::Form0>("Form0")->scored());
   EXPECT_FALSE(QFile::exists(dir.path() + "/data/quilora/records.sqlite"));
@@ -152,6 +173,120 @@ TEST_F(StudentRecordsTest, FailedWriteSaysSoAndOffersARetry) {
   int offers = 0;
   for (const msg::Shown& s : msg::shown()) offers += s.text == "成绩没有保存到记录数据库。是否重试？";
   EXPECT_EQ(offers, 2);
+}
+
+// A records.ini the program cannot use is said, naming the file and the
+// key; the student then practises without records or quits.
+TEST_F(StudentRecordsTest, UnusableSettingsAreSaidThenPractiseOrQuit) {
+  QDir().mkpath(dir.path() + "/config/quilora");
+  QFile ini(rec::settingsPath());
+  ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+  ini.write("engine=unknown\n");
+  ini.close();
+  for (msg::Result answer : {msg::Result::Yes, msg::Result::No}) {
+    msg::clearShown();
+    msg::queueAnswer(answer);
+    const QString first = recui::setUpStudentRecords(session, "mainForm");
+    EXPECT_EQ(first, answer == msg::Result::Yes ? "mainForm" : "");
+    ASSERT_EQ(msg::shown().size(), 1u);
+    const QString text = msg::shown().front().text;
+    EXPECT_TRUE(text.contains(rec::settingsPath())) << text.toStdString();
+    EXPECT_TRUE(text.contains("engine")) << text.toStdString();
+    EXPECT_TRUE(text.contains("不记录成绩，直接练习吗？")) << text.toStdString();
+    EXPECT_EQ(msg::shown().front().buttons, msg::Buttons::YesNo);
+  }
+  EXPECT_FALSE(QFile::exists(dir.path() + "/data/quilora/records.sqlite"));
+}
+
+// The teacher program too: the message when it starts, then the settings
+// window to write a new file; no database appears.
+TEST_F(StudentRecordsTest, TeacherProgramSaysUnusableSettingsToo) {
+  QDir().mkpath(dir.path() + "/config/quilora");
+  QFile ini(rec::settingsPath());
+  ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+  ini.write("engine=sqlite\nport=5432x\n");
+  ini.close();
+  msg::clearShown();
+  recui::Session teacher;
+  EXPECT_EQ(recui::entryForm(teacher), "FrmSettings");
+  ASSERT_EQ(msg::shown().size(), 1u);
+  EXPECT_TRUE(msg::shown().front().text.contains(rec::settingsPath()));
+  EXPECT_TRUE(msg::shown().front().text.contains("port"));
+  EXPECT_FALSE(QFile::exists(rec::defaultSqlitePath()));
+}
+
+// While another writer holds the database, the test window shows that it
+// waits; once the lock is free the result is stored without a question.
+TEST_F(StudentRecordsTest, WriteWaitingForALockShowsThatItWaits) {
+  configure();
+  ASSERT_EQ(recui::setUpStudentRecords(session, "mainForm"), "FrmLogin");
+  logIn("2024001", "pw");
+  ASSERT_EQ(shell::currentUser().StuID, "2024001");
+  QString err;
+  auto holder = session.connect(&err);
+  ASSERT_TRUE(holder) << err.toStdString();
+  ASSERT_TRUE(holder->begin(&err));
+  bool busy = false;
+  QString status;
+  QTimer::singleShot(1500, [&] {
+    busy = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+    if (auto* label = vb::forms::find("Form0")->findChild<QLabel*>("LblRecordsWait"))
+      status = label->isVisible() ? label->text() : QString();
+    holder->commit(&err);
+  });
+  msg::clearShown();
+  submitEmptyPaper();
+  EXPECT_TRUE(busy);
+  EXPECT_EQ(status, "正在等待记录数据库，成绩保存后即可继续……");
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(vb::forms::find("Form0")->findChild<QLabel*>("LblRecordsWait"), nullptr);
+  EXPECT_EQ(retryOffers(), 0);
+  EXPECT_EQ(stored().size(), 1u);
+}
+
+// A student deleted after his login stores nothing more: he is told, not
+// offered a retry, and further papers are practice.
+TEST_F(StudentRecordsTest, DeletedStudentIsToldAndStoresNothing) {
+  configure();
+  recui::setUpStudentRecords(session, "mainForm");
+  logIn("2024001", "pw");
+  {
+    recui::Session teacher;
+    auto db = teacher.connect(nullptr);
+    const rec::Actor root = rec::login(*db, "root", "rootpw").actor;
+    ASSERT_TRUE(rec::deleteUser(*db, root, "2024001").ok);
+  }
+  msg::clearShown();
+  submitEmptyPaper();
+  bool told = false;
+  for (const msg::Shown& s : msg::shown()) told = told || s.text == rec::expiredMessage();
+  EXPECT_TRUE(told);
+  EXPECT_EQ(retryOffers(), 0);
+  EXPECT_FALSE(session.actor.verified);
+  msg::clearShown();
+  submitEmptyPaper();
+  EXPECT_EQ(msg::shown().size(), 1u);  // the submit's own question only
+  EXPECT_TRUE(stored().empty());
+}
+
+// A database deleted after the login: the question says where it was
+// looked for, and nothing is created there.
+TEST_F(StudentRecordsTest, MissingDatabaseIsNamedAndNotCreated) {
+  configure();
+  recui::setUpStudentRecords(session, "mainForm");
+  logIn("2024001", "pw");
+  const QString file = rec::defaultSqlitePath();
+  for (const char* suffix : {"", "-wal", "-shm"}) QFile::remove(file + suffix);
+  msg::clearShown();
+  msg::queueAnswer(msg::Result::Yes);  // submit
+  msg::queueAnswer(msg::Result::No);   // no retry
+  auto* f = dynamic_cast<ch1::Form0*>(vb::forms::show("Form0"));
+  f->generate();
+  f->submit();
+  flush();
+  ASSERT_EQ(retryOffers(), 1);
+  EXPECT_TRUE(msg::shown().back().text.contains(file)) << msg::shown().back().text.toStdString();
+  EXPECT_FALSE(QFile::exists(file));
 }
 
 // The stored rates are the report's: full marks in every problem give 100
