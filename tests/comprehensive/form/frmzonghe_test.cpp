@@ -133,7 +133,9 @@ TEST_F(Frmzonghe, NoKeepsThePaperAndYesScoresItOnce) {
   }
   // Boxes of problems not drawn are neither scored nor coloured.
   for (int k = 1; k <= 46; ++k)
-    if (!shown(k)) EXPECT_EQ(vb::backColor(box(zh::bank(k).firstBox)), shell::kBoxWhite) << k;
+    if (!shown(k)) {
+      EXPECT_EQ(vb::backColor(box(zh::bank(k).firstBox)), shell::kBoxWhite) << k;
+    }
 }
 
 TEST_F(Frmzonghe, TheNextPaperStartsCleanAndClosesWhatExplainedTheLast) {

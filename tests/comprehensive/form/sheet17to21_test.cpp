@@ -6,21 +6,19 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpression>
-#include <vector>
 
 #include "chapter1/chapter1.h"
 #include "chapter2/chapter2.h"
 #include "comprehensive/comprehensive.h"
 #include "comprehensive/form/frmzonghe.h"
 #include "platform/formula/matrix_box.h"
-#include "shell/solutionframe.h"
 #include "tests/comprehensive/form/bank_sheet_fixture.h"
 
 namespace zhsheet17to21 {
 namespace {
 
 using sheettest::element;
+using zhtest::shownIn;
 
 // The comprehensive windows and the chapter windows bank 17 to 21 open.
 void registerWindows() {
@@ -44,23 +42,12 @@ TEST_F(ZhSheet17to21, FramesHoldTheirFixedTexts) {
   ASSERT_NE(det, nullptr);
   EXPECT_EQ(det->findChildren<QLabel*>().size(), 9);
   EXPECT_EQ(frame(21)->findChildren<fx::MatrixBox*>().size(), 3);
-  for (int i = 17; i <= 24; ++i) EXPECT_TRUE(frame(i <= 21 ? i : 21)->isAncestorOf(box(i))) << i;
+  expectBoxesInTheirFrames({17, 18, 19, 20, 21});
 }
 
 TEST_F(ZhSheet17to21, ThePapersNumbersAndHiddenKeys) {
   generate(zhtest::seedDrawing(21));
-  int seen = 0;
-  static const QRegularExpression mine(QStringLiteral("^LabzhT(1[7-9]|2[01])(Jd)?(\\(\\d\\))?$"));
-  for (const auto& [name, caption] : paper().labels()) {
-    const QString n = QString::fromStdString(name);
-    if (!mine.match(n).hasMatch()) continue;
-    ++seen;
-    EXPECT_EQ(text(n), QString::fromStdString(caption)) << name;
-    const bool key = n.contains(QStringLiteral("Jd"));
-    const bool drawn = paper().zhSel[static_cast<std::size_t>(n.mid(6, 2).toInt())];
-    EXPECT_EQ(c(n)->isVisibleTo(f), drawn && !key) << name;
-  }
-  EXPECT_EQ(seen, 2 + 4 + 10 + 5 + 12);
+  EXPECT_EQ(expectPapersLabels({17, 18, 19, 20, 21}), 2 + 4 + 10 + 5 + 12);
 }
 
 TEST_F(ZhSheet17to21, EachBoxFollowsItsStatement) {
@@ -70,60 +57,44 @@ TEST_F(ZhSheet17to21, EachBoxFollowsItsStatement) {
   };
   for (const End& e : {End{17, "的逆序数为"}, End{18, "前面的符号是"}, End{19, "="}, End{20, "｜＝"}, End{21, "X ＝"}}) {
     paperDrawing(e.k);
-    QWidget* end = nullptr;
-    for (QLabel* l : fixedLabels(e.k))
-      if (l->text() == QString::fromUtf8(e.last)) end = l;
-    ASSERT_NE(end, nullptr) << e.k;
-    const QRect words = rectOf(end), b = rectOf(box(e.k)), button = at(element("CmdT2", e.k));
-    EXPECT_GT(b.left(), words.right()) << e.k;
-    EXPECT_LT(b.right(), button.left()) << e.k;
-    EXPECT_TRUE(b.top() < words.bottom() && words.top() < b.bottom()) << e.k;
-    EXPECT_TRUE(rectOf(frame(e.k)).contains(b)) << e.k;
+    expectBoxAfter(e.k, fixedLabel(e.k, e.last), e.k);
   }
   expectGridRowByRow(21, 2, 2);
 }
 
 TEST_F(ZhSheet17to21, SolutionWindowsShowTheBankNumbers) {
-  const auto shown = [](vb::Form* w, const QString& name) {
-    QWidget* c = w->findChild<QWidget*>(name);
-    return c ? vb::caption(c) : QStringLiteral("<missing %1>").arg(name);
-  };
   for (int k = 17; k <= 21; ++k) {
     SCOPED_TRACE(k);
     paperDrawing(k);
-    click(element("CmdT2", k));
-    const QString window = QString::fromLatin1(zh::bank(k).window);
-    vb::Form* w = vb::forms::find(window);
-    ASSERT_NE(w, nullptr) << window.toStdString();
-    EXPECT_TRUE(w->isVisible());
+    vb::Form* w = openSolution(k);
+    ASSERT_NE(w, nullptr);
     // Pool 6 is the paper's 6th problem, pool 7 its 7th.
-    EXPECT_EQ(w->caption(), k <= 19 ? QStringLiteral("综合测试题第6题解答") : QStringLiteral("综合测试题第7题解答"));
-    EXPECT_EQ(static_cast<shell::SolutionFrame*>(w)->source(), shell::Source::Comprehensive);
+    EXPECT_EQ(label("LabBT", k - 1), k <= 19 ? QStringLiteral("6.") : QStringLiteral("7."));
     switch (k) {
       case 17:
-        EXPECT_EQ(shown(w, "Label9"), label("LabzhT17"));
+        EXPECT_EQ(shownIn(w, "Label9"), label("LabzhT17"));
         break;
       case 18:
-        EXPECT_EQ(shown(w, "Label1(9)"), zh::t18Key(paper()) == "+" ? " + 。" : " - 。");
-        EXPECT_EQ(shown(w, "Label1(5)").remove(' '),
+        EXPECT_EQ(shownIn(w, "Label1(9)"), zh::t18Key(paper()) == "+" ? " + 。" : " - 。");
+        EXPECT_EQ(shownIn(w, "Label1(5)").remove(' '),
                   QString::number(paper().t18[1]) + QString::number(paper().t18[2]) + QString::number(paper().t18[3]));
         break;
       case 19:
-        EXPECT_EQ(shown(w, "Label1(8)"), label("LabzhT19(0)").trimmed());
-        EXPECT_EQ(shown(w, "Label1(10)"), label("LabzhT19(1)").trimmed());
-        EXPECT_EQ(shown(w, "Label1(13)"), label("LabzhT19Jd"));
+        EXPECT_EQ(shownIn(w, "Label1(8)"), label("LabzhT19(0)").trimmed());
+        EXPECT_EQ(shownIn(w, "Label1(10)"), label("LabzhT19(1)").trimmed());
+        EXPECT_EQ(shownIn(w, "Label1(13)"), label("LabzhT19Jd"));
         break;
       case 20:
-        EXPECT_EQ(shown(w, "Label1(13)"), label("LabzhT20(2)"));
-        EXPECT_EQ(shown(w, "Label2(4)"), label("LabzhT20(3)"));
-        EXPECT_EQ(shown(w, "Label2(5)"), label("LabzhT20(0)"));
-        EXPECT_EQ(shown(w, paper().t20.inverse ? "Label1(21)" : "Label1(23)"), " = " + label("LabzhT20Jd"));
+        EXPECT_EQ(shownIn(w, "Label1(13)"), label("LabzhT20(2)"));
+        EXPECT_EQ(shownIn(w, "Label2(4)"), label("LabzhT20(3)"));
+        EXPECT_EQ(shownIn(w, "Label2(5)"), label("LabzhT20(0)"));
+        EXPECT_EQ(shownIn(w, paper().t20.inverse ? "Label1(21)" : "Label1(23)"), " = " + label("LabzhT20Jd"));
         break;
       case 21:
         for (int i = 0; i < 4; ++i) {
-          EXPECT_EQ(shown(w, element("Label1", 6 + i)), label(ans::arrayName("LabzhT21", i))) << i;
-          EXPECT_EQ(shown(w, element("Label1", 11 + i)), label(ans::arrayName("LabzhT21", 4 + i))) << i;
-          EXPECT_EQ(shown(w, element("Label1", 42 + i)), label(ans::arrayName("LabzhT21Jd", i))) << i;
+          EXPECT_EQ(shownIn(w, element("Label1", 6 + i)), label(ans::arrayName("LabzhT21", i))) << i;
+          EXPECT_EQ(shownIn(w, element("Label1", 11 + i)), label(ans::arrayName("LabzhT21", 4 + i))) << i;
+          EXPECT_EQ(shownIn(w, element("Label1", 42 + i)), label(ans::arrayName("LabzhT21Jd", i))) << i;
         }
         break;
     }

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <map>
 #include <set>
 
@@ -19,8 +18,7 @@
 #include "comprehensive/form/frmzonghe.h"
 #include "platform/form.h"
 #include "platform/twips.h"
-#include "tests/comprehensive/zh_seeds.h"
-#include "tests/tools/sheet_fixture.h"
+#include "tests/comprehensive/form/bank_sheet_fixture.h"
 
 // Named apart: the window tests are compiled as one unit.
 namespace sheet1to7test {
@@ -35,25 +33,14 @@ void registerWindows() {
   ch3::registerForms();
 }
 
-class Sheet1to7 : public sheettest::SheetTest<zh::Frmzonghe, registerWindows> {
+class Sheet1to7 : public zhtest::BankSheetTest<registerWindows> {
  protected:
-  QWidget* frame(int k) const { return c(element("FrameT", k)); }
   // A control's rectangle in its problem frame's coordinates.
   QRect inFrame(int k, QWidget* w) const { return QRect(w->mapTo(frame(k), QPoint(0, 0)), w->size()); }
   // The texts of the labels in frame k.
   std::set<QString> frameTexts(int k) const {
     std::set<QString> out;
     for (QLabel* l : frame(k)->findChildren<QLabel*>()) out.insert(l->text());
-    return out;
-  }
-  // The labels the paper writes for bank problems 1 to 7, by problem.
-  std::multimap<int, std::string> writtenLabels() const {
-    static const QRegularExpression mine(QStringLiteral("^(?:LabT3202\\(0\\)|[Ll]abzhT([1-7])(?:\\(|Jd).*)$"));
-    std::multimap<int, std::string> out;
-    for (const auto& [name, caption] : f->paper()->labels()) {
-      const QRegularExpressionMatch m = mine.match(QString::fromStdString(name));
-      if (m.hasMatch()) out.emplace(m.captured(1).isEmpty() ? 5 : m.captured(1).toInt(), name);
-    }
     return out;
   }
 };
@@ -90,20 +77,11 @@ TEST_F(Sheet1to7, EachFrameHoldsItsStatement) {
 TEST_F(Sheet1to7, CaptionsStandInTheirFramesAndKeysStayHidden) {
   std::set<int> drawn;
   for (unsigned long long seed : {9, 8, 6}) {
-    if (f->paperGenerated()) submit();
-    generate(seed);
+    nextPaper(seed);
     for (int k = 1; k <= 7; ++k)
-      if (f->paper()->zhSel[static_cast<std::size_t>(k)]) drawn.insert(k);
-    const auto names = writtenLabels();
-    EXPECT_EQ(names.size(), 30u);  // every problem of 1 to 7, drawn or not
-    for (const auto& [k, name] : names) {
-      const QString n = QString::fromStdString(name);
-      auto* l = frame(k)->findChild<QLabel*>(n);
-      ASSERT_NE(l, nullptr) << name;
-      EXPECT_EQ(l->text(), QString::fromStdString(f->paper()->caption(name))) << name;
-      const bool shown = f->paper()->zhSel[static_cast<std::size_t>(k)] && !n.contains(QStringLiteral("Jd"));
-      EXPECT_EQ(l->isVisibleTo(f), shown) << seed << " " << name;
-    }
+      if (isDrawn(k)) drawn.insert(k);
+    // Every problem of 1 to 7, drawn or not.
+    EXPECT_EQ(expectPapersLabels({1, 2, 3, 4, 5, 6, 7}), 30) << seed;
   }
   EXPECT_EQ(drawn.size(), 7u);  // each problem shown on one of the papers
 }
@@ -111,10 +89,9 @@ TEST_F(Sheet1to7, CaptionsStandInTheirFramesAndKeysStayHidden) {
 TEST_F(Sheet1to7, TheBoxFollowsTheStatement) {
   std::set<std::string> problem5Statements;
   for (unsigned long long seed = 1; problem5Statements.size() < 3 || seed < 12; ++seed) {
-    if (f->paperGenerated()) submit();
-    generate(seed);
+    nextPaper(seed);
     for (int k = 1; k <= 7; ++k) {
-      if (!f->paper()->zhSel[static_cast<std::size_t>(k)]) continue;
+      if (!isDrawn(k)) continue;
       SCOPED_TRACE(QStringLiteral("seed %1 problem %2").arg(seed).arg(k).toStdString());
       const QRect b = inFrame(k, box(k));
       int statementRight = 0;
@@ -123,7 +100,7 @@ TEST_F(Sheet1to7, TheBoxFollowsTheStatement) {
       EXPECT_GT(b.left(), statementRight);
       EXPECT_LT(b.right(), inFrame(k, c(element("CmdT2", k))).left());
       if (k == 5) {
-        problem5Statements.insert(f->paper()->caption("LabT3202(0)"));
+        problem5Statements.insert(paper().caption("LabT3202(0)"));
         const QRect statement = inFrame(5, c("LabT3202(0)"));
         EXPECT_NEAR(b.left() - (statement.left() + statement.width()), twips::toPx(400), 1);
         EXPECT_TRUE(b.top() < statement.bottom() && statement.top() < b.bottom());
@@ -140,22 +117,12 @@ TEST_F(Sheet1to7, SolutionWindowsExplainTheBankProblem) {
   };
   for (int k = 1; k <= 7; ++k) {
     SCOPED_TRACE(k);
-    if (f->paperGenerated()) submit();
-    generate(zhtest::seedDrawing(k, 40));
+    nextPaper(zhtest::seedDrawing(k, 40));
     submit();
-    click(element("CmdT2", k));
-    const QString window = QString::fromUtf8(zh::bank(k).window);
-    auto* w = vb::forms::find(window);
-    ASSERT_NE(w, nullptr) << window.toStdString();
-    EXPECT_TRUE(w->isVisible());
-    QString n = text(element("LabBT", k - 1));
-    n.chop(1);
-    EXPECT_EQ(w->caption(), QStringLiteral("综合测试题第%1题解答").arg(n));
-    auto shown = [w](const QString& name) {
-      auto* l = w->findChild<QLabel*>(name);
-      return l ? l->text() : QStringLiteral("<missing %1>").arg(name);
-    };
-    const zh::Paper& p = *f->paper();
+    vb::Form* w = openSolution(k);
+    ASSERT_NE(w, nullptr);
+    const auto shown = [w](const QString& name) { return zhtest::shownIn(w, name); };
+    const zh::Paper& p = paper();
     switch (k) {
       case 1: {
         const QString r = text(element("LabzhT1", 0)).left(1), s = text(element("LabzhT1", 1)).left(1);

@@ -7,9 +7,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpression>
-#include <functional>
-#include <vector>
 
 #include "chapter3/chapter3.h"
 #include "chapter4/chapter4.h"
@@ -18,13 +15,13 @@
 #include "comprehensive/form/frmzonghe.h"
 #include "platform/formula/matrix_box.h"
 #include "platform/twips.h"
-#include "shell/solutionframe.h"
 #include "tests/comprehensive/form/bank_sheet_fixture.h"
 
 namespace zhsheet22to29 {
 namespace {
 
 using sheettest::element;
+using zhtest::shownIn;
 
 // The comprehensive windows and the chapter windows bank 22 to 29 open.
 void registerWindows() {
@@ -54,27 +51,13 @@ TEST_F(ZhSheet22to29, FramesHoldTheirFixedTexts) {
   // The vectors of 25 and 26 in round brackets, 26's answers as three of them.
   EXPECT_EQ(frame(25)->findChildren<fx::MatrixBox*>().size(), 3);
   EXPECT_EQ(frame(26)->findChildren<fx::MatrixBox*>().size(), 6);
-  for (int i = 25; i <= 43; ++i) {
-    int k = 22;
-    while (zh::bank(k).lastBox < i) ++k;
-    EXPECT_TRUE(frame(k)->isAncestorOf(box(i))) << i;
-  }
+  expectBoxesInTheirFrames({22, 23, 24, 25, 26, 27, 28, 29});
 }
 
 TEST_F(ZhSheet22to29, ThePapersNumbersAndHiddenKeys) {
   generate(zhtest::seedDrawing(26));
-  int seen = 0;
-  static const QRegularExpression mine(QStringLiteral("^LabzhT(2[2-9])(Jd)?(\\(\\d+\\))?$"));
-  for (const auto& [name, value] : paper().labels()) {
-    const QString n = QString::fromStdString(name);
-    if (!mine.match(n).hasMatch()) continue;
-    ++seen;
-    EXPECT_EQ(caption(n), QString::fromStdString(value)) << name;
-    const bool key = n.contains(QStringLiteral("Jd"));
-    const bool drawn = paper().zhSel[static_cast<std::size_t>(n.mid(6, 2).toInt())];
-    EXPECT_EQ(c(n)->isVisibleTo(f), drawn && !key) << name;
-  }
-  EXPECT_EQ(seen, (5 + 1) + (2 + 1) + (3 + 1) + (9 + 2) + (12 + 12) + (2 + 1) + (4 + 4) + (6 + 10));
+  EXPECT_EQ(expectPapersLabels({22, 23, 24, 25, 26, 27, 28, 29}),
+            (5 + 1) + (2 + 1) + (3 + 1) + (9 + 2) + (12 + 12) + (2 + 1) + (4 + 4) + (6 + 10));
 }
 
 // 22 to 24 set the box 300 twips after a text whose length the draw decides;
@@ -93,14 +76,11 @@ TEST_F(ZhSheet22to29, EachBoxFollowsItsStatement) {
     SCOPED_TRACE(e.k);
     paperDrawing(e.k);
     QWidget* end = e.last ? fixedLabel(e.k, e.last) : c(QString::fromLatin1(e.lastParam));
-    ASSERT_NE(end, nullptr);
     const int first = zh::bank(e.k).firstBox;
-    const QRect words = rectOf(end), b = rectOf(box(first)), button = at(element("CmdT2", e.k));
-    EXPECT_GT(b.left(), words.right());
-    EXPECT_LT(b.right(), button.left());
-    EXPECT_TRUE(b.top() < words.bottom() && words.top() < b.bottom());
-    EXPECT_TRUE(rectOf(frame(e.k)).contains(b));
-    if (e.k <= 24) EXPECT_NEAR(b.left() - words.right() - 1, twips::toPx(300), 3);
+    expectBoxAfter(e.k, end, first);
+    if (e.k <= 24 && end) {
+      EXPECT_NEAR(rectOf(box(first)).left() - rectOf(end).right() - 1, twips::toPx(300), 3);
+    }
   }
   // 25's box stands before the end of its sentence.
   EXPECT_LT(rectOf(box(28)).right(), rectOf(fixedLabel(25, "时它们线性相关")).left());
@@ -111,64 +91,57 @@ TEST_F(ZhSheet22to29, EachBoxFollowsItsStatement) {
 }
 
 TEST_F(ZhSheet22to29, SolutionWindowsShowTheBankNumbers) {
-  const auto shown = [](vb::Form* w, const QString& name) {
-    QWidget* c = w->findChild<QWidget*>(name);
-    return c ? vb::caption(c) : QStringLiteral("<missing %1>").arg(name);
-  };
-  const auto el = [](const char* base, int i) { return element(base, i); };
   for (int k = 22; k <= 29; ++k) {
     SCOPED_TRACE(k);
     paperDrawing(k);
-    click(element("CmdT2", k));
-    const QString window = QString::fromLatin1(zh::bank(k).window);
-    vb::Form* w = vb::forms::find(window);
-    ASSERT_NE(w, nullptr) << window.toStdString();
-    EXPECT_TRUE(w->isVisible());
+    vb::Form* w = openSolution(k);
+    ASSERT_NE(w, nullptr);
     // Pools 8, 9 and 10 are the paper's 8th, 9th and 10th problems.
-    EXPECT_EQ(w->caption(), QStringLiteral("综合测试题第%1题解答").arg(zh::bank(k).pool));
-    EXPECT_EQ(static_cast<shell::SolutionFrame*>(w)->source(), shell::Source::Comprehensive);
+    EXPECT_EQ(label("LabBT", k - 1), QStringLiteral("%1.").arg(zh::bank(k).pool));
     switch (k) {
       case 22:
-        EXPECT_EQ(shown(w, el("Label1", 4)), "= " + label("LabzhT22", 0) + ".");
+        EXPECT_EQ(shownIn(w, element("Label1", 4)), "= " + label("LabzhT22", 0) + ".");
         break;
       case 23:
-        EXPECT_EQ(shown(w, el("Label1", 8)), label("LabzhT23Jd"));
+        EXPECT_EQ(shownIn(w, element("Label1", 8)), label("LabzhT23Jd"));
         break;
       case 24:
-        EXPECT_EQ(shown(w, el("Label1", 18)), label("LabzhT24", 0));
-        EXPECT_EQ(shown(w, el("Label1", 20)), label("LabzhT24", 1));
-        EXPECT_EQ(shown(w, el("Label1", 22)), label("LabzhT24", 2));
-        EXPECT_EQ(shown(w, el("Label1", 23)), label("LabzhT24Jd"));
+        EXPECT_EQ(shownIn(w, element("Label1", 18)), label("LabzhT24", 0));
+        EXPECT_EQ(shownIn(w, element("Label1", 20)), label("LabzhT24", 1));
+        EXPECT_EQ(shownIn(w, element("Label1", 22)), label("LabzhT24", 2));
+        EXPECT_EQ(shownIn(w, element("Label1", 23)), label("LabzhT24Jd"));
         break;
       case 25:
-        for (int i = 0; i < 9; ++i) EXPECT_EQ(shown(w, el("LabT3501", 32 + i)), label("LabzhT25", i)) << i;
-        EXPECT_EQ(shown(w, el("Label1", 16)), " = " + label("LabzhT25Jd", 1));
-        EXPECT_EQ(shown(w, el("Label1", 20)), label("LabzhT25Jd", 0));
+        for (int i = 0; i < 9; ++i) EXPECT_EQ(shownIn(w, element("LabT3501", 32 + i)), label("LabzhT25", i)) << i;
+        EXPECT_EQ(shownIn(w, element("Label1", 16)), " = " + label("LabzhT25Jd", 1));
+        EXPECT_EQ(shownIn(w, element("Label1", 20)), label("LabzhT25Jd", 0));
         break;
       case 26:
         for (int i = 0; i < 12; ++i) {
-          EXPECT_EQ(shown(w, el("LabT3501", 46 + i)), label("LabzhT26", i)) << i;
-          EXPECT_EQ(shown(w, el("Label1", 7 + i)), label("LabzhT26Jd", i)) << i;
+          EXPECT_EQ(shownIn(w, element("LabT3501", 46 + i)), label("LabzhT26", i)) << i;
+          EXPECT_EQ(shownIn(w, element("Label1", 7 + i)), label("LabzhT26Jd", i)) << i;
         }
         break;
       case 27:
-        EXPECT_EQ(shown(w, el("Label1", 6)), label("LabzhT27", 0).right(1));
-        EXPECT_EQ(shown(w, el("Label1", 8)), label("LabzhT27", 1));
-        EXPECT_EQ(shown(w, el("Label1", 10)), label("LabzhT27Jd") + " 。");
+        EXPECT_EQ(shownIn(w, element("Label1", 6)), label("LabzhT27", 0).right(1));
+        EXPECT_EQ(shownIn(w, element("Label1", 8)), label("LabzhT27", 1));
+        EXPECT_EQ(shownIn(w, element("Label1", 10)), label("LabzhT27Jd") + " 。");
         break;
       case 28: {
         // The frame of the variant drawn, its eigenvalues and the result.
         const int v = paper().zhT28.variant - 1;
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(w->findChild<QWidget*>(el("Frame1", i))->isVisibleTo(w), i == v) << i;
+        for (int i = 0; i < 3; ++i)
+          EXPECT_EQ(w->findChild<QWidget*>(element("Frame1", i))->isVisibleTo(w), i == v) << i;
         const int eigenvalues[] = {0, 36, 46}, result[] = {14, 15, 48};
-        EXPECT_EQ(shown(w, el("LabT2802", eigenvalues[v])), label("LabzhT28", 0));
-        EXPECT_EQ(shown(w, el("Label2", result[v])), label("LabzhT28Jd", 0));
+        EXPECT_EQ(shownIn(w, element("LabT2802", eigenvalues[v])), label("LabzhT28", 0));
+        EXPECT_EQ(shownIn(w, element("Label2", result[v])), label("LabzhT28Jd", 0));
         break;
       }
       case 29: {
         const int coefficients[] = {31, 27, 24, 21, 19, 17};
-        for (int i = 0; i < 6; ++i) EXPECT_EQ(shown(w, el("LabT2902", coefficients[i])), label("LabzhT29", i)) << i;
-        EXPECT_EQ(shown(w, el("Label1", 27)), label("LabzhT29Jd", 0));
+        for (int i = 0; i < 6; ++i)
+          EXPECT_EQ(shownIn(w, element("LabT2902", coefficients[i])), label("LabzhT29", i)) << i;
+        EXPECT_EQ(shownIn(w, element("Label1", 27)), label("LabzhT29Jd", 0));
         break;
       }
     }

@@ -7,7 +7,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <cstdlib>
 #include <vector>
 
@@ -16,13 +15,13 @@
 #include "comprehensive/comprehensive.h"
 #include "comprehensive/form/frmzonghe.h"
 #include "platform/formula/matrix_box.h"
-#include "shell/solutionframe.h"
 #include "tests/comprehensive/form/bank_sheet_fixture.h"
 
 namespace zhsheet30to33 {
 namespace {
 
 using sheettest::element;
+using zhtest::shownIn;
 
 // The comprehensive windows, the chapter windows bank 30 to 33 open and the
 // chapter test windows whose problems they are.
@@ -56,20 +55,13 @@ TEST_F(ZhSheet30to33, FramesHoldTheirChapterProblemsTexts) {
   EXPECT_EQ(brackets(frame(32)), (std::vector<Kind>{Kind::Round, Kind::Round}));
   EXPECT_TRUE(brackets(frame(33)).empty());
   EXPECT_EQ(frame(30)->findChild<fx::MatrixBox*>()->findChildren<QLabel*>().size(), 16);
-  for (int i = 44; i <= 64; ++i) {
-    int k = 30;
-    while (zh::bank(k).lastBox < i) ++k;
-    EXPECT_TRUE(frame(k)->isAncestorOf(box(i))) << i;
-  }
+  expectBoxesInTheirFrames({30, 31, 32, 33});
 
   // The same words as the chapters' problems, after their numbers.
   vb::Form* form0 = vb::forms::load(QStringLiteral("Form0"));
   vb::Form* form20 = vb::forms::load(QStringLiteral("Form20"));
   ASSERT_TRUE(form0 && form20);
-  const auto chapter = [](vb::Form* w, const char* name) {
-    auto* l = w->findChild<QLabel*>(QString::fromLatin1(name));
-    return l ? l->text() : QStringLiteral("<missing %1>").arg(QString::fromLatin1(name));
-  };
+  const auto chapter = [](vb::Form* w, const char* name) { return shownIn(w, QString::fromLatin1(name)); };
   EXPECT_EQ(QStringLiteral("11.  ") + fixedTexts(30)[0], chapter(form0, "Label13"));
   EXPECT_EQ(QStringLiteral("12. ") + fixedTexts(31)[0], chapter(form20, "LabT21201"));
   EXPECT_EQ((QStringList{chapter(form20, "LabT21203"), chapter(form20, "LabT21204"), chapter(form20, "LabT21205(0)")}),
@@ -87,18 +79,7 @@ TEST_F(ZhSheet30to33, FramesHoldTheirChapterProblemsTexts) {
 
 TEST_F(ZhSheet30to33, ThePapersNumbersAndHiddenKeys) {
   generate(zhtest::seedDrawing(32));
-  int seen = 0;
-  static const QRegularExpression mine(QStringLiteral("^LabzhT3[0-3](Jd)?(\\(\\d+\\))?$"));
-  for (const auto& [name, value] : paper().labels()) {
-    const QString n = QString::fromStdString(name);
-    if (!mine.match(n).hasMatch()) continue;
-    ++seen;
-    EXPECT_EQ(caption(n), QString::fromStdString(value)) << name;
-    const bool key = n.contains(QStringLiteral("Jd"));
-    const bool drawn = paper().zhSel[static_cast<std::size_t>(n.mid(6, 2).toInt())];
-    EXPECT_EQ(c(n)->isVisibleTo(f), drawn && !key) << name;
-  }
-  EXPECT_EQ(seen, (16 + 1) + (9 + 9) + (9 + 9) + (2 + 3));
+  EXPECT_EQ(expectPapersLabels({30, 31, 32, 33}), (16 + 1) + (9 + 9) + (9 + 9) + (2 + 3));
 }
 
 // Each problem's boxes after its statement and before its button; 31's and
@@ -112,17 +93,8 @@ TEST_F(ZhSheet30to33, EachBoxFollowsItsStatement) {
   for (const End& e : {End{30, "="}, End{31, "＝"}, End{32, "＝"}, End{33, "是否可逆"}}) {
     SCOPED_TRACE(e.k);
     paperDrawing(e.k);
-    QLabel* end = fixedLabel(e.k, e.last);
-    ASSERT_NE(end, nullptr);
-    const int first = zh::bank(e.k).firstBox, last = zh::bank(e.k).lastBox;
-    const QRect words = rectOf(end), button = at(element("CmdT2", e.k));
-    EXPECT_GT(rectOf(box(first)).left(), words.right());
-    for (int i = first; i <= last; ++i) {
-      EXPECT_LT(rectOf(box(i)).right(), button.left()) << i;
-      EXPECT_TRUE(rectOf(frame(e.k)).contains(rectOf(box(i)))) << i;
-      EXPECT_TRUE(box(i)->isVisibleTo(f)) << i;
-    }
-    if (e.k == 31 || e.k == 32) expectGridRowByRow(first, 3, 3);
+    expectBoxesFollow(e.k, fixedLabel(e.k, e.last));
+    if (e.k == 31 || e.k == 32) expectGridRowByRow(zh::bank(e.k).firstBox, 3, 3);
   }
   const QRect question = rectOf(fixedLabel(33, "若可逆，其逆阵是")), expression = rectOf(box(64));
   EXPECT_GT(question.top(), rectOf(box(63)).bottom());
@@ -131,52 +103,42 @@ TEST_F(ZhSheet30to33, EachBoxFollowsItsStatement) {
 }
 
 TEST_F(ZhSheet30to33, SolutionWindowsShowTheBankNumbers) {
-  const auto shown = [](vb::Form* w, const QString& name) {
-    QWidget* c = w->findChild<QWidget*>(name);
-    return c ? vb::caption(c) : QStringLiteral("<missing %1>").arg(name);
-  };
-  const auto el = [](const char* base, int i) { return element(base, i); };
   for (int k = 30; k <= 33; ++k) {
     SCOPED_TRACE(k);
     paperDrawing(k);
-    click(element("CmdT2", k));
-    const QString window = QString::fromLatin1(zh::bank(k).window);
-    vb::Form* w = vb::forms::find(window);
-    ASSERT_NE(w, nullptr) << window.toStdString();
-    EXPECT_TRUE(w->isVisible());
+    vb::Form* w = openSolution(k);
+    ASSERT_NE(w, nullptr);
     // Pools 11 and 12 are the paper's 11th and 12th problems.
-    EXPECT_EQ(w->caption(), QStringLiteral("综合测试题第%1题解答").arg(zh::bank(k).pool));
     EXPECT_EQ(label("LabBT", k - 1), QStringLiteral("%1.").arg(zh::bank(k).pool));
-    EXPECT_EQ(static_cast<shell::SolutionFrame*>(w)->source(), shell::Source::Comprehensive);
     switch (k) {
       case 30:
-        for (int i = 0; i < 16; ++i) EXPECT_EQ(shown(w, el("Label7", i)), label("LabzhT30", i)) << i;
-        EXPECT_EQ(shown(w, QStringLiteral("Label2(4)")), label("LabzhT30Jd"));
+        for (int i = 0; i < 16; ++i) EXPECT_EQ(shownIn(w, element("Label7", i)), label("LabzhT30", i)) << i;
+        EXPECT_EQ(shownIn(w, QStringLiteral("Label2(4)")), label("LabzhT30Jd"));
         break;
       case 31:
         for (int i = 0; i < 9; ++i) {
-          EXPECT_EQ(shown(w, el("Label1", 7 + i)).trimmed(), label("LabzhT31", i).trimmed()) << i;
-          EXPECT_EQ(shown(w, el("Label1", 67 + i)), label("LabzhT31Jd", i)) << i;
+          EXPECT_EQ(shownIn(w, element("Label1", 7 + i)).trimmed(), label("LabzhT31", i).trimmed()) << i;
+          EXPECT_EQ(shownIn(w, element("Label1", 67 + i)), label("LabzhT31Jd", i)) << i;
         }
         break;
       case 32:
         for (int i = 0; i < 9; ++i) {
           const int b = label("LabzhT32", i + 1).trimmed().toInt();
-          EXPECT_EQ(shown(w, el("Label1", 21 + i)), QString::number(i % 4 == 0 ? b - 1 : b)) << i;
-          EXPECT_EQ(shown(w, el("Label1", 52 + i)), label("LabzhT32Jd", i)) << i;
+          EXPECT_EQ(shownIn(w, element("Label1", 21 + i)), QString::number(i % 4 == 0 ? b - 1 : b)) << i;
+          EXPECT_EQ(shownIn(w, element("Label1", 52 + i)), label("LabzhT32Jd", i)) << i;
         }
         break;
       case 33: {
-        EXPECT_EQ(shown(w, el("Label1", 2)), label("LabzhT33", 0));
+        EXPECT_EQ(shownIn(w, element("Label1", 2)), label("LabzhT33", 0));
         // (A + c1E)(A + c2E) = c3E: the factors from the parameters shown.
         const QStringList c = label("LabzhT33Jd", 2).split(QLatin1Char('#'));
         ASSERT_EQ(c.size(), 3);
         const int c3 = c[2].toInt();
         if (c3 == 1 || c3 == -1)
-          EXPECT_FALSE(w->findChild<QWidget*>(el("Label1", 29)));
+          EXPECT_FALSE(w->findChild<QWidget*>(element("Label1", 29)));
         else
-          EXPECT_EQ(shown(w, el("Label1", 29)), QString::number(std::abs(c3)));
-        EXPECT_EQ(shown(w, el("Label1", 20)), c[2]);
+          EXPECT_EQ(shownIn(w, element("Label1", 29)), QString::number(std::abs(c3)));
+        EXPECT_EQ(shownIn(w, element("Label1", 20)), c[2]);
         break;
       }
     }

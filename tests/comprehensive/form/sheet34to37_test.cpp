@@ -5,15 +5,12 @@
 // 综合测试题第n题解答.
 #include <gtest/gtest.h>
 
-#include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpression>
 
 #include "chapter3/chapter3.h"
 #include "comprehensive/comprehensive.h"
 #include "comprehensive/form/frmzonghe.h"
 #include "platform/formula/matrix_box.h"
-#include "shell/solutionframe.h"
 #include "tests/comprehensive/form/bank_sheet_fixture.h"
 
 namespace zhsheet34to37 {
@@ -41,27 +38,12 @@ TEST_F(ZhSheet34to37, FramesHoldTheirFixedTexts) {
   // under a brace.
   const int grids[] = {2, 1, 3, 5};
   for (int k = 34; k <= 37; ++k) EXPECT_EQ(frame(k)->findChildren<fx::MatrixBox*>().size(), grids[k - 34]) << k;
-  for (int i = 65; i <= 95; ++i) {
-    int k = 34;
-    while (zh::bank(k).lastBox < i) ++k;
-    EXPECT_TRUE(frame(k)->isAncestorOf(box(i))) << i;
-  }
+  expectBoxesInTheirFrames({34, 35, 36, 37});
 }
 
 TEST_F(ZhSheet34to37, ThePapersNumbersAndHiddenKeys) {
   generate(zhtest::seedDrawing(37));
-  int seen = 0;
-  static const QRegularExpression mine(QStringLiteral("^LabzhT(3[4-7])(Jd)?(\\(\\d+\\))?$"));
-  for (const auto& [name, value] : paper().labels()) {
-    const QString n = QString::fromStdString(name);
-    if (!mine.match(n).hasMatch()) continue;
-    ++seen;
-    EXPECT_EQ(caption(n), QString::fromStdString(value)) << name;
-    const bool key = n.contains(QStringLiteral("Jd"));
-    const bool drawn = paper().zhSel[static_cast<std::size_t>(n.mid(6, 2).toInt())];
-    EXPECT_EQ(c(n)->isVisibleTo(f), drawn && !key) << name;
-  }
-  EXPECT_EQ(seen, (12 + 12) + (20 + 21) + (15 + 6) + (3 + 27));
+  EXPECT_EQ(expectPapersLabels({34, 35, 36, 37}), (12 + 12) + (20 + 21) + (15 + 6) + (3 + 27));
 }
 
 // The boxes after the words that ask for them, in the answer's grid, and
@@ -76,18 +58,15 @@ TEST_F(ZhSheet34to37, TheBoxesFollowTheirStatement) {
   for (const Shape& sh : shapes) {
     SCOPED_TRACE(sh.k);
     paperDrawing(sh.k);
-    QLabel* words = fixedLabel(sh.k, sh.last);
-    ASSERT_NE(words, nullptr);
-    const int first = zh::bank(sh.k).firstBox, last = zh::bank(sh.k).lastBox;
-    expectGridRowByRow(first, sh.rows, sh.cols);
-    EXPECT_GT(rectOf(box(first)).left(), rectOf(words).right());
-    EXPECT_LT(rectOf(box(last)).right(), at(element("CmdT2", sh.k)).left());
-    for (int i = first; i <= last; ++i) EXPECT_TRUE(rectOf(frame(sh.k)).contains(rectOf(box(i)))) << i;
+    expectBoxesFollow(sh.k, fixedLabel(sh.k, sh.last));
+    expectGridRowByRow(zh::bank(sh.k).firstBox, sh.rows, sh.cols);
   }
   paperDrawing(37);
   for (int v = 0; v < 3; ++v) {
     expectGridRowByRow(84 + 4 * v, 4, 1);
-    if (v > 0) EXPECT_GT(rectOf(box(84 + 4 * v)).left(), rectOf(box(80 + 4 * v)).right()) << v;
+    if (v > 0) {
+      EXPECT_GT(rectOf(box(84 + 4 * v)).left(), rectOf(box(80 + 4 * v)).right()) << v;
+    }
   }
   EXPECT_GT(rectOf(box(84)).top(), rectOf(fixedLabel(37, "的通解是")).bottom());
   EXPECT_LT(rectOf(box(95)).right(), at(element("CmdT2", 37)).left());
@@ -95,21 +74,14 @@ TEST_F(ZhSheet34to37, TheBoxesFollowTheirStatement) {
 }
 
 TEST_F(ZhSheet34to37, SolutionWindowsShowTheBankNumbers) {
-  const auto shown = [](vb::Form* w, int i) {
-    QWidget* c = w->findChild<QWidget*>(element("Label1", i));
-    return c ? vb::caption(c) : QStringLiteral("<missing Label1(%1)>").arg(i);
-  };
+  const auto shown = [](vb::Form* w, int i) { return zhtest::shownIn(w, element("Label1", i)); };
   for (int k = 34; k <= 37; ++k) {
     SCOPED_TRACE(k);
     paperDrawing(k);
-    click(element("CmdT2", k));
-    const QString window = QString::fromLatin1(zh::bank(k).window);
-    vb::Form* w = vb::forms::find(window);
-    ASSERT_NE(w, nullptr) << window.toStdString();
-    EXPECT_TRUE(w->isVisible());
+    vb::Form* w = openSolution(k);
+    ASSERT_NE(w, nullptr);
     // Pool 13 is the paper's 13th problem.
-    EXPECT_EQ(w->caption(), QStringLiteral("综合测试题第13题解答"));
-    EXPECT_EQ(static_cast<shell::SolutionFrame*>(w)->source(), shell::Source::Comprehensive);
+    EXPECT_EQ(label("LabBT", k - 1), QStringLiteral("13."));
     switch (k) {
       case 34:
         for (int i = 0; i < 12; ++i) {

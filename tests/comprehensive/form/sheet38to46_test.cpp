@@ -8,7 +8,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <set>
 
 #include "chapter4/chapter4.h"
@@ -16,7 +15,6 @@
 #include "comprehensive/comprehensive.h"
 #include "comprehensive/form/frmzonghe.h"
 #include "platform/formula/matrix_box.h"
-#include "shell/solutionframe.h"
 #include "shell/testframe.h"
 #include "tests/comprehensive/form/bank_sheet_fixture.h"
 
@@ -24,6 +22,7 @@ namespace zhsheet38to46 {
 namespace {
 
 using sheettest::element;
+using zhtest::shownIn;
 
 // The comprehensive windows and chapter 4's windows 38 to 40 open.
 void registerWindows() {
@@ -34,11 +33,6 @@ void registerWindows() {
 
 class ZhSheet38to46 : public zhtest::BankSheetTest<registerWindows> {
  protected:
-  // A control's caption in window w, or "<missing NAME>".
-  static QString shown(vb::Form* w, const QString& name) {
-    QWidget* c = w->findChild<QWidget*>(name);
-    return c ? vb::caption(c) : QStringLiteral("<missing %1>").arg(name);
-  }
   // The first seed whose paper draws 38 with this rank.
   static std::uint64_t seedOfRank(int rank) {
     for (std::uint64_t seed = zhtest::seedDrawing(38);; seed = zhtest::seedDrawing(38, seed + 1))
@@ -64,8 +58,7 @@ TEST_F(ZhSheet38to46, FramesHoldTheirFixedTexts) {
   EXPECT_EQ(frame(39)->findChildren<fx::MatrixBox*>().size(), 5);
   EXPECT_EQ(frame(40)->findChildren<fx::MatrixBox*>().size(), 4);
   EXPECT_EQ(frame(46)->findChildren<fx::MatrixBox*>().size(), 4);
-  for (int k : {38, 39, 40, 46})
-    for (int i = zh::bank(k).firstBox; i <= zh::bank(k).lastBox; ++i) EXPECT_TRUE(frame(k)->isAncestorOf(box(i))) << i;
+  expectBoxesInTheirFrames({38, 39, 40, 46});
   // A third basis vector 39's keys never fill keeps the design's caption.
   for (int i = 24; i <= 27; ++i) EXPECT_EQ(text(element("LabzhT39Jd", i)), QStringLiteral("Label6"));
   // Only CmdT2(46) opens Frmzht46.
@@ -75,19 +68,8 @@ TEST_F(ZhSheet38to46, FramesHoldTheirFixedTexts) {
 TEST_F(ZhSheet38to46, ThePapersNumbersAndHiddenKeys) {
   for (int k : {38, 46}) {
     generate(zhtest::seedDrawing(k));
-    int seen = 0;
-    static const QRegularExpression mine(QStringLiteral("^LabzhT(38|39|40|46)(Jd)?\\(\\d+\\)$"));
-    for (const auto& [name, value] : paper().labels()) {
-      const QString n = QString::fromStdString(name);
-      const auto m = mine.match(n);
-      if (!m.hasMatch()) continue;
-      ++seen;
-      EXPECT_EQ(caption(n), QString::fromStdString(value)) << name;
-      const bool key = !m.captured(2).isEmpty();
-      EXPECT_EQ(c(n)->isVisibleTo(f), paper().zhSel[static_cast<std::size_t>(m.captured(1).toInt())] && !key) << name;
-    }
     const int rank = std::stoi(paper().caption("LabzhT38Jd(0)"));
-    EXPECT_EQ(seen, (20 + 1 + rank) + (3 + 28) + (12 + 3) + (12 + 2)) << k;
+    EXPECT_EQ(expectPapersLabels({38, 39, 40, 46}), (20 + 1 + rank) + (3 + 28) + (12 + 3) + (12 + 2)) << k;
   }
 }
 
@@ -156,35 +138,31 @@ TEST_F(ZhSheet38to46, ChapterFoursWindowsShowTheBankNumbers) {
   for (int k : {38, 39, 40}) {
     SCOPED_TRACE(k);
     paperDrawing(k);
-    click(element("CmdT2", k));
-    const QString window = QString::fromLatin1(zh::bank(k).window);
-    vb::Form* w = vb::forms::find(window);
-    ASSERT_NE(w, nullptr) << window.toStdString();
-    EXPECT_TRUE(w->isVisible());
+    vb::Form* w = openSolution(k);
+    ASSERT_NE(w, nullptr);
     // Pool 14 is the paper's 14th problem.
-    EXPECT_EQ(w->caption(), QStringLiteral("综合测试题第14题解答"));
-    EXPECT_EQ(static_cast<shell::SolutionFrame*>(w)->source(), shell::Source::Comprehensive);
-    const auto el = [](const char* base, int i) { return element(base, i); };
+    EXPECT_EQ(label("LabBT", k - 1), QStringLiteral("14."));
     switch (k) {
       case 38: {
-        for (int i = 0; i < 20; ++i) EXPECT_EQ(shown(w, el("LabT21202", i)), label("LabzhT38", i)) << i;
+        for (int i = 0; i < 20; ++i) EXPECT_EQ(shownIn(w, element("LabT21202", i)), label("LabzhT38", i)) << i;
         const int r = label("LabzhT38Jd", 0).toInt();
-        EXPECT_EQ(shown(w, el("Label1", 26)), label("LabzhT38Jd", 0));
-        for (int t = 0; t < r; ++t) EXPECT_EQ(shown(w, el("Label1", 28 + t)), label("LabzhT38Jd", 1 + t)) << t;
+        EXPECT_EQ(shownIn(w, element("Label1", 26)), label("LabzhT38Jd", 0));
+        for (int t = 0; t < r; ++t) EXPECT_EQ(shownIn(w, element("Label1", 28 + t)), label("LabzhT38Jd", 1 + t)) << t;
         break;
       }
       case 39:
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(shown(w, el("Label1", 8 + i)), label("LabzhT39", i).trimmed()) << i;
-        EXPECT_EQ(shown(w, el("Label1", 45)), label("LabzhT39Jd", 0));
-        for (int i = 0; i < 15; ++i) EXPECT_EQ(shown(w, el("Label1", 12 + i)), label("LabzhT39Jd", 1 + i)) << i;
-        for (int i = 0; i < 8; ++i) EXPECT_EQ(shown(w, el("Label1", 47 + i)), label("LabzhT39Jd", 16 + i)) << i;
-        for (int i = 0; i < 4; ++i) EXPECT_EQ(shown(w, el("Label1", 63 + i)), label("LabzhT39Jd", 28 + i)) << i;
+        for (int i = 0; i < 3; ++i)
+          EXPECT_EQ(shownIn(w, element("Label1", 8 + i)), label("LabzhT39", i).trimmed()) << i;
+        EXPECT_EQ(shownIn(w, element("Label1", 45)), label("LabzhT39Jd", 0));
+        for (int i = 0; i < 15; ++i) EXPECT_EQ(shownIn(w, element("Label1", 12 + i)), label("LabzhT39Jd", 1 + i)) << i;
+        for (int i = 0; i < 8; ++i) EXPECT_EQ(shownIn(w, element("Label1", 47 + i)), label("LabzhT39Jd", 16 + i)) << i;
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(shownIn(w, element("Label1", 63 + i)), label("LabzhT39Jd", 28 + i)) << i;
         break;
       case 40:
-        for (int i = 0; i < 9; ++i) EXPECT_EQ(shown(w, el("LabT3501", 62 + i)), label("LabzhT40", i)) << i;
+        for (int i = 0; i < 9; ++i) EXPECT_EQ(shownIn(w, element("LabT3501", 62 + i)), label("LabzhT40", i)) << i;
         for (int i = 0; i < 3; ++i) {
-          EXPECT_EQ(shown(w, el("LabT3501", 74 + i)), label("LabzhT40", 9 + i)) << i;
-          EXPECT_EQ(shown(w, el("Label1", 45 + i)), label("LabzhT40Jd", i)) << i;
+          EXPECT_EQ(shownIn(w, element("LabT3501", 74 + i)), label("LabzhT40", 9 + i)) << i;
+          EXPECT_EQ(shownIn(w, element("Label1", 45 + i)), label("LabzhT40Jd", i)) << i;
         }
         break;
     }
@@ -203,20 +181,20 @@ TEST_F(ZhSheet38to46, Frmzht46ExplainsThePapersKey) {
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(w->caption(), QStringLiteral("综合题15题解答"));
-  for (int k = 0; k < 12; ++k) EXPECT_EQ(shown(w, element("LabT3501", 109 + k)), label("LabzhT46", k)) << k;
+  for (int k = 0; k < 12; ++k) EXPECT_EQ(shownIn(w, element("LabT3501", 109 + k)), label("LabzhT46", k)) << k;
   for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 4; ++j) EXPECT_EQ(shown(w, element("LabT415", 1 + 4 * i + j)), label("LabzhT46", 3 * j + i));
+    for (int j = 0; j < 4; ++j) EXPECT_EQ(shownIn(w, element("LabT415", 1 + 4 * i + j)), label("LabzhT46", 3 * j + i));
   const ch4::t15::Elimination el = ch4::t15::eliminate(paper().zhT46);
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 4; ++j)
-      EXPECT_EQ(shown(w, element("LabT415", 13 + 4 * i + j)), QString::fromStdString(el.after[i][j]));
+      EXPECT_EQ(shownIn(w, element("LabT415", 13 + 4 * i + j)), QString::fromStdString(el.after[i][j]));
   const QString u = label("LabzhT46Jd", 0), v = label("LabzhT46Jd", 1);
-  EXPECT_EQ(shown(w, element("Label1", 31)), "a = " + u + " 且 b ≠ " + v);
-  EXPECT_EQ(shown(w, element("Label1", 36)), "a ≠ " + u);
-  EXPECT_EQ(shown(w, element("Label1", 41)), "a = " + u + " 且 b = " + v);
+  EXPECT_EQ(shownIn(w, element("Label1", 31)), "a = " + u + " 且 b ≠ " + v);
+  EXPECT_EQ(shownIn(w, element("Label1", 36)), "a ≠ " + u);
+  EXPECT_EQ(shownIn(w, element("Label1", 41)), "a = " + u + " 且 b = " + v);
   const QStringList parts = {"a=" + u, "b<>" + v, "a<>" + u, "a=" + u, "b=" + v};
   for (int k = 0; k < 5; ++k) {
-    EXPECT_EQ(shown(w, element("LabT15Jd", k)), parts[k]) << k;
+    EXPECT_EQ(shownIn(w, element("LabT15Jd", k)), parts[k]) << k;
     EXPECT_FALSE(w->findChild<QWidget*>(element("LabT15Jd", k))->isVisibleTo(w)) << k;
   }
   for (int n = 32; n <= 44; ++n) EXPECT_NE(w->findChild<QWidget*>(element("Label1", n)), nullptr) << n;

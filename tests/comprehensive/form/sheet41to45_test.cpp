@@ -9,20 +9,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 
 #include "chapter5/chapter5.h"
 #include "chapter5/form/form50.h"
 #include "comprehensive/comprehensive.h"
 #include "comprehensive/form/frmzonghe.h"
 #include "platform/formula/matrix_box.h"
-#include "shell/solutionframe.h"
 #include "tests/comprehensive/form/bank_sheet_fixture.h"
 
 namespace zhsheet41to45 {
 namespace {
 
 using sheettest::element;
+using zhtest::shownIn;
 
 // The comprehensive windows and chapter 5's, Form50 included.
 void registerWindows() {
@@ -51,27 +50,12 @@ TEST_F(ZhSheet41to45, FramesHoldTheirFixedTexts) {
   const int brackets[] = {4, 2, 3, 3, 0};
   for (int k = 41; k <= 45; ++k)
     EXPECT_EQ(frame(k)->findChildren<fx::MatrixBox*>().size(), brackets[k - 41]) << k;
-  for (int i = 148; i <= 183; ++i) {
-    int k = 41;
-    while (zh::bank(k).lastBox < i) ++k;
-    EXPECT_TRUE(frame(k)->isAncestorOf(box(i))) << i;
-  }
+  expectBoxesInTheirFrames({41, 42, 43, 44, 45});
 }
 
 TEST_F(ZhSheet41to45, ThePapersNumbersAndHiddenKeys) {
   generate(zhtest::seedDrawing(44));
-  int seen = 0;
-  static const QRegularExpression mine(QStringLiteral("^LabzhT(4[1-5])(Jd)?(\\(\\d+\\))?$"));
-  for (const auto& [name, value] : paper().labels()) {
-    const QString n = QString::fromStdString(name);
-    if (!mine.match(n).hasMatch()) continue;
-    ++seen;
-    EXPECT_EQ(caption(n), QString::fromStdString(value)) << name;
-    const bool key = n.contains(QStringLiteral("Jd"));
-    const bool drawn = paper().zhSel[static_cast<std::size_t>(n.mid(6, 2).toInt())];
-    EXPECT_EQ(c(n)->isVisibleTo(f), drawn && !key) << name;
-  }
-  EXPECT_EQ(seen, (9 + 12) + (12 + 2) + (9 + 12) + (9 + 21) + (5 + 9));
+  EXPECT_EQ(expectPapersLabels({41, 42, 43, 44, 45}), (9 + 12) + (12 + 2) + (9 + 12) + (9 + 21) + (5 + 9));
   // The key labels the Parts lay out but the generators leave empty.
   for (const char* name : {"LabzhT42Jd(8)", "LabzhT45Jd(9)"}) {
     EXPECT_EQ(text(QString::fromLatin1(name)), QString()) << name;
@@ -82,21 +66,10 @@ TEST_F(ZhSheet41to45, ThePapersNumbersAndHiddenKeys) {
 // Each box after its words and before the button; matrices of boxes row by
 // row; 45's box under the form.
 TEST_F(ZhSheet41to45, EachBoxStandsWhereTheStatementPutsIt) {
-  const auto after = [this](int k, const char* words, int first) {
-    SCOPED_TRACE(words);
-    QLabel* end = fixedLabel(k, words);
-    ASSERT_NE(end, nullptr);
-    const QRect w = rectOf(end), b = rectOf(box(first));
-    EXPECT_GT(b.left(), w.right());
-    EXPECT_LT(b.right(), at(element("CmdT2", k)).left());
-    EXPECT_TRUE(b.top() < w.bottom() && w.top() < b.bottom());
-  };
   paperDrawing(41);
   const QString question = QStringLiteral("(%1) A 的特征值");
   for (int n = 0; n < 3; ++n) {
-    QLabel* line = nullptr;
-    for (QLabel* l : fixedLabels(41))
-      if (l->text() == question.arg(n + 1)) line = l;
+    QLabel* line = fixedLabel(41, question.arg(n + 1));
     ASSERT_NE(line, nullptr) << n;
     const QRect value = rectOf(box(148 + 4 * n));
     EXPECT_GT(value.left(), rectOf(line).right()) << n;
@@ -108,8 +81,8 @@ TEST_F(ZhSheet41to45, EachBoxStandsWhereTheStatementPutsIt) {
     }
   }
   paperDrawing(42);
-  after(42, "相似，则  x =", 160);
-  after(42, "， y =", 161);
+  expectBoxAfter(42, fixedLabel(42, "相似，则  x ="), 160);
+  expectBoxAfter(42, fixedLabel(42, "， y ="), 161);
   paperDrawing(43);
   expectGridRowByRow(162, 3, 3);
   EXPECT_GT(rectOf(box(162)).top(), at(element("CmdT2", 43)).bottom());
@@ -134,52 +107,43 @@ TEST_F(ZhSheet41to45, EachBoxStandsWhereTheStatementPutsIt) {
   EXPECT_TRUE(rectOf(frame(45)).contains(range));
 }
 
-// What a solution window shows in a control.
-QString shown(vb::Form* w, const QString& name) {
-  QWidget* c = w->findChild<QWidget*>(name);
-  return c ? vb::caption(c) : QStringLiteral("<missing %1>").arg(name);
-}
 QString label1(int i) { return element("Label1", i); }
 
 TEST_F(ZhSheet41to45, SolutionWindowsShowTheBankNumbers) {
   for (int k = 41; k <= 45; ++k) {
     SCOPED_TRACE(k);
     paperDrawing(k);
-    click(element("CmdT2", k));
-    const QString window = QString::fromLatin1(zh::bank(k).window);
-    vb::Form* w = vb::forms::find(window);
-    ASSERT_NE(w, nullptr) << window.toStdString();
-    EXPECT_TRUE(w->isVisible());
+    vb::Form* w = openSolution(k);
+    ASSERT_NE(w, nullptr);
     // Pool 15 is the paper's 15th problem, or its 14th before 46.
-    EXPECT_EQ(w->caption(), QStringLiteral("综合测试题第%1题解答").arg(paper().zhSel[46] ? 14 : 15));
-    EXPECT_EQ(static_cast<shell::SolutionFrame*>(w)->source(), shell::Source::Comprehensive);
+    EXPECT_EQ(label("LabBT", k - 1), isDrawn(46) ? QStringLiteral("14.") : QStringLiteral("15."));
     switch (k) {
       case 41:
-        for (int i = 0; i < 9; ++i) EXPECT_EQ(shown(w, label1(11 + i)), label("LabzhT41", i)) << i;
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(shown(w, label1(33 + i)), label("LabzhT41Jd", i)) << i;
+        for (int i = 0; i < 9; ++i) EXPECT_EQ(shownIn(w, label1(11 + i)), label("LabzhT41", i)) << i;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(shownIn(w, label1(33 + i)), label("LabzhT41Jd", i)) << i;
         // The first eigenvalue's vector.
-        for (int r = 0; r < 3; ++r) EXPECT_EQ(shown(w, label1(53 + r)), label("LabzhT41Jd", 3 + r)) << r;
+        for (int r = 0; r < 3; ++r) EXPECT_EQ(shownIn(w, label1(53 + r)), label("LabzhT41Jd", 3 + r)) << r;
         break;
       case 42:
-        for (int i = 0; i < 9; ++i) EXPECT_EQ(shown(w, label1(3 + i)), label("LabzhT42", i)) << i;
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(shown(w, label1(12 + i)), label("LabzhT42", 9 + i)) << i;
-        EXPECT_EQ(shown(w, label1(31)), label("LabzhT42Jd", 0));
-        EXPECT_EQ(shown(w, label1(32)), label("LabzhT42Jd", 1));
+        for (int i = 0; i < 9; ++i) EXPECT_EQ(shownIn(w, label1(3 + i)), label("LabzhT42", i)) << i;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(shownIn(w, label1(12 + i)), label("LabzhT42", 9 + i)) << i;
+        EXPECT_EQ(shownIn(w, label1(31)), label("LabzhT42Jd", 0));
+        EXPECT_EQ(shownIn(w, label1(32)), label("LabzhT42Jd", 1));
         break;
       case 43:
         for (int i = 0; i < 9; ++i) {
-          EXPECT_EQ(shown(w, label1(20 + i)), label("LabzhT43", i)) << i;
-          EXPECT_EQ(shown(w, label1(8 + i)), label("LabzhT43Jd", 3 + i)) << i;
+          EXPECT_EQ(shownIn(w, label1(20 + i)), label("LabzhT43", i)) << i;
+          EXPECT_EQ(shownIn(w, label1(8 + i)), label("LabzhT43Jd", 3 + i)) << i;
         }
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(shown(w, label1(17 + i)), label("LabzhT43Jd", i)) << i;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(shownIn(w, label1(17 + i)), label("LabzhT43Jd", i)) << i;
         break;
       case 44:
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(shown(w, label1(41 + i)), label("LabzhT44", i)) << i;
-        for (int i = 0; i < 9; ++i) EXPECT_EQ(shown(w, label1(67 + i)), label("LabzhT44Jd", 12 + i)) << i;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(shownIn(w, label1(41 + i)), label("LabzhT44", i)) << i;
+        for (int i = 0; i < 9; ++i) EXPECT_EQ(shownIn(w, label1(67 + i)), label("LabzhT44Jd", 12 + i)) << i;
         break;
       case 45:
-        for (int i = 0; i < 9; ++i) EXPECT_EQ(shown(w, label1(9 + i)), label("LabzhT45Jd", i)) << i;
-        EXPECT_EQ(shown(w, label1(50)), QString::fromStdString(paper().keyAnswers().at("TxtT2(183)")));
+        for (int i = 0; i < 9; ++i) EXPECT_EQ(shownIn(w, label1(9 + i)), label("LabzhT45Jd", i)) << i;
+        EXPECT_EQ(shownIn(w, label1(50)), QString::fromStdString(paper().keyAnswers().at("TxtT2(183)")));
         break;
     }
   }
@@ -194,9 +158,9 @@ TEST_F(ZhSheet41to45, Frm5T15KeepsTheBankKeyAfterTheChapterGenerates) {
   // Scoring 45 needed no window (R13).
   EXPECT_EQ(vb::forms::find(QStringLiteral("Frm5T15")), nullptr);
   const QString key = QString::fromStdString(paper().keyAnswers().at("TxtT2(183)"));
-  click(element("CmdT2", 45));
-  ASSERT_NE(vb::forms::find(QStringLiteral("Frm5T15")), nullptr);
-  EXPECT_EQ(shown(vb::forms::find(QStringLiteral("Frm5T15")), label1(50)), key);
+  vb::Form* first = openSolution(45);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(shownIn(first, label1(50)), key);
 
   vb::Form* chapter = vb::forms::show(QStringLiteral("Form50"));
   ASSERT_NE(chapter, nullptr);
@@ -210,12 +174,10 @@ TEST_F(ZhSheet41to45, Frm5T15KeepsTheBankKeyAfterTheChapterGenerates) {
     // The chapter's generate leaves a window of the comprehensive paper open.
     vb::Form* open = vb::forms::find(QStringLiteral("Frm5T15"));
     ASSERT_NE(open, nullptr) << seed;
-    EXPECT_EQ(shown(open, label1(50)), key) << seed;
-    click(element("CmdT2", 45));
-    vb::Form* w = vb::forms::find(QStringLiteral("Frm5T15"));
+    EXPECT_EQ(shownIn(open, label1(50)), key) << seed;
+    vb::Form* w = openSolution(45);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->caption(), QStringLiteral("综合测试题第%1题解答").arg(paper().zhSel[46] ? 14 : 15));
-    EXPECT_EQ(shown(w, label1(50)), key) << seed;
+    EXPECT_EQ(shownIn(w, label1(50)), key) << seed;
   }
 }
 

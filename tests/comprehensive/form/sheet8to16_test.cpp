@@ -24,8 +24,7 @@
 #include "platform/formula/matrix_box.h"
 #include "platform/twips.h"
 #include "shell/solutionframe.h"
-#include "tests/comprehensive/zh_seeds.h"
-#include "tests/tools/sheet_fixture.h"
+#include "tests/comprehensive/form/bank_sheet_fixture.h"
 
 namespace zhsheet8to16 {
 namespace {
@@ -57,18 +56,8 @@ double boxGap(int k) { return k == 14 ? 150 : 300; }
 
 QString keyLabel(int k, int i) { return vb::arrayName(QStringLiteral("LabzhT%1Jd").arg(k), i); }
 
-class ZhSheet8to16 : public sheettest::SheetTest<zh::Frmzonghe, registerWindows> {
+class ZhSheet8to16 : public zhtest::BankSheetTest<registerWindows> {
  protected:
-  QWidget* frame(int k) const { return c(element("FrameT", k)); }
-  const zh::Paper& paper() const { return *f->paper(); }
-  // The texts of the labels in frame k that the paper does not write.
-  QStringList fixedTexts(int k) const {
-    QStringList out;
-    for (QLabel* l : frame(k)->findChildren<QLabel*>())
-      if (!l->objectName().startsWith(QStringLiteral("LabzhT")) && !l->objectName().startsWith(QStringLiteral("LabBT")))
-        out << l->text();
-    return out;
-  }
   QStringList markups(int k) const {
     QStringList out;
     for (fx::FormulaView* v : frame(k)->findChildren<fx::FormulaView*>()) out << v->markup();
@@ -119,47 +108,32 @@ TEST_F(ZhSheet8to16, FramesHoldTheirFixedTextsAndFormulas) {
 
 TEST_F(ZhSheet8to16, ThePapersCaptionsAndHiddenKeys) {
   for (std::uint64_t seed : {2ull, 19ull}) {
-    if (f->paperGenerated()) {
-      submit();
-    }
-    generate(seed);
-    // Drawn or not, every label holds the paper's caption.
-    for (const auto& [name, caption] : paper().labels()) {
-      const QString n = QString::fromStdString(name);
-      if (!n.startsWith(QStringLiteral("LabzhT"))) continue;
-      const int k = n.mid(6).toInt();
-      if (k < 8 || k > 16) continue;
-      EXPECT_EQ(text(n), QString::fromStdString(caption)) << name;
-    }
+    nextPaper(seed);
+    // Drawn or not, every label holds the paper's caption: each statement
+    // with its key and number, 11's nine entries with its key.
+    EXPECT_EQ(expectPapersLabels({8, 9, 10, 11, 12, 13, 14, 15, 16}), (1 + 2) + 2 * (2 + 2) + (9 + 1) + 5 * (1 + 2))
+        << seed;
     for (const auto& [k, labels] : statementLabels()) {
-      for (int i = 0; i <= 1; ++i) EXPECT_FALSE(c(keyLabel(k, i))->isVisibleTo(f)) << k;
       EXPECT_EQ(text(keyLabel(k, 1)), QString::number(paper().zhStatement[static_cast<std::size_t>(k)])) << k;
       EXPECT_EQ(text(keyLabel(k, 0)), QString::fromStdString(paper().keyAnswers().at(zh::boxName(k)))) << k;
-      EXPECT_EQ(c(labels.back())->isVisibleTo(f), paper().zhSel[static_cast<std::size_t>(k)]) << k;
     }
-    EXPECT_FALSE(c(QStringLiteral("LabzhT11Jd"))->isVisibleTo(f));
     EXPECT_EQ(text(QStringLiteral("LabzhT11Jd")), QString::fromStdString(paper().keyAnswers().at(zh::boxName(11))));
   }
 }
 
 TEST_F(ZhSheet8to16, EachBoxFollowsItsStatement) {
   for (std::uint64_t seed : seedsOf8to16()) {
-    if (f->paperGenerated()) {
-      submit();
-    }
-    generate(seed);
+    nextPaper(seed);
     for (int k = 8; k <= 16; ++k) {
-      if (!paper().zhSel[static_cast<std::size_t>(k)]) continue;
+      if (!isDrawn(k)) continue;
       const QRect b = at(element("TxtT2", k)), button = at(element("CmdT2", k));
       const std::string what = "seed " + std::to_string(seed) + " problem " + std::to_string(k);
       EXPECT_LT(b.right(), button.left()) << what;
       if (k == 11) {
         // The box keeps its place after the words that end the statement.
-        QLabel* end = nullptr;
-        for (QLabel* l : frame(11)->findChildren<QLabel*>())
-          if (l->text() == QStringLiteral("的一个基 ")) end = l;
+        QLabel* end = fixedLabel(11, QStringLiteral("的一个基 "));
         ASSERT_NE(end, nullptr);
-        const QRect words(end->mapTo(f, QPoint(0, 0)), end->size());
+        const QRect words = rectOf(end);
         EXPECT_GT(b.left(), words.right()) << what;
         EXPECT_TRUE(b.top() < words.bottom() && words.top() < b.bottom()) << what;
         // Vector i top down in column i, the columns left to right.
@@ -186,12 +160,9 @@ TEST_F(ZhSheet8to16, EveryStatementFitsBeforeItsButton) {
   // Each statement of a problem in turn on the label that ends it, the
   // problem drawn.
   for (std::uint64_t seed : seedsOf8to16()) {
-    if (f->paperGenerated()) {
-      submit();
-    }
-    generate(seed);
+    nextPaper(seed);
     for (const auto& [k, labels] : statementLabels()) {
-      if (!paper().zhSel[static_cast<std::size_t>(k)]) continue;
+      if (!isDrawn(k)) continue;
       auto* label = c<QLabel>(labels.back());
       const QRect button = at(element("CmdT2", k));
       const int boxRoom = twips::toPx(boxGap(k) + 615);
@@ -230,47 +201,34 @@ TEST_F(ZhSheet8to16, SubmitColoursEachVerdict) {
   EXPECT_EQ(text(QStringLiteral("Label34")), QStringLiteral("4"));
 }
 
-// Each window's verdict label.
-struct Window {
-  const char* name;
-  int verdict;
-};
-const std::map<int, Window>& windows() {
-  static const std::map<int, Window> w = {{8, {"Frm4T1", 13}},  {9, {"Frm4T2", 13}},  {10, {"Frm4T4", 9}},
-                                          {11, {"Frm4T5", 17}}, {12, {"Frm5T1", 9}},  {13, {"Frm5T2", 12}},
-                                          {14, {"Frm5T3", 10}}, {15, {"Frm5T4", 14}}, {16, {"Frm5T5", 11}}};
-  return w;
+// The Label1 each problem's window gives its verdict in.
+const std::map<int, int>& verdictLabels() {
+  static const std::map<int, int> labels = {{8, 13},  {9, 13},  {10, 9},  {11, 17}, {12, 9},
+                                            {13, 12}, {14, 10}, {15, 14}, {16, 11}};
+  return labels;
 }
 
 TEST_F(ZhSheet8to16, EachSolutionWindowExplainsTheBankProblem) {
   std::set<int> opened;
   for (std::uint64_t seed : seedsOf8to16()) {
-    if (f->paperGenerated()) {
-      submit();
-    }
-    generate(seed);
+    nextPaper(seed);
     submit();
     for (int k = 8; k <= 16; ++k) {
-      if (!paper().zhSel[static_cast<std::size_t>(k)]) continue;
-      const Window& w = windows().at(k);
-      click(element("CmdT2", k));
-      auto* s = vb::forms::find<shell::SolutionFrame>(QString::fromLatin1(w.name));
-      ASSERT_NE(s, nullptr) << w.name;
+      if (!isDrawn(k)) continue;
+      SCOPED_TRACE(k);
+      shell::SolutionFrame* s = openSolution(k);
+      ASSERT_NE(s, nullptr);
       opened.insert(k);
       // Pools 4 and 5 stand 4th and 5th on every paper.
-      const QString n = text(element("LabBT", k - 1)).chopped(1);
-      EXPECT_EQ(n, k <= 11 ? QStringLiteral("4") : QStringLiteral("5"));
-      EXPECT_EQ(s->caption(), QStringLiteral("综合测试题第%1题解答").arg(n)) << w.name;
-      EXPECT_TRUE(s->comprehensive()) << w.name;
+      EXPECT_EQ(label("LabBT", k - 1), k <= 11 ? QStringLiteral("4.") : QStringLiteral("5."));
       const bool right = paper().keyAnswers().at(zh::boxName(k)) == "1";
-      auto* verdict = s->findChild<QLabel*>(element("Label1", w.verdict));
-      ASSERT_NE(verdict, nullptr) << w.name;
-      EXPECT_EQ(verdict->text(), right ? QStringLiteral("正确的。") : QStringLiteral("错误的。")) << w.name;
+      EXPECT_EQ(zhtest::shownIn(s, element("Label1", verdictLabels().at(k))),
+                right ? QStringLiteral("正确的。") : QStringLiteral("错误的。"));
       const int m = paper().zhStatement[static_cast<std::size_t>(k)];
       if (k <= 10) {
-        EXPECT_EQ(s->input<ch4::StatementInput>().statement, m) << w.name;
+        EXPECT_EQ(s->input<ch4::StatementInput>().statement, m);
       } else if (k >= 12) {
-        EXPECT_EQ(s->input<ch5::StatementInput>().statement, m) << w.name;
+        EXPECT_EQ(s->input<ch5::StatementInput>().statement, m);
       } else {
         // The vectors as the sheet shows them, and vector j as column j of the determinant.
         for (int i = 1; i <= 9; ++i) {

@@ -1,9 +1,9 @@
 #!/usr/bin/python3
-"""Recomputes the keys of bank problems 30 to 33 with sympy from the label
-captions as the sheet shows them, on every paper (each paper generates all
-46 problems, drawn or not), and compares them with the hidden key labels and
-the answers the program's keys expect; checks the text forms of the captions
-and the properties the draws promise; scores papers that draw them.
+"""The bank oracle (see bank_oracle_kit) of the computation problems 30
+to 33, keyed with sympy: 30's determinant, 31's inverse, 32's A from
+AB - B = A, 33's inverse of A + c1E from the relation shown; bank 30 on
+every paper; the papers that draw them scored with other right answers,
+wrong boxes and a plus sign.
 
     computation30to33_oracle.py PATH_TO_chzhpaper_cli [SEEDS]
 """
@@ -14,33 +14,16 @@ import sys
 import sympy as sp
 from sympy.parsing.sympy_parser import implicit_multiplication, parse_expr, standard_transformations
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
-from paper_oracle import arguments, box, faults_of, label, read_papers, report, score  # noqa: E402
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from bank_oracle_kit import (BLANK_LED, FRACTION, box, canonical, coefficient, expect, integer, label,  # noqa: E402
+                             run, scoring_faults)
 
-PLAIN = re.compile(r"^-?(0|[1-9][0-9]*)$")
-BLANK_LED = re.compile(r"^( (0|[1-9][0-9]*)|-[1-9][0-9]*)$")
-FRACTION = re.compile(r"^-?(0|[1-9][0-9]*)(/[1-9][0-9]*)?$")
 # A² + pA + qE = O as shown after "A²", and A + c1E: signed coefficient
 # texts ("+", "-", "+5", "-5"); a term whose coefficient is 0 is left out.
 COEFFICIENT = r"[+-](?:[2-9]|[1-9][0-9]+)?"
 RELATION = re.compile(rf"^({COEFFICIENT})A(?:({COEFFICIENT})E)? = O$")
 SHIFTED = re.compile(rf"^A({COEFFICIENT})E$")
 A, E, X = sp.symbols("A E x")
-
-
-def integer(text, form=PLAIN):
-    assert form.match(text), repr(text)
-    return int(text)
-
-
-def coefficient(text):
-    """A signed coefficient text: "+" 1, "-" -1, else its number."""
-    return {"+": 1, "-": -1}.get(text, None) or int(text)
-
-
-def canonical(value):
-    """A rational as the keys write it: "7", "-4/3", "0"."""
-    return str(sp.Rational(value))
 
 
 def expression(text):
@@ -52,13 +35,9 @@ def expression(text):
 def check(p):
     """Yields (problem, what, program, oracle) for every disagreement."""
     keys = p["keys"]
-
-    def expect(problem, boxes, key_label, value):
-        for name in boxes:
-            if keys.get(name) != value:
-                yield problem, name, keys.get(name), value
-        if key_label is not None and label(p, key_label) != value:
-            yield problem, key_label, label(p, key_label), value
+    # Pool 11 holds bank 30 alone.
+    if p["picks"][10] != 30:
+        yield 30, "pool 11", p["picks"][10], 30
 
     # 30: the determinant shown, whose rows and columns hold at most one 0
     # each and which has an entry 1 or -1 to expand by.
@@ -69,7 +48,7 @@ def check(p):
             yield 30, "zeros", m, "at most one a row and a column"
     if not any(abs(v) == 1 for v in m):
         yield 30, "unit", m, "an entry 1 or -1"
-    yield from expect(30, [box(44)], "LabzhT30Jd", str(m.det()))
+    yield from expect(p, 30, [box(44)], "LabzhT30Jd", str(m.det()))
 
     # 31: A^-1 of the matrix shown blank-led, no entry 0.
     a = sp.Matrix(3, 3, [integer(label(p, "LabzhT31", i), BLANK_LED) for i in range(9)])
@@ -80,7 +59,7 @@ def check(p):
         inverse = a.inv()
         for i in range(9):
             assert FRACTION.match(keys[box(45 + i)]), keys[box(45 + i)]
-            yield from expect(31, [box(45 + i)], f"LabzhT31Jd({i})", canonical(inverse[i]))
+            yield from expect(p, 31, [box(45 + i)], f"LabzhT31Jd({i})", canonical(inverse[i]))
 
     # 32: A = E + (B - E)^-1 from AB - B = A; B may hold zeros, B - E is
     # regular (Z16). LabzhT32(0) is the sheet's own relation, never written.
@@ -97,7 +76,7 @@ def check(p):
             yield 32, "AB - B = A", x, b
         for i in range(9):
             assert FRACTION.match(keys[box(54 + i)]), keys[box(54 + i)]
-            yield from expect(32, [box(54 + i)], f"LabzhT32Jd({i})", canonical(x[i]))
+            yield from expect(p, 32, [box(54 + i)], f"LabzhT32Jd({i})", canonical(x[i]))
 
     # 33: p, q from the relation, c1 from A + c1E; c2 = p - c1 and
     # c3 = rem((x + c1)(x + c2), x² + px + q), so that
@@ -115,7 +94,7 @@ def check(p):
     assert all(v != 0 and -12 <= v <= 12 for v in (c1, c2, c3)), (c1, c2, c3)
     if label(p, "LabzhT33Jd", 2) != f"{c1}#{c2}#{c3}":
         yield 33, "LabzhT33Jd(2)", label(p, "LabzhT33Jd", 2), f"{c1}#{c2}#{c3}"
-    yield from expect(33, [box(63)], None, "是")
+    yield from expect(p, 33, [box(63)], None, "是")
     inverse = (A + c2 * E) / c3
     if sp.expand(expression(keys[box(64)]) - inverse) != 0:
         yield 33, box(64), keys[box(64)], inverse
@@ -140,7 +119,7 @@ def scores(cli, papers):
     """Bank 30 (every paper) and the pick of pool 12 earn 10 from the keys
     and from other right answers, nothing from empty boxes; a wrong box of 31
     or 32 costs a point, a wrong first box of 33 two; a plus sign before an
-    integer key earns nothing."""
+    integer key earns nothing. The papers scored draw each of 31, 32, 33."""
     faults = []
     for p in papers:
         seed, pick = p["seed"], p["picks"][11]
@@ -158,23 +137,12 @@ def scores(cli, papers):
             ("one box wrong", one_wrong, [10, 9 if pick == 31 else 0, 9 if pick == 32 else 0, 8 if pick == 33 else 0]),
             ("plus sign", {**keys, box(44): "+" + keys[box(44)]}, [0] + full[1:]),
         ]
-        for name, answers, expected in cases:
-            got = score(cli, seed, answers)["TScore"][29:33]
-            if got != expected:
-                faults.append((seed, "30-33", name, got, expected))
+        faults += scoring_faults(cli, seed, range(30, 34), cases)
+    drawn = {p["picks"][11] for p in papers}
+    if not drawn >= {31, 32, 33}:
+        faults.append(("-", "30-33", "drawn among the scored papers", sorted(drawn), [31, 32, 33]))
     return faults
 
 
-def main():
-    cli, seeds = arguments()
-    papers = read_papers(cli, seeds)
-    faults = faults_of(papers, check)
-    faults += scores(cli, papers[:30])
-    drawn = {p["picks"][11] for p in papers[:30]}
-    if not drawn >= {31, 32, 33} or any(p["picks"][10] != 30 for p in papers):
-        faults.append(("1-30", "30-33", "drawn", sorted(drawn), [31, 32, 33]))
-    return report(faults, len(papers))
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(check, scores, 30))

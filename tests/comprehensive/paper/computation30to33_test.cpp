@@ -21,21 +21,13 @@
 #include "chapter2/paper/inputs.h"
 #include "comprehensive/paper/zhpaper.h"
 #include "platform/core/rng.h"
-#include "tests/comprehensive/zh_seeds.h"
+#include "tests/comprehensive/paper/bank_paper_fixture.h"
 #include "tests/tools/hostile_answers.h"
-#include "tests/tools/scripted_draws.h"
 
 namespace zhcomp30to33 {
 namespace {
 
-using scripted::captions;
-using scripted::run;
-using scripted::u;
-using scripted::operator+;
-using zh::Paper;
-using Strings = std::vector<std::string>;
-
-std::string box(int i) { return zh::boxName(i); }
+using namespace zhtest;
 
 // The draws of one entry: 30 from -10 + 20U, 31 and 32 from -6 + 13U, 33's
 // c from 1 + 12U and its sign from 1 + 3U.
@@ -66,20 +58,6 @@ Paper fixture() {
 const Strings kKey31 = {"2/3", "-1/3", "0", "-1/3", "2/3", "0", "0", "0", "1"};
 const Strings kKey32 = {"2", "1", "-1", "-1", "-1", "2", "-1", "-1", "3"};
 
-using Scorer = int (*)(const Paper&, const ans::Answers&, ans::Score&);
-constexpr Scorer kScorers[] = {zh::SetzhT30score, zh::SetzhT31score, zh::SetzhT32score, zh::SetzhT33score};
-
-// The points of problems 30..33 for these answers, and the marks.
-struct Scored {
-    std::vector<int> points;
-    ans::Score s;
-};
-Scored scoreAll(const Paper& p, const ans::Answers& a) {
-    Scored r;
-    for (Scorer f : kScorers) r.points.push_back(f(p, a, r.s));
-    return r;
-}
-
 ans::Answers keysOf(const Paper& p) {
     std::map<std::string, std::string> keys;
     zh::keyAnswers30to33(p, keys);
@@ -99,15 +77,22 @@ TEST(Comp30to33Keys, FixtureKeysAreTheMathematics) {
 
 // ------------------------------------------------------------ draws
 
+// Bank 30, 31 and 32 drawn one after another from `seed`, as a paper
+// draws them.
+Paper drawn30to32(std::uint64_t seed) {
+    rnd::seed(seed);
+    Paper p;
+    zh::setzhT30(p);
+    zh::setzhT31(p);
+    zh::setzhT32(p);
+    return p;
+}
+
 // 30, 31 and 32 take chapter 1's problem 11 and chapter 2's problems 12 and
 // 13 draw for draw, so the chapter papers stay as they were.
 TEST(Comp30to33Draws, TheChapterDrawsOnTheSameSequence) {
     for (std::uint64_t seed = 1; seed <= 200; ++seed) {
-        rnd::seed(seed);
-        Paper z;
-        zh::setzhT30(z);
-        zh::setzhT31(z);
-        zh::setzhT32(z);
+        const Paper z = drawn30to32(seed);
         const double after = rnd::U();
 
         rnd::seed(seed);
@@ -128,11 +113,7 @@ TEST(Comp30to33Draws, TheChapterDrawsOnTheSameSequence) {
 // 32 det(B - E) != 0; 33 non-zero c's within 12 and p = c1 + c2 != 0.
 TEST(Comp30to33Draws, EveryDrawKeepsWhatItsKeyAssumes) {
     for (std::uint64_t seed = 1; seed <= 20000; ++seed) {
-        rnd::seed(seed);
-        Paper p;
-        zh::setzhT30(p);
-        zh::setzhT31(p);
-        zh::setzhT32(p);
+        Paper p = drawn30to32(seed);
         zh::setzhT33(p);
         const auto& m = p.zhT30;
         bool unit = false;
@@ -261,10 +242,9 @@ TEST_F(Comp30to33Scripted, Problem33RelationMatrixAndParameters) {
 TEST(Comp30to33Score, KeysEarnTenEmptyBoxesNothingOnEveryPaper) {
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
         const Paper p = zhtest::paperOf(seed);
-        const auto keys = p.keyAnswers();
-        const Scored right = scoreAll(p, ans::Answers(keys.begin(), keys.end()));
+        const Scored right = scoreAll(p, keysTyped(p), 30, 33);
         EXPECT_EQ(right.points, (std::vector<int>{10, 10, 10, 10})) << seed;
-        const Scored empty = scoreAll(p, {});
+        const Scored empty = scoreAll(p, {}, 30, 33);
         EXPECT_EQ(empty.points, (std::vector<int>{0, 0, 0, 0})) << seed;
         for (int i = 44; i <= 64; ++i) {
             EXPECT_TRUE(right.s.right(box(i))) << seed << " " << i;
@@ -431,7 +411,7 @@ TEST(Comp30to33Score, HostileTypingEarnsNothingInAnyBox) {
     for (const std::string& t : typed) {
         ans::Answers a;
         for (int i = 44; i <= 64; ++i) a[box(i)] = t;
-        const Scored r = scoreAll(p, a);
+        const Scored r = scoreAll(p, a, 30, 33);
         const bool one = t == "１";
         EXPECT_EQ(r.points, (std::vector<int>{0, 0, 0, one ? 2 : 0})) << "<" << t.substr(0, 20) << ">";
         for (int i = 44; i <= 64; ++i)

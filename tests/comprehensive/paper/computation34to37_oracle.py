@@ -1,39 +1,23 @@
 #!/usr/bin/python3
-"""Recomputes the keys of bank problems 34 to 37 with sympy from the label
-captions as the sheet shows them, on every paper (each paper generates all
-46 problems, drawn or not), and compares them with the hidden key labels and
-the answers the program's keys expect; checks the text forms of the captions
-and the ranges the draws promise; scores papers that draw them.
+"""The bank oracle (see bank_oracle_kit) of the computation problems 34
+to 37, keyed with sympy: 34's reduced row echelon form, 35's rank and
+echelon form, 36's X = A^-1 B, 37's general solution read from its
+equation texts; the papers that draw them scored with other right answers
+and with the wrong boxes the rules price.
 
     computation34to37_oracle.py PATH_TO_chzhpaper_cli [SEEDS]
 """
 import os
-import re
 import sys
 
 import sympy as sp
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
+sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "chapter3", "paper"))
-from paper_oracle import arguments, box, faults_of, label, rank, read_papers, report, score  # noqa: E402
+from bank_oracle_kit import (FRACTION, box, canonical, equation, equation_text, expect_each, integer,  # noqa: E402
+                             key_values, label, rank, run, scoring_faults)
 from problems9to13_oracle import in_echelon_form  # noqa: E402
-
-PLAIN = re.compile(r"^-?(0|[1-9][0-9]*)$")
-CANONICAL = re.compile(r"^-?(0|[1-9][0-9]*)(/[1-9][0-9]*)?$")
-LETTERS = "xyzw"
-
-
-def integer(text):
-    assert PLAIN.match(text), repr(text)
-    return int(text)
-
-
-def canonical(value):
-    """A rational as the keys write it: "7", "-11/7", "0"."""
-    text = str(sp.Rational(value))
-    assert CANONICAL.match(text), text
-    return text
 
 
 def integers(p, name, count, low, high):
@@ -42,52 +26,13 @@ def integers(p, name, count, low, high):
     return values
 
 
-def equation(text):
-    """The coefficients (x, y, z, w | rhs) of an equation text."""
-    left, right = text.replace(" ", "").split("=")
-    coefficients = [0, 0, 0, 0]
-    terms = re.findall(r"([+-]?)([0-9]*)([xyzw])", left)
-    assert "".join(s + n + v for s, n, v in terms) == left, text
-    for sign, number, letter in terms:
-        coefficients[LETTERS.index(letter)] = (-1 if sign == "-" else 1) * (int(number) if number else 1)
-    return coefficients + [integer(right)]
-
-
-def equation_text(row):
-    """The equation as the sheet writes it, built here on its own rules:
-    "+ " for a coefficient 1 after the first, " - " for -1, "+n"
-    before a larger one, two blanks for a missing term, no "+" in front."""
-    pieces = []
-    for j, v in enumerate(row[:4]):
-        if v == 0:
-            pieces += [" ", " "]
-            continue
-        t = "+%d" % v if v > 0 else str(v)
-        if v == 1:
-            t = " " if j == 0 else "+ "
-        elif v == -1:
-            t = " - "
-        if j == 0 and t.startswith("+"):
-            t = t[1:]
-        pieces += [t, LETTERS[j]]
-    return "".join(pieces).strip(" ") + "=" + str(row[4])
-
-
 def check(p):
     """Yields (problem, what, program, oracle) for every disagreement."""
-    keys = p["keys"]
-
-    def expect(problem, boxes, key_labels, values):
-        for name, key_label, value in zip(boxes, key_labels, values):
-            if name is not None and keys.get(name) != value:
-                yield problem, name, keys.get(name), value
-            if label(p, key_label) != value:
-                yield problem, key_label, label(p, key_label), value
 
     # 34: the reduced row echelon form of A.
     a = sp.Matrix(3, 4, integers(p, "LabzhT34", 12, -3, 3))
     reduced = [canonical(v) for v in a.rref()[0]]
-    yield from expect(34, [box(65 + i) for i in range(12)], [f"LabzhT34Jd({i})" for i in range(12)], reduced)
+    yield from expect_each(p, 34, [box(65 + i) for i in range(12)], [f"LabzhT34Jd({i})" for i in range(12)], reduced)
 
     # 35: the rank of A; the key labels hold an echelon form of A (not
     # normalised) with as many non-zero rows.
@@ -95,9 +40,9 @@ def check(p):
     assert all(-5 <= v <= 3 for v in entries[:10]), entries
     a = sp.Matrix(4, 5, entries)
     r = rank(a)
-    yield from expect(35, [box(77)], ["LabzhT35Jd(20)"], [str(r)])
+    yield from expect_each(p, 35, [box(77)], ["LabzhT35Jd(20)"], [str(r)])
     texts = [label(p, "LabzhT35Jd", i) for i in range(20)]
-    if not all(CANONICAL.match(t) for t in texts):
+    if not all(FRACTION.match(t) for t in texts):
         yield 35, "echelon texts", texts, "canonical fractions"
     else:
         e = sp.Matrix(4, 5, [sp.Rational(t) for t in texts])
@@ -112,7 +57,7 @@ def check(p):
         yield 36, "det A", 0, "not 0"
     else:
         x = [canonical(v) for v in a.inv() * b]
-        yield from expect(36, [box(78 + i) for i in range(6)], [f"LabzhT36Jd({i})" for i in range(6)], x)
+        yield from expect_each(p, 36, [box(78 + i) for i in range(6)], [f"LabzhT36Jd({i})" for i in range(6)], x)
 
     # 37: the system from its equation texts; rank A = rank (A|b) = 2; the
     # null space with 1 and 0 at the free unknowns and the particular
@@ -137,7 +82,7 @@ def check(p):
     particular = solution.subs({t: 0 for t in params})
     vectors = [null[0], null[1], particular]
     expected = [canonical(v[i]) for v in vectors for i in range(4)]
-    yield from expect(37, [box(84 + i) for i in range(12)], [f"LabzhT37Jd({i})" for i in range(12)], expected)
+    yield from expect_each(p, 37, [box(84 + i) for i in range(12)], [f"LabzhT37Jd({i})" for i in range(12)], expected)
 
 
 def scores(cli, papers):
@@ -151,9 +96,7 @@ def scores(cli, papers):
         k = p["picks"][12]
         keys = {box(i): p["keys"][box(i)] for i in range(65, 96)}
         other = {b: " %s " % keys[b] for b in map(box, range(65, 84))}
-        xi1 = [sp.Rational(keys[box(84 + i)]) for i in range(4)]
-        xi2 = [sp.Rational(keys[box(88 + i)]) for i in range(4)]
-        eta = [sp.Rational(keys[box(92 + i)]) for i in range(4)]
+        xi1, xi2, eta = (key_values(p, first, 4) for first in (84, 88, 92))
         for i in range(4):
             other[box(84 + i)] = str(xi1[i] + xi2[i])
             other[box(88 + i)] = str(-3 * xi2[i])
@@ -173,23 +116,12 @@ def scores(cli, papers):
             ("wrong boxes", {**keys, **wrong[k]}, [{34: 4, 35: 0, 36: 6, 37: 6}[k] if j == k else 0
                                                    for j in range(34, 38)]),
         ]
-        for name, answers, expected in cases:
-            got = score(cli, seed, answers)["TScore"][33:37]
-            if got != expected:
-                faults.append((seed, "34-37", name, got, expected))
+        faults += scoring_faults(cli, seed, range(34, 38), cases)
     drawn = {p["picks"][12] for p in papers}
     if drawn != {34, 35, 36, 37}:
         faults.append(("-", "34-37", "drawn among the scored papers", sorted(drawn), [34, 35, 36, 37]))
     return faults
 
 
-def main():
-    cli, seeds = arguments()
-    papers = read_papers(cli, seeds)
-    faults = faults_of(papers, check)
-    faults += scores(cli, papers[:24])
-    return report(faults, len(papers))
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(check, scores, 24))

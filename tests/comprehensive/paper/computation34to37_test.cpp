@@ -8,7 +8,6 @@
 
 #include <any>
 #include <array>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,29 +16,13 @@
 #include "chapter3/paper/ch3paper.h"
 #include "chapter3/paper/inputs.h"
 #include "comprehensive/paper/zhpaper.h"
-#include "platform/core/rng.h"
-#include "tests/comprehensive/zh_seeds.h"
-#include "tests/tools/scripted_draws.h"
+#include "tests/comprehensive/paper/bank_paper_fixture.h"
 
 namespace zhcomp34to37 {
 namespace {
 
-using scripted::captions;
-using scripted::operator+;
-using scripted::run;
-using scripted::u;
-using zh::Paper;
-using Strings = std::vector<std::string>;
+using namespace zhtest;
 using Script = std::vector<double>;
-
-using Scorer = int (*)(const Paper&, const ans::Answers&, ans::Score&);
-Scorer scorer(int k) {
-    static constexpr Scorer kScorers[] = {zh::SetzhT34score, zh::SetzhT35score, zh::SetzhT36score,
-                                          zh::SetzhT37score};
-    return kScorers[k - 34];
-}
-
-std::string box(int i) { return zh::boxName(i); }
 
 // The worked examples: 34 A with the reduced form (1, 0, 0, 5/7; 0, 1, 0,
 // -11/7; 0, 0, 1, -1/7); 35 three free rows, the second zero: rank 2; 36 X =
@@ -78,16 +61,12 @@ ans::Answers keyed() {
 // Each bank problem takes its chapter problem's draw: the same numbers from
 // the same seed and the same count of them.
 TEST(Comp34to37Draws, TheChapterDrawsOnTheSameSequence) {
-    struct Pair {
-        int k;
-        std::function<std::vector<long long>()> bank, chapter;
-    };
     const auto flat = [](const auto& rows) {
         std::vector<long long> out;
         for (const auto& row : rows) out.insert(out.end(), row.begin(), row.end());
         return out;
     };
-    const Pair pairs[] = {
+    const SameDraw<std::vector<long long>> pairs[] = {
         {34, [] { Paper z; zh::setzhT34(z); return std::vector<long long>(z.zhT34.begin(), z.zhT34.end()); },
          [] { ch3::Paper c; ch3::set3T11(c); return std::vector<long long>(c.t11.begin(), c.t11.end()); }},
         {35, [] { Paper z; zh::setzhT35(z); auto v = std::vector<long long>(z.zhT35.a.begin(), z.zhT35.a.end()); v.push_back(z.zhT35.free); return v; },
@@ -97,15 +76,7 @@ TEST(Comp34to37Draws, TheChapterDrawsOnTheSameSequence) {
         {37, [&] { Paper z; zh::setzhT37(z); return flat(z.zhT37); },
          [&] { ch3::Paper c; ch3::set3T15(c); return flat(c.t15); }},
     };
-    for (const Pair& pair : pairs)
-        for (std::uint64_t seed = 1; seed <= 60; ++seed) {
-            rnd::seed(seed);
-            const auto bank = pair.bank();
-            const double bankNext = rnd::U();
-            rnd::seed(seed);
-            EXPECT_EQ(bank, pair.chapter()) << "problem " << pair.k << " seed " << seed;
-            EXPECT_EQ(rnd::U(), bankNext) << "problem " << pair.k << " seed " << seed;
-        }
+    expectTheChapterDraws(pairs);
 }
 
 double a34(int v) { return u(v, 7, -3); }
@@ -363,21 +334,13 @@ TEST(Comp34to37Rules, HostileTextsEarnNothing) {
 // 36's A is invertible (Z16) and 37's coefficient rows are not
 // proportional (Z18); the key labels are the chapter's keys.
 TEST(Comp34to37Rules, KeysOfGeneratedPapersEarnEveryPoint) {
-    for (std::uint64_t seed = 1; seed <= 200; ++seed) {
-        const Paper p = zhtest::paperOf(seed);
-        const auto keys = p.keyAnswers();
-        const ans::Answers a(keys.begin(), keys.end());
-        for (int k = 34; k <= 37; ++k) {
-            ans::Score s;
-            EXPECT_EQ(scorer(k)(p, a, s), 10) << "seed " << seed << " problem " << k;
-            for (const std::string& b : zh::answerBoxes(k)) EXPECT_TRUE(s.right(b)) << "seed " << seed << " " << b;
-        }
-        ASSERT_NE(ch3::t14Det(p.zhT36), 0) << seed;
-        ASSERT_FALSE(alg::proportionalCoefficients(p.zhT37[0], p.zhT37[1])) << seed;
+    expectKeysEarnEveryPoint({34, 35, 36, 37}, 10, [](const Paper& p) {
+        EXPECT_NE(ch3::t14Det(p.zhT36), 0);
+        EXPECT_FALSE(alg::proportionalCoefficients(p.zhT37[0], p.zhT37[1]));
         const auto key34 = ch3::t11Key(p.zhT34);
-        EXPECT_EQ(captions(p, "LabzhT34Jd", 0, 12), Strings(key34.begin(), key34.end())) << seed;
-        EXPECT_EQ(p.caption("LabzhT35Jd(20)"), keys.at(box(77))) << seed;
-    }
+        EXPECT_EQ(captions(p, "LabzhT34Jd", 0, 12), Strings(key34.begin(), key34.end()));
+        EXPECT_EQ(p.caption("LabzhT35Jd(20)"), p.keyAnswers().at(box(77)));
+    });
 }
 
 // ------------------------------------------------------------ windows

@@ -1,71 +1,23 @@
 #!/usr/bin/python3
-"""Recomputes the keys of bank problems 38, 39, 40 and 46 with sympy from the
-label captions as the sheet shows them, on every paper (each paper generates
-all 46 problems, drawn or not), and compares them with the hidden key labels
-and the answers the program's keys expect; checks the text forms of the
-captions and what the draws promise (38's rank at least 2, 39's rank 2 and
-consistent, 40's invertible basis, 46's non-zero minors); scores papers that
-draw them.
+"""The bank oracle (see bank_oracle_kit) of the computation problems 38,
+39, 40 and 46, keyed with sympy: 38's rank, maximal independent set and the
+other columns by it (a rank of at least 2), 39's basic solutions and a
+particular one from its equation texts (rank 2, consistent), 40's
+coordinates (an invertible basis), 46's conditions on a and b (non-zero
+minors); the papers that draw them scored with other right answers.
 
     computation38to46_oracle.py PATH_TO_chzhpaper_cli [SEEDS]
 """
 import os
-import re
 import sys
 
 import sympy as sp
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
-from paper_oracle import arguments, box, faults_of, label, rank, read_papers, report, score  # noqa: E402
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from bank_oracle_kit import (box, canonical, equation, equation_text, integer, key_values, label, labels,  # noqa: E402
+                             rank, rational, run, scoring_faults)
 
-PLAIN = re.compile(r"^-?(0|[1-9][0-9]*)$")
 A, B = sp.symbols("a b")
-LETTERS = "xyzw"
-
-
-def integer(text):
-    assert PLAIN.match(text), repr(text)
-    return int(text)
-
-
-def canonical(value):
-    """A rational as the keys write it: "7", "-21/2", "0"."""
-    return str(sp.Rational(value))
-
-
-def labels(p, name, first, count):
-    return [label(p, name, i) for i in range(first, first + count)]
-
-
-def equation_text(row):
-    """The text the Part writes for the row (a, b, c, d | e)."""
-    parts = []
-    for j, v in enumerate(row[:4]):
-        if v == 0:
-            parts.append("  ")
-            continue
-        if v == 1:
-            t = " " if j == 0 else "+ "
-        elif v == -1:
-            t = " - "
-        else:
-            t = ("+" if v > 0 else "") + str(v)
-        if j == 0 and t.startswith("+"):
-            t = t[1:]
-        parts.append(t + LETTERS[j])
-    return "".join(parts).strip() + "=" + str(row[4])
-
-
-def parse_equation(text):
-    """The coefficients and the right-hand side of an equation text."""
-    left, right = text.split("=")
-    left = left.replace(" ", "")
-    coefficients = [0, 0, 0, 0]
-    for sign_digits, letter in re.findall(r"([+-]?[0-9]*)([xyzw])", left):
-        c = {"": 1, "+": 1, "-": -1}.get(sign_digits)
-        coefficients[LETTERS.index(letter)] = int(sign_digits) if c is None else c
-    assert re.fullmatch(r"([+-]?[0-9]*[xyzw])+", left), text
-    return coefficients + [integer(right)]
 
 
 def check38(p, keys):
@@ -99,7 +51,7 @@ def check38(p, keys):
 
 def check39(p, keys):
     texts = labels(p, "LabzhT39", 0, 3)
-    rows = [parse_equation(t) for t in texts]
+    rows = [equation(t) for t in texts]
     for t, row in zip(texts, rows):
         if equation_text(row) != t:
             yield 39, "text", t, equation_text(row)
@@ -219,12 +171,10 @@ def other_answers(p):
         if box(first) not in keys:
             continue
         for t in range(r):
-            c = sp.Rational(keys[box(first + 2 * (r - 1 - t) + 1)])
+            c = rational(keys[box(first + 2 * (r - 1 - t) + 1)])
             other[box(first + 2 * t + 1)] = f"{2 * c.p}/{2 * c.q}"
             other[box(first + 2 * t + 2)] = keys[box(first + 2 * (r - 1 - t) + 2)]
-    xi1 = [sp.Rational(keys[box(129 + k)]) for k in range(4)]
-    xi2 = [sp.Rational(keys[box(133 + k)]) for k in range(4)]
-    eta = [sp.Rational(keys[box(141 + k)]) for k in range(4)]
+    xi1, xi2, eta = (key_values(p, first, 4) for first in (129, 133, 141))
     for k in range(4):
         other[box(129 + k)] = str(xi1[k] + xi2[k])
         other[box(133 + k)] = str(-3 * xi2[k])
@@ -245,22 +195,11 @@ def scores(cli, papers):
         drawn = [k for k in (38, 39, 40, 46) if k in p["picks"]]
         full = [10 if k in drawn else 0 for k in (38, 39, 40, 46)]
         keys = {b: t for b, t in p["keys"].items() if 96 <= int(b[6:-1]) <= 147 or int(b[6:-1]) >= 184}
-        for name, answers, expected in (("keys", keys, full), ("other right answers", {**keys, **other_answers(p)}, full),
-                                        ("empty", {}, [0, 0, 0, 0])):
-            got = score(cli, seed, answers)["TScore"]
-            got = [got[k - 1] for k in (38, 39, 40, 46)]
-            if got != expected:
-                faults.append((seed, "38-46", name, got, expected))
+        cases = [("keys", keys, full), ("other right answers", {**keys, **other_answers(p)}, full),
+                 ("empty", {}, [0, 0, 0, 0])]
+        faults += scoring_faults(cli, seed, (38, 39, 40, 46), cases)
     return faults
 
 
-def main():
-    cli, seeds = arguments()
-    papers = read_papers(cli, seeds)
-    faults = faults_of(papers, check)
-    faults += scores(cli, papers[:40])
-    return report(faults, len(papers))
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(check, scores, 40))

@@ -9,39 +9,22 @@
 
 #include <any>
 #include <array>
-#include <functional>
 #include <map>
 #include <set>
-#include <type_traits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "algebra/equation.h"
 #include "chapter4/paper/ch4paper.h"
 #include "chapter4/paper/inputs.h"
 #include "comprehensive/paper/zhpaper.h"
-#include "platform/core/rng.h"
-#include "tests/comprehensive/zh_seeds.h"
-#include "tests/tools/scripted_draws.h"
+#include "tests/comprehensive/paper/bank_paper_fixture.h"
 
 namespace zhcomp38to46 {
 namespace {
 
-using scripted::captions;
-using scripted::operator+;
-using scripted::run;
-using scripted::u;
-using zh::Paper;
-using Strings = std::vector<std::string>;
-using Typed = std::map<int, std::string>;
-
-std::string box(int i) { return zh::boxName(i); }
-
-ans::Answers answers(const Typed& typed) {
-    ans::Answers a;
-    for (const auto& [i, text] : typed) a[box(i)] = text;
-    return a;
-}
+using namespace zhtest;
 
 // ------------------------------------------------------------ fixtures
 
@@ -97,11 +80,7 @@ TEST(Comp38to46Draws, ChapterFoursDrawsOnTheSameSequence) {
         return out;
     };
     const auto one = [](const auto& row) { return std::array<std::decay_t<decltype(row)>, 1>{row}; };
-    struct Pair {
-        int k;
-        std::function<Drawn()> bank, chapter;
-    };
-    const Pair pairs[] = {
+    const SameDraw<Drawn> pairs[] = {
         {38, [&] { Paper z; zh::setzhT38(z); return flat(one(z.zhT38)); },
          [&] { ch4::Paper c; ch4::set4T11(c); return flat(one(c.t11)); }},
         {39, [&] { Paper z; zh::setzhT39(z); return flat(z.zhT39); },
@@ -111,15 +90,7 @@ TEST(Comp38to46Draws, ChapterFoursDrawsOnTheSameSequence) {
         {46, [&] { Paper z; zh::setzhT46(z); return flat(z.zhT46); },
          [&] { ch4::Paper c; ch4::set4T15(c); return flat(c.T15); }},
     };
-    for (const Pair& pair : pairs)
-        for (std::uint64_t seed = 1; seed <= 60; ++seed) {
-            rnd::seed(seed);
-            const Drawn bank = pair.bank();
-            const double bankNext = rnd::U();
-            rnd::seed(seed);
-            EXPECT_EQ(bank, pair.chapter()) << "problem " << pair.k << " seed " << seed;
-            EXPECT_EQ(rnd::U(), bankNext) << "problem " << pair.k << " seed " << seed;
-        }
+    expectTheChapterDraws(pairs);
 }
 
 using Comp38to46Scripted = scripted::Draws<11>;
@@ -221,14 +192,14 @@ TEST(Comp38to46Keys, Problem46WorkedExamples) {
 struct Row38 {
     const char* what;
     const std::array<int, 20>* a;
-    Typed typed;
+    Boxes typed;
     int points;
 };
 
 // Typed answers of 38: the rank, the set, then expression lines from box 101
 // on, each the column, then (coefficient, column) pairs.
-Typed typed38(const char* rank, Strings set, std::vector<Strings> lines) {
-    Typed t{{96, rank}};
+Boxes typed38(const char* rank, Strings set, std::vector<Strings> lines) {
+    Boxes t{{96, rank}};
     for (std::size_t i = 0; i < set.size(); ++i) t[97 + static_cast<int>(i)] = set[i];
     for (std::size_t e = 0; e < lines.size(); ++e)
         for (std::size_t k = 0; k < lines[e].size(); ++k) t[101 + 9 * static_cast<int>(e) + static_cast<int>(k)] = lines[e][k];
@@ -322,7 +293,7 @@ TEST(Comp38to46Rules, Problem39PaysFourAndTwoTwoTwo) {
         {"nothing", "", empty, empty, empty, 0},
     };
     for (const auto& r : rows) {
-        Typed t{{128, r.count}};
+        Boxes t{{128, r.count}};
         for (int c = 0; c < 4; ++c) {
             t[129 + c] = r.first[static_cast<std::size_t>(c)];
             t[133 + c] = r.second[static_cast<std::size_t>(c)];
@@ -343,7 +314,7 @@ TEST(Comp38to46Rules, Problem40KeepsItsWeights) {
     for (int m = 0; m < 8; ++m) {
         const std::array<bool, 3> right = {(m & 1) != 0, (m & 2) != 0, (m & 4) != 0};
         EXPECT_EQ(zh::zhT40Points(right), points[m]) << m;
-        const Typed t = {{145, right[0] ? "-3/2" : "x"}, {146, right[1] ? "0" : "x"}, {147, right[2] ? "1" : "x"}};
+        const Boxes t = {{145, right[0] ? "-3/2" : "x"}, {146, right[1] ? "0" : "x"}, {147, right[2] ? "1" : "x"}};
         ans::Score s;
         EXPECT_EQ(zh::SetzhT40score(fixture(), answers(t), s), points[m]) << m;
         for (int i = 0; i < 3; ++i) EXPECT_EQ(s.right(box(145 + i)), right[static_cast<std::size_t>(i)]) << m;
@@ -389,7 +360,7 @@ TEST(Comp38to46Rules, Problem46ReadsTheConditionsAsChapterFour) {
         EXPECT_EQ(s.right(box(b)), c.right) << c.typed;
     }
     const struct {
-        Typed typed;
+        Boxes typed;
         int points;
     } totals[] = {{{{184, "a=9/5 and b<>-1"}, {185, "a<>9/5"}, {186, "a=9/5 and b=-1"}}, 10},
                   {{{185, "a<>9/5"}}, 2},
@@ -440,26 +411,24 @@ TEST(Comp38to46Rules, HostileTextsEarnNothing) {
                           {"38's line subscript", 38, 101},  {"39's count", 39, 128},
                           {"39's vector component", 39, 129}, {"39's particular solution", 39, 141},
                           {"46's condition (1)", 46, 184},   {"46's condition (2)", 46, 185}};
-    using Scorer = int (*)(const Paper&, const ans::Answers&, ans::Score&);
-    const std::map<int, Scorer> scorers = {{38, zh::SetzhT38score}, {39, zh::SetzhT39score}, {46, zh::SetzhT46score}};
     for (std::uint64_t seed = 1; seed <= 12; ++seed) {
         const Paper p = zhtest::paperOf(seed);
-        const auto keys = p.keyAnswers();
         for (const Kind& kind : kinds) {
-            const Scorer scorer = scorers.at(kind.k);
+            const Scorer score = scorer(kind.k);
             // The rest of the key without the box: less than full marks.
-            ans::Answers emptied(keys.begin(), keys.end());
+            ans::Answers emptied = keysTyped(p);
             emptied[box(kind.box)] = "";
             ans::Score se;
-            const int without = scorer(p, emptied, se);
+            const int without = score(p, emptied, se);
             EXPECT_LT(without, 10) << kind.what;
             for (const std::string& t : texts) {
-                ans::Answers a(keys.begin(), keys.end()), ascii = a;
+                ans::Answers a = keysTyped(p), ascii = a;
                 a[box(kind.box)] = t;
                 ascii[box(kind.box)] = sameAs.count(t) ? sameAs.at(t) : t == "2.5" && kind.k == 39 ? "5/2" : "";
                 ans::Score s, s2;
-                const int expected = ascii[box(kind.box)].empty() ? without : scorer(p, ascii, s2);
-                EXPECT_EQ(scorer(p, a, s), expected) << "seed " << seed << " " << kind.what << " <" << t.substr(0, 20) << ">";
+                const int expected = ascii[box(kind.box)].empty() ? without : score(p, ascii, s2);
+                EXPECT_EQ(score(p, a, s), expected)
+                    << "seed " << seed << " " << kind.what << " <" << t.substr(0, 20) << ">";
             }
         }
     }
@@ -470,21 +439,12 @@ TEST(Comp38to46Rules, HostileTextsEarnNothing) {
 // The keys the paper lists earn every point of all four, drawn or not; the
 // key labels agree with them.
 TEST(Comp38to46Papers, KeyAnswersEarnEveryPoint) {
-    using Scorer = int (*)(const Paper&, const ans::Answers&, ans::Score&);
-    const std::pair<int, Scorer> scorers[] = {
-        {38, zh::SetzhT38score}, {39, zh::SetzhT39score}, {40, zh::SetzhT40score}, {46, zh::SetzhT46score}};
-    for (std::uint64_t seed = 1; seed <= 200; ++seed) {
-        const Paper p = zhtest::paperOf(seed);
+    expectKeysEarnEveryPoint({38, 39, 40, 46}, 10, [](const Paper& p) {
         const auto keys = p.keyAnswers();
-        const ans::Answers a(keys.begin(), keys.end());
-        for (const auto& [k, scorer] : scorers) {
-            ans::Score s;
-            EXPECT_EQ(scorer(p, a, s), 10) << "seed " << seed << " problem " << k;
-        }
-        EXPECT_EQ(keys.at(box(96)), p.caption("LabzhT38Jd(0)")) << seed;
-        EXPECT_EQ(keys.at(box(128)), "2") << seed;
-        EXPECT_EQ(keys.at(box(185)), "a<>" + p.caption("LabzhT46Jd(0)")) << seed;
-    }
+        EXPECT_EQ(keys.at(box(96)), p.caption("LabzhT38Jd(0)"));
+        EXPECT_EQ(keys.at(box(128)), "2");
+        EXPECT_EQ(keys.at(box(185)), "a<>" + p.caption("LabzhT46Jd(0)"));
+    });
 }
 
 // ------------------------------------------------------------ windows

@@ -1,48 +1,28 @@
 #!/usr/bin/python3
-"""Recomputes the keys of bank problems 41 to 45 with sympy from the label
-captions as the sheet shows them, on every paper (each paper generates all
-46 problems, drawn or not), and compares them with the hidden key labels and
-the answers the program's keys expect; checks the ranges the draws promise;
-scores papers that draw them with the keys and with other right answers.
+"""The bank oracle (see bank_oracle_kit) of the computation problems 41 to
+45, keyed with sympy: 41's eigenvalues and eigenvectors, 42's x and y of a
+similarity, 43's diagonalising P, 44's symmetric A from its eigenvalues and
+vectors, 45's range of a for a positive definite form; the papers that draw
+them scored with the keys and with other right answers.
 
     computation41to45_oracle.py PATH_TO_chzhpaper_cli [SEEDS]
 """
 import os
-import re
 import sys
 
 import sympy as sp
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
-from paper_oracle import arguments, box, faults_of, label, rank, read_papers, report, score  # noqa: E402
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from bank_oracle_kit import (SIGNED, box, integer, key_values, label, rank, rational, run,  # noqa: E402
+                             scoring_faults)
 
-PLAIN = re.compile(r"^-?(0|[1-9][0-9]*)$")
-SIGNED = re.compile(r"^[+-](0|[1-9][0-9]*)$")
-FRACTION = re.compile(r"^-?[1-9][0-9]*/[1-9][0-9]*$")
 X, Y, A, L = sp.symbols("x y a lambda")
 EIGENVALUES = {-3, -2, -1, 1, 2, 3, 4}
-
-
-def integer(text, form=PLAIN):
-    assert form.match(text), repr(text)
-    return int(text)
-
-
-def rational(text):
-    """A key entry: an integer or a reduced fraction, as the keys write it."""
-    assert PLAIN.match(text) or FRACTION.match(text), repr(text)
-    value = sp.Rational(text)
-    assert str(value) == text, (text, value)
-    return value
 
 
 def grid(p, name, first=0, cell=integer):
     """The 3x3 matrix of labels name(first) .. name(first + 8), row by row."""
     return sp.Matrix(3, 3, lambda i, j: cell(label(p, name, first + 3 * i + j)))
-
-
-def boxes(p, first, count, cell=rational):
-    return [cell(p["keys"][box(first + i)]) for i in range(count)]
 
 
 def positive_ranges(polynomials):
@@ -77,7 +57,7 @@ def check(p):
     values = [rational(keys[box(148 + 4 * g)]) for g in range(3)]
     yield from same(41, "eigenvalues", sorted(values), sorted(eigen))
     yield from same(41, "range", set(values) <= EIGENVALUES, True)
-    P = sp.Matrix.hstack(*(sp.Matrix(boxes(p, 149 + 4 * g, 3)) for g in range(3)))
+    P = sp.Matrix.hstack(*(sp.Matrix(key_values(p, 149 + 4 * g, 3)) for g in range(3)))
     yield from same(41, "rank P", rank(P), 3)
     yield from same(41, "AP = PD", a41 * P - P * sp.diag(*values), sp.zeros(3, 3))
     for g in range(3):
@@ -108,8 +88,8 @@ def check(p):
 
     # 43: P invertible with P^-1 A P = diag(B), three distinct eigenvalues.
     a43 = grid(p, "LabzhT43")
-    P = sp.Matrix(3, 3, boxes(p, 162, 9))
-    b = boxes(p, 171, 3)
+    P = sp.Matrix(3, 3, key_values(p, 162, 9))
+    b = key_values(p, 171, 3)
     yield from same(43, "det P", P.det() != 0, True)
     if P.det() != 0:
         yield from same(43, "P^-1 A P", P.inv() * a43 * P, sp.diag(*b))
@@ -128,7 +108,7 @@ def check(p):
     a44 = sp.zeros(3, 3)
     for value, v in zip(lam, (p1, p2, p1.cross(p2))):
         a44 += value * v * v.T / v.dot(v)
-    yield from same(44, "A", boxes(p, 174, 9), list(a44))
+    yield from same(44, "A", key_values(p, 174, 9), list(a44))
     yield from same(44, "integer symmetric", all(v.is_integer for v in a44) and a44 == a44.T, True)
     for k in range(9):
         yield from same(44, f"LabzhT44Jd({12 + k})", label(p, "LabzhT44Jd", 12 + k), keys[box(174 + k)])
@@ -192,20 +172,9 @@ def scores(cli, papers):
         full = [10 if j == k else 0 for j in range(41, 46)]
         cases = [("keys", keys, full), ("other right answers", {**keys, **other_right(p, k)}, full),
                  ("empty", {}, [0] * 5)]
-        for name, answers, expected in cases:
-            got = score(cli, seed, answers)["TScore"][40:45]
-            if got != expected:
-                faults.append((seed, "41-45", name, got, expected))
+        faults += scoring_faults(cli, seed, range(41, 46), cases)
     return faults
 
 
-def main():
-    cli, seeds = arguments()
-    papers = read_papers(cli, seeds)
-    faults = faults_of(papers, check)
-    faults += scores(cli, papers[:30])
-    return report(faults, len(papers))
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(check, scores, 30))

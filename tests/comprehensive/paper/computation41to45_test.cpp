@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <any>
 #include <array>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,29 +17,12 @@
 #include "chapter5/paper/ch5paper.h"
 #include "chapter5/paper/inputs.h"
 #include "comprehensive/paper/zhpaper.h"
-#include "platform/core/rng.h"
-#include "tests/comprehensive/zh_seeds.h"
-#include "tests/tools/scripted_draws.h"
+#include "tests/comprehensive/paper/bank_paper_fixture.h"
 
 namespace zhcomp41to45 {
 namespace {
 
-using scripted::captions;
-using scripted::operator+;  // scripts one after another
-using scripted::run;
-using scripted::u;
-using zh::Paper;
-using Strings = std::vector<std::string>;
-
-using Scorer = int (*)(const Paper&, const ans::Answers&, ans::Score&);
-// The scorer of bank problem k, 41..45.
-Scorer scorer(int k) {
-    static constexpr Scorer kScorers[] = {zh::SetzhT41score, zh::SetzhT42score, zh::SetzhT43score,
-                                          zh::SetzhT44score, zh::SetzhT45score};
-    return kScorers[k - 41];
-}
-
-std::string box(int i) { return zh::boxName(i); }
+using namespace zhtest;
 
 // Whether a generator wrote the label at all.
 bool written(const Paper& p, const std::string& name) {
@@ -115,34 +97,19 @@ TEST(Comp41to45Draws, TheChapterDrawsOnTheSameSequence) {
         for (auto v : values) out.push_back(std::to_string(v));
         return out;
     };
-    struct Pair {
-        int k;
-        std::function<void(Paper&)> bank;
-        std::function<Drawn(const Paper&)> bankDrawn;
-        std::function<Drawn()> chapter;
-    };
-    const Pair pairs[] = {
-        {41, zh::setzhT41, [&](const Paper& z) { return similar(z.zhT41); },
+    const SameDraw<Drawn> pairs[] = {
+        {41, [&] { Paper z; zh::setzhT41(z); return similar(z.zhT41); },
          [&] { ch5::Paper c; ch5::setT11(c); return similar(c.t11); }},
-        {42, zh::setzhT42, [&](const Paper& z) { return cat(similar(z.zhT42.s), numbers(std::array{z.zhT42.xAt, z.zhT42.yAt})); },
+        {42, [&] { Paper z; zh::setzhT42(z); return cat(similar(z.zhT42.s), numbers(std::array{z.zhT42.xAt, z.zhT42.yAt})); },
          [&] { ch5::Paper c; ch5::setT12(c); return cat(similar(c.t12), numbers(std::array{c.t12X, c.t12Y})); }},
-        {43, zh::setzhT43, [&](const Paper& z) { return similar(z.zhT43); },
+        {43, [&] { Paper z; zh::setzhT43(z); return similar(z.zhT43); },
          [&] { ch5::Paper c; ch5::setT13(c); return similar(c.t13); }},
-        {44, zh::setzhT44, [&](const Paper& z) { return cat(numbers(std::array{z.zhT44.variant}), numbers(z.zhT44.eigen)); },
+        {44, [&] { Paper z; zh::setzhT44(z); return cat(numbers(std::array{z.zhT44.variant}), numbers(z.zhT44.eigen)); },
          [&] { ch5::Paper c; ch5::setT14(c); return cat(numbers(std::array{c.t14Variant}), numbers(c.t14Eigen)); }},
-        {45, zh::setzhT45, [&](const Paper& z) { return numbers(z.zhT45); },
+        {45, [&] { Paper z; zh::setzhT45(z); return numbers(z.zhT45); },
          [&] { ch5::Paper c; ch5::setT15(c); return numbers(c.t15M); }},
     };
-    for (const Pair& pair : pairs)
-        for (std::uint64_t seed = 1; seed <= 60; ++seed) {
-            rnd::seed(seed);
-            Paper z;
-            pair.bank(z);
-            const double bankNext = rnd::U();
-            rnd::seed(seed);
-            EXPECT_EQ(pair.bankDrawn(z), pair.chapter()) << "problem " << pair.k << " seed " << seed;
-            EXPECT_EQ(rnd::U(), bankNext) << "problem " << pair.k << " seed " << seed;
-        }
+    expectTheChapterDraws(pairs);
 }
 
 using Comp41to45Scripted = scripted::Draws<41>;
@@ -225,14 +192,6 @@ TEST_F(Comp41to45Scripted, Problem45RedrawsAndShowsTheCoefficients) {
 }
 
 // ------------------------------------------------------------ verdicts
-
-using Boxes = std::map<int, std::string>;
-
-ans::Answers answers(const Boxes& typed) {
-    ans::Answers a;
-    for (const auto& [i, t] : typed) a[box(i)] = t;
-    return a;
-}
 
 // A verdict row: what is typed into problem k's boxes, the points, and the
 // boxes that turn green (every other box of k red).
@@ -388,21 +347,9 @@ TEST(Comp41to45Rules, HostileTextsEarnNothing) {
                            std::string(10000, '9'), "１", "－3", "\xE3\x80\x80", "\xC2\xA0", "1abc", "1/2/3",
                            "0x10", "2.5", "-1 <  a < 2", "2>a>-1"};
     const std::map<std::string, std::string> sameAs = {{"１", "1"}, {"－3", "-3"}, {"2.5", "5/2"}};
-    for (std::uint64_t seed = 1; seed <= 30; ++seed) {
-        const Paper p = zhtest::paperOf(seed);
-        for (const std::string& t : texts) {
-            ans::Answers a, b;
-            for (int i = 148; i <= 183; ++i) {
-                a[box(i)] = t;
-                b[box(i)] = sameAs.count(t) ? sameAs.at(t) : "";
-            }
-            for (int k = 41; k <= 45; ++k) {
-                ans::Score s, ascii;
-                EXPECT_EQ(scorer(k)(p, a, s), scorer(k)(p, b, ascii))
-                    << "seed " << seed << " problem " << k << " <" << t.substr(0, 20) << ">";
-            }
-        }
-    }
+    expectHostileTextsEarnNothing(41, 45, texts, [&](int, const std::string& t) {
+        return sameAs.count(t) ? sameAs.at(t) : "";
+    });
     // The same texts beside right answers: a component that is no number
     // spoils its vector, a range text its box.
     const Paper p = fixture();
@@ -427,15 +374,8 @@ TEST(Comp41to45Rules, HostileTextsEarnNothing) {
 // The keys the paper lists earn every point of all five, drawn or not, and
 // equal the hidden key labels.
 TEST(Comp41to45Rules, KeyAnswersEarnEveryPoint) {
-    for (std::uint64_t seed = 1; seed <= 200; ++seed) {
-        const Paper p = zhtest::paperOf(seed);
+    expectKeysEarnEveryPoint({41, 42, 43, 44, 45}, 10, [](const Paper& p) {
         const auto keys = p.keyAnswers();
-        const ans::Answers a(keys.begin(), keys.end());
-        for (int k = 41; k <= 45; ++k) {
-            ans::Score s;
-            EXPECT_EQ(scorer(k)(p, a, s), 10) << "seed " << seed << " problem " << k;
-            for (const std::string& b : zh::answerBoxes(k)) EXPECT_TRUE(s.right(b)) << "seed " << seed << " " << b;
-        }
         for (int g = 0; g < 3; ++g) EXPECT_EQ(keys.at(box(148 + 4 * g)), p.caption(ans::arrayName("LabzhT41Jd", g)));
         EXPECT_EQ(keys.at(box(160)), p.caption("LabzhT42Jd(0)"));
         EXPECT_EQ(keys.at(box(161)), p.caption("LabzhT42Jd(1)"));
@@ -443,7 +383,7 @@ TEST(Comp41to45Rules, KeyAnswersEarnEveryPoint) {
             EXPECT_EQ(keys.at(box(162 + k)), p.caption(ans::arrayName("LabzhT43Jd", 3 + k)));
             EXPECT_EQ(keys.at(box(174 + k)), p.caption(ans::arrayName("LabzhT44Jd", 12 + k)));
         }
-    }
+    });
 }
 
 // ------------------------------------------------------------ windows

@@ -14,24 +14,13 @@
 #include "chapter2/paper/inputs.h"
 #include "comprehensive/paper/zhpaper.h"
 #include "platform/core/rng.h"
-#include "tests/comprehensive/zh_seeds.h"
+#include "tests/comprehensive/paper/bank_paper_fixture.h"
 #include "tests/tools/hostile_answers.h"
-#include "tests/tools/scripted_draws.h"
 
 namespace zhfill17to21 {
 namespace {
 
-using scripted::captions;
-using scripted::run;
-using scripted::u;
-using zh::Paper;
-using Strings = std::vector<std::string>;
-
-using Scorer = int (*)(const Paper&, const ans::Answers&, ans::Score&);
-constexpr Scorer kScorers[] = {zh::SetzhT17score, zh::SetzhT18score, zh::SetzhT19score, zh::SetzhT20score,
-                               zh::SetzhT21score};
-
-std::string box(int i) { return zh::boxName(i); }
+using namespace zhtest;
 
 // Keys by hand: 17 " 3 1 5 2 4" has the inversions 31, 32, 52, 54: "4";
 // 18 the identity term: "+"; 19 b = 5, a = 2: 3² · 9 = "81"; 20 |2A⁻¹|, n = 3,
@@ -45,17 +34,6 @@ Paper fixture() {
     p.t20 = {3, -6, 2, true};
     p.t21 = {4, 2, 2, -2, 1, 3, 2, 1};
     return p;
-}
-
-// The points of problems 17..21 for these answers, and the marks.
-struct Scored {
-    std::vector<int> points;
-    ans::Score s;
-};
-Scored scoreAll(const Paper& p, const ans::Answers& a) {
-    Scored r;
-    for (Scorer f : kScorers) r.points.push_back(f(p, a, r.s));
-    return r;
 }
 
 TEST(Fill17to21Keys, FixtureKeysAreTheMathematics) {
@@ -181,10 +159,9 @@ TEST(Fill17to21Draws, Problem21RedrawsASingularAAndKeepsB) {
 TEST(Fill17to21Score, KeysEarnSixEmptyBoxesNothingOnEveryPaper) {
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
         const Paper p = zhtest::paperOf(seed);
-        const auto keys = p.keyAnswers();
-        const Scored right = scoreAll(p, ans::Answers(keys.begin(), keys.end()));
+        const Scored right = scoreAll(p, keysTyped(p), 17, 21);
         EXPECT_EQ(right.points, (std::vector<int>{6, 6, 6, 6, 6})) << seed;
-        const Scored empty = scoreAll(p, {});
+        const Scored empty = scoreAll(p, {}, 17, 21);
         EXPECT_EQ(empty.points, (std::vector<int>{0, 0, 0, 0, 0})) << seed;
         for (int i = 17; i <= 24; ++i) {
             EXPECT_TRUE(right.s.right(box(i))) << seed << " " << i;
@@ -213,7 +190,7 @@ TEST(Fill17to21Score, OneBoxProblemsTakeTheKeysOwnText) {
     const Paper p = fixture();
     for (const auto& c : cases) {
         ans::Score s;
-        const int points = kScorers[c.k - 17](p, {{box(c.k), c.typed}}, s);
+        const int points = scorer(c.k)(p, {{box(c.k), c.typed}}, s);
         EXPECT_EQ(points, c.right ? 6 : 0) << c.k << " <" << c.typed << ">";
         EXPECT_EQ(s.right(box(c.k)), c.right) << c.k << " <" << c.typed << ">";
     }
@@ -282,7 +259,7 @@ TEST(Fill17to21Score, HostileTypingEarnsNothingInAnyBox) {
     for (const std::string& t : typed) {
         ans::Answers a;
         for (int i = 17; i <= 24; ++i) a[box(i)] = t;
-        const Scored r = scoreAll(p, a);
+        const Scored r = scoreAll(p, a, 17, 21);
         const bool minus = t == "-";
         EXPECT_EQ(r.points, (std::vector<int>{0, minus ? 6 : 0, 0, 0, 0})) << "<" << t.substr(0, 20) << ">";
         for (int i = 17; i <= 24; ++i)

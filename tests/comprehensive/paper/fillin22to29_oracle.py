@@ -1,9 +1,9 @@
 #!/usr/bin/python3
-"""Recomputes the keys of bank problems 22 to 29 with sympy from the label
-captions as the sheet shows them, on every paper (each paper generates all
-46 problems, drawn or not), and compares them with the hidden key labels and
-the answers the program's keys expect; checks the text forms of the captions
-and the ranges the draws promise; scores papers that draw them.
+"""The bank oracle (see bank_oracle_kit) of the fill-in problems 22 to 29,
+keyed with sympy on matrices of the ranks and values shown: ranks after row
+and column operations, 23's conditions, the bounds of 24, the roots of 25
+and 29, 26's general solution, a null space, 28's |f(A)|; the papers that
+draw them scored with other right answers and plus signs.
 
     fillin22to29_oracle.py PATH_TO_chzhpaper_cli [SEEDS]
 """
@@ -13,23 +13,12 @@ import sys
 
 import sympy as sp
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
-from paper_oracle import arguments, box, faults_of, label, rank, read_papers, report, score  # noqa: E402
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from bank_oracle_kit import (SIGNED, box, canonical, coefficient, expect, integer, label, rank, run,  # noqa: E402
+                             scoring_faults)
 
-PLAIN = re.compile(r"^-?(0|[1-9][0-9]*)$")
-SIGNED = re.compile(r"^[+-](0|[1-9][0-9]*)$")
 FORMS = ["R(A)=R(A,b)", "r(A)=r(A,b)", "r(A,b)=r(A)", "R(A,b)=R(A)"]
 A = sp.Symbol("a")
-
-
-def integer(text, form=PLAIN):
-    assert form.match(text), repr(text)
-    return int(text)
-
-
-def canonical(value):
-    """A rational as the keys write it: "7", "-21/2", "0"."""
-    return str(sp.Rational(value))
 
 
 def matrix_of_rank(rows, cols, r):
@@ -43,21 +32,9 @@ def matrix_of_rank(rows, cols, r):
     return m
 
 
-def coefficient(text):
-    """A coefficient as written before A or E: "+" 1, "-" -1, else its number."""
-    return {"+": 1, "-": -1}.get(text) if text in ("+", "-") else integer(text, SIGNED)
-
-
 def check(p):
     """Yields (problem, what, program, oracle) for every disagreement."""
     keys = p["keys"]
-
-    def expect(problem, boxes, key_label, value):
-        for name in boxes:
-            if keys.get(name) != value:
-                yield problem, name, keys.get(name), value
-        if key_label is not None and label(p, key_label) != value:
-            yield problem, key_label, label(p, key_label), value
 
     # 22: R(C) after row q += s row p and a column operation on a matrix of
     # rank r; the receiving row is another row (Z11).
@@ -76,7 +53,7 @@ def check(p):
     else:
         i, j = int(swap[1]) - 1, int(swap[2]) - 1
         m[:, i], m[:, j] = m[:, j].copy(), m[:, i].copy()
-    yield from expect(22, [box(25)], "LabzhT22Jd", str(rank(m)))
+    yield from expect(p, 22, [box(25)], "LabzhT22Jd", str(rank(m)))
 
     # 23: the condition of the variant shown.
     shown = (label(p, "LabzhT23", 0), label(p, "LabzhT23", 1))
@@ -100,7 +77,7 @@ def check(p):
     else:
         assert relation == "R(A B) ≤ ", repr(relation)
         reached = rank(a_ * sp.diag(sp.eye(rb), sp.zeros(ra)))
-    yield from expect(24, [box(27)], "LabzhT24Jd", str(reached))
+    yield from expect(p, 24, [box(27)], "LabzhT24Jd", str(reached))
 
     # 25: the a that makes the columns dependent, the only root of the
     # determinant, which the key label also writes out.
@@ -113,7 +90,7 @@ def check(p):
     if len(roots) != 1:
         yield 25, "roots", roots, "one"
     else:
-        yield from expect(25, [box(28)], "LabzhT25Jd(0)", str(roots[0]))
+        yield from expect(p, 25, [box(28)], "LabzhT25Jd(0)", str(roots[0]))
     shown_det = sp.sympify(re.sub(r"(\d)a", r"\1*a", label(p, "LabzhT25Jd", 1)), locals={"a": A})
     if sp.expand(shown_det - det) != 0:
         yield 25, "LabzhT25Jd(1)", label(p, "LabzhT25Jd", 1), det
@@ -129,7 +106,7 @@ def check(p):
         yield 26, "basis", rank(sp.Matrix.hstack(general[0], general[1])), 2
     for v in range(3):
         for i in range(4):
-            yield from expect(26, [box(29 + 4 * v + i)], f"LabzhT26Jd({4 * v + i})", str(general[v][i]))
+            yield from expect(p, 26, [box(29 + 4 * v + i)], f"LabzhT26Jd({4 * v + i})", str(general[v][i]))
 
     # 27: n - r, the nullity of an m x n matrix of rank r.
     shape = re.fullmatch(r"([2-9])\*([3-9])", label(p, "LabzhT27", 0))
@@ -137,7 +114,7 @@ def check(p):
     rows, cols = int(shape[1]), int(shape[2])
     r = integer(label(p, "LabzhT27", 1))
     assert r == 2 if min(rows, cols) == 2 else 2 <= r < min(rows, cols), (rows, cols, r)
-    yield from expect(27, [box(41)], "LabzhT27Jd", str(len(matrix_of_rank(rows, cols, r).nullspace())))
+    yield from expect(p, 27, [box(41)], "LabzhT27Jd", str(len(matrix_of_rank(rows, cols, r).nullspace())))
 
     # 28: |f(A)| = the product of f(lambda) over the eigenvalues.
     lambdas = [integer(t) for t in label(p, "LabzhT28", 0).split(",")]
@@ -152,9 +129,9 @@ def check(p):
     E, D = sp.eye(3), sp.diag(*lambdas)
     first = {"3": D ** 3, "-1": D.inv(), "*": D.adjugate()}[exponent]
     f = first + ca * D + cb * E
-    yield from expect(28, [box(42)], "LabzhT28Jd(0)", canonical(f.det()))
+    yield from expect(p, 28, [box(42)], "LabzhT28Jd(0)", canonical(f.det()))
     for i in range(3):
-        yield from expect(28, [], f"LabzhT28Jd({i + 1})", canonical(f[i, i]))
+        yield from expect(p, 28, [], f"LabzhT28Jd({i + 1})", canonical(f[i, i]))
 
     # 29: the c that gives the form rank 2.
     s11 = integer(label(p, "LabzhT29", 0))
@@ -169,9 +146,9 @@ def check(p):
     if len(roots) != 1 or rank(S.subs(c, roots[0])) != 2:
         yield 29, "c", roots, "one c of rank 2"
         return
-    yield from expect(29, [box(43)], "LabzhT29Jd(0)", canonical(roots[0]))
+    yield from expect(p, 29, [box(43)], "LabzhT29Jd(0)", canonical(roots[0]))
     for k in range(9):
-        yield from expect(29, [], f"LabzhT29Jd({k + 1})", str(S.subs(c, roots[0])[k]))
+        yield from expect(p, 29, [], f"LabzhT29Jd({k + 1})", str(S.subs(c, roots[0])[k]))
 
 
 def scores(cli, papers):
@@ -201,20 +178,9 @@ def scores(cli, papers):
             ("empty", {}, [0] * 8),
             ("plus signs", {**keys, **plus}, [0 if k in (22, 24, 27) else full[k - 22] for k in range(22, 30)]),
         ]
-        for name, answers, expected in cases:
-            got = score(cli, seed, answers)["TScore"][21:29]
-            if got != expected:
-                faults.append((seed, "22-29", name, got, expected))
+        faults += scoring_faults(cli, seed, range(22, 30), cases)
     return faults
 
 
-def main():
-    cli, seeds = arguments()
-    papers = read_papers(cli, seeds)
-    faults = faults_of(papers, check)
-    faults += scores(cli, papers[:24])
-    return report(faults, len(papers))
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(check, scores, 24))

@@ -8,7 +8,6 @@
 
 #include <any>
 #include <array>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -20,30 +19,12 @@
 #include "chapter5/paper/ch5paper.h"
 #include "chapter5/paper/inputs.h"
 #include "comprehensive/paper/zhpaper.h"
-#include "platform/core/rng.h"
-#include "tests/comprehensive/zh_seeds.h"
-#include "tests/tools/hostile_answers.h"
-#include "tests/tools/scripted_draws.h"
+#include "tests/comprehensive/paper/bank_paper_fixture.h"
 
 namespace zhfill22to29 {
 namespace {
 
-using scripted::captions;
-using scripted::run;
-using scripted::u;
-using zh::Paper;
-using Strings = std::vector<std::string>;
-
-using Scorer = int (*)(const Paper&, const ans::Answers&, ans::Score&);
-// The scorer of bank problem k, 22..29.
-Scorer scorer(int k) {
-    static constexpr Scorer kScorers[] = {zh::SetzhT22score, zh::SetzhT23score, zh::SetzhT24score,
-                                          zh::SetzhT25score, zh::SetzhT26score, zh::SetzhT27score,
-                                          zh::SetzhT28score, zh::SetzhT29score};
-    return kScorers[k - 22];
-}
-
-std::string box(int i) { return zh::boxName(i); }
+using namespace zhtest;
 
 // Keys by hand: 22 R(A) = 4; 23 Ax = b; 24 R(A B) with 3 and 5: "3";
 // 25 the columns (1, 2, 3), (4, 5, 6), (a, -3, -3): a = -3; 26 alpha_j the
@@ -68,41 +49,26 @@ Paper fixture() {
 // Each bank problem takes its chapter problem's draw: the same numbers from
 // the same seed and the same count of them.
 TEST(Fill22to29Draws, TheChapterDrawsOnTheSameSequence) {
-    struct Pair {
-        int k;
-        std::function<void(Paper&)> bank;
-        std::function<std::vector<long long>(const Paper&)> bankDrawn;
-        std::function<std::vector<long long>()> chapter;
+    using Drawn = std::vector<long long>;
+    const SameDraw<Drawn> pairs[] = {
+        {22, [] { Paper z; zh::setzhT22(z); const auto& t = z.zhT22; return Drawn{t.rank, t.from, t.factor, t.to, t.c1, t.c2, t.multiply}; },
+         [] { ch3::Paper c; ch3::set3T6(c); return Drawn{c.t6Rank, c.t6From, c.t6Factor, c.t6To, c.t6C1, c.t6C2, c.t6Multiply}; }},
+        {23, [] { Paper z; zh::setzhT23(z); return Drawn{z.zhT23Homogeneous}; },
+         [] { ch3::Paper c; ch3::set3T7(c); return Drawn{c.t7Homogeneous}; }},
+        {24, [] { Paper z; zh::setzhT24(z); return Drawn{z.zhT24.a, z.zhT24.b, z.zhT24.kind}; },
+         [] { ch3::Paper c; ch3::set3T9(c); return Drawn{c.t9A, c.t9B, c.t9Kind}; }},
+        {25, [] { Paper z; zh::setzhT25(z); return Drawn(z.zhT25.begin(), z.zhT25.end()); },
+         [] { ch4::Paper c; ch4::set4T7(c); return Drawn(c.t7N.begin(), c.t7N.end()); }},
+        {26, [] { Paper z; zh::setzhT26(z); return Drawn(z.zhT26.begin(), z.zhT26.end()); },
+         [] { ch4::Paper c; ch4::set4T8(c); return Drawn(c.t8.begin(), c.t8.end()); }},
+        {27, [] { Paper z; zh::setzhT27(z); return Drawn{z.zhT27.m, z.zhT27.n, z.zhT27.r}; },
+         [] { ch4::Paper c; ch4::set4T9(c); return Drawn{c.t9M, c.t9N, c.t9R}; }},
+        {28, [] { Paper z; zh::setzhT28(z); const auto& t = z.zhT28; return Drawn{t.lambda[0], t.lambda[1], t.lambda[2], t.a, t.b, t.variant}; },
+         [] { ch5::Paper c; ch5::setT8(c); const auto& t = c.t8; return Drawn{t.lambda[0], t.lambda[1], t.lambda[2], t.a, t.b, t.variant}; }},
+        {29, [] { Paper z; zh::setzhT29(z); return Drawn(z.zhT29.begin(), z.zhT29.end()); },
+         [] { ch5::Paper c; ch5::setT10(c); return Drawn(c.t10.begin(), c.t10.end()); }},
     };
-    const Pair pairs[] = {
-        {22, zh::setzhT22, [](const Paper& z) { return std::vector<long long>{z.zhT22.rank, z.zhT22.from, z.zhT22.factor, z.zhT22.to, z.zhT22.c1, z.zhT22.c2, z.zhT22.multiply}; },
-         [] { ch3::Paper c; ch3::set3T6(c); return std::vector<long long>{c.t6Rank, c.t6From, c.t6Factor, c.t6To, c.t6C1, c.t6C2, c.t6Multiply}; }},
-        {23, zh::setzhT23, [](const Paper& z) { return std::vector<long long>{z.zhT23Homogeneous}; },
-         [] { ch3::Paper c; ch3::set3T7(c); return std::vector<long long>{c.t7Homogeneous}; }},
-        {24, zh::setzhT24, [](const Paper& z) { return std::vector<long long>{z.zhT24.a, z.zhT24.b, z.zhT24.kind}; },
-         [] { ch3::Paper c; ch3::set3T9(c); return std::vector<long long>{c.t9A, c.t9B, c.t9Kind}; }},
-        {25, zh::setzhT25, [](const Paper& z) { return std::vector<long long>(z.zhT25.begin(), z.zhT25.end()); },
-         [] { ch4::Paper c; ch4::set4T7(c); return std::vector<long long>(c.t7N.begin(), c.t7N.end()); }},
-        {26, zh::setzhT26, [](const Paper& z) { return std::vector<long long>(z.zhT26.begin(), z.zhT26.end()); },
-         [] { ch4::Paper c; ch4::set4T8(c); return std::vector<long long>(c.t8.begin(), c.t8.end()); }},
-        {27, zh::setzhT27, [](const Paper& z) { return std::vector<long long>{z.zhT27.m, z.zhT27.n, z.zhT27.r}; },
-         [] { ch4::Paper c; ch4::set4T9(c); return std::vector<long long>{c.t9M, c.t9N, c.t9R}; }},
-        {28, zh::setzhT28, [](const Paper& z) { const auto& t = z.zhT28; return std::vector<long long>{t.lambda[0], t.lambda[1], t.lambda[2], t.a, t.b, t.variant}; },
-         [] { ch5::Paper c; ch5::setT8(c); const auto& t = c.t8; return std::vector<long long>{t.lambda[0], t.lambda[1], t.lambda[2], t.a, t.b, t.variant}; }},
-        {29, zh::setzhT29, [](const Paper& z) { return std::vector<long long>(z.zhT29.begin(), z.zhT29.end()); },
-         [] { ch5::Paper c; ch5::setT10(c); return std::vector<long long>(c.t10.begin(), c.t10.end()); }},
-    };
-    for (const Pair& pair : pairs)
-        for (std::uint64_t seed = 1; seed <= 60; ++seed) {
-            rnd::seed(seed);
-            Paper z;
-            pair.bank(z);
-            const double bankNext = rnd::U();
-            rnd::seed(seed);
-            const auto chapter = pair.chapter();
-            EXPECT_EQ(pair.bankDrawn(z), chapter) << "problem " << pair.k << " seed " << seed;
-            EXPECT_EQ(rnd::U(), bankNext) << "problem " << pair.k << " seed " << seed;
-        }
+    expectTheChapterDraws(pairs);
 }
 
 using Fill22to29Scripted = scripted::Draws<7>;
@@ -299,37 +265,13 @@ TEST(Fill22to29Rules, HostileTextsEarnNothing) {
                            std::string(20, '7'),    std::string(10000, '9'), "１", "－3", "\xE3\x80\x80",
                            "\xC2\xA0",  "1abc",     "1/2/3", "0x10", "2.5"};
     const std::map<std::string, std::string> sameAs = {{"１", "1"}, {"－3", "-3"}, {"2.5", "5/2"}};
-    for (std::uint64_t seed = 1; seed <= 30; ++seed) {
-        const Paper p = zhtest::paperOf(seed);
-        for (const std::string& t : texts) {
-            ans::Answers a, b;
-            for (int i = 25; i <= 43; ++i) {
-                a[box(i)] = t;
-                b[box(i)] = sameAs.count(t) ? sameAs.at(t) : "";
-            }
-            for (int k = 22; k <= 29; ++k) {
-                ans::Score s, ascii;
-                const int points = scorer(k)(p, a, s);
-                const int expected = sameAs.count(t) && (k == 26 || t != "2.5") ? scorer(k)(p, b, ascii) : 0;
-                EXPECT_EQ(points, expected) << "seed " << seed << " problem " << k << " <" << t.substr(0, 20) << ">";
-            }
-        }
-    }
+    expectHostileTextsEarnNothing(22, 29, texts, [&](int k, const std::string& t) {
+        return sameAs.count(t) && (k == 26 || t != "2.5") ? sameAs.at(t) : "";
+    });
 }
 
 // The keys the paper lists earn every point of all eight, drawn or not.
-TEST(Fill22to29Rules, KeyAnswersEarnEveryPoint) {
-    for (std::uint64_t seed = 1; seed <= 200; ++seed) {
-        const Paper p = zhtest::paperOf(seed);
-        const auto keys = p.keyAnswers();
-        const ans::Answers a(keys.begin(), keys.end());
-        for (int k = 22; k <= 29; ++k) {
-            ans::Score s;
-            EXPECT_EQ(scorer(k)(p, a, s), 6) << "seed " << seed << " problem " << k;
-            for (const std::string& b : zh::answerBoxes(k)) EXPECT_TRUE(s.right(b)) << "seed " << seed << " " << b;
-        }
-    }
-}
+TEST(Fill22to29Rules, KeyAnswersEarnEveryPoint) { expectKeysEarnEveryPoint({22, 23, 24, 25, 26, 27, 28, 29}, 6); }
 
 // ------------------------------------------------------------ windows
 

@@ -146,7 +146,9 @@ TEST(PaperScore, KeysEmptyAndEachProblemWrong) {
             for (int a = 1; a <= 6; ++a)
                 EXPECT_EQ(full.ZsdScore[a] - s.ZsdScore[a], a == zh::bank(k).area ? zh::bank(k).points : 0);
             for (const std::string& box : zh::answerBoxes(k))
-                if (s.scored(box)) EXPECT_FALSE(s.right(box)) << "seed " << seed << " box " << box;
+                if (s.scored(box)) {
+                    EXPECT_FALSE(s.right(box)) << "seed " << seed << " box " << box;
+                }
         }
         const ans::Score none = zh::score(p, {});
         EXPECT_EQ(none.total, 0);

@@ -16,10 +16,10 @@ import sys
 import sympy as sp
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
+sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "chapter1", "paper"))
+from bank_oracle_kit import box, flag, label, rank, run, score  # noqa: E402
 from ch1_sheet import coefficients, equation  # noqa: E402  (the equations as chapter 1's sheet writes them)
-from paper_oracle import arguments, box, faults_of, label, rank, read_papers, report, score  # noqa: E402
 
 # Problem 5, reviewed statement by statement. A 满秩矩阵 is square (as the
 # bank keys it), so it is invertible and its standard form is E.
@@ -40,10 +40,6 @@ STATEMENTS = {
     "若 R(A) = R(B)，则它们的行最简形中所含的阶梯数相等": True,  # the steps are the non-zero rows
     "若 R(A) = R(B)，则它们的标准形矩阵相等": False,  # shapes may differ
 }
-
-
-def flag(holds):
-    return "1" if holds else "0"
 
 
 @functools.lru_cache(maxsize=None)
@@ -189,17 +185,11 @@ def scored(cli, papers):
                 faults.append((p["seed"], k, f"points of {answers[box(k)]!r}", got["TScore"][k - 1], want[k]))
             if got["marks"].get(box(k)) != (want[k] > 0):
                 faults.append((p["seed"], k, f"mark of {answers[box(k)]!r}", got["marks"].get(box(k)), want[k] > 0))
+    # Every problem is drawn on a tenth of the papers at least.
+    seen = {k: sum(k in p["picks"] for p in papers) for k in ORACLES}
+    assert all(v > len(papers) // 10 for v in seen.values()), seen
     return faults
 
 
-def main():
-    cli, seeds = arguments()
-    papers = read_papers(cli, seeds)
-    faults = faults_of(papers, check) + scored(cli, papers)
-    seen = {k: sum(k in p["picks"] for p in papers) for k in ORACLES}
-    assert all(v > seeds // 10 for v in seen.values()), seen
-    return report(faults, len(papers), "seed %s: problem %s %s: program %r, oracle %r")
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(check, scored, line="seed %s: problem %s %s: program %r, oracle %r"))

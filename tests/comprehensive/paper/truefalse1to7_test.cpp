@@ -13,22 +13,15 @@
 #include "chapter3/paper/ch3paper.h"
 #include "chapter3/paper/inputs.h"
 #include "comprehensive/paper/zhpaper.h"
-#include "tests/comprehensive/zh_seeds.h"
+#include "tests/comprehensive/paper/bank_paper_fixture.h"
 #include "tests/tools/hostile_answers.h"
-#include "tests/tools/scripted_draws.h"
 
 // Named apart: the tests of the paper are compiled as one unit.
 namespace tf1to7test {
 namespace {
 
-using scripted::box;
-using scripted::operator+;
-using scripted::captions;
+using namespace zhtest;
 using scripted::inputOf;
-using scripted::run;
-using scripted::u;
-using zh::Paper;
-using Strings = std::vector<std::string>;
 
 constexpr double kBelowHalf = 0.25, kAboveHalf = 0.75;
 
@@ -177,13 +170,6 @@ Paper paperKeyed(int k, const std::string& key) {
     }
 }
 
-int scoreOne(const Paper& p, int k, const std::string& typed, ans::Score& s) {
-    using Scorer = int (*)(const Paper&, const ans::Answers&, ans::Score&);
-    static constexpr Scorer kScorers[] = {nullptr,          zh::SetzhT1score, zh::SetzhT2score, zh::SetzhT3score,
-                                          zh::SetzhT4score, zh::SetzhT5score, zh::SetzhT6score, zh::SetzhT7score};
-    return kScorers[k](p, ans::Answers{{box(k), typed}}, s);
-}
-
 // What earns: the key's exact text, blanks around it (any Unicode blank) and
 // the full-width digit allowed; no other notation of its value.
 struct Typed {
@@ -220,7 +206,7 @@ TEST(Bank1to7Score, ExactTextAgainstEitherKey) {
             for (const Typed& t : typedTexts()) {
                 ans::Score s;
                 const bool earns = key == "1" ? t.earnsOne : t.earnsZero;
-                EXPECT_EQ(scoreOne(p, k, t.text, s), earns ? 4 : 0)
+                EXPECT_EQ(scorer(k)(p, {{box(k), t.text}}, s), earns ? 4 : 0)
                     << "problem " << k << " key " << key << " <" << t.text.substr(0, 20) << ">";
                 EXPECT_TRUE(s.scored(box(k)));
                 EXPECT_EQ(s.right(box(k)), earns);
@@ -231,9 +217,7 @@ TEST(Bank1to7Score, ExactTextAgainstEitherKey) {
 TEST(Bank1to7Score, AWholePaperScoresOnlyItsDrawnProblem) {
     for (unsigned long long seed = 1; seed <= 20; ++seed) {
         const Paper p = zhtest::paperOf(seed);
-        const auto keys = p.keyAnswers();
-        ans::Answers right(keys.begin(), keys.end());
-        const ans::Score s = zh::score(p, right);
+        const ans::Score s = zh::score(p, keysTyped(p));
         for (int k = 1; k <= 7; ++k) {
             EXPECT_EQ(s.TScore[static_cast<std::size_t>(k)], p.zhSel[static_cast<std::size_t>(k)] ? 4 : 0);
             EXPECT_EQ(s.scored(box(k)), p.zhSel[static_cast<std::size_t>(k)]) << "seed " << seed << " problem " << k;

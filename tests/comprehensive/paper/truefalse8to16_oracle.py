@@ -14,8 +14,8 @@ import sys
 
 import sympy as sp
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
-from paper_oracle import arguments, box, label, rank, read_papers, report, score  # noqa: E402
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from bank_oracle_kit import arguments, box, flag, label, rank, read_papers, report, score  # noqa: E402
 
 # The statements of each problem in their numbered order, with their truth,
 # reviewed one by one against the textbook (a statement over two labels is
@@ -172,10 +172,6 @@ STATEMENT_LABELS = {
 }
 
 
-def truth(b):
-    return "1" if b else "0"
-
-
 def statement_faults(p, seen):
     for k, names in STATEMENT_LABELS.items():
         text = "".join(label(p, n) for n in names)
@@ -183,7 +179,7 @@ def statement_faults(p, seen):
         if text not in TRUTH[k]:
             yield k, "statement", text, "a statement of the table"
             continue
-        want = truth(TRUTH[k][text])
+        want = flag(TRUTH[k][text])
         if p["keys"][box(k)] != want:
             yield k, text, p["keys"][box(k)], want
         if key != want:
@@ -204,7 +200,7 @@ def basis_faults(p):
     except ValueError:
         yield 11, "LabzhT11(1..9)", entries, "integer texts"
         return
-    want = truth(rank(m) == 3)
+    want = flag(rank(m) == 3)
     for got, where in ((p["keys"][box(11)], "key"), (label(p, "LabzhT11Jd"), "LabzhT11Jd")):
         if got != want:
             yield 11, where, got, want

@@ -14,20 +14,15 @@
 #include "chapter5/paper/inputs.h"
 #include "comprehensive/paper/zhpaper.h"
 #include "platform/core/rng.h"
-#include "tests/comprehensive/zh_seeds.h"
+#include "tests/comprehensive/paper/bank_paper_fixture.h"
 #include "tests/tools/hostile_answers.h"
-#include "tests/tools/scripted_draws.h"
 
 namespace zhtf8to16 {
 namespace {
 
-using scripted::box;
-using scripted::run;
-using scripted::u;
-using zh::Paper;
+using namespace zhtest;
 
 using Generator = void (*)(Paper&);
-using Scorer = int (*)(const Paper&, const ans::Answers&, ans::Score&);
 
 // The statement problems: where each writes its statement, how many
 // statements it draws from and which are true, decided by hand from the
@@ -36,7 +31,6 @@ using Scorer = int (*)(const Paper&, const ans::Answers&, ans::Score&);
 struct StatementProblem {
     int k;
     Generator set;
-    Scorer score;
     std::vector<std::string> labels;  // the statement's labels, first line first
     int size;
     std::set<int> trueOnes;
@@ -45,14 +39,14 @@ struct StatementProblem {
 
 const std::vector<StatementProblem>& statementProblems() {
     static const std::vector<StatementProblem> problems = {
-        {8, zh::setzhT8, zh::SetzhT8score, {"LabzhT8(0)"}, 9, {1, 4, 7}, "Frm4T1"},
-        {9, zh::setzhT9, zh::SetzhT9score, {"LabzhT9(0)", "LabzhT9(1)"}, 11, {1, 4, 5, 6, 9, 11}, "Frm4T2"},
-        {10, zh::setzhT10, zh::SetzhT10score, {"LabzhT10(0)", "LabzhT10(1)"}, 9, {3, 5, 7, 8, 9}, "Frm4T4"},
-        {12, zh::setzhT12, zh::SetzhT12score, {"LabzhT12"}, 9, {1, 3, 4, 5, 6, 8}, "Frm5T1"},
-        {13, zh::setzhT13, zh::SetzhT13score, {"LabzhT13"}, 12, {1, 3, 5, 7, 9, 11, 12}, "Frm5T2"},
-        {14, zh::setzhT14, zh::SetzhT14score, {"LabzhT14"}, 12, {2, 4, 5, 7, 8, 11, 12}, "Frm5T3"},
-        {15, zh::setzhT15, zh::SetzhT15score, {"LabzhT15"}, 12, {1, 2, 3, 4, 5, 7, 9, 11, 12}, "Frm5T4"},
-        {16, zh::setzhT16, zh::SetzhT16score, {"LabzhT16"}, 13, {1, 4, 5, 8, 12, 13}, "Frm5T5"},
+        {8, zh::setzhT8, {"LabzhT8(0)"}, 9, {1, 4, 7}, "Frm4T1"},
+        {9, zh::setzhT9, {"LabzhT9(0)", "LabzhT9(1)"}, 11, {1, 4, 5, 6, 9, 11}, "Frm4T2"},
+        {10, zh::setzhT10, {"LabzhT10(0)", "LabzhT10(1)"}, 9, {3, 5, 7, 8, 9}, "Frm4T4"},
+        {12, zh::setzhT12, {"LabzhT12"}, 9, {1, 3, 4, 5, 6, 8}, "Frm5T1"},
+        {13, zh::setzhT13, {"LabzhT13"}, 12, {1, 3, 5, 7, 9, 11, 12}, "Frm5T2"},
+        {14, zh::setzhT14, {"LabzhT14"}, 12, {2, 4, 5, 7, 8, 11, 12}, "Frm5T3"},
+        {15, zh::setzhT15, {"LabzhT15"}, 12, {1, 2, 3, 4, 5, 7, 9, 11, 12}, "Frm5T4"},
+        {16, zh::setzhT16, {"LabzhT16"}, 13, {1, 4, 5, 8, 12, 13}, "Frm5T5"},
     };
     return problems;
 }
@@ -141,7 +135,6 @@ std::vector<double> entries(const std::vector<int>& values) {
 }
 
 TEST_F(ZhTrueFalse8to16, Problem11VectorsAndKey) {
-    using scripted::operator+;
     // The first draw: at 0.5 and above the third vector is a combination.
     const auto first = [](double v) { return std::vector<double>{v}; };
     struct Case {
@@ -162,7 +155,7 @@ TEST_F(ZhTrueFalse8to16, Problem11VectorsAndKey) {
     };
     for (const Case& c : cases) {
         const Paper p = run(zh::setzhT11, c.draws);
-        EXPECT_EQ(scripted::captions(p, "LabzhT11", 1, 9), c.shown);
+        EXPECT_EQ(captions(p, "LabzhT11", 1, 9), c.shown);
         EXPECT_EQ(p.caption("LabzhT11Jd"), c.key);
         EXPECT_EQ(p.keyAnswers().at(box(11)), c.key);
         const std::any in = zh::solutionInput(p, "Frm4T5");
@@ -240,12 +233,6 @@ TEST(ZhTrueFalse8to16Papers, EveryPaperShowsEveryProblemWithItsKey) {
 
 // ------------------------------------------------------------ scoring
 
-constexpr Scorer kScorers[17] = {nullptr,           nullptr,           nullptr,           nullptr,
-                                 nullptr,           nullptr,           nullptr,           nullptr,
-                                 zh::SetzhT8score,  zh::SetzhT9score,  zh::SetzhT10score, zh::SetzhT11score,
-                                 zh::SetzhT12score, zh::SetzhT13score, zh::SetzhT14score, zh::SetzhT15score,
-                                 zh::SetzhT16score};
-
 const std::string kIdeo = "\xE3\x80\x80", kNbsp = "\xC2\xA0";
 
 // What a typed text earns against the key: blanks around it and full-width
@@ -291,7 +278,7 @@ TEST(ZhTrueFalse8to16Score, TypedVerdictsOnEveryBox) {
             ASSERT_TRUE(key == "0" || key == "1");
             for (const auto& [typed, right] : typedCases(key)) {
                 ans::Score s;
-                const int points = kScorers[k](p, ans::Answers{{box(k), typed}}, s);
+                const int points = scorer(k)(p, ans::Answers{{box(k), typed}}, s);
                 const std::string what = "seed " + std::to_string(seed) + " problem " + std::to_string(k) + " <" +
                                          typed.substr(0, 24) + ">";
                 EXPECT_EQ(points, right ? 4 : 0) << what;
@@ -310,7 +297,7 @@ TEST(ZhTrueFalse8to16Score, HostileTextsEarnNothing) {
         for (const std::string& h : never)
             for (int k = 8; k <= 16; ++k) {
                 ans::Score s;
-                EXPECT_EQ(kScorers[k](p, ans::Answers{{box(k), h}}, s), 0) << k << " <" << h.substr(0, 20) << ">";
+                EXPECT_EQ(scorer(k)(p, ans::Answers{{box(k), h}}, s), 0) << k << " <" << h.substr(0, 20) << ">";
                 EXPECT_FALSE(s.right(box(k)));
             }
     }
