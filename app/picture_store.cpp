@@ -4,10 +4,16 @@
 // (their sheets' and their header bands').
 //   quilora-picture-store OUT
 #include <QApplication>
+#include <QSet>
 #include <QStyleFactory>
 #include <cstdio>
 
 #include "chapter1/chapter1.h"
+#include "chapter2/chapter2.h"
+#include "chapter3/chapter3.h"
+#include "chapter4/chapter4.h"
+#include "chapter5/chapter5.h"
+#include "comprehensive/comprehensive.h"
 #include "platform/form.h"
 #include "platform/headless.h"
 #include "shell/pictures.h"
@@ -25,17 +31,33 @@ int main(int argc, char** argv) {
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   vb::setUpHeadless();
   std::vector<shell::StoredPicture> pictures = shell::designPictures();
+  // A look's name holds everything that shapes it, so a text the sheets
+  // share is stored once.
+  QSet<QByteArray> stored;
+  for (const shell::StoredPicture& p : pictures) stored.insert(p.name);
+  auto keep = [&](std::vector<shell::StoredPicture> looks) {
+    for (shell::StoredPicture& look : looks)
+      if (!stored.contains(look.name)) {
+        stored.insert(look.name);
+        pictures.push_back(std::move(look));
+      }
+  };
 
   // The sheets, built as the program builds them.
   ch1::registerTestWindow();
-  for (const char* name : {"Form0"}) {
+  ch2::registerTestWindow();
+  ch3::registerTestWindow();
+  ch4::registerTestWindow();
+  ch5::registerTestWindow();
+  zh::registerTestWindow();
+  for (const char* name : {"Form0", "Form20", "Form30", "Form40", "Form50", "Frmzonghe"}) {
     auto* test = vb::forms::load<shell::TestFrame>(QString::fromLatin1(name));
     if (!test) {
       std::fprintf(stderr, "%s: cannot build %s\n", argv[0], name);
       return 1;
     }
-    for (shell::StoredPicture& look : shell::sheetLooks(test->sheet())) pictures.push_back(std::move(look));
-    for (shell::StoredPicture& look : test->bandLooks()) pictures.push_back(std::move(look));
+    keep(shell::sheetLooks(test->sheet()));
+    keep(test->bandLooks());
     vb::forms::unload(QString::fromLatin1(name));
   }
 

@@ -248,16 +248,21 @@ void setCaption(QWidget* w, const QString& text) {
 }
 
 void setBackColor(QWidget* w, const QColor& c) {
+  const bool box = qobject_cast<QLineEdit*>(w), button = !box && qobject_cast<QAbstractButton*>(w);
+  const QPalette::ColorRole role = box ? QPalette::Base : button ? QPalette::Button : QPalette::Window;
+  // The colour it already has: a new palette would be the same one, sent
+  // down to every child for nothing (a paper clears dozens of frames).
+  if (w->property("_backColor").value<QColor>() == c && (box || button || w->autoFillBackground())) {
+    const QPalette& now = w->palette();
+    if (now.isBrushSet(QPalette::Active, role) && now.isBrushSet(QPalette::Inactive, role) &&
+        now.isBrushSet(QPalette::Disabled, role) && now.brush(QPalette::Active, role) == QBrush(c) &&
+        now.brush(QPalette::Inactive, role) == QBrush(c) && now.brush(QPalette::Disabled, role) == QBrush(c))
+      return;
+  }
   w->setProperty("_backColor", c);
   QPalette p = w->palette();
-  if (qobject_cast<QLineEdit*>(w)) {
-    p.setColor(QPalette::Base, c);
-  } else if (qobject_cast<QAbstractButton*>(w)) {
-    p.setColor(QPalette::Button, c);
-  } else {
-    p.setColor(QPalette::Window, c);
-    w->setAutoFillBackground(true);
-  }
+  p.setColor(role, c);
+  if (!box && !button) w->setAutoFillBackground(true);
   w->setPalette(p);
 }
 

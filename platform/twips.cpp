@@ -3,8 +3,13 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QVariant>
+#include <QRectF>
 #include <QWidget>
+#include <array>
 #include <cmath>
+#include <initializer_list>
+#include <limits>
+#include <utility>
 
 namespace twips {
 namespace {
@@ -12,19 +17,32 @@ double g_dpi = 0;  // 0: ask the screen
 QSize g_screenPx;
 
 // Twips kept on the widget; only trusted while the pixels still match them
-// (Qt layouts or the user may have moved the widget since).
-const char* const kProp[4] = {"_twLeft", "_twTop", "_twWidth", "_twHeight"};
+// (Qt layouts or the user may have moved the widget since). One property for
+// all four sides, a side never set being NaN: setting a property looks its
+// name up and sends an event, which for a sheet's hundreds of controls
+// costs more than placing them.
+const char* const kProp = "_twips";
+constexpr double kUnset = std::numeric_limits<double>::quiet_NaN();
+
+std::array<double, 4> kept(const QWidget* w) {
+  const QVariant v = w->property(kProp);
+  if (!v.isValid()) return {kUnset, kUnset, kUnset, kUnset};
+  const QRectF r = v.toRectF();
+  return {r.x(), r.y(), r.width(), r.height()};
+}
 
 double stored(const QWidget* w, int i, int px) {
-  QVariant v = w->property(kProp[i]);
-  if (v.isValid()) {
-    double tw = v.toDouble();
-    if (toPx(tw) == px) return tw;
-  }
+  const double tw = kept(w)[size_t(i)];
+  if (!std::isnan(tw) && toPx(tw) == px) return tw;
   return fromPx(px);
 }
 
-void store(QWidget* w, int i, double tw) { w->setProperty(kProp[i], tw); }
+void store(QWidget* w, std::initializer_list<std::pair<int, double>> sides) {
+  std::array<double, 4> t = sides.size() == 4 ? std::array<double, 4>{} : kept(w);
+  for (const auto& [i, tw] : sides) t[size_t(i)] = tw;
+  w->setProperty(kProp, QRectF(t[0], t[1], t[2], t[3]));
+}
+void store(QWidget* w, int i, double tw) { store(w, {{i, tw}}); }
 }  // namespace
 
 double perPixel() {
@@ -74,18 +92,17 @@ void setHeight(QWidget* w, double v) {
   w->resize(w->width(), std::max(0, toPx(v)));
 }
 void move(QWidget* w, double l, double t) {
-  store(w, 0, l);
-  store(w, 1, t);
+  store(w, {{0, l}, {1, t}});
   w->move(toPx(l), toPx(t));
 }
 void resize(QWidget* w, double wd, double ht) {
-  store(w, 2, wd);
-  store(w, 3, ht);
+  store(w, {{2, wd}, {3, ht}});
   w->resize(std::max(0, toPx(wd)), std::max(0, toPx(ht)));
 }
 void place(QWidget* w, double l, double t, double wd, double ht) {
-  move(w, l, t);
-  resize(w, wd, ht);
+  store(w, {{0, l}, {1, t}, {2, wd}, {3, ht}});
+  w->move(toPx(l), toPx(t));
+  w->resize(std::max(0, toPx(wd)), std::max(0, toPx(ht)));
 }
 
 }  // namespace twips

@@ -1,10 +1,10 @@
 // What a user waits for, as whole processes timed from exec to exit:
 //   a  the reference: an empty 1024 x 768 window that quits at once;
 //   b  the program (through the sheet driver) showing its start window;
-//   c  the same, then the chapter-1 test window opened and a paper generated
-//      as a student clicks.
-// The three run alternately, so a busy machine slows them alike; the figures
-// are medians and the ratios b/a and c/a, with the peak resident memory of c.
+//   c  the same, then a test window opened from its button, a paper
+//      generated and submitted as a student clicks; one run per window.
+// All run alternately, so a busy machine slows them alike; the figures are
+// medians and the ratios to a, with the peak resident memory of each run.
 //   bench_process REFERENCE DRIVER [ROUNDS]
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -71,29 +71,54 @@ int main(int argc, char** argv) {
   const std::string reference = argv[1], driver = argv[2];
   const int rounds = std::max(7, argc > 3 ? std::atoi(argv[3]) : 9);
   const std::string startWindow = "{\"show\":\"mainForm\"}\n";
-  const std::string paper = startWindow +
-                            "{\"click\":\"mainForm.Command1(0)\"}\n"
-                            "{\"seed\":1}\n"
-                            "{\"click\":\"Form0.Command1\"}\n";
-  std::vector<double> a, b, c;
-  long rssC = 0;
-  runOnce(reference, "");  // warm the file cache for all three
-  runOnce(driver, paper);
+  struct Window {
+    const char* form;
+    const char* generate;
+    const char* submit;
+  };
+  const Window windows[] = {{"Form0", "Command1", "Command2"},  {"Form20", "Command1", "Command2"},
+                            {"Form30", "Command1", "Command2"}, {"Form40", "Command3", "Command4"},
+                            {"Form50", "Command1", "Command2"}, {"Frmzonghe", "Command1", "Command2"}};
+  constexpr int kWindows = sizeof windows / sizeof windows[0];
+  std::vector<std::string> paper;
+  for (int w = 0; w < kWindows; ++w) {
+    const std::string f = windows[w].form;
+    paper.push_back(startWindow + "{\"click\":\"mainForm.Command1(" + std::to_string(w) + ")\"}\n{\"seed\":1}\n" +
+                    "{\"click\":\"" + f + "." + windows[w].generate + "\"}\n{\"answer\":[\"Yes\"]}\n" +
+                    "{\"click\":\"" + f + "." + windows[w].submit + "\"}\n");
+  }
+  std::vector<double> a, b;
+  std::vector<std::vector<double>> c(kWindows);
+  std::vector<long> rss(kWindows + 1, 0);
+  runOnce(reference, "");  // warm the file cache for all
+  for (const std::string& p : paper) runOnce(driver, p);
   for (int i = 0; i < rounds; ++i) {
-    const Run ra = runOnce(reference, ""), rb = runOnce(driver, startWindow), rc = runOnce(driver, paper);
-    if (!ra.ok || !rb.ok || !rc.ok) {
+    const Run ra = runOnce(reference, ""), rb = runOnce(driver, startWindow);
+    if (!ra.ok || !rb.ok) {
       std::fprintf(stderr, "a run failed\n");
       return 1;
     }
     a.push_back(ra.ms);
     b.push_back(rb.ms);
-    c.push_back(rc.ms);
-    rssC = std::max(rssC, rc.rssKb);
+    rss[kWindows] = std::max(rss[kWindows], rb.rssKb);
+    for (int w = 0; w < kWindows; ++w) {
+      const Run rc = runOnce(driver, paper[w]);
+      if (!rc.ok) {
+        std::fprintf(stderr, "the %s run failed\n", windows[w].form);
+        return 1;
+      }
+      c[w].push_back(rc.ms);
+      rss[w] = std::max(rss[w], rc.rssKb);
+    }
   }
-  const double ma = median(a), mb = median(b), mc = median(c);
-  std::printf("a reference window        %7.1f ms\n", ma);
-  std::printf("b start window            %7.1f ms   b/a = %.2f (target <= 1.5)\n", mb, mb / ma);
-  std::printf("c chapter-1 paper         %7.1f ms   c/a = %.2f (target <= 2.3)\n", mc, mc / ma);
-  std::printf("peak resident memory of c %7.1f MB   (target <= 55 MB)\n", rssC / 1024.0);
+  const double ma = median(a), mb = median(b);
+  std::printf("a reference window          %7.1f ms\n", ma);
+  std::printf("b start window              %7.1f ms   b/a = %.2f (target <= 1.3)   peak %5.1f MB\n", mb, mb / ma,
+              rss[kWindows] / 1024.0);
+  for (int w = 0; w < kWindows; ++w) {
+    const double mc = median(c[w]);
+    std::printf("c %-9s paper submitted %7.1f ms   c/a = %.2f (target <= 2.0)   peak %5.1f MB (target <= 50)\n",
+                windows[w].form, mc, mc / ma, rss[w] / 1024.0);
+  }
   return 0;
 }

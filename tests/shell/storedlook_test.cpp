@@ -3,6 +3,11 @@
 #include <QTest>
 
 #include "chapter1/chapter1.h"
+#include "chapter2/chapter2.h"
+#include "chapter3/chapter3.h"
+#include "chapter4/chapter4.h"
+#include "chapter5/chapter5.h"
+#include "comprehensive/comprehensive.h"
 #include "platform/controls.h"
 #include "shell/pictures.h"
 #include "platform/core/rng.h"
@@ -58,23 +63,42 @@ class StoredLooks : public ShellTest {
   }
 };
 
+// Every test window's sheet and band: each fixed text is painted from the
+// store, and the store holds what the widget draws now.
 TEST_F(StoredLooks, HoldWhatTheWindowDrawsNow) {
-  shell::TestFrame* f = paper();
-  ASSERT_TRUE(f);
-  const std::vector<QWidget*>& fixed = f->sheet().fixedTexts();
-  std::vector<shell::StoredPicture> fresh = shell::sheetLooks(f->sheet());
-  ASSERT_EQ(fresh.size(), fixed.size());
-  for (size_t i = 0; i < fixed.size(); ++i) EXPECT_TRUE(fromStore(fixed[i])) << fresh[i].name.toStdString();
-  const std::vector<shell::StoredPicture> band = f->bandLooks();
-  EXPECT_EQ(band.size(), 6u);  // title, four field names, clock
-  fresh.insert(fresh.end(), band.begin(), band.end());
-  for (size_t i = 0; i < fresh.size(); ++i) {
-    SCOPED_TRACE(fresh[i].name.toStdString());
-    const QImage s = shell::storedPicture(fresh[i].name);
-    ASSERT_FALSE(s.isNull()) << "not in the store";
-    EXPECT_TRUE(shell::fromStore(s));
-    EXPECT_EQ(s.offset(), fresh[i].image.offset());
-    EXPECT_EQ(differingOpaquePixels(s, fresh[i].image), 0);
+  ch2::registerTestWindow();
+  ch3::registerTestWindow();
+  ch4::registerTestWindow();
+  ch5::registerTestWindow();
+  zh::registerTestWindow();
+  const std::pair<const char*, const char*> windows[] = {{"Form0", "Command1"},  {"Form20", "Command1"},
+                                                         {"Form30", "Command1"}, {"Form40", "Command3"},
+                                                         {"Form50", "Command1"}, {"Frmzonghe", "Command1"}};
+  for (const auto& [name, generate] : windows) {
+    SCOPED_TRACE(name);
+    auto* f = dynamic_cast<shell::TestFrame*>(vb::forms::show(QString::fromLatin1(name)));
+    ASSERT_TRUE(f);
+    rnd::setNextSeed(1);
+    f->findChild<QAbstractButton*>(QString::fromLatin1(generate))->click();
+    QCoreApplication::processEvents();
+    const std::vector<QWidget*>& fixed = f->sheet().fixedTexts();
+    std::vector<shell::StoredPicture> fresh = shell::sheetLooks(f->sheet());
+    ASSERT_EQ(fresh.size(), fixed.size());
+    for (size_t i = 0; i < fixed.size(); ++i)
+      EXPECT_TRUE(fromStore(fixed[i])) << fixed[i]->objectName().toStdString() << " " << fresh[i].name.toStdString();
+    const std::vector<shell::StoredPicture> band = f->bandLooks();
+    EXPECT_EQ(band.size(), 6u);  // title, four field names, clock
+    fresh.insert(fresh.end(), band.begin(), band.end());
+    for (size_t i = 0; i < fresh.size(); ++i) {
+      SCOPED_TRACE(fresh[i].name.toStdString());
+      const QImage s = shell::storedPicture(fresh[i].name);
+      ASSERT_FALSE(s.isNull()) << "not in the store";
+      EXPECT_TRUE(shell::fromStore(s));
+      EXPECT_EQ(s.offset(), fresh[i].image.offset());
+      EXPECT_EQ(differingOpaquePixels(s, fresh[i].image), 0);
+    }
+    vb::forms::unload(QString::fromLatin1(name));
+    flushDeletes();
   }
 }
 
