@@ -171,7 +171,8 @@ void variant3(shell::Sheet& s, QObject* window) {
   const QStringList matrix = {element("TxtCh3T18_3", 1), element("TxtCh3T18_3", 3), element("TxtCh3T18_3", 2),
                               element("TxtCh3T18_3", 4)};
   s.boxGrid(QString(), 2, 2, fx::BracketKind::Square, matrix, kMatrixBox);
-  s.formula(QStringLiteral("（矩阵的元素须为有理数，可写成分数，如 -1/2，不要写成小数）"));
+  // The braces keep "-1/2" one signed number after the word.
+  s.formula(QStringLiteral("（矩阵的元素须为有理数，可写成分数，如 {-1/2}，不要写成小数）"));
   // Enter moves on through the five boxes of the variant; the last keeps it.
   for (int i = 0; i < 4; ++i) {
     vb::TextBox* next = s.box(element("TxtCh3T18_3", i + 1));

@@ -49,14 +49,18 @@ TEST(ProofChapter5, DiagonalisableTakesTheMatrixEigenvaluesAndDiagonal) {
   // k2 becomes k1.
   const FakeTest t = matrix("Lab5T18_1", {"3", "0", "2", "1", "1", "-1", "0", "4", "0", "2", "2", "-1"});
   proof::Numbers n = proof::ch5::diagonalisable(t, script({decoy(-2), decoy(3), decoy(1)}));
-  EXPECT_EQ(values(n, {"t1", "t2", "t3", "e1", "e2", "e3", "b0", "b4", "b8"}),
-            (Texts{"- 2", "- 2", "+ 1", "2", "2", "-1", "1", "-1", "-2"}));
-  EXPECT_EQ(values(n, {"a0", "a5", "a7"}), (Texts{"3", "-1", "4"}));
-  EXPECT_EQ(values(n, {"k1", "k2", "k3", "u1", "u2", "u3"}), (Texts{"-2", "-2", "1", "+ 2", "+ 2", "- 1"}));
+  EXPECT_EQ(values(n, {"f1", "f2", "f3", "e1", "e2", "e3", "b0", "b4", "b8"}),
+            (Texts{"\\lambda - 2", "\\lambda - 2", "\\lambda + 1", "2", "2", "{-1}", "1", "{-1}", "{-2}"}));
+  EXPECT_EQ(values(n, {"a0", "a5", "a7"}), (Texts{"3", "{-1}", "4"}));
+  // The diagonal of A - lambda E: a zero entry leaves -lambda alone.
+  EXPECT_EQ(values(n, {"d0", "d4", "d8"}), (Texts{"3 - \\lambda", "1 - \\lambda", "{-\\lambda}"}));
+  EXPECT_EQ(values(n, {"k1", "k2", "k3", "g1", "g2", "g3"}),
+            (Texts{"{-2}", "{-2}", "1", "\\lambda + 2", "\\lambda + 2", "\\lambda - 1"}));
   // lambda = (-3, 1, 4): the terms; a drawn 0 is drawn again.
   const FakeTest u = matrix("Lab5T18_1", {"1", "1", "1", "1", "1", "1", "1", "1", "1", "-3", "1", "4"});
   n = proof::ch5::diagonalisable(u, script({decoy(-2), 0.5, decoy(3), decoy(1)}));
-  EXPECT_EQ(values(n, {"t1", "t2", "t3", "k1", "k2", "k3"}), (Texts{"+ 3", "- 1", "- 4", "-2", "3", "1"}));
+  EXPECT_EQ(values(n, {"f1", "f2", "f3", "k1", "k2", "k3"}),
+            (Texts{"\\lambda + 3", "\\lambda - 1", "\\lambda - 4", "{-2}", "3", "1"}));
 }
 
 // A decoy set equal to the eigenvalues, in any order or by the copy of a
@@ -65,17 +69,17 @@ TEST(ProofChapter5, DecoyValuesAreNeverTheEigenvalues) {
   const FakeTest apart = matrix("Lab5T18_1", {"1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "-2", "3"});
   proof::Numbers n =
       proof::ch5::diagonalisable(apart, script({decoy(3), decoy(1), decoy(-2), decoy(1), decoy(-2), decoy(2)}));
-  EXPECT_EQ(values(n, {"k1", "k2", "k3"}), (Texts{"1", "-2", "2"}));
+  EXPECT_EQ(values(n, {"k1", "k2", "k3"}), (Texts{"1", "{-2}", "2"}));
   const FakeTest twice = matrix("Lab5T18_1", {"1", "1", "1", "1", "1", "1", "1", "1", "1", "2", "2", "-1"});
   n = proof::ch5::diagonalisable(twice, script({decoy(2), decoy(1), decoy(-1), decoy(3), decoy(1), decoy(-1)}));
-  EXPECT_EQ(values(n, {"k1", "k2", "k3"}), (Texts{"3", "3", "-1"}));
+  EXPECT_EQ(values(n, {"k1", "k2", "k3"}), (Texts{"3", "3", "{-1}"}));
   // Many draws: never the eigenvalues.
   std::mt19937 gen(5);
   std::uniform_real_distribution<double> u(0, 1);
   for (int i = 0; i < 500; ++i) {
     n = proof::ch5::diagonalisable(twice, [&] { return u(gen); });
     std::multiset<std::string> k{n["k1"], n["k2"], n["k3"]};
-    EXPECT_NE(k, (std::multiset<std::string>{"2", "2", "-1"}));
+    EXPECT_NE(k, (std::multiset<std::string>{"2", "2", "{-1}"}));
     EXPECT_EQ(n["k1"], n["k2"]);
     EXPECT_TRUE(n["k1"] != "0" && n["k3"] != "0");
   }
@@ -84,12 +88,12 @@ TEST(ProofChapter5, DecoyValuesAreNeverTheEigenvalues) {
 TEST(ProofChapter5, PositiveDefiniteComputesTheMinors) {
   const struct {
     Texts captions;
-    Texts expected;  // p2, d, q2, nd, t1, t2, t3
+    Texts expected;  // p2, d, q2, nd, f1, f2, f3
   } rows[] = {
       {{"13", "-4", "2", "-4", "13", "-2", "2", "-2", "10", "9", "9", "18"},
-       {"153", "1458", "126", "-1458", "- 9", "- 9", "- 18"}},
+       {"153", "1458", "126", "{-1458}", "\\lambda - 9", "\\lambda - 9", "\\lambda - 18"}},
       {{"26", "-2", "-2", "-2", "23", "-4", "-2", "-4", "23", "18", "27", "27"},
-       {"594", "13122", "513", "-13122", "- 18", "- 27", "- 27"}},
+       {"594", "13122", "513", "{-13122}", "\\lambda - 18", "\\lambda - 27", "\\lambda - 27"}},
   };
   for (const auto& r : rows) {
     const FakeTest t = matrix("Lab5T18_2", r.captions);
@@ -98,34 +102,52 @@ TEST(ProofChapter5, PositiveDefiniteComputesTheMinors) {
                                       ninefold(std::stoi(r.captions[10]))};
     const proof::Numbers n =
         proof::ch5::positiveDefinite(t, script({same[0], same[1], same[2], ninefold(27), ninefold(27), ninefold(27)}));
-    EXPECT_EQ(values(n, {"p2", "d", "q2", "nd", "t1", "t2", "t3"}), r.expected);
-    EXPECT_EQ(values(n, {"m1", "m2", "m3", "v1", "v2", "v3"}), (Texts{"27", "27", "27", "- 27", "- 27", "- 27"}));
+    EXPECT_EQ(values(n, {"p2", "d", "q2", "nd", "f1", "f2", "f3"}), r.expected);
+    EXPECT_EQ(values(n, {"m1", "m2", "m3", "g1", "g2", "g3"}),
+              (Texts{"27", "27", "27", "\\lambda - 27", "\\lambda - 27", "\\lambda - 27"}));
     EXPECT_EQ(n.at("a8"), r.captions[8]);
   }
 }
 
-TEST(ProofChapter5, TwoRootsWriteTheFactorsSigned) {
+// The condition and the factors of A^2 + pA + qE = (A - aE)(A - bE), with a
+// root 1 and a coefficient p = 1 among them.
+TEST(ProofChapter5, TwoRootsWriteTheFactorsAsATextbookDoes) {
   const struct {
     Texts captions;
-    Texts expected;  // p, q, a, b, ma, mb, nb
+    Texts expected;  // cond, a, b, AaE, AbE, aEA, nbEA, aE, bE, la, lb
   } rows[] = {
-      {{"-8", "+15", "3", "5"}, {"-8", "+15", "3", "5", "-3", "-5", "-5"}},
-      {{"+8", "+15", "-3", "-5"}, {"+8", "+15", "-3", "-5", "+3", "+5", "5"}},
-      {{"-3", "-28", "-4", "7"}, {"-3", "-28", "-4", "7", "+4", "-7", "-7"}},
+      {{"-8", "+15", "3", "5"},
+       {"A^2 - 8A + 15E", "3", "5", "A - 3E", "A - 5E", "3E - A", "{-5E} + A", "3E", "5E", "\\lambda - 3",
+        "\\lambda - 5"}},
+      {{"+8", "+15", "-3", "-5"},
+       {"A^2 + 8A + 15E", "{-3}", "{-5}", "A + 3E", "A + 5E", "{-3E} - A", "5E + A", "{-3E}", "{-5E}",
+        "\\lambda + 3", "\\lambda + 5"}},
+      {{"-3", "-28", "-4", "7"},
+       {"A^2 - 3A - 28E", "{-4}", "7", "A + 4E", "A - 7E", "{-4E} - A", "{-7E} + A", "{-4E}", "7E",
+        "\\lambda + 4", "\\lambda - 7"}},
+      {{"-4", "+3", "3", "1"},
+       {"A^2 - 4A + 3E", "3", "1", "A - 3E", "A - E", "3E - A", "{-E} + A", "3E", "E", "\\lambda - 3",
+        "\\lambda - 1"}},
+      {{"+1", "-6", "-3", "2"},
+       {"A^2 + A - 6E", "{-3}", "2", "A + 3E", "A - 2E", "{-3E} - A", "{-2E} + A", "{-3E}", "2E",
+        "\\lambda + 3", "\\lambda - 2"}},
   };
   for (const auto& r : rows) {
     FakeTest t;
     for (int i = 0; i < 4; ++i) t["Lab5T18_4(" + std::to_string(i) + ")"] = r.captions[i];
-    EXPECT_EQ(values(proof::ch5::twoRoots(t, script({})), {"p", "q", "a", "b", "ma", "mb", "nb"}), r.expected);
+    EXPECT_EQ(values(proof::ch5::twoRoots(t, script({})),
+                     {"cond", "a", "b", "AaE", "AbE", "aEA", "nbEA", "aE", "bE", "la", "lb"}),
+              r.expected);
   }
 }
 
-TEST(ProofChapter5, OrthogonalNumbersAreTheCaptions) {
+TEST(ProofChapter5, OrthogonalNumbersWriteTheConditionAndAPlusKE) {
   FakeTest t;
   t["Lab5T18_5(0)"] = "-8";
   t["Lab5T18_5(1)"] = "+15";
   t["Lab5T18_5(2)"] = "-4";
-  EXPECT_EQ(values(proof::ch5::orthogonal(t, script({})), {"k2", "kk", "k"}), (Texts{"-8", "+15", "-4"}));
+  EXPECT_EQ(values(proof::ch5::orthogonal(t, script({})), {"cond", "AkE", "ATkET"}),
+            (Texts{"A^2 - 8A + 15E", "A - 4E", "A^T - 4E^T"}));
 }
 
 // Each window's content has the descriptor's steps and statements, every
@@ -158,10 +180,20 @@ TEST(ProofChapter5, ContentFitsTheDescriptorsAndTheirNumbers) {
     for (const auto& s : proof::content(window)->statements) out.push_back(proof::keyList(s));
     return out;
   };
-  EXPECT_EQ(keys("Frmch5T18_3"), (std::vector<std::string>{"1,2,3,4", "7,8,9,10,11,12,13,14,15",
-                                                           "16,17,18,19,7,8,9,10,11,12,13,14,15,20"}));
-  EXPECT_EQ(keys("Frmch5T18_5"), (std::vector<std::string>{"1,2,3,4,5#2,3,1,4,5", "6,7,8,9,10,11,12"}));
-  EXPECT_EQ(keys("Frmch5T18_1"), (std::vector<std::string>{"1,2,3,4", "1,2,3,5,6,7,8,9"}));
+  // The orders the test has always shown come first.
+  const auto first = [&keys](const char* window) {
+    std::vector<std::string> out;
+    for (const std::string& k : keys(window)) out.push_back(k.substr(0, k.find('#')));
+    return out;
+  };
+  EXPECT_EQ(first("Frmch5T18_3"), (std::vector<std::string>{"1,2,3,4", "7,8,9,10,11,12,13,14,15",
+                                                            "16,17,18,19,7,8,9,10,11,12,13,14,15,20"}));
+  EXPECT_EQ(keys("Frmch5T18_5")[0], "1,2,3,4,5#2,3,1,4,5");
+  EXPECT_EQ(first("Frmch5T18_5")[1], "6,7,8,9,10,11,12");
+  EXPECT_EQ(keys("Frmch5T18_1")[0], "1,2,3,4");
+  EXPECT_EQ(first("Frmch5T18_1")[1], "1,2,3,5,6,7,8,9");
+  // Statement 0 of variant 3: step 2 or step 3 alone gives the P of step 1.
+  EXPECT_EQ(keys("Frmch5T18_3")[0], "1,2,3,4#1,2,4#1,3,2,4#1,3,4");
   // Variant 1's two cases read alike; only their proofs differ.
   EXPECT_EQ(proof::content("Frmch5T18_1")->statements[0].text, proof::content("Frmch5T18_1")->statements[1].text);
 }

@@ -11,6 +11,7 @@
 #include "chapter5/chapter5.h"
 #include "chapter5/form/form50.h"
 #include "platform/formula/formula_view.h"
+#include "proof/model/terms.h"
 #include "proof/window/proofwindow.h"
 #include "tests/tools/sheet_fixture.h"
 
@@ -110,15 +111,16 @@ TEST_F(Ch5ProofWindowTest, WindowsShowThePapersNumbers) {
   flush();
   auto* w = vb::forms::find<ProofWindow>(QStringLiteral("Frmch5T18_1"));
   const ch5::Paper& p = *f->paper();
+  // The captions' numbers, a negative one kept with its sign.
+  const auto shown = [&p](int i) {
+    return QString::fromStdString(proof::number(std::stoll(p.caption(ans::arrayName("Lab5T18_1", i)))));
+  };
   QString matrix;
-  for (int i = 0; i < 9; ++i)
-    matrix += QString::fromStdString(p.caption(ans::arrayName("Lab5T18_1", i))) + (i % 3 == 2 ? "\\\\" : "&");
+  for (int i = 0; i < 9; ++i) matrix += shown(i) + (i % 3 == 2 ? "\\\\" : "&");
   matrix.chop(2);
   EXPECT_TRUE(documentText(w, QStringLiteral("OLE2")).contains(matrix)) << matrix.toStdString();
-  const QString eigen = QStringLiteral("\\lambda_1 = %1，\\lambda_2 = %2，\\lambda_3 = %3")
-                            .arg(QString::fromStdString(p.caption("Lab5T18_1(9)")),
-                                 QString::fromStdString(p.caption("Lab5T18_1(10)")),
-                                 QString::fromStdString(p.caption("Lab5T18_1(11)")));
+  const QString eigen =
+      QStringLiteral("\\lambda_1 = %1，\\lambda_2 = %2，\\lambda_3 = %3").arg(shown(9), shown(10), shown(11));
   EXPECT_TRUE(documentText(w, QStringLiteral("OLE1(2)")).contains(eigen)) << eigen.toStdString();
 
   f = paper(4, 0);
@@ -127,9 +129,11 @@ TEST_F(Ch5ProofWindowTest, WindowsShowThePapersNumbers) {
   flush();
   w = vb::forms::find<ProofWindow>(QStringLiteral("Frmch5T18_4"));
   const ch5::Paper& q = *f->paper();
-  EXPECT_TRUE(documentText(w, QStringLiteral("OLE2"))
-                  .contains(QString::fromStdString("A^2 " + q.caption("Lab5T18_4(0)") + "A " +
-                                                   q.caption("Lab5T18_4(1)") + "E = O")));
+  const std::string condition = proof::combination({{1, "A^2"},
+                                                    {std::stoll(q.caption("Lab5T18_4(0)")), "A"},
+                                                    {std::stoll(q.caption("Lab5T18_4(1)")), "E"}}) +
+                                " = O";
+  EXPECT_TRUE(documentText(w, QStringLiteral("OLE2")).contains(QString::fromStdString(condition))) << condition;
 }
 
 TEST_F(Ch5ProofWindowTest, AreasCarryTheirDesignCaptions) {

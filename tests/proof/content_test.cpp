@@ -103,12 +103,15 @@ TEST(ProofContent, EveryCompiledInTextReadsUnderItsFileName) {
     EXPECT_EQ(proof::content("Frmnone"), nullptr);
 }
 
-TEST(ProofContent, ChapterTwoProofHasSevenStepsAndTwoOrders) {
+// The two orders the test has always shown first, then step 1 (ad = bc)
+// wherever else it stands before step 6, which uses it.
+TEST(ProofContent, ChapterTwoProofHasSevenStepsAndFiveOrders) {
     const proof::Content* c = proof::content("Frmch2t18");
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->steps.size(), 7u);
     ASSERT_EQ(c->statements.size(), 1u);
-    EXPECT_EQ(proof::keyList(c->statements[0]), "1,2,3,4,5,6,7#2,3,4,5,1,6,7");
+    EXPECT_EQ(proof::keyList(c->statements[0]),
+              "1,2,3,4,5,6,7#2,3,4,5,1,6,7#2,1,3,4,5,6,7#2,3,1,4,5,6,7#2,3,4,1,5,6,7");
     EXPECT_EQ(c->steps[0].front(), "因为 |A| = 0，所以 ad - bc = 0，即 ad = bc");
     EXPECT_EQ(c->steps[6].front(), "即点 (x_2, y_2) 在过原点的直线 y = \\frac{d}{b}x 上");
 }

@@ -124,10 +124,15 @@ def statement50(d, variant):
     return 1
 
 
-def swapped(order):
-    o = list(order)
-    o[0], o[1] = o[1], o[0]
-    return o
+def near_miss(order, accepted):
+    """The order with the first pair of neighbouring steps swapped that makes
+    it no valid proof (some swaps give another valid order)."""
+    for i in range(len(order) - 1):
+        o = list(order)
+        o[i], o[i + 1] = o[i + 1], o[i]
+        if o not in accepted:
+            return o
+    raise AssertionError(("no near miss", order))
 
 
 def main():
@@ -137,7 +142,7 @@ def main():
         accepted, _ = content("Frmch2t18")
         for seed, order in zip([3, 4], accepted):
             run(d, "Form20", seed, "CmdCh2ZMT", "Frmch2t18", "TxtCh2T18(0)", order, GREEN)
-        run(d, "Form20", 5, "CmdCh2ZMT", "Frmch2t18", "TxtCh2T18(0)", swapped(accepted[0]), RED)
+        run(d, "Form20", 5, "CmdCh2ZMT", "Frmch2t18", "TxtCh2T18(0)", near_miss(accepted[0], accepted), RED)
 
         last(d.step({"show": "Form30"}))
         seen = set()
@@ -148,9 +153,10 @@ def main():
             last(d.step({"click": "Form30.Command1"}))
             variant = next(v for v in CH3 if last(d.step({"get": "Form30.FrameCh3T18_%d" % v}))["visible"])
             window, box = CH3[variant]
-            order = content(window)[0][-1]
+            accepted = content(window)[0]
+            order = accepted[-1]
             if variant in seen:
-                order = swapped(order)
+                order = near_miss(order, accepted)
             # Submit the paper just drawn: the run generates its own again.
             last(d.step({"answer": ["Yes"]}))
             last(d.step({"click": "Form30.Command2"}))
@@ -174,9 +180,9 @@ def main():
             if variant in seen:
                 continue
             statement = {4: kase, 5: 1, 6: 2, 7: 3}.get(variant, 1)
-            order = content("Frmch4T18_%d" % min(variant, 5), statement)[0][-1]
-            run40(d, seed, variant, order, GREEN)
-            run40(d, seed, variant, swapped(order), RED)
+            accepted = content("Frmch4T18_%d" % min(variant, 5), statement)[0]
+            run40(d, seed, variant, accepted[-1], GREEN)
+            run40(d, seed, variant, near_miss(accepted[-1], accepted), RED)
             seen.add(variant)
         assert seen == set(range(1, 8)), seen
 
@@ -193,9 +199,9 @@ def main():
             last(d.step({"click": "Form50.Command2"}))
             if (variant, statement) in seen:
                 continue
-            order = content("Frmch5T18_%d" % variant, statement)[0][-1]
-            run50(d, seed, variant, order, GREEN)
-            run50(d, seed, variant, swapped(order), RED)
+            accepted = content("Frmch5T18_%d" % variant, statement)[0]
+            run50(d, seed, variant, accepted[-1], GREEN)
+            run50(d, seed, variant, near_miss(accepted[-1], accepted), RED)
             seen.add((variant, statement))
         assert len(seen) == 9, seen
     finally:

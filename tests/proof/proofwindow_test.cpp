@@ -20,6 +20,7 @@
 #include "chapter3/form/form30.h"
 #include "chapter4/form/form40.h"
 #include "platform/formula/formula_view.h"
+#include "proof/model/terms.h"
 #include "proof/window/proofwindow.h"
 #include "tests/tools/sheet_fixture.h"
 
@@ -471,10 +472,15 @@ TEST_F(ProofWindowTest, ChapterFourWindowsShowThePapersNumbers) {
   press(f, QStringLiteral("CmdCh4ZMT1"));
   ProofWindow* w = proofWindow("Frmch4T18_1");
   const ch4::Paper& p = *f->paper();
+  // The relations as a textbook writes them, from the paper's matrix.
   const QString statement = documentText(w, QStringLiteral("OLE2"));
-  for (int i = 0; i < 9; ++i)
-    EXPECT_TRUE(statement.contains(QString::fromStdString(p.caption(ans::arrayName("Lab4T18_1", i))))) << i;
-  const QString d = QString::number(alg::det3(p.T18Matrix));
+  for (int r = 0; r < 3; ++r) {
+    std::vector<proof::Term> terms;
+    for (int c = 0; c < 3; ++c) terms.push_back({p.T18Matrix[3 * r + c], "\\alpha_" + std::to_string(c + 1)});
+    const std::string relation = "\\beta_" + std::to_string(r + 1) + " = " + proof::combination(terms);
+    EXPECT_TRUE(statement.contains(QString::fromStdString(relation))) << relation;
+  }
+  const QString d = QString::fromStdString(proof::number(alg::det3(p.T18Matrix)));
   EXPECT_TRUE(documentText(w, QStringLiteral("OLE1(3)")).contains(QStringLiteral("} = ") + d + QStringLiteral(" \\ne 0")));
   // Its mirror shows the same; a second opening keeps even the drawn shift.
   EXPECT_EQ(documentText(w, QStringLiteral("OLE1(22)")), documentText(w, QStringLiteral("OLE1(3)")));

@@ -22,7 +22,11 @@ import sympy as sp
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
 from paper_oracle import arguments, read_papers, score  # noqa: E402
 
-ACCEPTED = [[1, 2, 3, 4, 5, 6, 7], [2, 3, 4, 5, 1, 6, 7]]
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "proof"))
+from proof_orders import statements  # noqa: E402
+
+# Derived from what each step uses.
+ACCEPTED = statements("Frmch2t18")[0]
 
 
 def mat(p, base):

@@ -104,7 +104,9 @@ TEST_F(Draws, LabelsAreBlankLedByColumnsAndTheKeyIsTheProofsTable) {
     const proof::Content* c = proof::content("Frmch2t18");
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(p.caption("ch2T18JD"), proof::keyList(c->statements.front()));
-    EXPECT_EQ(p.caption("ch2T18JD"), "1,2,3,4,5,6,7#2,3,4,5,1,6,7");
+    // The two orders of the design first, then step 1 wherever else it
+    // stands before step 6.
+    EXPECT_EQ(p.caption("ch2T18JD"), "1,2,3,4,5,6,7#2,3,4,5,1,6,7#2,1,3,4,5,6,7#2,3,1,4,5,6,7#2,3,4,1,5,6,7");
 }
 
 TEST(Paper16to18, KeyAnswersEarnFullMarksOnDrawnPapers) {
@@ -278,6 +280,7 @@ TEST(Problem18, StepListIsMappedThroughTheOrderAndMatchedExactly) {
     } cases[] = {
         {"2,3,4,1,5,6,7", 5, true},     // maps to 1,2,3,4,5,6,7
         {"3,4,1,5,2,6,7", 5, true},     // maps to 2,3,4,5,1,6,7
+        {"3,2,4,1,5,6,7", 5, true},     // maps to 2,1,3,4,5,6,7: step 1 anywhere before 6
         {" 2, 3 ,4,1,5,6,7 ", 5, true},
         {"２，３，４，１，５，６，７", 5, true},
         {"1,2,3,4,5,6,7", 2, true},     // the display numbers are not the steps
@@ -285,7 +288,8 @@ TEST(Problem18, StepListIsMappedThroughTheOrderAndMatchedExactly) {
         {"2,3,4,1,5,6,", 2, true},      // six items and a final comma
         {"2,3,4,1,5,6,7,", 2, true},    // a final comma is an empty item
         {"2,3,4,1,5,6,7,7", 2, true},   // a step twice
-        {"3,2,4,1,5,6,7", 2, true},     // two swapped
+        {"2,3,4,1,5,7,6", 2, true},     // two swapped
+        {"3,4,1,5,6,2,7", 2, true},     // step 1 after step 6, which uses it
         {"2,3,,4,1,5,6,7", 2, true},    // an empty item inside
         {",2,3,4,1,5,6,7", 2, true},
         {"", 2, true},

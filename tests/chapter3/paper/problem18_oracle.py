@@ -2,7 +2,8 @@
 """Checks chapter-3 problem 18 against sympy, seed by seed.
 
 From what the sheet shows: the key labels are the accepted step orders of
-the three proofs; the key step list maps through StepOrder to the first
+the three proofs (derived from what each step uses, tests/proof/
+proof_orders.py); the key step list maps through StepOrder to the first
 accepted order; in variant 3 the corners make a true parallelogram that is no
 rectangle, and the key matrix is [u v]^-1 scaled by a diagonal (the identity
 for the unit square). Then random step lists and matrices are scored by the
@@ -21,11 +22,10 @@ import sympy as sp
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
 from paper_oracle import arguments, read_papers, score  # noqa: E402
 
-KEYS = {
-    1: "#1,2,3,4,5,6,7#1,2,8,9,10,11,12,13,14,7#",
-    2: "#1,2,3,4,5,6,7#1,8,2,9,10,11,12,13,14,7#",
-    3: "#1,2,3,4,5,6,7#",
-}
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "proof"))
+from proof_orders import key_text, statements  # noqa: E402
+
+KEYS = {v: "#" + key_text(statements(w)[0]) + "#" for v, w in ((1, "Frmch3t18_1"), (2, "Frmch3t182"), (3, "Frmch3t18_3"))}
 STEPS = {1: 19, 2: 19, 3: 7}
 LIST_BOX = {1: "TxtCh3T18_1", 2: "TxtCh3T18_2", 3: "TxtCh3T18_3(0)"}
 TARGETS = {"矩形": 1, "边长为 1 的正方形": 2}

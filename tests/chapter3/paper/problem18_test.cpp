@@ -115,11 +115,12 @@ TEST_F(Problem18, EdgesAreRedrawnUntilTheFigureIsAParallelogramButNoRectangle) {
     for (int i = 1; i <= 8; ++i) EXPECT_EQ(p.caption(ans::arrayName("Labch3T18_3", i)), want[i - 1]) << i;
     EXPECT_EQ(p.caption("Labch3T18_3(9)"), "边长为 1 的正方形");
     EXPECT_EQ(p.caption("Labch3T18_3(0)"), "，并在实验七的实验区中验证您的结论。");
-    EXPECT_EQ(p.caption("ch3T18_3JD"), "2#1,2,3,4,5,6,7#");
+    EXPECT_EQ(p.caption("ch3T18_3JD"), "2" + t18::keyCaption(3));
+    EXPECT_EQ(p.caption("ch3T18_3JD").substr(0, 16), "2#1,2,3,4,5,6,7#");
 
     const Paper q = drawn(3, figure({1, 0}, {1, 2}, {1, 1}, t18::kRectangle));
     EXPECT_EQ(q.caption("Labch3T18_3(9)"), "矩形");
-    EXPECT_EQ(q.caption("ch3T18_3JD"), "1#1,2,3,4,5,6,7#");
+    EXPECT_EQ(q.caption("ch3T18_3JD"), "1" + t18::keyCaption(3));
 }
 
 // ------------------------------------------------------------ keys
@@ -133,7 +134,8 @@ TEST_F(Problem18, KeyLabelsAreTheProofWindowsAcceptedOrders) {
         ASSERT_EQ(c->statements.size(), 1u);
         EXPECT_EQ(static_cast<int>(c->steps.size()), t18::steps(v));
         EXPECT_EQ(t18::keyCaption(v), "#" + proof::keyList(c->statements.front()) + "#");
-        EXPECT_EQ(t18::keyCaption(v), design[v - 1]);
+        // The design's orders first; then the further valid ones.
+        EXPECT_EQ(t18::keyCaption(v).substr(0, std::string(design[v - 1]).size()), design[v - 1]);
         // Every drawn paper shows the same table, whatever variant it drew.
         for (int drawnVariant = 1; drawnVariant <= 3; ++drawnVariant) {
             const Paper p = drawn(drawnVariant, figure({1, 0}, {1, 2}, {1, 1}, t18::kRectangle));
@@ -190,6 +192,14 @@ TEST_F(Problem18, AListScoresOnlyAsOneWholeAcceptedOrder) {
         {1, "1,2,3,4,5,6,7", 5},
         {1, "1,2,8,9,10,11,12,13,14,7", 5},
         {2, "1,8,2,9,10,11,12,13,14,7", 5},
+        // What is shown of A and of B - C in either order, each before 13.
+        {1, "1,2,9,10,11,12,8,13,14,7", 5},
+        {1, "9,10,11,12,1,2,8,13,14,7", 5},
+        {1, "1,9,2,8,10,11,12,13,14,7", 0},  // "所以 R(A) = n" no longer after step 1
+        {1, "1,2,9,10,11,12,13,8,14,7", 0},  // 13 before 8, which it uses
+        // The two inclusions in either order.
+        {2, "1,8,2,9,12,13,10,11,14,7", 5},
+        {2, "1,8,12,13,2,9,10,11,14,7", 0},  // 13 before 9, which it uses
         {2, "1,2,8,9,10,11,12,13,14,7", 0},  // variant 1's second proof
         {1, "1,2,3,4,5,6", 0},               // last step missing
         {1, "2,3,4,5,6,7", 0},

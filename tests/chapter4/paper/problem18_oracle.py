@@ -2,8 +2,8 @@
 """Checks chapter-4 problem 18 against sympy, seed by seed.
 
 From what the sheet shows: the key labels hold the accepted step orders of
-the seven proofs (written out here from the problem's table); StepOrder is a
-shuffle of the shown variant's steps; the key step list maps through it to
+the seven proofs (derived from what each step uses, tests/proof/
+proof_orders.py); StepOrder is a shuffle of the shown variant's steps; the key step list maps through it to
 an accepted order. Variant 1's relation matrix is non-singular (and not
 symmetric), variant 4's indexes are the case and the two others, variant 5's
 condition A^2 + (b - a)A - abE = O factors as (aE - A)(bE + A) = O with
@@ -22,21 +22,24 @@ import sympy as sp
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
 from paper_oracle import arguments, read_papers, score  # noqa: E402
 
-X = ["10,3", "11,12", "11,3"]
-Y = ["15,17,19", "15,18,19", "16,17,19", "16,18,19", "16,18,20"]
-KEY2 = "#".join(["1,2,3,4,5,6"] + [f"7,8,9,{x},14,{y},6" for x in X for y in Y]
-                + [f"14,{y},6,7,8,9,{x}" for x in X for y in Y] + [f"1,2,3,14,{y},6" for y in Y]
-                + [f"14,{y},6,1,2,3" for y in Y] + [f"7,8,9,{x},4,5,6" for x in X])
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "proof"))
+from proof_orders import key_text, statements  # noqa: E402
+
+
+def wrapped(window, statement=0):
+    return "#" + key_text(statements(window)[statement]) + "#"
+
+
 KEYS = {
-    "ch4T18_1JD": "#1,2,3,4,5,6,7,8#1,2,3,4,5,7,6,8#9,4,10,11,12,8#9,4,10,13,8#",
-    "ch4T18_2JD": KEY2,
-    "ch4T18_3JD": "#1,2,3,4,5,6,7,8#9,10,11,12,13,14#",
-    "ch4T18_4JD(0)": "#1,2,3,4,5,6,7#1,2,3,4,8,9,10,11,14,15,18#",
-    "ch4T18_4JD(1)": "#1,2,3,4,5,6,19#1,2,3,4,8,9,10,12,14,16,18#",
-    "ch4T18_4JD(2)": "#1,2,3,4,5,6,20#1,2,3,4,8,9,10,13,14,17,18#",
-    "ch4T18_5JD": "#1,2,3,4,5#",
-    "ch4T18_6JD": "#6,7,8,9,10,11#",
-    "ch4T18_7JD": "#12,13,14,15,16,17,18,19#",
+    "ch4T18_1JD": wrapped("Frmch4T18_1"),
+    "ch4T18_2JD": key_text(statements("Frmch4T18_2")[0]),
+    "ch4T18_3JD": wrapped("Frmch4T18_3"),
+    "ch4T18_4JD(0)": wrapped("Frmch4T18_4", 0),
+    "ch4T18_4JD(1)": wrapped("Frmch4T18_4", 1),
+    "ch4T18_4JD(2)": wrapped("Frmch4T18_4", 2),
+    "ch4T18_5JD": wrapped("Frmch4T18_5", 0),
+    "ch4T18_6JD": wrapped("Frmch4T18_5", 1),
+    "ch4T18_7JD": wrapped("Frmch4T18_5", 2),
 }
 STEPS = {1: 19, 2: 25, 3: 19, 4: 20, 5: 19, 6: 19, 7: 19}
 

@@ -131,17 +131,32 @@ TEST_F(Ch4Problem18, VariantsFiveToSevenShowTheConditionWithMinusAb) {
 
 // ------------------------------------------------------------ keys
 
+// Each key label is its proof's accepted orders in the window's content: the
+// orders of the design first, then the further valid ones.
 TEST_F(Ch4Problem18, KeyLabelsAreTheProofWindowsTable) {
     const Paper p = drawnVariant(3);
-    EXPECT_EQ(p.caption("ch4T18_1JD"), "#1,2,3,4,5,6,7,8#1,2,3,4,5,7,6,8#9,4,10,11,12,8#9,4,10,13,8#");
-    EXPECT_EQ(p.caption("ch4T18_3JD"), "#1,2,3,4,5,6,7,8#9,10,11,12,13,14#");
-    EXPECT_EQ(p.caption("ch4T18_4JD(0)"), "#1,2,3,4,5,6,7#1,2,3,4,8,9,10,11,14,15,18#");
-    EXPECT_EQ(p.caption("ch4T18_4JD(1)"), "#1,2,3,4,5,6,19#1,2,3,4,8,9,10,12,14,16,18#");
-    EXPECT_EQ(p.caption("ch4T18_4JD(2)"), "#1,2,3,4,5,6,20#1,2,3,4,8,9,10,13,14,17,18#");
-    EXPECT_EQ(p.caption("ch4T18_5JD"), "#1,2,3,4,5#");
-    EXPECT_EQ(p.caption("ch4T18_6JD"), "#6,7,8,9,10,11#");
-    EXPECT_EQ(p.caption("ch4T18_7JD"), "#12,13,14,15,16,17,18,19#");
-    // Variant 2: four forms of the first claim, six of the second.
+    const struct {
+        const char* label;
+        int variant, kase;
+        const char* design;
+    } rows[] = {
+        {"ch4T18_1JD", 1, 1, "#1,2,3,4,5,6,7,8#1,2,3,4,5,7,6,8#9,4,10,11,12,8#9,4,10,13,8#"},
+        {"ch4T18_3JD", 3, 1, "#1,2,3,4,5,6,7,8#9,10,11,12,13,14#"},
+        {"ch4T18_4JD(0)", 4, 1, "#1,2,3,4,5,6,7#1,2,3,4,8,9,10,11,14,15,18#"},
+        {"ch4T18_4JD(1)", 4, 2, "#1,2,3,4,5,6,19#1,2,3,4,8,9,10,12,14,16,18#"},
+        {"ch4T18_4JD(2)", 4, 3, "#1,2,3,4,5,6,20#1,2,3,4,8,9,10,13,14,17,18#"},
+        {"ch4T18_5JD", 5, 1, "#1,2,3,4,5#"},
+        {"ch4T18_6JD", 6, 1, "#6,7,8,9,10,11#"},
+        {"ch4T18_7JD", 7, 1, "#12,13,14,15,16,17,18,19#"},
+    };
+    for (const auto& r : rows) {
+        proof::Statement s;
+        s.accepted = t18::accepted(r.variant, r.kase);
+        EXPECT_EQ(p.caption(r.label), "#" + proof::keyList(s) + "#") << r.label;
+        EXPECT_EQ(p.caption(r.label).substr(0, std::string(r.design).size()), r.design) << r.label;
+    }
+    // Variant 2: four forms of the first claim, six of the second, as the
+    // design lists them, come first.
     const std::string x[] = {"10,3", "11,12", "11,3"};
     const std::string y[] = {"15,17,19", "15,18,19", "16,17,19", "16,18,19", "16,18,20"};
     std::vector<std::string> seqs = {"1,2,3,4,5,6"};
@@ -154,8 +169,14 @@ TEST_F(Ch4Problem18, KeyLabelsAreTheProofWindowsTable) {
     for (const auto& a : x) seqs.push_back("7,8,9," + a + ",4,5,6");
     std::string key;
     for (const auto& q : seqs) key += (key.empty() ? "" : "#") + q;
-    EXPECT_EQ(p.caption("ch4T18_2JD"), key);
     EXPECT_EQ(key.size(), 1023u);
+    EXPECT_EQ(p.caption("ch4T18_2JD").substr(0, key.size() + 1), key + "#");
+    proof::Statement s2;
+    s2.accepted = t18::accepted(2);
+    EXPECT_EQ(p.caption("ch4T18_2JD"), proof::keyList(s2));
+    // Further: the two ranks of each system in either order.
+    for (const char* more : {"7,9,8,10,3,14,17,15,19,6", "14,18,16,20,6,7,9,8,11,12", "7,9,8,11,3,4,5,6"})
+        EXPECT_NE(("#" + p.caption("ch4T18_2JD") + "#").find(std::string("#") + more + "#"), std::string::npos) << more;
 }
 
 // ------------------------------------------------------------ step lists
@@ -189,10 +210,47 @@ TEST_F(Ch4Problem18, EveryAcceptedOrderScoresThroughTheShuffleAndNoNearMissDoes)
                         more.push_back(s);
                         break;
                     }
+                // A change that happens to give another valid order is no
+                // near miss.
                 for (const auto& wrong : {less, swapped, twice, more})
-                    EXPECT_EQ(scored(p, shown(wrong)), 0) << variant << " " << joined(wrong);
+                    if (std::find(orders.begin(), orders.end(), wrong) == orders.end())
+                        EXPECT_EQ(scored(p, shown(wrong)), 0) << variant << " " << joined(wrong);
             }
         }
+    }
+}
+
+// Orders beyond the design's that are valid proofs earn the points; their
+// near misses, where a step stands before what it uses or a hypothesis is
+// split, earn nothing.
+TEST_F(Ch4Problem18, FurtherValidOrdersScoreAndTheirNearMissesDoNot) {
+    const struct {
+        int variant;
+        const char* steps;  // display numbers, which here are the steps
+        int points;
+    } rows[] = {
+        {1, "4,9,10,11,12,8", 0},              // the "since" of step 4 without its step 10
+        {2, "7,9,8,10,3,4,5,6", 5},            // the two ranks in either order
+        {2, "14,18,16,20,6,7,9,8,11,12", 5},
+        {2, "14,15,7,8,9,10,3,17,19,6", 0},    // the two claims interleaved
+        {2, "7,8,9,10,3,14,15,19,17,6", 0},    // 19 before 17, which it uses
+        {3, "1,2,3,6,7,4,5,8", 5},             // the two inclusions in either order
+        {3, "1,4,5,2,3,6,7,8", 5},
+        {3, "1,9,10,11,12,13,14", 5},          // with step 1, which step 10 uses
+        {3, "9,1,10,11,12,13,14", 5},
+        {3, "9,10,1,11,12,13,14", 0},          // step 1 after step 10
+        {3, "1,6,7,2,3,4,5,8", 0},             // 7 before 3, which it uses
+        {3, "1,4,2,3,5,6,7,8", 0},             // the x_0 of 4 and 5 split
+        {4, "2,3,1,4,5,6,7", 5},               // 1 and 2, 3 in either order
+        {4, "2,1,3,4,5,6,7", 0},               // "所以" of step 3 not after step 2
+        {5, "4,1,2,3,5", 5},                   // the two inequalities in either order
+        {5, "1,4,2,3,5", 0},
+        {6, "6,8,7,9,10,11", 5},               // dimension and columns in either order
+        {6, "8,6,7,9,10,11", 0},               // step 6 announces the system
+    };
+    for (const auto& r : rows) {
+        const Paper p = r.variant == 4 ? drawnVariant(4, {drawOf(1, 3, 1), drawOf(1, 3, 1)}) : drawnVariant(r.variant);
+        EXPECT_EQ(scored(p, r.steps), r.points) << r.variant << " " << r.steps;
     }
 }
 

@@ -8,9 +8,10 @@ entries, and its double eigenvalue leaves A - d1 E of rank 1; variant 2's A is
 symmetric and positive definite with the hidden eigenvalues; variant 4's
 coefficients factor as (x - a)(x - b) with a != b; variant 5's are 2r and
 r^2 - 1 with |r| >= 2. StepOrder is a shuffle of the variant's steps and the
-key list maps through it to the proof of the statement shown (written out
-here from the proofs' table). The key labels show that table. Then the
-program scores the key, near misses and the other statements' proofs.
+key list maps through it to the proof of the statement shown (derived from
+what each step uses, tests/proof/proof_orders.py). The key labels show
+those orders. Then the program scores the key, near misses and the other
+statements' proofs.
 
     problem18_oracle.py PATH_TO_ch5paper_cli [SEEDS]
 """
@@ -23,25 +24,20 @@ import sympy as sp
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
 from paper_oracle import arguments, read_papers, score  # noqa: E402
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "proof"))
+import proof_orders  # noqa: E402
+
 STEPS = {1: 12, 2: 15, 3: 20, 4: 9, 5: 12}
-PROOFS = {
-    1: [[[1, 2, 3, 4]], [[1, 2, 3, 5, 6, 7, 8, 9]]],
-    2: [[[1, 2, 3, 4], [5, 6, 7, 8, 9]]],
-    3: [[[1, 2, 3, 4]], [list(range(7, 16))], [[16, 17, 18, 19] + list(range(7, 16)) + [20]]],
-    4: [[[1, 2, 3, 4, 5, 6, 7, 8, 9], [1, 2, 3, 4, 5, 6, 8, 7, 9], [1, 2, 3, 5, 4, 6, 7, 8, 9],
-         [1, 2, 3, 5, 4, 6, 8, 7, 9]]],
-    5: [[[1, 2, 3, 4, 5], [2, 3, 1, 4, 5]], [[6, 7, 8, 9, 10, 11, 12]]],
-}
-FIXED_KEYS = {
-    "ch5T18_1JD(0)": "#1,2,3,4#",
-    "ch5T18_1JD(1)": "#1,2,3,5,6,7,8,9#",
-    "ch5T18_2JD": "#1,2,3,4#5,6,7,8,9#",
-    "ch5T18_4JD": "#1,2,3,4,5,6,7,8,9#1,2,3,4,5,6,8,7,9#1,2,3,5,4,6,7,8,9#1,2,3,5,4,6,8,7,9#",
-}
+# The accepted orders of each statement, derived from what each step uses.
+PROOFS = {v: proof_orders.statements(f"Frmch5T18_{v}") for v in STEPS}
 
 
-def key_text(orders):
-    return "#" + "#".join(",".join(map(str, o)) for o in orders) + "#"
+def wrapped(orders):
+    return "#" + proof_orders.key_text(orders) + "#"
+
+
+FIXED_KEYS = {"ch5T18_1JD(0)": wrapped(PROOFS[1][0]), "ch5T18_1JD(1)": wrapped(PROOFS[1][1]),
+              "ch5T18_2JD": wrapped(PROOFS[2][0]), "ch5T18_4JD": wrapped(PROOFS[4][0])}
 
 
 def lab(p, name, i):
@@ -113,7 +109,7 @@ def check(p):
     if len(own) != 1:
         faults.append(("key", key, mapped))
         return faults, v, None
-    if v in (3, 5) and p["labels"].get(f"ch5T18_{v}JD") != key_text(PROOFS[v][own[0]]):
+    if v in (3, 5) and p["labels"].get(f"ch5T18_{v}JD") != wrapped(PROOFS[v][own[0]]):
         faults.append(("key label", p["labels"].get(f"ch5T18_{v}JD")))
     return faults, v, own[0]
 
@@ -138,8 +134,12 @@ def main():
         # The key, near misses, and the proofs of the other statements.
         order, box, key = p["steporder"][:STEPS[v]], f"TxtCh5T18_{v}", p["keys"][f"TxtCh5T18_{v}"]
         items = key.split(",")
+        # The key turned round is a proof only where the rules of the steps
+        # allow it.
+        turned = items[1:] + items[:1]
         lists = {key: 5, " " + key.replace(",", " , ") + " ": 5, key + ",": 0, ",".join(items[:-1]): 0,
-                 ",".join(items + items[:1]): 0, ",".join(items[1:] + items[:1]): 0 if len(items) > 1 else 5,
+                 ",".join(items + items[:1]): 0,
+                 ",".join(turned): 5 if [order[int(d) - 1] + 1 for d in turned] in PROOFS[v][own] else 0,
                  key + "," + str(STEPS[v] + 1): 0, key.replace(",", ",,", 1): 0}
         for s in range(len(PROOFS[v])):
             if s != own:

@@ -175,18 +175,34 @@ TEST(Ch5Problem18, VariantFourWritesTheCoefficientsAndRoots) {
     EXPECT_EQ(p.caption("Lab5T18_4(3)"), "1");
 }
 
-// The key labels show the proof windows' accepted orders.
+// The key labels show the proof windows' accepted orders: the design's
+// first, then the further valid ones.
 TEST(Ch5Problem18, KeyLabelsAreTheWindowsTable) {
     const Paper p = drawnVariant(3, {drawOf(2, 3, 1)});
-    EXPECT_EQ(p.caption("ch5T18_1JD(0)"), "#1,2,3,4#");
-    EXPECT_EQ(p.caption("ch5T18_1JD(1)"), "#1,2,3,5,6,7,8,9#");
-    EXPECT_EQ(p.caption("ch5T18_2JD"), "#1,2,3,4#5,6,7,8,9#");
-    EXPECT_EQ(p.caption("ch5T18_3JD"), "#7,8,9,10,11,12,13,14,15#");
-    EXPECT_EQ(p.caption("ch5T18_4JD"),
-              "#1,2,3,4,5,6,7,8,9#1,2,3,4,5,6,8,7,9#1,2,3,5,4,6,7,8,9#1,2,3,5,4,6,8,7,9#");
-    EXPECT_EQ(t18::keyCaption("ch5T18_3JD", 2), "#16,17,18,19,7,8,9,10,11,12,13,14,15,20#");
-    EXPECT_EQ(t18::keyCaption("ch5T18_5JD", 0), "#1,2,3,4,5#2,3,1,4,5#");
-    EXPECT_EQ(t18::keyCaption("ch5T18_5JD", 1), "#6,7,8,9,10,11,12#");
+    const auto content = [](int variant, int statement) {
+        proof::Statement s;
+        s.accepted = t18::accepted(variant, statement);
+        return "#" + proof::keyList(s) + "#";
+    };
+    const struct {
+        std::string shown;
+        int variant, statement;
+        const char* design;
+    } rows[] = {
+        {p.caption("ch5T18_1JD(0)"), 1, 0, "#1,2,3,4#"},
+        {p.caption("ch5T18_1JD(1)"), 1, 1, "#1,2,3,5,6,7,8,9#"},
+        {p.caption("ch5T18_2JD"), 2, 0, "#1,2,3,4#5,6,7,8,9#"},
+        {p.caption("ch5T18_3JD"), 3, 1, "#7,8,9,10,11,12,13,14,15#"},
+        {p.caption("ch5T18_4JD"), 4, 0, "#1,2,3,4,5,6,7,8,9#1,2,3,4,5,6,8,7,9#1,2,3,5,4,6,7,8,9#1,2,3,5,4,6,8,7,9#"},
+        {t18::keyCaption("ch5T18_3JD", 0), 3, 0, "#1,2,3,4#"},
+        {t18::keyCaption("ch5T18_3JD", 2), 3, 2, "#16,17,18,19,7,8,9,10,11,12,13,14,15,20#"},
+        {t18::keyCaption("ch5T18_5JD", 0), 5, 0, "#1,2,3,4,5#2,3,1,4,5#"},
+        {t18::keyCaption("ch5T18_5JD", 1), 5, 1, "#6,7,8,9,10,11,12#"},
+    };
+    for (const auto& r : rows) {
+        EXPECT_EQ(r.shown, content(r.variant, r.statement)) << r.design;
+        EXPECT_EQ(r.shown.substr(0, std::string(r.design).size()), r.design);
+    }
 }
 
 // Every accepted order of every statement, typed in display numbers through
@@ -279,10 +295,23 @@ TEST(Ch5Problem18, VariantsThreeAndFiveKeyByStatement) {
     const Paper s0 = drawnVariant(5, joined({0.2, r3}, inOrder(12)));
     const Paper s1 = drawnVariant(5, joined({0.8, r3}, inOrder(12)));
     EXPECT_EQ(scored(s0, "2,3,1,4,5"), 5);
+    EXPECT_EQ(scored(s0, "2,1,3,4,5"), 0);  // step 3 ("于是") no longer after step 2
     EXPECT_EQ(scored(s0, "6,7,8,9,10,11,12"), 0);
     EXPECT_EQ(scored(s1, "6,7,8,9,10,11,12"), 5);
     EXPECT_EQ(scored(s1, "1,2,3,4,5"), 0);
     EXPECT_EQ(scored(s1, "6,7,8,9,1"), 0);
+    // Steps 7, 8 with 9, and 10 use only step 6 and may come in any order.
+    EXPECT_EQ(scored(s1, "6,8,9,7,10,11,12"), 5);
+    EXPECT_EQ(scored(s1, "6,10,7,8,9,11,12"), 5);
+    EXPECT_EQ(scored(s1, "6,9,8,7,10,11,12"), 0);  // 9 before 8, which it uses
+    EXPECT_EQ(scored(s1, "7,6,8,9,10,11,12"), 0);  // 7 before 6, which it uses
+    // Statement 0 of variant 3: step 2 or 3 alone proves the similarity.
+    const Paper v3 = drawnVariant(3, joined({drawOf(1, 3, 1)}, inOrder(20)));
+    EXPECT_EQ(scored(v3, "1,2,4"), 5);
+    EXPECT_EQ(scored(v3, "1,3,4"), 5);
+    EXPECT_EQ(scored(v3, "1,3,2,4"), 5);
+    EXPECT_EQ(scored(v3, "2,1,4"), 0);  // step 1 says what is to be found
+    EXPECT_EQ(scored(v3, "1,2,3"), 0);
 }
 
 TEST(Ch5Problem18, NoPaperScoresNothing) {
