@@ -13,6 +13,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from bank_table import read_bank  # noqa: E402
 from paper_oracle import read_papers, score  # noqa: E402
 from quilora_driver import Driver, last  # noqa: E402
 
@@ -20,15 +22,6 @@ GREEN, RED, WHITE = "#00FF00", "#FF0000", "#FFFFFF"
 FORM = "Frmzonghe"
 
 
-def bank_boxes():
-    """TxtT2 indexes of bank problems 1..46, from the bank table."""
-    last_box = [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 24, 25, 26, 27,
-                28, 40, 41, 42, 43, 44, 53, 62, 64, 76, 77, 83, 95, 127, 144, 147, 159, 161, 173, 182, 183, 186]
-    return {k: list(range(last_box[k - 1] + 1, last_box[k] + 1)) for k in range(1, 47)}
-
-
-BOXES = bank_boxes()
-POINTS = {k: 4 if k <= 16 else 6 if k <= 29 else 10 for k in range(1, 47)}
 
 
 def seed_table(papers, least=20):
@@ -51,8 +44,8 @@ def box(i):
 
 
 class Paper:
-    def __init__(self, d, p):
-        self.d, self.p = d, p
+    def __init__(self, d, p, bank):
+        self.d, self.p, self.bank = d, p, bank
         last(d.step({"seed": p["seed"]}))
         last(d.step({"click": FORM + ".Command1"}))
 
@@ -62,11 +55,11 @@ class Paper:
         for k in sorted(self.p["picks"]):
             if k in skip:
                 continue
-            for i in BOXES[k]:
-                key = self.p["keys"].get(box(i), "")
+            for name in self.bank[k]["boxes"]:
+                key = self.p["keys"].get(name, "")
                 if key:
-                    last(self.d.step({"type": FORM + "." + box(i), "text": key}))
-                    typed[box(i)] = key
+                    last(self.d.step({"type": FORM + "." + name, "text": key}))
+                    typed[name] = key
         return typed
 
     def submit(self):
@@ -94,11 +87,12 @@ def main():
     driver = sys.argv[1]
     cli = os.path.join(os.path.dirname(driver), "chzhpaper_cli")
     table = seed_table(read_papers(cli, 400))
+    bank = read_bank(cli)
     d = Driver(driver)
     try:
         last(d.step({"show": FORM}))
         for p in table:
-            paper = Paper(d, p)
+            paper = Paper(d, p, bank)
             typed = paper.answer()
             rows, total = paper.submit()
             assert total == "100", (p["seed"], total)
@@ -106,21 +100,21 @@ def main():
             marks = score(cli, p["seed"], typed)["marks"]
             assert all(marks.values()), (p["seed"], [b for b, right in marks.items() if not right])
             assert not colours_after(rows, marks), (p["seed"], colours_after(rows, marks)[:5])
-            drawn = {box(i) for k in p["picks"] for i in BOXES[k]}
+            drawn = {name for k in p["picks"] for name in bank[k]["boxes"]}
             assert set(marks) <= drawn, (p["seed"], "a problem not drawn was scored")
-            rows, total = Paper(d, p).submit()
+            rows, total = Paper(d, p, bank).submit()
             assert total == "0", (p["seed"], total)
             marks = score(cli, p["seed"], {})["marks"]
             assert not any(marks.values()), p["seed"]
             assert not colours_after(rows, marks), (p["seed"], colours_after(rows, marks)[:5])
         for p in table[:3]:
             for k in p["picks"]:
-                paper = Paper(d, p)
+                paper = Paper(d, p, bank)
                 typed = paper.answer(skip=(k,))
                 _, total = paper.submit()
-                assert total == str(100 - POINTS[k]), (p["seed"], k, total)
+                assert total == str(100 - bank[k]["points"]), (p["seed"], k, total)
                 want = score(cli, p["seed"], typed)
-                assert want["total"] == 100 - POINTS[k] and want["TScore"][k - 1] == 0, (p["seed"], k, want)
+                assert want["total"] == 100 - bank[k]["points"] and want["TScore"][k - 1] == 0, (p["seed"], k, want)
                 last(d.step({"click": FORM + ".Command15"}))
                 shown = [last(d.step({"get": "zhtreport.Label1(%d)" % (12 + a)}))["text"] for a in range(6)]
                 assert shown == [str(v) for v in want["ZsdScore"]], (p["seed"], k, shown, want["ZsdScore"])
