@@ -62,7 +62,7 @@ Frmzonghe::~Frmzonghe() = default;
 
 void Frmzonghe::beginProblem(int k, double before) {
   shell::Sheet& s = sheet();
-  s.problem(frameT(k), before);
+  frames_[static_cast<std::size_t>(k)] = s.problem(frameT(k), before);
   s.param(element("LabBT", k - 1));
 }
 
@@ -90,31 +90,23 @@ void Frmzonghe::watchCountBoxes() {
 void Frmzonghe::loadSheet() {
   // Out of reach under the cover until a paper is generated.
   setSolutionButtons(true, false);
-  for (int k = 1; k <= kProblems; ++k)
-    if (QWidget* f = Frame1->findChild<QWidget*>(frameT(k))) f->hide();
+  for (vb::Frame* f : frames_)
+    if (f) f->hide();
 }
 
 void Frmzonghe::SetNull() {
   // Emptying the count boxes frees the boxes they locked.
   PaperWindow::SetNull();
-  for (int k = 1; k <= kProblems; ++k)
-    if (auto* f = Frame1->findChild<vb::Frame*>(frameT(k))) {
+  for (vb::Frame* f : frames_)
+    if (f) {
       f->hide();
       vb::setBackColor(f, shell::kBoxWhite);
     }
 }
 
 void Frmzonghe::showPaper() {
-  for (int k = 1; k <= kProblems; ++k)
-    if (QWidget* f = Frame1->findChild<QWidget*>(frameT(k))) f->setVisible(paper_->zhSel[static_cast<std::size_t>(k)]);
-  drawBank1to7();
-  drawBank8to16();
-  drawBank17to21();
-  drawBank22to29();
-  drawBank30to33();
-  drawBank34to37();
-  drawBank38to46();
-  drawBank41to45();
+  for (std::size_t k = 1; k < frames_.size(); ++k)
+    if (frames_[k]) frames_[k]->setVisible(paper_->zhSel[k]);
 }
 
 QStringList Frmzonghe::windowsToUnload() const { return {QStringLiteral("Frmzht46")}; }

@@ -7,8 +7,9 @@
 // scorer.
 //
 // The sheet is described by families of bank problems, each in a file of its
-// own (sheet1to7.cpp, ...): built at construction, drawn after the paper's
-// captions are on the sheet.
+// own (sheet1to7.cpp, ...), built at construction; a paper's captions fill it.
+#include <array>
+
 #include "comprehensive/paper/zhpaper.h"
 #include "shell/paperframe.h"
 
@@ -41,16 +42,6 @@ class Frmzonghe : public PaperWindow {
   void buildBank38to46();  // 38 to 40
   void buildBank41to45();
   void buildBank46();
-  // After the captions are on the sheet: what a family draws besides them.
-  void drawBank1to7() {}
-  void drawBank8to16() {}
-  void drawBank17to21() {}
-  void drawBank22to29() {}
-  void drawBank30to33() {}
-  void drawBank34to37() {}
-  void drawBank38to46() {}
-  void drawBank41to45() {}
-
   // Starts the frame FrameT(k) of bank problem k, `before` twips under the
   // last one, with its running number LabBT(k - 1) first on its line.
   void beginProblem(int k, double before);
@@ -59,6 +50,9 @@ class Frmzonghe : public PaperWindow {
   // The count boxes of bank problems 38 (TxtT2(96)) and 39 (TxtT2(128)) lock
   // the boxes their count leaves without use.
   void watchCountBoxes();
+
+  // FrameT(1..46), as beginProblem made them.
+  std::array<vb::Frame*, kProblems + 1> frames_{};
 };
 
 // Twips between two problem frames and between a frame and a heading.
