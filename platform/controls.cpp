@@ -55,6 +55,13 @@ QSize Label::sizeHint() const {
 QSize Label::minimumSizeHint() const { return minusSign_ ? sizeHint() : QLabel::minimumSizeHint(); }
 
 void Label::paintEvent(QPaintEvent* e) {
+  // An empty caption draws nothing, yet QLabel would lay it out and so load
+  // its font.
+  if (text().isEmpty() && pixmap().isNull()) {
+    QPainter p(this);
+    drawFrame(&p);
+    return;
+  }
   if (!minusSign_ || !plainCaption(this) || shown() == text()) return QLabel::paintEvent(e);
   QPainter p(this);
   drawFrame(&p);

@@ -1,5 +1,7 @@
 #include "platform/form.h"
 
+#include <QGuiApplication>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -41,6 +43,7 @@ void quitIfNoneVisible() {
 Form::Form(const QString& name, QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(name);
   setAttribute(Qt::WA_DeleteOnClose, false);
+  setScreen(QGuiApplication::primaryScreen());
 }
 
 void Form::resizeEvent(QResizeEvent* e) {

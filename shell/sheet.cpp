@@ -129,7 +129,7 @@ fx::MatrixBox* Sheet::boxGrid(const QString& name, int rows, int cols, fx::Brack
     for (int c = 0; c < cols; ++c) {
       const int k = r * cols + c;
       if (k >= boxNames.size() || boxNames[k].isEmpty()) continue;
-      vb::TextBox* t = vb::makeTextBox(nullptr, boxNames[k], 0, 0, boxWidth, style_.boxHeight);
+      vb::TextBox* t = vb::makeTextBox(g, boxNames[k], 0, 0, boxWidth, style_.boxHeight);
       t->setFont(text_);
       // A grid cell sizes its widget to its hint; the box keeps its width.
       t->setFixedSize(twips::toPx(boxWidth), twips::toPx(style_.boxHeight));

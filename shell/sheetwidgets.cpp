@@ -163,7 +163,7 @@ fx::MatrixBox* makeGrid(QWidget* parent, const QString& name, int rows, int cols
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < cols; ++c) {
       const int k = r * cols + c;
-      auto* cell = new MathLabel(QString());
+      auto* cell = new MathLabel(QString(), g);
       if (k < cellNames.size()) cell->setObjectName(cellNames[k]);
       g->setCellWidget(r, c, cell);
     }

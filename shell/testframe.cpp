@@ -153,7 +153,8 @@ TestFrame::~TestFrame() = default;
 void TestFrame::SetNull() {
   for (vb::TextBox* t : sheet_->boxes()) {
     vb::setBackColor(t, kBoxWhite);
-    t->setText(QString());
+    // A box already empty, with nothing to undo, is as a new one.
+    if (!t->text().isEmpty() || t->isUndoAvailable() || t->isRedoAvailable()) t->setText(QString());
   }
 }
 

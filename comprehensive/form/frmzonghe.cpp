@@ -62,7 +62,11 @@ Frmzonghe::~Frmzonghe() = default;
 
 void Frmzonghe::beginProblem(int k, double before) {
   shell::Sheet& s = sheet();
-  frames_[static_cast<std::size_t>(k)] = s.problem(frameT(k), before);
+  vb::Frame* f = s.problem(frameT(k), before);
+  // White from the start, as every paper leaves it: colouring an empty frame
+  // is cheap, a full one recolours every control in it.
+  vb::setBackColor(f, shell::kBoxWhite);
+  frames_[static_cast<std::size_t>(k)] = f;
   s.param(element("LabBT", k - 1));
 }
 

@@ -65,7 +65,9 @@ void MatrixBox::setCellWidget(int row, int col, QWidget* widget) {
     grid_->removeWidget(old);
     delete old;
   }
-  widget->setParent(this);
+  // Built straight into the grid, a cell skips the costly trip from window
+  // to child.
+  if (widget->parentWidget() != this) widget->setParent(this);
   cells_[size_t(k)] = widget;
   grid_->addWidget(widget, row, col,
                    kind_ == BracketKind::Brace ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
