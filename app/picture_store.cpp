@@ -57,6 +57,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     keep(shell::sheetLooks(test->sheet()));
+    keep(shell::buttonLooks(test->sheet()));
     keep(test->bandLooks());
     vb::forms::unload(QString::fromLatin1(name));
   }

@@ -6,6 +6,7 @@
 #include "platform/formula/matrix_box.h"
 #include "platform/msgbox.h"
 #include "shell/solutionframe.h"
+#include "shell/storedlook.h"
 #include "shell/testframe.h"
 #include "platform/twips.h"
 
@@ -166,8 +167,9 @@ vb::TextBox* Sheet::answer(const QString& name, double width, double at) {
 }
 
 vb::CommandButton* Sheet::solution(const QString& name, const QString& window) {
-  vb::CommandButton* b =
-      vb::makeButton(parent_, name, QStringLiteral("解　答"), 0, 0, style_.buttonWidth, style_.boxHeight);
+  auto* b = new SheetButton(QStringLiteral("解　答"), parent_);
+  b->setObjectName(name);
+  twips::place(b, 0, 0, style_.buttonWidth, style_.boxHeight);
   // The paper of this test window is the source, also for a window last
   // built for the other one.
   const shell::Source source = frame_->config().test == shell::TestId::Comprehensive ? shell::Source::Comprehensive

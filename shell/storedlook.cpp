@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
+#include <QStylePainter>
 #include <QWidget>
 
 #include "shell/sheet.h"
@@ -103,6 +104,83 @@ std::vector<StoredPicture> sheetLooks(const Sheet& sheet) {
     look.setOffset(QPoint(0, d.baseline));
     looks.push_back({d.name, look});
   }
+  return looks;
+}
+
+QStyleOptionButton SheetButton::option() const {
+  QStyleOptionButton o;
+  initStyleOption(&o);
+  if (drawing_) {
+    // As QStyleOption::initFrom and QWidget::palette() would set it up.
+    const QStyle::State drawn = (drawing_->enabled ? QStyle::State_Enabled : QStyle::State_None) |
+                                (drawing_->active ? QStyle::State_Active : QStyle::State_None) |
+                                (drawing_->keyboardFocusChange ? QStyle::State_KeyboardFocusChange : QStyle::State_None);
+    o.state = (o.state & ~(QStyle::State_Enabled | QStyle::State_Active | QStyle::State_KeyboardFocusChange |
+                           QStyle::State_HasFocus | QStyle::State_MouseOver | QStyle::State_Sunken)) |
+              drawn;
+    if (!(o.state & QStyle::State_Sunken)) o.state |= QStyle::State_Raised;
+    o.palette.setCurrentColorGroup(!drawing_->enabled ? QPalette::Disabled
+                                   : drawing_->active ? QPalette::Active
+                                                      : QPalette::Inactive);
+  }
+  return o;
+}
+
+QByteArray SheetButton::kind(const QStyleOptionButton& o) const {
+  // Everything of the option the style draws from, and the style itself.
+  QByteArray k = "button";
+  for (int n : {o.rect.width(), o.rect.height(), int(o.state), int(o.features), int(o.direction),
+                int(o.palette.currentColorGroup()), int(o.icon.isNull())})
+    k += ' ' + QByteArray::number(n);
+  for (int r = 0; r < QPalette::NColorRoles; ++r)
+    k += ' ' + QByteArray::number(o.palette.color(QPalette::ColorRole(r)).rgba(), 16);
+  return k + ' ' + style()->metaObject()->className();
+}
+
+const QImage* SheetButton::look(const QStyleOptionButton& o) const {
+  // The focus mark is drawn over the style's drawing; none is stored.
+  if (drawing_ || hasFocus() || !o.icon.isNull()) return nullptr;
+  const QImage* l = look_.find(this, kind(o), text(), o.palette.color(QPalette::ButtonText));
+  return l && l->size() == size() ? l : nullptr;
+}
+
+bool SheetButton::lookFromStore() { return look(option()) != nullptr; }
+
+void SheetButton::paintEvent(QPaintEvent* e) {
+  const QStyleOptionButton o = option();
+  if (const QImage* l = look(o); l && paintLook(this, *l)) return;
+  if (!drawing_) return vb::CommandButton::paintEvent(e);
+  // What QPushButton::paintEvent does, in the state being drawn.
+  QStylePainter p(this);
+  p.drawControl(QStyle::CE_PushButton, o);
+}
+
+std::vector<StoredPicture> SheetButton::drawLooks() {
+  const StoredLooksOff drawn;
+  ensurePolished();
+  std::vector<StoredPicture> looks;
+  for (bool enabled : {true, false})
+    for (bool active : {true, false})
+      for (bool keys : {false, true}) {
+        const Variant v{enabled, active, keys};
+        drawing_ = &v;
+        const QStyleOptionButton o = option();
+        QImage img(size(), QImage::Format_RGB32);
+        img.fill(Qt::white);
+        render(&img, QPoint(), QRegion(), QWidget::RenderFlags());
+        looks.push_back({shell::lookName(this, kind(o), text(), o.palette.color(QPalette::ButtonText)), img});
+        drawing_ = nullptr;
+      }
+  return looks;
+}
+
+std::vector<StoredPicture> buttonLooks(const Sheet& sheet) {
+  std::vector<StoredPicture> looks;
+  for (vb::CommandButton* b : sheet.solutionButtons())
+    if (auto* s = dynamic_cast<SheetButton*>(b)) {
+      std::vector<StoredPicture> mine = s->drawLooks();
+      looks.insert(looks.end(), mine.begin(), mine.end());
+    }
   return looks;
 }
 

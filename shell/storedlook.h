@@ -16,6 +16,7 @@
 #include <QFont>
 #include <QImage>
 #include <QString>
+#include <QStyleOptionButton>
 #include <vector>
 
 #include "platform/controls.h"
@@ -88,8 +89,36 @@ class BandLabel : public vb::Label {
   StoredLook look_;
 };
 
+// A sheet's "解　答" button. In the states a student finds it in, untouched
+// by mouse and focus (enabled or not, its window active or not), it paints
+// its stored look over the sheet's white instead of laying out its caption
+// and bevel again; in any other state the style draws it.
+class SheetButton : public vb::CommandButton {
+ public:
+  using vb::CommandButton::CommandButton;
+
+  bool lookFromStore();
+  // Its looks in those states, drawn now by the style as it paints them.
+  std::vector<StoredPicture> drawLooks();
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  struct Variant {
+    bool enabled, active, keyboardFocusChange;
+  };
+  QStyleOptionButton option() const;
+  QByteArray kind(const QStyleOptionButton& o) const;
+  const QImage* look(const QStyleOptionButton& o) const;
+  const Variant* drawing_ = nullptr;  // the state drawLooks() draws it in
+  StoredLook look_;
+};
+
 // The looks of the sheet's fixed texts, drawn now by their widgets.
 std::vector<StoredPicture> sheetLooks(const Sheet& sheet);
+// The looks of its "解　答" buttons.
+std::vector<StoredPicture> buttonLooks(const Sheet& sheet);
 
 // Off: every text is measured and drawn with its font (the build's drawing
 // and the tests' comparisons).

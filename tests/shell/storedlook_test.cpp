@@ -9,6 +9,7 @@
 #include "chapter5/chapter5.h"
 #include "comprehensive/comprehensive.h"
 #include "platform/controls.h"
+#include "platform/msgbox.h"
 #include "shell/pictures.h"
 #include "platform/core/rng.h"
 #include "shell/sheet.h"
@@ -89,6 +90,13 @@ TEST_F(StoredLooks, HoldWhatTheWindowDrawsNow) {
     const std::vector<shell::StoredPicture> band = f->bandLooks();
     EXPECT_EQ(band.size(), 6u);  // title, four field names, clock
     fresh.insert(fresh.end(), band.begin(), band.end());
+    // Each "解　答" button: enabled or not, its window active or not, the
+    // keyboard used or not.
+    const std::vector<shell::StoredPicture> buttons = shell::buttonLooks(f->sheet());
+    EXPECT_EQ(buttons.size(), 8 * f->sheet().solutionButtons().size());
+    for (vb::CommandButton* b : f->sheet().solutionButtons())
+      EXPECT_TRUE(dynamic_cast<shell::SheetButton*>(b)->lookFromStore()) << b->objectName().toStdString();
+    fresh.insert(fresh.end(), buttons.begin(), buttons.end());
     for (size_t i = 0; i < fresh.size(); ++i) {
       SCOPED_TRACE(fresh[i].name.toStdString());
       const QImage s = shell::storedPicture(fresh[i].name);
@@ -110,6 +118,29 @@ TEST_F(StoredLooks, PaintTheWindowAsItsFontsDo) {
   ASSERT_TRUE(f);
   for (QWidget* w : f->sheet().fixedTexts()) EXPECT_FALSE(fromStore(w));
   EXPECT_EQ(differingOpaquePixels(stored, f->grab().toImage()), 0);
+}
+
+// The submitted paper, its "解　答" buttons enabled, and one of them with the
+// focus, which no look holds.
+TEST_F(StoredLooks, PaintTheButtonsAsTheStyleDoes) {
+  QImage shots[2];
+  for (bool looks : {true, false}) {
+    shell::useStoredLooks(looks);
+    shell::TestFrame* f = paper();
+    ASSERT_TRUE(f);
+    msg::queueAnswer(msg::Result::Yes);
+    f->findChild<QAbstractButton*>(QStringLiteral("Command2"))->click();
+    QCoreApplication::processEvents();
+    const std::vector<vb::CommandButton*>& buttons = f->sheet().solutionButtons();
+    ASSERT_GT(buttons.size(), 1u);
+    ASSERT_TRUE(buttons[0]->isEnabled());
+    EXPECT_EQ(dynamic_cast<shell::SheetButton*>(buttons[1])->lookFromStore(), looks);
+    buttons[0]->setFocus();
+    EXPECT_FALSE(dynamic_cast<shell::SheetButton*>(buttons[0])->lookFromStore());
+    shots[looks] = f->grab().toImage();
+    close();
+  }
+  EXPECT_EQ(differingOpaquePixels(shots[0], shots[1]), 0);
 }
 
 // Whatever the store did not draw is drawn: another text, font or colour, or
