@@ -67,22 +67,22 @@ const MathLabel::Shape& MathLabel::shape() const {
       s.ascent = s.box.ascent;
       s.descent = s.box.descent;
     }
+    const QFontMetrics fm(s.font);
+    s.baseline = std::max(fm.ascent(), static_cast<int>(std::ceil(s.ascent)));
+    const int descent = std::max(fm.descent(), static_cast<int>(std::ceil(s.descent)));
+    s.hint = QSize(1 + static_cast<int>(std::ceil(s.width)) + rightPad(s.font), s.baseline + descent);
   }
   return s;
 }
 
 int MathLabel::baseline() const {
   if (const QImage* l = look()) return l->offset().y();
-  const QFontMetrics fm(font());
-  return std::max(fm.ascent(), static_cast<int>(std::ceil(shape().ascent)));
+  return shape().baseline;
 }
 
 QSize MathLabel::sizeHint() const {
   if (const QImage* l = look()) return l->size();
-  const QFontMetrics fm(font());
-  const Shape& s = shape();
-  const int descent = std::max(fm.descent(), static_cast<int>(std::ceil(s.descent)));
-  return QSize(1 + static_cast<int>(std::ceil(s.width)) + rightPad(font()), baseline() + descent);
+  return shape().hint;
 }
 
 QByteArray MathLabel::lookName() const { return shell::lookName(this, "math", shown(), ink()); }

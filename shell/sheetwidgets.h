@@ -52,6 +52,10 @@ class MathLabel : public vb::Label {
     bool plain = false;
     qreal width = 0, ascent = 0, descent = 0;
     fx::Box box;  // when typeset
+    // What the label measures, drawn from its font: a sheet asks again at
+    // every layout.
+    int baseline = 0;
+    QSize hint;
   };
   const Shape& shape() const;
   QString shown() const { return trimmed_ ? text().trimmed() : text(); }

@@ -94,6 +94,7 @@ class BandLabel : public vb::Label {
 // its stored look over the sheet's white instead of laying out its caption
 // and bevel again; in any other state the style draws it.
 class SheetButton : public vb::CommandButton {
+  Q_OBJECT
  public:
   using vb::CommandButton::CommandButton;
 
