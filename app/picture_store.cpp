@@ -56,6 +56,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "%s: cannot build %s\n", argv[0], name);
       return 1;
     }
+    test->buildWholeSheet();
     keep(shell::sheetLooks(test->sheet()));
     keep(shell::buttonLooks(test->sheet()));
     keep(test->bandLooks());

@@ -34,11 +34,14 @@ class PaperFrame : public TestFrame {
   }
 
  protected:
+  // Before the paper's captions go onto the sheet: build what it needs.
+  virtual void preparePaper() {}
   // After the paper's captions are on the sheet.
   virtual void showPaper() {}
 
   void drawPaper() final {
     paper_ = std::make_unique<P>(Generate());
+    preparePaper();
     sheet().fill(*paper_);
     showPaper();
   }

@@ -25,13 +25,14 @@ Sheet::Sheet(TestFrame* frame, QWidget* sheet, const SheetStyle& style)
 
 void Sheet::block(double before, vb::Frame* frame) {
   blocks_.push_back({frame, before, {}});
+  current_ = blocks_.size() - 1;
   parent_ = frame ? static_cast<QWidget*>(frame) : sheet_;
   line(style_.problemLeft);
 }
 
 Sheet::Line& Sheet::current() {
   if (blocks_.empty()) problem(0);
-  return blocks_.back().lines.back();
+  return blocks_[current_].lines.back();
 }
 
 void Sheet::line(double indent) {
@@ -41,7 +42,16 @@ void Sheet::line(double indent) {
     blocks_.back().lines.back().indent = left;
     return;
   }
-  blocks_.back().lines.push_back({left, {}, {}});
+  blocks_[current_].lines.push_back({left, {}, {}});
+}
+
+void Sheet::resume(vb::Frame* frame) {
+  for (size_t i = 0; i < blocks_.size(); ++i)
+    if (blocks_[i].frame == frame) {
+      current_ = i;
+      parent_ = frame;
+      return;
+    }
 }
 
 vb::Label* Sheet::heading(const QString& name, const QString& caption, double before, const QString& frameName) {

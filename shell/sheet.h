@@ -81,6 +81,10 @@ class Sheet {
   // A problem straight on the sheet, or in its own frame.
   void problem(double before);
   vb::Frame* problem(const QString& frameName, double before);
+  // Goes on with the block of `frame`, made earlier by problem(): a frame
+  // built when it is first needed (a problem drawn for the first time).
+  // Blocks made after it still follow it on the sheet.
+  void resume(vb::Frame* frame);
   // A new line in the current block (continuation lines use style().indent).
   void line(double indent = -1);
 
@@ -168,6 +172,7 @@ class Sheet {
   QFont text_, sub_, head_;
   QWidget* parent_;
   std::vector<Block> blocks_;
+  size_t current_ = 0;  // the block that pieces go into
   QHash<QString, QLabel*> labels_;
   QHash<QString, vb::TextBox*> boxes_;
   std::vector<vb::TextBox*> boxOrder_;

@@ -165,6 +165,8 @@ void TestFrame::setBoxGreyed(vb::TextBox* box, bool greyed) {
 }
 
 void TestFrame::setSolutionButtons(bool visible, bool enabled) {
+  solutionsVisible_ = visible;
+  solutionsEnabled_ = enabled;
   for (vb::CommandButton* b : sheet_->solutionButtons()) {
     b->setVisible(visible);
     b->setEnabled(enabled);

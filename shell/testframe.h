@@ -128,6 +128,10 @@ class TestFrame : public vb::Form {
   // clock), each over the band's pixels under it, drawn now.
   std::vector<StoredPicture> bandLooks() const;
 
+  // Builds whatever of the sheet the window leaves until a paper first needs
+  // it (the picture store draws the looks of all of it).
+  virtual void buildWholeSheet() {}
+
   // Makes a click on `w` (a label, frame, picture box, picture) hand the
   // focus to the scroll bar, so that the wheel scrolls the sheet.
   void focusOnClick(QWidget* w);
@@ -158,6 +162,9 @@ class TestFrame : public vb::Form {
   // Show (or hide) and enable (or disable) the solution buttons; by default
   // the sheet's.
   virtual void setSolutionButtons(bool visible, bool enabled);
+  // What the last call asked of them, for buttons built since.
+  bool solutionButtonsVisible() const { return solutionsVisible_; }
+  bool solutionButtonsEnabled() const { return solutionsEnabled_; }
   // Windows this test's generate unloads besides the sheet's solution
   // windows (proof windows; the report where the test unloads it).
   virtual QStringList windowsToUnload() const { return {}; }
@@ -219,6 +226,7 @@ class TestFrame : public vb::Form {
   TestFrameConfig config_;
   std::unique_ptr<Sheet> sheet_;
   std::vector<vb::Label*> bandCaptions_;
+  bool solutionsVisible_ = true, solutionsEnabled_ = true;
   bool generated_ = false;
   bool scored_ = false;
 };

@@ -49,40 +49,84 @@ Frmzonghe::Frmzonghe() : PaperWindow(frameConfig()) {
   buildBank38to46();
   buildBank41to45();
   buildBank46();
-  // Enter walks every box of the paper in bank order, past the problems not
-  // drawn and the boxes a count has locked.
-  std::vector<vb::TextBox*> chain;
-  for (int i = 1; i <= kBoxes; ++i) chain.push_back(box(txtT2(i)));
-  std::erase(chain, nullptr);
-  setEnterChain(chain, shell::EnterPast::Skip);
-  watchCountBoxes();
+  building_ = 0;
 }
 
 Frmzonghe::~Frmzonghe() = default;
 
-void Frmzonghe::beginProblem(int k, double before) {
+bool Frmzonghe::beginProblem(int k, double before) {
   shell::Sheet& s = sheet();
-  vb::Frame* f = s.problem(frameT(k), before);
-  // White from the start, as every paper leaves it: colouring an empty frame
-  // is cheap, a full one recolours every control in it.
-  vb::setBackColor(f, shell::kBoxWhite);
-  frames_[static_cast<std::size_t>(k)] = f;
+  const auto at = static_cast<std::size_t>(k);
+  if (building_ < 0) {
+    vb::Frame* f = s.problem(frameT(k), before);
+    // White from the start, as every paper leaves it: colouring an empty
+    // frame is cheap, a full one recolours every control in it.
+    vb::setBackColor(f, shell::kBoxWhite);
+    f->hide();
+    frames_[at] = f;
+    return false;
+  }
+  if (k != building_) return false;
+  s.resume(frames_[at]);
   s.param(element("LabBT", k - 1));
+  return true;
+}
+
+void Frmzonghe::build(int k) {
+  const auto at = static_cast<std::size_t>(k);
+  if (built_[at]) return;
+  building_ = k;
+  using Family = void (Frmzonghe::*)();
+  constexpr std::pair<int, Family> kFamilies[] = {
+      {7, &Frmzonghe::buildBank1to7},   {16, &Frmzonghe::buildBank8to16},  {21, &Frmzonghe::buildBank17to21},
+      {29, &Frmzonghe::buildBank22to29}, {33, &Frmzonghe::buildBank30to33}, {37, &Frmzonghe::buildBank34to37},
+      {40, &Frmzonghe::buildBank38to46}, {45, &Frmzonghe::buildBank41to45}, {46, &Frmzonghe::buildBank46}};
+  for (const auto& [last, family] : kFamilies)
+    if (k <= last) {
+      (this->*family)();
+      break;
+    }
+  building_ = 0;
+  built_[at] = true;
+  for (int i = bank(k).firstBox; i <= bank(k).lastBox; ++i) passEnterOn(i);
+  watchCountBoxes(k);
+  // Its button as the others are now.
+  setSolutionButtons(solutionButtonsVisible(), solutionButtonsEnabled());
+}
+
+void Frmzonghe::buildWholeSheet() {
+  for (int k = 1; k <= kProblems; ++k) build(k);
+}
+
+void Frmzonghe::passEnterOn(int i) {
+  vb::TextBox* from = box(txtT2(i));
+  if (!from) return;
+  // Past the problems not drawn and the boxes a count has locked, in bank
+  // order.
+  const bool lineFeed = config().enterOnLineFeed;
+  connect(from, &vb::TextBox::KeyPress, this, [this, i, lineFeed](int keyAscii) {
+    if (keyAscii != 13 && !(lineFeed && keyAscii == 10)) return;
+    for (int j = i + 1; j <= kBoxes; ++j)
+      if (vb::TextBox* next = box(txtT2(j)); next && next->isEnabled() && next->isVisible()) {
+        next->setFocus(Qt::TabFocusReason);
+        return;
+      }
+  });
 }
 
 void Frmzonghe::solution(int k) { sheet().solution(element("CmdT2", k), QString::fromUtf8(bank(k).window)); }
 
-void Frmzonghe::watchCountBoxes() {
+void Frmzonghe::watchCountBoxes(int k) {
   // Bank 38 is chapter 4's problem 11 with its boxes 72 further on.
   constexpr int kT11Shift = 72;
-  if (vb::TextBox* count = box(txtT2(96))) {
+  if (vb::TextBox* count = box(txtT2(96)); k == 38 && count) {
     connect(count, &QLineEdit::textChanged, this, [this](const QString& text) {
       for (int i = 97; i <= 127; ++i) setBoxGreyed(box(txtT2(i)), false);
       for (int i : ch4::t11GreyedBoxes(text.toStdString())) setBoxGreyed(box(txtT2(i + kT11Shift)), true);
       update();
     });
   }
-  if (vb::TextBox* count = box(txtT2(128))) {
+  if (vb::TextBox* count = box(txtT2(128)); k == 39 && count) {
     connect(count, &QLineEdit::textChanged, this, [this](const QString& text) {
       const bool third = ch4::t12ThirdVectorGreyed(text.toStdString());
       for (int i = 129; i <= 140; ++i) setBoxGreyed(box(txtT2(i)), third && i >= 137);
@@ -106,6 +150,11 @@ void Frmzonghe::SetNull() {
       f->hide();
       vb::setBackColor(f, shell::kBoxWhite);
     }
+}
+
+void Frmzonghe::preparePaper() {
+  for (int k = 1; k <= kProblems; ++k)
+    if (paper_->zhSel[static_cast<std::size_t>(k)]) build(k);
 }
 
 void Frmzonghe::showPaper() {

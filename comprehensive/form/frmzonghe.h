@@ -7,7 +7,9 @@
 // scorer.
 //
 // The sheet is described by families of bank problems, each in a file of its
-// own (sheet1to7.cpp, ...), built at construction; a paper's captions fill it.
+// own (sheet1to7.cpp, ...); a paper's captions fill it. A paper shows 15 of
+// the 46, so the window starts with the 46 frames empty and builds a
+// problem's frame the first time a paper draws it.
 #include <array>
 
 #include "comprehensive/paper/zhpaper.h"
@@ -25,14 +27,21 @@ class Frmzonghe : public PaperWindow {
 
   static shell::TestFrameConfig frameConfig();
 
+  void buildWholeSheet() override;
+  // Whether bank problem k's frame holds its problem yet.
+  bool built(int k) const { return built_[static_cast<std::size_t>(k)]; }
+
  protected:
   void loadSheet() override;
   void SetNull() override;
+  void preparePaper() override;
   void showPaper() override;
   QStringList windowsToUnload() const override;
 
  private:
-  // The families of the sheet.
+  // The families of the sheet. Each walks its problems in order: at
+  // construction beginProblem() makes their empty frames, later it lets the
+  // one being built through.
   void buildBank1to7();
   void buildBank8to16();
   void buildBank17to21();
@@ -42,17 +51,25 @@ class Frmzonghe : public PaperWindow {
   void buildBank38to46();  // 38 to 40
   void buildBank41to45();
   void buildBank46();
-  // Starts the frame FrameT(k) of bank problem k, `before` twips under the
-  // last one, with its running number LabBT(k - 1) first on its line.
-  void beginProblem(int k, double before);
+  // At construction: makes the empty frame FrameT(k) of bank problem k,
+  // `before` twips under the last one. When problem k is being built: starts
+  // its frame with its running number LabBT(k - 1) first on its line. Whether
+  // the problem's pieces are to be built now.
+  bool beginProblem(int k, double before);
+  // Builds bank problem k into its frame, once.
+  void build(int k);
+  // Enter in box i hands the focus to the first later box that takes it.
+  void passEnterOn(int i);
   // "解　答" of bank problem k: CmdT2(k), opening its solution window.
   void solution(int k);
   // The count boxes of bank problems 38 (TxtT2(96)) and 39 (TxtT2(128)) lock
-  // the boxes their count leaves without use.
-  void watchCountBoxes();
+  // the boxes their count leaves without use, once built.
+  void watchCountBoxes(int k);
 
   // FrameT(1..46), as beginProblem made them.
   std::array<vb::Frame*, kProblems + 1> frames_{};
+  std::array<bool, kProblems + 1> built_{};
+  int building_ = -1;  // the problem being built; -1 while making the frames
 };
 
 // Twips between two problem frames and between a frame and a heading.

@@ -30,35 +30,40 @@ void Frmzonghe::buildBank17to21() {
   };
 
   // 17. The inversion number of a permutation.
-  beginProblem(17, kFrameGap);
-  s.text(QStringLiteral("排列"));
-  s.param(QStringLiteral("LabzhT17"));
-  s.text(QStringLiteral("的逆序数为"));
-  boxAndKey(17, kShortBox);
+  if (beginProblem(17, kFrameGap)) {
+    s.text(QStringLiteral("排列"));
+    s.param(QStringLiteral("LabzhT17"));
+    s.text(QStringLiteral("的逆序数为"));
+    boxAndKey(17, kShortBox);
+  }
 
   // 18. The sign of a term of a 3rd-order determinant.
-  beginProblem(18, kFrameGap);
-  chapters::termSignStatement(s, QStringLiteral("3 阶行列式 D = det(a"), elements("LabzhT18", 0, 3));
-  boxAndKey(18, kShortBox);
+  if (beginProblem(18, kFrameGap)) {
+    chapters::termSignStatement(s, QStringLiteral("3 阶行列式 D = det(a"), elements("LabzhT18", 0, 3));
+    boxAndKey(18, kShortBox);
+  }
 
   // 19. b on the diagonal, a elsewhere.
-  beginProblem(19, kFrameGap);
-  s.text(QStringLiteral("行列式"));
-  s.grid(QString(), 3, 3, true, elements("LabzhT19", 0, 9));
-  s.text(QStringLiteral("="));
-  boxAndKey(19, kNumberBox);
+  if (beginProblem(19, kFrameGap)) {
+    s.text(QStringLiteral("行列式"));
+    s.grid(QString(), 3, 3, true, elements("LabzhT19", 0, 9));
+    s.text(QStringLiteral("="));
+    boxAndKey(19, kNumberBox);
+  }
 
   // 20. |dA⁻¹| or |dA*| from the order and |A|.
-  beginProblem(20, kFrameGap);
-  chapters::scaledInverseStatement(s, QStringLiteral("设 A 为"), elements("LabzhT20", 0, 4));
-  boxAndKey(20, kLongBox);
+  if (beginProblem(20, kFrameGap)) {
+    chapters::scaledInverseStatement(s, QStringLiteral("设 A 为"), elements("LabzhT20", 0, 4));
+    boxAndKey(20, kLongBox);
+  }
 
   // 21. AX = B, X in four boxes.
-  beginProblem(21, kFrameGap);
-  chapters::matrixEquationStatement(s, QStringLiteral("设 "), elements("LabzhT21", 0, 4), elements("LabzhT21", 4, 4),
-                                    elements("TxtT2", 21, 4), kFractionBox);
-  solution(21);
-  for (int i = 0; i < 4; ++i) s.hidden(element("LabzhT21Jd", i));
+  if (beginProblem(21, kFrameGap)) {
+    chapters::matrixEquationStatement(s, QStringLiteral("设 "), elements("LabzhT21", 0, 4), elements("LabzhT21", 4, 4),
+                                      elements("TxtT2", 21, 4), kFractionBox);
+    solution(21);
+    for (int i = 0; i < 4; ++i) s.hidden(element("LabzhT21Jd", i));
+  }
 }
 
 }  // namespace zh

@@ -54,7 +54,7 @@ void Frmzonghe::buildBank1to7() {
   constexpr void (*kStatements[])(shell::Sheet&) = {problem1, problem2, problem3, problem4,
                                                     problem5, problem6, problem7};
   for (int k = 1; k <= 7; ++k) {
-    beginProblem(k, kFrameGap);
+    if (!beginProblem(k, kFrameGap)) continue;
     kStatements[k - 1](s);
     s.answer(chapters::txtT2(k), kDigitBox);
     solution(k);

@@ -32,82 +32,90 @@ void Frmzonghe::buildBank22to29() {
   shell::Sheet& s = sheet();
 
   // 22. The rank after a row and a column operation.
-  beginProblem(22, kFrameGap);
-  chapters::rankAfterOperationsStatement(s, QStringLiteral("设矩阵 A 的秩 R(A) = "), elements("LabzhT22", 0, 5),
-                                         {{}, {}, {}, {}, {}, {}, QStringLiteral("LabT3610")});
-  chapters::roomBeforeBox(s, kBoxGap);
-  s.answer(txtT2(25), kRankBox);
-  solution(22);
-  s.hidden(QStringLiteral("LabzhT22Jd"));
+  if (beginProblem(22, kFrameGap)) {
+    chapters::rankAfterOperationsStatement(s, QStringLiteral("设矩阵 A 的秩 R(A) = "), elements("LabzhT22", 0, 5),
+                                           {{}, {}, {}, {}, {}, {}, QStringLiteral("LabT3610")});
+    chapters::roomBeforeBox(s, kBoxGap);
+    s.answer(txtT2(25), kRankBox);
+    solution(22);
+    s.hidden(QStringLiteral("LabzhT22Jd"));
+  }
 
   // 23. The condition for a solution, typed as a formula.
-  beginProblem(23, kFrameGap);
-  chapters::solvabilityStatement(s, QStringLiteral("线性方程组 A"), elements("LabzhT23", 0, 2),
-                                 {{}, {}, QStringLiteral("LabT3705")});
-  chapters::roomBeforeBox(s, kBoxGap);
-  s.answer(txtT2(26), kFormulaBox);
-  solution(23);
-  s.hidden(QStringLiteral("LabzhT23Jd"));
+  if (beginProblem(23, kFrameGap)) {
+    chapters::solvabilityStatement(s, QStringLiteral("线性方程组 A"), elements("LabzhT23", 0, 2),
+                                   {{}, {}, QStringLiteral("LabT3705")});
+    chapters::roomBeforeBox(s, kBoxGap);
+    s.answer(txtT2(26), kFormulaBox);
+    solution(23);
+    s.hidden(QStringLiteral("LabzhT23Jd"));
+  }
 
   // 24. The bound of a rank.
-  beginProblem(24, kFrameGap);
-  chapters::rankBoundStatement(s, QStringLiteral("设 R(A) = "), elements("LabzhT24", 0, 3));
-  chapters::roomBeforeBox(s, kBoxGap);
-  s.answer(txtT2(27), kRankBox);
-  solution(24);
-  s.hidden(QStringLiteral("LabzhT24Jd"));
+  if (beginProblem(24, kFrameGap)) {
+    chapters::rankBoundStatement(s, QStringLiteral("设 R(A) = "), elements("LabzhT24", 0, 3));
+    chapters::roomBeforeBox(s, kBoxGap);
+    s.answer(txtT2(27), kRankBox);
+    solution(24);
+    s.hidden(QStringLiteral("LabzhT24Jd"));
+  }
 
   // 25. The value of a that makes the vectors dependent.
-  beginProblem(25, kFrameGap);
-  s.text(QStringLiteral("设"));
-  chapters::threeVectors(s, {{}, {}, {}}, elements("LabzhT25", 0, 9), {{}, {}});
-  s.text(QStringLiteral("，则当 a ="));
-  s.answer(txtT2(28), kEntryBox);
-  s.text(QStringLiteral("时它们线性相关"));
-  solution(25);
-  hiddenKeys(s, 25, 2);
+  if (beginProblem(25, kFrameGap)) {
+    s.text(QStringLiteral("设"));
+    chapters::threeVectors(s, {{}, {}, {}}, elements("LabzhT25", 0, 9), {{}, {}});
+    s.text(QStringLiteral("，则当 a ="));
+    s.answer(txtT2(28), kEntryBox);
+    s.text(QStringLiteral("时它们线性相关"));
+    solution(25);
+    hiddenKeys(s, 25, 2);
+  }
 
   // 26. The general solution from three solutions.
-  beginProblem(26, kFrameGap);
-  s.text(QStringLiteral("设四元非齐次线性方程组的系数矩阵的秩是 2，"));
-  solution(26);
-  s.line();
-  for (int j = 1; j <= 3; ++j) {
-    if (j > 1) s.text(QStringLiteral("，"));
-    s.formula(alpha(j) + QStringLiteral("="));
-    s.grid(QString(), 4, 1, fx::BracketKind::Round, elements("LabzhT26", 4 * (j - 1), 4));
+  if (beginProblem(26, kFrameGap)) {
+    s.text(QStringLiteral("设四元非齐次线性方程组的系数矩阵的秩是 2，"));
+    solution(26);
+    s.line();
+    for (int j = 1; j <= 3; ++j) {
+      if (j > 1) s.text(QStringLiteral("，"));
+      s.formula(alpha(j) + QStringLiteral("="));
+      s.grid(QString(), 4, 1, fx::BracketKind::Round, elements("LabzhT26", 4 * (j - 1), 4));
+    }
+    s.text(QStringLiteral("是它的三个解，则它的通解是"));
+    s.line();
+    const char* const terms[] = {"c_1", "\\;+\\;c_2", "\\;+\\;"};
+    for (int v = 0; v < 3; ++v) {
+      s.formula(QString::fromLatin1(terms[v]));
+      s.boxGrid(QString(), 4, 1, fx::BracketKind::Round, elements("TxtT2", 29 + 4 * v, 4), kEntryBox);
+    }
+    hiddenKeys(s, 26, 12);
   }
-  s.text(QStringLiteral("是它的三个解，则它的通解是"));
-  s.line();
-  const char* const terms[] = {"c_1", "\\;+\\;c_2", "\\;+\\;"};
-  for (int v = 0; v < 3; ++v) {
-    s.formula(QString::fromLatin1(terms[v]));
-    s.boxGrid(QString(), 4, 1, fx::BracketKind::Round, elements("TxtT2", 29 + 4 * v, 4), kEntryBox);
-  }
-  hiddenKeys(s, 26, 12);
 
   // 27. The dimension of the solution space.
-  beginProblem(27, kFrameGap);
-  chapters::solutionSpaceStatement(s, QStringLiteral("设 A 是"), elements("LabzhT27", 0, 2));
-  s.answer(txtT2(41), kRankBox);
-  solution(27);
-  s.hidden(QStringLiteral("LabzhT27Jd"));
+  if (beginProblem(27, kFrameGap)) {
+    chapters::solutionSpaceStatement(s, QStringLiteral("设 A 是"), elements("LabzhT27", 0, 2));
+    s.answer(txtT2(41), kRankBox);
+    solution(27);
+    s.hidden(QStringLiteral("LabzhT27Jd"));
+  }
 
   // 28. The determinant of a polynomial in A.
-  beginProblem(28, kFrameGap);
-  chapters::matrixPolynomialStatement(s, QStringLiteral("设三阶矩阵 A 的三个特征值为"), elements("LabzhT28", 0, 4));
-  s.answer(txtT2(42), kNumberBox);
-  solution(28);
-  hiddenKeys(s, 28, 4);
+  if (beginProblem(28, kFrameGap)) {
+    chapters::matrixPolynomialStatement(s, QStringLiteral("设三阶矩阵 A 的三个特征值为"), elements("LabzhT28", 0, 4));
+    s.answer(txtT2(42), kNumberBox);
+    solution(28);
+    hiddenKeys(s, 28, 4);
+  }
 
   // 29. The c that gives the form rank 2.
-  beginProblem(29, kFrameGap);
-  s.text(QStringLiteral("设二次型 "));
-  chapters::quadraticFormTerms(s, elements("LabzhT29", 0, 6));
-  s.text(QStringLiteral("的秩是 2，则 c ="));
-  s.answer(txtT2(43), kNumberBox);
-  solution(29);
-  hiddenKeys(s, 29, 10);
+  if (beginProblem(29, kFrameGap)) {
+    s.text(QStringLiteral("设二次型 "));
+    chapters::quadraticFormTerms(s, elements("LabzhT29", 0, 6));
+    s.text(QStringLiteral("的秩是 2，则 c ="));
+    s.answer(txtT2(43), kNumberBox);
+    solution(29);
+    hiddenKeys(s, 29, 10);
+  }
 }
 
 }  // namespace zh

@@ -48,38 +48,42 @@ void Frmzonghe::buildBank8to16() {
   const chapters::SolutionButton solution = std::bind_front(&Frmzonghe::solution, this);
 
   // 8. Dependence and the vectors of the group.
-  beginProblem(8, kFrameGap);
-  s.text(QStringLiteral("若向量组 A："));
-  s.formula(kGroup);
-  s.param(element("LabzhT8", 0));
-  statementEnd(s, solution, 8, kBoxGap);
+  if (beginProblem(8, kFrameGap)) {
+    s.text(QStringLiteral("若向量组 A："));
+    s.formula(kGroup);
+    s.param(element("LabzhT8", 0));
+    statementEnd(s, solution, 8, kBoxGap);
+  }
 
   // 9. A group of rank r, the statement over two lines.
-  beginProblem(9, kFrameGap);
-  s.text(QStringLiteral("设向量组 A:"));
-  s.formula(kGroup);
-  s.text(QStringLiteral("是 n 维向量组，它的秩为 r，则"));
-  twoLineStatement(s, solution, 9);
+  if (beginProblem(9, kFrameGap)) {
+    s.text(QStringLiteral("设向量组 A:"));
+    s.formula(kGroup);
+    s.text(QStringLiteral("是 n 维向量组，它的秩为 r，则"));
+    twoLineStatement(s, solution, 9);
+  }
 
   // 10. Ax = 0 and Ax = b.
-  beginProblem(10, kFrameGap);
-  s.text(QStringLiteral("Ax=0 是非齐次线性方程组 Ax=b 所对应的齐次线性方程组，则当"));
-  twoLineStatement(s, solution, 10);
+  if (beginProblem(10, kFrameGap)) {
+    s.text(QStringLiteral("Ax=0 是非齐次线性方程组 Ax=b 所对应的齐次线性方程组，则当"));
+    twoLineStatement(s, solution, 10);
+  }
 
   // 11. A basis of R^3; its box keeps its place after the words.
-  beginProblem(11, kFrameGap);
-  chapters::threeVectors(s, elements("OLEzhT11", 1, 3), elements("LabzhT11", 1, 9), {QString(), QString()});
-  s.text(QStringLiteral("是 3 维向量空间 "));
-  s.formula(QStringLiteral("R^3"), QString(), 0);
-  s.put(shell::makeMath(s.parent(), QString(), QStringLiteral("的一个基 "), s.textFont()),
-        shell::Sheet::Align::Baseline, 0);
-  s.answer(txtT2(11), kDigitBox);
-  solution(11);
-  s.hidden(QStringLiteral("LabzhT11Jd"));
+  if (beginProblem(11, kFrameGap)) {
+    chapters::threeVectors(s, elements("OLEzhT11", 1, 3), elements("LabzhT11", 1, 9), {QString(), QString()});
+    s.text(QStringLiteral("是 3 维向量空间 "));
+    s.formula(QStringLiteral("R^3"), QString(), 0);
+    s.put(shell::makeMath(s.parent(), QString(), QStringLiteral("的一个基 "), s.textFont()),
+          shell::Sheet::Align::Baseline, 0);
+    s.answer(txtT2(11), kDigitBox);
+    solution(11);
+    s.hidden(QStringLiteral("LabzhT11Jd"));
+  }
 
   // 12 to 16: the statement is the whole of one label.
   for (int k = 12; k <= 16; ++k) {
-    beginProblem(k, kFrameGap);
+    if (!beginProblem(k, kFrameGap)) continue;
     s.param(labzhT(k));
     statementEnd(s, solution, k, k == 14 ? kNarrowBoxGap : kBoxGap);
   }

@@ -40,6 +40,12 @@ template <void (*registerWindows)()>
 class BankSheetTest : public sheettest::SheetTest<zh::Frmzonghe, registerWindows> {
  protected:
   using Base = sheettest::SheetTest<zh::Frmzonghe, registerWindows>;
+  // These tests read every frame, drawn or not: the whole sheet is built, as
+  // the window builds it once papers have drawn every problem.
+  void SetUp() override {
+    Base::SetUp();
+    this->f->buildWholeSheet();
+  }
   QWidget* frame(int k) const { return this->c(sheettest::element("FrameT", k)); }
   const zh::Paper& paper() const { return *this->f->paper(); }
   bool isDrawn(int k) const { return paper().zhSel[static_cast<std::size_t>(k)]; }

@@ -51,9 +51,13 @@ TEST_F(Frmzonghe, AtLoadTheCoverHidesAnEmptySheet) {
   EXPECT_EQ(text(element("Label37", 1)), QStringLiteral("二、填空题（每小题6分，共30分）"));
   EXPECT_EQ(text(element("Label36", 1)), QStringLiteral("三、计算题（每小题10分，共50分）"));
   for (int h : {0, 2, 3}) EXPECT_EQ(c(element("Frame1", h))->parentWidget()->objectName(), QStringLiteral("Frame1(1)"));
-  expectFramesAndSolutionButtons(1, 46);
-  for (int k = 1; k <= 46; ++k) EXPECT_FALSE(shown(k)) << k;
-  for (int i = 1; i <= zh::kBoxes; ++i) ASSERT_NE(box(i), nullptr) << i;
+  // The 46 frames stand empty until a paper draws their problems.
+  for (int k = 1; k <= 46; ++k) {
+    ASSERT_NE(frame(k), nullptr) << k;
+    EXPECT_FALSE(shown(k)) << k;
+    EXPECT_FALSE(f->built(k)) << k;
+    EXPECT_TRUE(frame(k)->findChildren<QWidget*>().isEmpty()) << k;
+  }
   EXPECT_TRUE(c("Picture2")->isVisible());
   auto* bar = c<QScrollBar>("VScroll1");
   EXPECT_EQ(bar->maximum(), 32767);
@@ -99,7 +103,10 @@ TEST_F(Frmzonghe, APaperShowsItsFifteenFramesUnderTheHeadings) {
     EXPECT_FALSE(c("Picture2")->isVisible());
     EXPECT_FALSE(c("Command1")->isEnabled());
     EXPECT_TRUE(c("Command2")->isEnabled());
-    for (int k = 1; k <= 46; ++k) EXPECT_FALSE(c(element("CmdT2", k))->isVisibleTo(f));
+    for (int k = 1; k <= 46; ++k) {
+      if (paper().zhSel[k]) EXPECT_TRUE(f->built(k)) << k;
+      if (f->built(k)) EXPECT_FALSE(c(element("CmdT2", k))->isVisibleTo(f)) << k;
+    }
   }
 }
 
@@ -128,22 +135,83 @@ TEST_F(Frmzonghe, NoKeepsThePaperAndYesScoresItOnce) {
   EXPECT_EQ(r.TScore[static_cast<std::size_t>(paper().zhPick[1])], 4);
   EXPECT_EQ(r.ZsdMax, paper().zhZsdMax);
   for (int k = 1; k <= 46; ++k) {
-    EXPECT_EQ(c(element("CmdT2", k))->isVisibleTo(f), shown(k)) << k;
+    EXPECT_EQ(f->built(k), shown(k)) << k;
+    if (!f->built(k)) continue;
+    EXPECT_TRUE(c(element("CmdT2", k))->isVisibleTo(f)) << k;
     EXPECT_TRUE(c(element("CmdT2", k))->isEnabled());
   }
-  // Boxes of problems not drawn are neither scored nor coloured.
+}
+
+// A problem's frame is built the first time a paper draws it and kept: on a
+// later paper that does not draw it, it is hidden, its boxes empty and white
+// and its button like the others; drawn again, it is not built twice.
+TEST_F(Frmzonghe, AProblemIsBuiltTheFirstTimeAPaperDrawsIt) {
+  generate(4);
+  const zh::Paper first = paper();
+  const auto keys = first.keyAnswers();
   for (int k = 1; k <= 46; ++k)
-    if (!shown(k)) {
-      EXPECT_EQ(vb::backColor(box(zh::bank(k).firstBox)), shell::kBoxWhite) << k;
+    for (int i = zh::bank(k).firstBox; first.zhSel[k] && i <= zh::bank(k).lastBox; ++i)
+      if (box(i)) type(i, QString::fromStdString(keys.count(zh::boxName(i)) ? keys.at(zh::boxName(i)) : "1"));
+  submit();
+  std::uint64_t seed = 5;
+  while (zhtest::paperOf(seed).zhSel == first.zhSel) ++seed;
+  generate(seed);
+  for (int k = 1; k <= 46; ++k) {
+    EXPECT_EQ(f->built(k), first.zhSel[k] || paper().zhSel[k]) << k;
+    EXPECT_EQ(shown(k), paper().zhSel[k]) << k;
+    if (!f->built(k)) {
+      EXPECT_TRUE(frame(k)->findChildren<QWidget*>().isEmpty()) << k;
+      continue;
     }
+    EXPECT_FALSE(c(element("CmdT2", k))->isVisibleTo(f)) << k;
+    EXPECT_FALSE(c(element("CmdT2", k))->isEnabled()) << k;
+    EXPECT_EQ(frame(k)->findChildren<QPushButton*>().size(), 1) << k;
+    for (int i = zh::bank(k).firstBox; i <= zh::bank(k).lastBox; ++i)
+      if (box(i)) {
+        EXPECT_TRUE(box(i)->text().isEmpty()) << i;
+        EXPECT_EQ(vb::backColor(box(i)), shell::kBoxWhite) << i;
+      }
+  }
+  submit();
+  for (int k = 1; k <= 46; ++k)
+    if (f->built(k)) EXPECT_EQ(c(element("CmdT2", k))->isVisibleTo(f), shown(k)) << k;
+}
+
+// However its frames came to be built, a paper looks the same: drawn at
+// once, after other papers built some of its frames, and on the whole sheet
+// built in advance.
+TEST_F(Frmzonghe, APaperLooksTheSameWhenItsFramesWereBuilt) {
+  const std::uint64_t seed = zhtest::seedDrawing(38);
+  const auto shot = [this] {
+    f->resize(1024, 738);
+    flush();
+    return f->grab().toImage();
+  };
+  generate(seed);
+  const QImage atOnce = shot();
+  for (std::uint64_t other : {3ull, zhtest::seedDrawing(46), zhtest::seedDrawing(31)}) {
+    submit();
+    generate(other);
+  }
+  submit();
+  generate(seed);
+  EXPECT_TRUE(shot() == atOnce) << "after other papers";
+  submit();
+  f->buildWholeSheet();
+  generate(seed);
+  EXPECT_TRUE(shot() == atOnce) << "on the whole sheet";
 }
 
 TEST_F(Frmzonghe, TheNextPaperStartsCleanAndClosesWhatExplainedTheLast) {
+  // A paper before built problem 46's frame, whose button opens Frmzht46.
+  generate(zhtest::seedDrawing(46));
+  submit();
   const std::uint64_t seed = zhtest::seedDrawing(38);
   generate(seed);
   type(96, QStringLiteral("2"));
   ASSERT_FALSE(box(99)->isEnabled());
-  for (int i = 1; i <= zh::kBoxes; i += 7) type(i, QStringLiteral("x"));
+  for (int i = 1; i <= zh::kBoxes; i += 7)
+    if (box(i)) type(i, QStringLiteral("x"));
   submit();
   click(element("CmdT2", 46));
   click("Command15");
@@ -151,6 +219,7 @@ TEST_F(Frmzonghe, TheNextPaperStartsCleanAndClosesWhatExplainedTheLast) {
   ASSERT_TRUE(vb::forms::isLoaded(QStringLiteral("zhtreport")));
   generate(seed + 1);
   for (int i = 1; i <= zh::kBoxes; ++i) {
+    if (!box(i)) continue;  // of a problem no paper has drawn yet
     EXPECT_TRUE(box(i)->text().isEmpty()) << i;
     EXPECT_TRUE(box(i)->isEnabled()) << i;
     EXPECT_EQ(vb::backColor(box(i)), shell::kBoxWhite) << i;
@@ -162,8 +231,11 @@ TEST_F(Frmzonghe, TheNextPaperStartsCleanAndClosesWhatExplainedTheLast) {
 }
 
 // Enter walks the boxes of the drawn problems in bank order, past problems
-// not drawn and boxes a count has locked; the paper's last box keeps it.
+// not drawn and boxes a count has locked; the paper's last box keeps it. The
+// paper before built some of the frames.
 TEST_F(Frmzonghe, EnterSkipsHiddenProblemsAndLockedBoxes) {
+  generate(3);
+  submit();
   generate(zhtest::seedDrawing(38));
   std::vector<int> order;
   for (int k = 1; k <= 46; ++k)
@@ -208,8 +280,13 @@ TEST_F(Frmzonghe, CountBoxesLockTheBoxesTheirCountLeavesWithoutUse) {
       {96, "5", {}},   {96, "", {}},             {96, "abc", {}},            {96, "99999999999", {}},
       {128, "2", range(137, 140)},               {128, "3", {}},             {128, "", {}},
   };
-  generate(zhtest::seedDrawing(38));
   for (const LockCase& lc : cases) {
+    // Bank problem 38 holds box 96, 39 box 128.
+    const int k = lc.countBox == 96 ? 38 : 39;
+    if (!f->paper() || !paper().zhSel[static_cast<std::size_t>(k)]) {
+      if (f->paperGenerated() && !f->scored()) submit();
+      generate(zhtest::seedDrawing(k));
+    }
     // From another count first: each change frees the governed boxes.
     type(lc.countBox, QStringLiteral("2"));
     type(lc.countBox, QString::fromUtf8(lc.typed));
@@ -222,6 +299,8 @@ TEST_F(Frmzonghe, CountBoxesLockTheBoxesTheirCountLeavesWithoutUse) {
     }
   }
   // Text in other boxes locks nothing; a locked box keeps its text.
+  submit();
+  generate(zhtest::seedDrawing(38));
   type(96, QStringLiteral("4"));
   type(97, QStringLiteral("2"));
   EXPECT_TRUE(box(100)->isEnabled());

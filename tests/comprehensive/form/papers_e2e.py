@@ -75,8 +75,13 @@ def colours_after(rows, marks):
     count locked it)."""
     faults = []
     for i in range(1, 187):
-        r = rows[box(i)]
+        r = rows.get(box(i))
         verdict = marks.get(box(i))
+        if r is None:
+            # The window builds a problem's frame when a paper first draws it.
+            if verdict is not None:
+                faults.append((i, "no box", verdict))
+            continue
         want = GREEN if verdict is True else RED if verdict is False else WHITE if r["enabled"] else "#C8C8C8"
         if r["backcolor"] != want:
             faults.append((i, r["backcolor"], want))
