@@ -91,10 +91,18 @@ Similar drawSimilar(const Texts3& d) {
     s.d = d;
     for (;;) {
         alg::FracMatrix m = alg::makeFracMatrix(3, 6);
+        std::array<long long, 9> p{};
         do {
             for (int i = 1; i <= 3; ++i)
-                for (int j = 1; j <= 3; ++j) m[i][j] = plain(rnd::rndInt(7, -3));
-        } while (alg::matRank(m, 3, 3) != 3);
+                for (int j = 1; j <= 3; ++j) {
+                    p[3 * (i - 1) + j - 1] = rnd::rndInt(7, -3);
+                    m[i][j] = plain(p[3 * (i - 1) + j - 1]);
+                }
+        } while (alg::det3(p) == 0);
+        const long long det = alg::det3(p);
+        // An integer matrix has an integer inverse exactly when its
+        // determinant is 1 or -1: the draws go on without inverting the rest.
+        if (det != 1 && det != -1) continue;
         for (int i = 1; i <= 3; ++i) {
             for (int j = 1; j <= 3; ++j) s.P[3 * (i - 1) + j - 1] = m[i][j];
             m[i][3 + i] = "1";

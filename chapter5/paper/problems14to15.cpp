@@ -236,20 +236,16 @@ std::array<std::string, 5> t15Coefficients(const std::array<long long, 9>& m) {
 std::array<long long, 9> drawT15() {
     std::array<long long, 9> m{};
     for (;;) {
+        // P of rank 3 and M = P P^T, in whole numbers (entries of P in
+        // -3..3): no fraction arises.
         std::array<long long, 9> pm{};
-        alg::FracMatrix t = alg::makeFracMatrix(3, 3);
         do {
-            for (int k = 0; k < 9; ++k) {
-                pm[k] = rnd::rndInt(7, -3);
-                t[k / 3 + 1][k % 3 + 1] = plain(pm[k]);
-            }
-        } while (alg::matRank(t, 3, 3) != 3);
+            for (int k = 0; k < 9; ++k) pm[k] = rnd::rndInt(7, -3);
+        } while (alg::det3(pm) == 0);
         bool zero = false;
         for (int i = 0; i < 3; ++i)
             for (int j = 0; j < 3; ++j) {
-                std::string sum;
-                for (int k = 0; k < 3; ++k) sum = alg::fracAddMul(sum, alg::fracMul(t[i + 1][k + 1], t[j + 1][k + 1]), "1");
-                m[3 * i + j] = alg::val(sum).integer;
+                m[3 * i + j] = pm[3 * i] * pm[3 * j] + pm[3 * i + 1] * pm[3 * j + 1] + pm[3 * i + 2] * pm[3 * j + 2];
                 zero = zero || m[3 * i + j] == 0;
             }
         if (zero || m[0] * m[4] < 1) continue;
