@@ -117,8 +117,7 @@ QStyleOptionButton SheetButton::option() const {
                                 (drawing_->keyboardFocusChange ? QStyle::State_KeyboardFocusChange : QStyle::State_None);
     o.state = (o.state & ~(QStyle::State_Enabled | QStyle::State_Active | QStyle::State_KeyboardFocusChange |
                            QStyle::State_HasFocus | QStyle::State_MouseOver | QStyle::State_Sunken)) |
-              drawn;
-    if (!(o.state & QStyle::State_Sunken)) o.state |= QStyle::State_Raised;
+              drawn | QStyle::State_Raised;
     o.palette.setCurrentColorGroup(!drawing_->enabled ? QPalette::Disabled
                                    : drawing_->active ? QPalette::Active
                                                       : QPalette::Inactive);

@@ -20,21 +20,12 @@ namespace {
 using proof::ProofWindow;
 using sheettest::flush;
 
-class Ch5ProofWindowTest : public ::testing::Test {
+class Ch5ProofWindowTest : public sheettest::DesignScreenTest {
  protected:
   void SetUp() override {
-    twips::setLogicalDpi(96);
-    twips::setScreenSizePx(QSize(1024, 768));
+    DesignScreenTest::SetUp();
     ch5::registerTestWindow();
     proof::registerForms();
-    clk::setClock(&clock);
-    msg::clearQueue();
-    msg::clearShown();
-  }
-  void TearDown() override {
-    vb::forms::unloadAll();
-    flush();
-    clk::setClock(nullptr);
   }
 
   // A Form50 paper of the variant and statement: the first seed that draws it.
@@ -58,7 +49,6 @@ class Ch5ProofWindowTest : public ::testing::Test {
     return ch5::T18score(*f->paper(), f->answers(), s);
   }
 
-  clk::FakeClock clock{QDateTime(QDate(2026, 3, 2), QTime(9, 0, 0))};
 };
 
 TEST_F(Ch5ProofWindowTest, EveryAcceptedOrderPickedInItsWindowScores) {

@@ -29,23 +29,14 @@ namespace {
 using proof::ProofWindow;
 using sheettest::flush;
 
-class ProofWindowTest : public ::testing::Test {
+class ProofWindowTest : public sheettest::DesignScreenTest {
  protected:
   void SetUp() override {
-    twips::setLogicalDpi(96);
-    twips::setScreenSizePx(QSize(1024, 768));
+    DesignScreenTest::SetUp();
     ch2::registerTestWindow();
     ch3::registerTestWindow();
     ch4::registerTestWindow();
     proof::registerForms();
-    clk::setClock(&clock);
-    msg::clearQueue();
-    msg::clearShown();
-  }
-  void TearDown() override {
-    vb::forms::unloadAll();
-    flush();
-    clk::setClock(nullptr);
   }
 
   template <class T>
@@ -81,7 +72,6 @@ class ProofWindowTest : public ::testing::Test {
     press(f, QStringLiteral("Command2"));
   }
 
-  clk::FakeClock clock{QDateTime(QDate(2026, 3, 2), QTime(9, 0, 0))};
 };
 
 // A window handed a fixed order and no test window to write to.

@@ -24,24 +24,15 @@ namespace {
 
 using sheettest::flush;
 
-class TextbookScan : public ::testing::Test {
+class TextbookScan : public sheettest::DesignScreenTest {
  protected:
   void SetUp() override {
-    twips::setLogicalDpi(96);
-    twips::setScreenSizePx(QSize(1024, 768));
+    DesignScreenTest::SetUp();
     ch1::registerForms();
     ch2::registerForms();
     ch3::registerForms();
     ch4::registerForms();
     ch5::registerForms();
-    clk::setClock(&clock);
-    msg::clearQueue();
-    msg::clearShown();
-  }
-  void TearDown() override {
-    vb::forms::unloadAll();
-    flush();
-    clk::setClock(nullptr);
   }
 
   // Texts kept in the form the program has always written them: chapter 1's
@@ -64,7 +55,6 @@ class TextbookScan : public ::testing::Test {
           found.emplace(l->text().toStdString(), where.toStdString() + " " + l->objectName().toStdString() + ": " + f);
   }
 
-  clk::FakeClock clock{QDateTime(QDate(2026, 3, 2), QTime(9, 0, 0))};
 };
 
 TEST_F(TextbookScan, ChapterSheetsAndSolutionsPrintNumbersAsATextbookDoes) {

@@ -51,23 +51,34 @@ inline void pressEnter(QWidget* box) {
   QCoreApplication::processEvents();
 }
 
-template <class Window, void (*registerWindow)()>
-class SheetTest : public ::testing::Test {
+// The design screen, a clock the test sets and no message boxes queued or
+// shown; every window is unloaded afterwards.
+class DesignScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     twips::setLogicalDpi(96);
     twips::setScreenSizePx(QSize(1024, 768));
-    registerWindow();
     clk::setClock(&clock);
     msg::clearQueue();
     msg::clearShown();
-    f = dynamic_cast<Window*>(vb::forms::show(Window::frameConfig().formName));
-    ASSERT_NE(f, nullptr);
   }
   void TearDown() override {
     vb::forms::unloadAll();
     flush();
     clk::setClock(nullptr);
+  }
+
+  clk::FakeClock clock{QDateTime(QDate(2026, 3, 2), QTime(9, 0, 0))};
+};
+
+template <class Window, void (*registerWindow)()>
+class SheetTest : public DesignScreenTest {
+ protected:
+  void SetUp() override {
+    DesignScreenTest::SetUp();
+    registerWindow();
+    f = dynamic_cast<Window*>(vb::forms::show(Window::frameConfig().formName));
+    ASSERT_NE(f, nullptr);
   }
 
   // The control `name` of the window; a missing one fails the test.
@@ -138,7 +149,6 @@ class SheetTest : public ::testing::Test {
     return QRect(w->mapTo(f, QPoint(0, 0)), w->size());
   }
 
-  clk::FakeClock clock{QDateTime(QDate(2026, 3, 2), QTime(9, 0, 0))};
   Window* f = nullptr;
 };
 
