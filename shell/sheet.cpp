@@ -240,6 +240,12 @@ void Sheet::fill(const ans::Captions& captions) const {
     if (QLabel* l = labels_.value(QString::fromStdString(name))) l->setText(QString::fromStdString(caption));
 }
 
+vb::Frame* Sheet::frame(const QString& name) const {
+  for (const Block& b : blocks_)
+    if (b.frame && b.frame->objectName() == name) return b.frame;
+  return nullptr;
+}
+
 void Sheet::reorder(const QStringList& frames) {
   std::vector<size_t> places;
   std::vector<Block> moved;

@@ -129,6 +129,8 @@ class Sheet {
   // --- after building
   QLabel* label(const QString& name) const { return labels_.value(name); }
   vb::TextBox* box(const QString& name) const { return boxes_.value(name); }
+  // The frame of that name that problem() or heading() made, or nullptr.
+  vb::Frame* frame(const QString& name) const;
   // Answer boxes in the order they were placed (the Enter order of a sheet).
   const std::vector<vb::TextBox*>& boxes() const { return boxOrder_; }
   const std::vector<vb::CommandButton*>& solutionButtons() const { return buttons_; }

@@ -1,6 +1,7 @@
 #include "shell/storedlook.h"
 
 #include <QCryptographicHash>
+#include <QHash>
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
@@ -11,6 +12,24 @@
 #include "shell/sheetwidgets.h"
 
 namespace shell {
+namespace storedlook {
+
+// What a look's name is made of. Fonts that compare equal have one key.
+struct NameKey {
+  QByteArray kind;
+  QString text;
+  QFont font;
+  QColor color;
+  int dpiX, dpiY;
+  bool operator==(const NameKey&) const = default;
+};
+
+size_t qHash(const NameKey& k, size_t seed = 0) {
+  return qHashMulti(seed, k.kind, k.text, k.font, k.color.rgba(), k.dpiX, k.dpiY);
+}
+
+}  // namespace storedlook
+
 namespace {
 
 bool g_useLooks = true;
@@ -42,16 +61,21 @@ Drawn describe(QWidget* w) {
 
 }  // namespace
 
-// A digest of everything that shapes the drawing.
+// A digest of everything that shapes the drawing. Remembered, because a
+// window opened again asks for the same few hundred, and a font's key and
+// the digest cost more than the lookup itself.
 QByteArray lookName(const QWidget* w, const QByteArray& kind, const QString& text, const QColor& color) {
+  const storedlook::NameKey key{kind, text, w->font(), color, w->logicalDpiX(), w->logicalDpiY()};
+  static QHash<storedlook::NameKey, QByteArray> names;
+  if (const auto it = names.constFind(key); it != names.constEnd()) return *it;
   QCryptographicHash h(QCryptographicHash::Md5);
-  const QByteArray parts[] = {kind, text.toUtf8(), w->font().key().toUtf8(), color.name(QColor::HexArgb).toLatin1(),
-                              QByteArray::number(w->logicalDpiX()) + ' ' + QByteArray::number(w->logicalDpiY())};
+  const QByteArray parts[] = {kind, text.toUtf8(), key.font.key().toUtf8(), color.name(QColor::HexArgb).toLatin1(),
+                              QByteArray::number(key.dpiX) + ' ' + QByteArray::number(key.dpiY)};
   for (const QByteArray& p : parts) {
     h.addData(p);
     h.addData(QByteArrayView("\n", 1));
   }
-  return "look " + h.result().toHex();
+  return names.insert(key, "look " + h.result().toHex()).value();
 }
 
 const QImage* StoredLook::find(const QWidget* w, const QByteArray& kind, const QString& text,

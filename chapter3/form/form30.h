@@ -12,6 +12,7 @@
 #include "chapter3/paper/ch3paper.h"
 #include "chapter3/paper/inputs.h"
 #include "platform/controls.h"
+#include "platform/picturebox.h"
 #include "shell/paperframe.h"
 
 namespace ch3 {
@@ -47,6 +48,11 @@ class Form30 : public PaperWindow {
   void loadProblem18();
   void drawProblems16to17();
   void drawProblem18();
+
+  // Pieces a paper draws, kept as they are built: problem 16's stacked
+  // planes, of which it shows one, and problem 17's two figures.
+  std::vector<QWidget*> t16Planes_;
+  vb::PictureBox *t17Before_ = nullptr, *t17After_ = nullptr;
 
   // "解　答" of problem k: CmdT2(k), opening its solution window.
   void solution(int problem);

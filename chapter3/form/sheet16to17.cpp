@@ -42,7 +42,7 @@ void Form30::buildProblems16to17() {
   s.formula(QStringLiteral("，R(B) ="));
   s.answer(element("Txtch3T16", 1), kRankBox);
   s.formula(QStringLiteral("。"));
-  stackPictures(QStringLiteral("PictureJHT"), t16::kPictures, kPlanesWidth, kPlanesHeight,
+  t16Planes_ = stackPictures(QStringLiteral("PictureJHT"), t16::kPictures, kPlanesWidth, kPlanesHeight,
                 [](int k, QWidget* parent) { return new PlanesPicture(k, parent); }, s.style().indent);
   s.hidden(QStringLiteral("T16Picture"));
 
@@ -51,11 +51,13 @@ void Form30::buildProblems16to17() {
             QStringLiteral("OLECh3T17"));
   s.line();
   const double left = s.style().indent, right = left + kFaceSide + kFaceGap;
-  for (const auto& [name, at] : {std::pair{"PictureCh3T171", left}, std::pair{"PictureCh3T172", right}}) {
+  for (const auto& [name, at, kept] :
+       {std::tuple{"PictureCh3T171", left, &t17Before_}, std::tuple{"PictureCh3T172", right, &t17After_}}) {
     vb::PictureBox* b = vb::makePictureBox(s.parent(), QString::fromLatin1(name), 0, 0, kFaceSide, kFaceSide);
     b->setFrameShape(QFrame::Box);
     focusOnClick(b);
     s.put(b, Align::Baseline, shell::Sheet::kAuto, at);
+    *kept = b;
   }
   s.line();
   for (const auto& [name, caption, at] :
@@ -79,14 +81,13 @@ void Form30::buildProblems16to17() {
 }
 
 void Form30::loadProblems16to17() {
-  for (int k = 0; k <= t16::kPictures; ++k) findChild<PlanesPicture*>(chapters::element("PictureJHT", k))->hide();
+  for (QWidget* p : t16Planes_) p->hide();
 }
 
 void Form30::drawProblems16to17() {
-  for (int k = 0; k <= t16::kPictures; ++k)
-    findChild<PlanesPicture*>(chapters::element("PictureJHT", k))->setVisible(k == paper_->T16Picture);
-  SetPictureCh3T171(*findChild<vb::PictureBox*>(QStringLiteral("PictureCh3T171")));
-  SetPictureCh3T172(*findChild<vb::PictureBox*>(QStringLiteral("PictureCh3T172")), paper_->T17Matrix);
+  for (size_t k = 0; k < t16Planes_.size(); ++k) t16Planes_[k]->setVisible(int(k) == paper_->T16Picture);
+  SetPictureCh3T171(*t17Before_);
+  SetPictureCh3T172(*t17After_, paper_->T17Matrix);
 }
 
 }  // namespace ch3

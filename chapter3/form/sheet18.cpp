@@ -296,7 +296,7 @@ void Form30::buildProblem18() {
 
 void Form30::loadProblem18() {
   // The design shows the first variant under the heading.
-  for (int v = 1; v <= 3; ++v) findChild<vb::Frame*>(sheet18::frameName(v))->setVisible(v == 1);
+  for (int v = 1; v <= 3; ++v) sheet().frame(sheet18::frameName(v))->setVisible(v == 1);
 }
 
 void Form30::drawProblem18() {
@@ -304,13 +304,13 @@ void Form30::drawProblem18() {
   const int variant = paper_->T18Variant;
   QStringList order = {frameName(variant)};
   for (int v = 1; v <= 3; ++v) {
-    findChild<vb::Frame*>(frameName(v))->setVisible(v == variant);
+    sheet().frame(frameName(v))->setVisible(v == variant);
     if (v != variant) order << frameName(v);
   }
   sheet().reorder(order);
   if (variant != 3) return;
 
-  auto* picture = findChild<vb::Frame*>(frameName(3))->findChild<vb::PictureBox*>();
+  auto* picture = sheet().frame(frameName(3))->findChild<vb::PictureBox*>();
   const t18::Vec a = paper_->T18Corner, u = paper_->T18U, v = paper_->T18V;
   const Corners corners = {QPointF(a.x, a.y), QPointF(a.x + u.x, a.y + u.y), QPointF(a.x + u.x + v.x, a.y + u.y + v.y),
                            QPointF(a.x + v.x, a.y + v.y)};

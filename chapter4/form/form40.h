@@ -50,6 +50,9 @@ class Form40 : public PaperWindow {
   void drawProblems15to17();
   void drawProblem18();
 
+  // The stacked pictures of problems 16 and 17, of which a paper shows one.
+  std::vector<QWidget*> t16Pictures_, t17Pictures_;
+
   // "解　答" of frame k: CmdT2(k), opening the solution window of the
   // problem the frame holds.
   void solution(int frame);

@@ -43,7 +43,7 @@ void Form40::buildProblems15to17() {
 
   // Pictures of one problem lie over each other; the draw shows one.
   auto pictures = [&](const char* base, const GeometryScene& (*scene)(int)) {
-    stackPictures(QString::fromLatin1(base), t16::kPictures, kPictureWidth, kPictureHeight,
+    return stackPictures(QString::fromLatin1(base), t16::kPictures, kPictureWidth, kPictureHeight,
                   [scene](int k, QWidget* parent) { return new GeometryPicture(scene(k), parent); },
                   s.style().indent);
   };
@@ -53,7 +53,7 @@ void Form40::buildProblems15to17() {
   s.formula(QStringLiteral("16. 在空间直角坐标系 Oxyz 中，向量 \\alpha_1，\\alpha_2，\\alpha_3\\ 的起点都在原点，"
                            "它们的位置如下图所示（阴影部分为 xOy 坐标面）。"),
             QStringLiteral("OLECh3T16"));
-  pictures("PictureJHT4T16", vectorsScene);
+  t16Pictures_ = pictures("PictureJHT4T16", vectorsScene);
   s.line();
   s.formula(QStringLiteral("(1) 向量组 \\alpha_1，\\alpha_2，\\alpha_3\\ 是否线性相关？"));
   s.answer(element("Txtch4T16", 0), kBitBox);
@@ -74,7 +74,7 @@ void Form40::buildProblems15to17() {
   s.line();
   s.formula(QStringLiteral("它们的位置关系如下图所示。记 \\alpha_1 = (a_1, a_2, a_3)^T，\\alpha_2 = (b_1, b_2, b_3)^T，\\alpha_3 = (c_1, c_2, c_3)^T，"
                            "\\beta = (d_1, d_2, d_3)^T，则"));
-  pictures("PictureJHT4T17", planesScene);
+  t17Pictures_ = pictures("PictureJHT4T17", planesScene);
   s.line();
   s.formula(QStringLiteral("(1) 向量 \\beta\\ 能否由向量组 \\alpha_1，\\alpha_2，\\alpha_3\\ 线性表示？"));
   s.answer(element("Txtch4T17", 0), kBitBox);
@@ -87,14 +87,14 @@ void Form40::buildProblems15to17() {
 }
 
 void Form40::loadProblems15to17() {
-  for (const char* base : {"PictureJHT4T16", "PictureJHT4T17"})
-    for (int k = 0; k <= t16::kPictures; ++k) findChild<QWidget*>(chapters::element(base, k))->hide();
+  for (const auto* pictures : {&t16Pictures_, &t17Pictures_})
+    for (QWidget* p : *pictures) p->hide();
 }
 
 void Form40::drawProblems15to17() {
   for (int k = 0; k <= t16::kPictures; ++k) {
-    findChild<QWidget*>(chapters::element("PictureJHT4T16", k))->setVisible(k == paper_->T16Picture);
-    findChild<QWidget*>(chapters::element("PictureJHT4T17", k))->setVisible(k == paper_->T17Picture);
+    t16Pictures_[size_t(k)]->setVisible(k == paper_->T16Picture);
+    t17Pictures_[size_t(k)]->setVisible(k == paper_->T17Picture);
   }
 }
 

@@ -146,7 +146,7 @@ void Form40::buildProblem18() {
 
 void Form40::loadProblem18() {
   // The design shows the first variant under the heading.
-  for (int v = 1; v <= 7; ++v) findChild<vb::Frame*>(sheet18::frameName(v))->setVisible(v == 1);
+  for (int v = 1; v <= 7; ++v) sheet().frame(sheet18::frameName(v))->setVisible(v == 1);
 }
 
 void Form40::drawProblem18() {
@@ -154,7 +154,7 @@ void Form40::drawProblem18() {
   const int variant = paper()->T18Variant;
   QStringList order = {frameName(variant)};
   for (int v = 1; v <= 7; ++v) {
-    findChild<vb::Frame*>(frameName(v))->setVisible(v == variant);
+    sheet().frame(frameName(v))->setVisible(v == variant);
     if (v != variant) order << frameName(v);
   }
   sheet().reorder(order);

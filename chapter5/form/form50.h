@@ -10,6 +10,7 @@
 #include "chapter5/paper/ch5paper.h"
 #include "chapter5/paper/inputs.h"
 #include "platform/controls.h"
+#include "platform/picturebox.h"
 #include "shell/paperframe.h"
 
 namespace ch5 {
@@ -46,6 +47,14 @@ class Form50 : public PaperWindow {
   void loadProblem18();
   void drawProblems16to17();
   void drawProblem18();
+
+  // Pieces a paper shows or hides, kept as they are built: problem 16's
+  // questions and their note, the three pictures of 16 and 17, and the
+  // alternative statements of problem 18's variants 3 and 5.
+  std::vector<QWidget*> t16Questions_;
+  vb::PictureBox *t16Before_ = nullptr, *t16After_ = nullptr, *t17Curve_ = nullptr;
+  std::vector<QWidget*> t18Similar_;
+  fx::FormulaView *t18Symmetric_ = nullptr, *t18Adjugate_ = nullptr;
 
   // "解　答" of problem k: CmdT2(k), opening its solution window.
   void solution(int problem);

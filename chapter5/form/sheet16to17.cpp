@@ -69,9 +69,10 @@ void Form50::buildProblems16to17() {
     l->setObjectName(element("Labch5T16", k));
     l->setFont(s.textFont());
     s.put(l, Align::Baseline, k == 0 ? shell::Sheet::kAuto : 0);
+    t16Questions_.push_back(l);
   }
   s.answer(QStringLiteral("Txtch5T16"), kCodeBox);
-  s.text(QStringLiteral("（-1表示小于零，0表示等于零，1表示大于零）"), element("Labch5T16", 4));
+  t16Questions_.push_back(s.text(QStringLiteral("（-1表示小于零，0表示等于零，1表示大于零）"), element("Labch5T16", 4)));
   s.line();
   const double left = s.style().indent, arrowAt = left + kMapSide + kMapGap,
                afterAt = arrowAt + kArrowWidth + kMapGap;
@@ -85,6 +86,8 @@ void Form50::buildProblems16to17() {
   // Exactly at their columns: the gaps are those of the design.
   s.put(arrow, Align::Centre, 0, arrowAt);
   s.put(after, Align::Centre, 0, afterAt);
+  t16Before_ = before;
+  t16After_ = after;
   focusOnClick(before);
   focusOnClick(after);
   s.line();
@@ -103,6 +106,7 @@ void Form50::buildProblems16to17() {
   s.line();
   vb::PictureBox* curve = picture(s, "PictureCh5T17", kCurveWidth, kCurveHeight);
   focusOnClick(curve);
+  t17Curve_ = curve;
   s.put(curve, Align::Centre, shell::Sheet::kAuto, s.style().indent);
   s.line();
   s.formula(QStringLiteral("(1) 二次型 f(x, y) = X^TAX 的正定性为"));
@@ -119,17 +123,16 @@ void Form50::buildProblems16to17() {
 void Form50::loadProblems16to17() {
   using namespace sheet16to17;
   // The first question's layout until a paper chooses one.
-  for (int k = 0; k <= 4; ++k) findChild<QWidget*>(element("Labch5T16", k))->setVisible(k == 0);
+  for (size_t k = 0; k < t16Questions_.size(); ++k) t16Questions_[k]->setVisible(k == 0);
 }
 
 void Form50::drawProblems16to17() {
   using namespace sheet16to17;
   const Paper& p = *paper_;
-  for (int k = 0; k < 4; ++k) findChild<QWidget*>(element("Labch5T16", k))->setVisible(k + 1 == p.T16Kind);
-  findChild<QWidget*>(element("Labch5T16", 4))->setVisible(p.T16Kind != t16::Eigenvalue);
-  drawUnitVectorMap(*findChild<vb::PictureBox*>(QStringLiteral("PictureCh5T161")),
-                    *findChild<vb::PictureBox*>(QStringLiteral("PictureCh5T162")), p.T16Matrix);
-  drawQuadraticCurve(*findChild<vb::PictureBox*>(QStringLiteral("PictureCh5T17")), p.T17Eig1, p.T17Eig2);
+  for (int k = 0; k < 4; ++k) t16Questions_[size_t(k)]->setVisible(k + 1 == p.T16Kind);
+  t16Questions_[4]->setVisible(p.T16Kind != t16::Eigenvalue);
+  drawUnitVectorMap(*t16Before_, *t16After_, p.T16Matrix);
+  drawQuadraticCurve(*t17Curve_, p.T17Eig1, p.T17Eig2);
 }
 
 }  // namespace ch5

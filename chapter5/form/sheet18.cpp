@@ -80,7 +80,8 @@ void Form50::buildProblem18() {
 
   // Variant 3: three statements in one place, the widest laid out.
   s.problem(frameName(3), kAfterHeading);
-  s.formula(QString::fromUtf8(kSimilar[2]), element("OLECh5T18_3", 2));
+  t18Similar_.assign(3, nullptr);
+  t18Similar_[2] = s.formula(QString::fromUtf8(kSimilar[2]), element("OLECh5T18_3", 2));
   for (int k : {0, 1}) {
     auto* f = new fx::FormulaView(s.parent());
     f->setObjectName(element("OLECh5T18_3", k));
@@ -88,6 +89,7 @@ void Form50::buildProblem18() {
     f->setMarkup(QString::fromUtf8(kSimilar[k]));
     f->setMinimumSize(f->sizeHint());  // never narrower than its text
     s.stack(f);
+    t18Similar_[size_t(k)] = f;
   }
   answerLines(3);
 
@@ -105,7 +107,7 @@ void Form50::buildProblem18() {
   // Variant 5: the first statement carries 2r, r^2 - 1 and r, written into
   // it when drawn; the second, without numbers, takes its place.
   s.problem(frameName(5), kAfterHeading);
-  s.formula(symmetricStatement(QStringLiteral("+18"), QStringLiteral("+80"), QStringLiteral("+9")),
+  t18Symmetric_ = s.formula(symmetricStatement(QStringLiteral("+18"), QStringLiteral("+80"), QStringLiteral("+9")),
             element("OLECh5T18_5", 0));
   auto* adjugate = new fx::FormulaView(s.parent());
   adjugate->setObjectName(element("OLECh5T18_5", 1));
@@ -113,6 +115,7 @@ void Form50::buildProblem18() {
   adjugate->setMarkup(QString::fromUtf8(kAdjugate));
   adjugate->setMinimumSize(adjugate->sizeHint());  // may be wider than the first
   s.stack(adjugate);
+  t18Adjugate_ = adjugate;
   for (int i = 0; i < 3; ++i) s.hidden(element("Lab5T18_5", i));
   answerLines(5);
 }
@@ -120,9 +123,9 @@ void Form50::buildProblem18() {
 void Form50::loadProblem18() {
   using namespace sheet18;
   // The design shows the first variant under the heading.
-  for (int v = 1; v <= 5; ++v) findChild<vb::Frame*>(frameName(v))->setVisible(v == 1);
-  for (int k = 0; k < 3; ++k) findChild<QWidget*>(element("OLECh5T18_3", k))->setVisible(k == 2);
-  findChild<QWidget*>(element("OLECh5T18_5", 1))->hide();
+  for (int v = 1; v <= 5; ++v) sheet().frame(frameName(v))->setVisible(v == 1);
+  for (size_t k = 0; k < t18Similar_.size(); ++k) t18Similar_[k]->setVisible(k == 2);
+  t18Adjugate_->hide();
 }
 
 void Form50::drawProblem18() {
@@ -131,18 +134,17 @@ void Form50::drawProblem18() {
   const int variant = p.T18Variant;
   QStringList order = {frameName(variant)};
   for (int v = 1; v <= 5; ++v) {
-    findChild<vb::Frame*>(frameName(v))->setVisible(v == variant);
+    sheet().frame(frameName(v))->setVisible(v == variant);
     if (v != variant) order << frameName(v);
   }
   sheet().reorder(order);
   if (variant == 3)
-    for (int k = 0; k < 3; ++k) findChild<QWidget*>(element("OLECh5T18_3", k))->setVisible(k == p.T18Statement);
+    for (size_t k = 0; k < t18Similar_.size(); ++k) t18Similar_[k]->setVisible(int(k) == p.T18Statement);
   if (variant == 5) {
     const auto caption = [&p](int i) { return qText(p.caption(ans::arrayName("Lab5T18_5", i))); };
-    auto* symmetric = findChild<fx::FormulaView*>(element("OLECh5T18_5", 0));
-    symmetric->setMarkup(symmetricStatement(caption(0), caption(1), caption(2)));
-    symmetric->setVisible(p.T18Statement == 0);
-    findChild<QWidget*>(element("OLECh5T18_5", 1))->setVisible(p.T18Statement == 1);
+    t18Symmetric_->setMarkup(symmetricStatement(caption(0), caption(1), caption(2)));
+    t18Symmetric_->setVisible(p.T18Statement == 0);
+    t18Adjugate_->setVisible(p.T18Statement == 1);
   }
 }
 
