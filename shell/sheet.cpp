@@ -82,6 +82,11 @@ vb::Frame* Sheet::problem(const QString& frameName, double before) {
 
 void Sheet::put(QWidget* w, Align align, int gapPx, double at) { current().pieces.push_back({w, align, gapPx, at}); }
 
+void Sheet::putFixed(QWidget* w) {
+  fixed_.push_back(w);
+  put(w);
+}
+
 void Sheet::stack(QWidget* w) { current().stacked.push_back(w); }
 
 MathLabel* Sheet::text(const QString& caption, const QString& name) {

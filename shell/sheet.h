@@ -110,6 +110,9 @@ class Sheet {
   vb::CommandButton* solution(const QString& name, const QString& window);
   // Any other widget (a picture), on the line.
   void put(QWidget* w, Align align = Align::Baseline, int gapPx = kAuto, double at = -1);
+  // A fixed text made by the caller (a heading laid out its own way), put on
+  // the line; the picture store keeps its look like those the sheet makes.
+  void putFixed(QWidget* w);
   // A widget laid exactly over the line's first piece (alternative pictures).
   void stack(QWidget* w);
   // The typing checks of a box for a proof's step list (steps 1..steps): a

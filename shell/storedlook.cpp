@@ -239,8 +239,13 @@ QImage BandLabel::drawLook() {
   return img;
 }
 
+const QImage* BandLabel::look() const {
+  const QImage* l = look_.find(this, kind(), text(), ink());
+  return l && l->size() == size() ? l : nullptr;
+}
+
 void BandLabel::paintEvent(QPaintEvent* e) {
-  if (const QImage* l = look_.find(this, kind(), text(), ink()); l && l->size() == size()) {
+  if (const QImage* l = look()) {
     QPainter(this).drawImage(0, 0, *l);
     return;
   }

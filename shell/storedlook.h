@@ -69,9 +69,10 @@ class PaintedBox : public vb::Frame {
   CoverPicture picture_;
 };
 
-// A fixed caption of a header band. On the design screen it paints its
-// stored look: the band's pixels under it with the caption drawn over them,
-// found only where it stands on a band of the same size, as it was drawn.
+// A caption of a header band. On the design screen it paints its stored
+// look: the band's pixels under it with the caption drawn over them, found
+// only where it stands on a band of the same size, as it was drawn. The
+// store holds the fixed captions and every total a paper can score.
 class BandLabel : public vb::Label {
  public:
   using vb::Label::Label;
@@ -79,11 +80,13 @@ class BandLabel : public vb::Label {
   QByteArray lookName() const;
   // The band under the label with the label's own painting over it.
   QImage drawLook();
+  bool lookFromStore() const { return look() != nullptr; }
 
  protected:
   void paintEvent(QPaintEvent* e) override;
 
  private:
+  const QImage* look() const;
   QColor ink() const;
   QByteArray kind() const;
   StoredLook look_;

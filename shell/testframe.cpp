@@ -49,6 +49,7 @@ namespace {
 const QColor kHeaderButton(215, 226, 244);
 constexpr double kClockLeft = 12930;
 const QColor kClockBack(255, 192, 192);
+constexpr int kMaxTotal = 100;  // every test is out of 100
 
 }  // namespace
 
@@ -60,6 +61,16 @@ std::vector<StoredPicture> TestFrame::bandLooks() const {
     b->ensurePolished();
     looks.push_back({b->lookName(), b->drawLook()});
   }
+  // The total is the one text drawn after a submit; from the store, it
+  // opens no bold face.
+  auto* total = static_cast<BandLabel*>(totalLabel);
+  total->ensurePolished();
+  const QString shown = total->text();
+  for (int score = 0; score <= kMaxTotal; ++score) {
+    total->setText(QString::number(score));
+    looks.push_back({total->lookName(), total->drawLook()});
+  }
+  total->setText(shown);
   return looks;
 }
 
@@ -110,7 +121,9 @@ TestFrame::TestFrame(const TestFrameConfig& config) : vb::Form(config.formName),
 
   auto* tc = caption(config.totalCaptionName, QStringLiteral("测试成绩"), 12840, 1080, 1080, 300);
   tc->setFont(vb::songti(10.5, true));
-  totalLabel = vb::makeLabel(Picture1, config.totalName, QString(), 13920, 1035, 900, 345);
+  totalLabel = new BandLabel(QString(), Picture1);
+  totalLabel->setObjectName(config.totalName);
+  twips::place(totalLabel, 13920, 1035, 900, 345);
   totalLabel->setFont(vb::songti(14, true));
   vb::setForeColor(totalLabel, QColor(200, 0, 0));
 

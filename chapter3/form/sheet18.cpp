@@ -75,11 +75,12 @@ class NoClick : public QObject {
 void heading(shell::Sheet& s) {
   s.problem(kSectionGap - s.style().lineGap);
   s.line(s.style().headLeft);
-  auto* head = vb::makeLabel(s.parent(), QStringLiteral("Label13"), QStringLiteral("五、证明题（5分）"), 0, 0);
+  auto* head = new shell::HeadingLabel(QStringLiteral("五、证明题（5分）"), s.parent());
+  head->setObjectName(QStringLiteral("Label13"));
   head->setFont(vb::songti(s.style().textPt, true));
   vb::autoSize(head);
   new NoClick(head);
-  s.put(head);
+  s.putFixed(head);
 }
 
 // How a list is given, and the list box with its proof button, whose clicks

@@ -1,8 +1,10 @@
 // The stored looks of a sheet's fixed texts against their widgets' own
 // drawing, and a window that paints from them against one that does not.
+#include <QLineEdit>
 #include <QTest>
 
 #include "chapter1/chapter1.h"
+#include "chapter1/form/form0.h"
 #include "chapter2/chapter2.h"
 #include "chapter3/chapter3.h"
 #include "chapter4/chapter4.h"
@@ -88,7 +90,7 @@ TEST_F(StoredLooks, HoldWhatTheWindowDrawsNow) {
     for (size_t i = 0; i < fixed.size(); ++i)
       EXPECT_TRUE(fromStore(fixed[i])) << fixed[i]->objectName().toStdString() << " " << fresh[i].name.toStdString();
     const std::vector<shell::StoredPicture> band = f->bandLooks();
-    EXPECT_EQ(band.size(), 6u);  // title, four field names, clock
+    EXPECT_EQ(band.size(), 6u + 101u);  // title, four field names, clock; the total at 0 to 100
     fresh.insert(fresh.end(), band.begin(), band.end());
     // Each "解　答" button: enabled or not, its window active or not, the
     // keyboard used or not.
@@ -140,6 +142,38 @@ TEST_F(StoredLooks, PaintTheButtonsAsTheStyleDoes) {
     shots[looks] = f->grab().toImage();
     close();
   }
+  EXPECT_EQ(differingOpaquePixels(shots[0], shots[1]), 0);
+}
+
+// The total a submit writes on the band: from the store, as its font draws
+// it; and an empty total draws nothing either way.
+TEST_F(StoredLooks, PaintTheTotalAsItsFontDoes) {
+  QImage shots[2];
+  QString totals[2];
+  for (bool looks : {true, false}) {
+    shell::useStoredLooks(looks);
+    auto* f = dynamic_cast<ch1::Form0*>(paper());
+    ASSERT_TRUE(f);
+    auto* total = dynamic_cast<shell::BandLabel*>(f->findChild<QWidget*>(QStringLiteral("Label5")));
+    ASSERT_TRUE(total);
+    EXPECT_FALSE(total->lookFromStore());
+    // Every other key: a total between the ends.
+    bool take = true;
+    for (const auto& [box, key] : f->paper()->keyAnswers()) {
+      if (auto* b = f->findChild<QLineEdit*>(QString::fromStdString(box)); b && take) b->setText(QString::fromStdString(key));
+      take = !take;
+    }
+    msg::queueAnswer(msg::Result::Yes);
+    f->findChild<QAbstractButton*>(QStringLiteral("Command2"))->click();
+    QCoreApplication::processEvents();
+    totals[looks] = total->text();
+    EXPECT_EQ(total->lookFromStore(), looks);
+    shots[looks] = f->findChild<QWidget*>(QStringLiteral("Picture1"))->grab().toImage();
+    close();
+  }
+  EXPECT_EQ(totals[0], totals[1]);
+  EXPECT_GT(totals[1].toInt(), 0);
+  EXPECT_LT(totals[1].toInt(), 100);
   EXPECT_EQ(differingOpaquePixels(shots[0], shots[1]), 0);
 }
 
