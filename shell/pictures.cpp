@@ -438,9 +438,10 @@ QPixmap loadResPicture(int id) {
 std::vector<StoredPicture> designPictures() {
   std::vector<StoredPicture> v;
   v.push_back({sized("background", kBackgroundDesign), drawBackground(kBackgroundDesign)});
-  for (int i = 0; i < 6; ++i)
-    for (FaceState s : {FaceState::Normal, FaceState::Hover, FaceState::Pressed})
-      v.push_back({faceName(i, s, kFaceDesign), drawButtonFace(i, kFaceDesign, s)});
+  // State by state: the start window shows six normal faces together, and a
+  // page read for one of them then brings in no hover or pressed face.
+  for (FaceState s : {FaceState::Normal, FaceState::Hover, FaceState::Pressed})
+    for (int i = 0; i < 6; ++i) v.push_back({faceName(i, s, kFaceDesign), drawButtonFace(i, kFaceDesign, s)});
   for (int n : kIconSizes) v.push_back({sized("icon", QSize(n, n)), drawIcon(n)});
   for (QSize s : kHeaderDesign) v.push_back({sized("header", s), drawHeader(s)});
   v.push_back({paperName(kCoverPaperDesign.width()), drawCoverPaper(kCoverPaperDesign)});

@@ -1,11 +1,15 @@
 #include "shell/picturestore.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QSaveFile>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -144,5 +148,16 @@ QImage storedPicture(const QByteArray& name, int rows) {
 }
 
 bool fromStore(const QImage& image) { return !image.isNull() && store().holds(image.constBits()); }
+
+void releasePages(const QImage& image) {
+  if (!fromStore(image)) return;
+  const long page = sysconf(_SC_PAGESIZE);
+  if (page <= 0) return;
+  const auto begin = reinterpret_cast<std::uintptr_t>(image.constBits());
+  const auto end = begin + std::uintptr_t(image.bytesPerLine()) * std::uintptr_t(image.height());
+  // Whole pages only: the first and last may hold a neighbour too.
+  const std::uintptr_t first = (begin + page - 1) / page * page, last = end / page * page;
+  if (first < last) madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+}
 
 }  // namespace shell

@@ -26,5 +26,9 @@ bool writePictureStore(const QString& path, const std::vector<StoredPicture>& pi
 // the store's own bytes.
 QImage storedPicture(const QByteArray& name, int rows = -1);
 bool fromStore(const QImage& image);
+// Gives back the memory pages that only this image of the store lies on: a
+// picture no longer shown. They stay in the system's file cache, and the
+// image still reads the same bytes if it is painted again.
+void releasePages(const QImage& image);
 
 }  // namespace shell

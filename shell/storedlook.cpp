@@ -231,6 +231,13 @@ void PaintedBox::paintEvent(QPaintEvent*) {
   if (!picture_.words.isNull()) p.drawImage(picture_.at, picture_.words);
 }
 
+void PaintedBox::hideEvent(QHideEvent*) {
+  if (title_.isEmpty()) return;
+  releasePages(picture_.paper);
+  releasePages(picture_.words);
+  picture_ = {};
+}
+
 QByteArray BandLabel::lookName() const { return shell::lookName(this, kind(), text(), ink()); }
 
 QImage BandLabel::drawLook() {

@@ -62,6 +62,9 @@ class PaintedBox : public vb::Frame {
 
  protected:
   void paintEvent(QPaintEvent*) override;
+  // A cover, once hidden, gives its picture's pages back: the first paper
+  // takes its place for the rest of the window's life.
+  void hideEvent(QHideEvent*) override;
 
  private:
   QString title_;

@@ -1,5 +1,6 @@
 // The stored pictures against the drawing code, the windows painting them on
 // the design screen, and the start window's click places on several screens.
+#include <QFile>
 #include <QTest>
 #include <algorithm>
 #include <ostream>
@@ -94,6 +95,39 @@ TEST_F(ShellTest, TheDesignScreenPaintsStraightFromTheStore) {
   f = qobject_cast<MainForm*>(vb::forms::show(QStringLiteral("mainForm")));
   EXPECT_FALSE(shell::fromStore(f->picture()));
   EXPECT_EQ(f->picture().size(), QSize(1366, 768));
+}
+
+// Kilobytes of the picture store this process holds in memory.
+long storeResidentKb() {
+  QFile maps(QStringLiteral("/proc/self/smaps"));
+  if (!maps.open(QIODevice::ReadOnly)) return -1;
+  long kb = 0;
+  bool inStore = false;
+  for (const QByteArray& line : maps.readAll().split('\n')) {
+    if (line.contains("-") && line.contains(" r")) inStore = line.endsWith("quilora-pictures.dat");
+    if (inStore && line.startsWith("Rss:")) kb += line.mid(4).trimmed().split(' ').front().toLong();
+  }
+  return kb;
+}
+
+TEST_F(ShellTest, AHiddenCoverGivesItsPagesBackAndPaintsTheSameAgain) {
+  const QString title = QString::fromUtf8("线性代数综合测试题");
+  vb::forms::registerForm(QStringLiteral("TBare"), [title] { return new BareTest(title, 1575); });
+  vb::Form* t = vb::forms::show(QStringLiteral("TBare"));
+  ASSERT_TRUE(t);
+  auto* cover = t->findChild<QWidget*>(QStringLiteral("Picture2"));
+  ASSERT_TRUE(cover && cover->isVisible());
+  const QImage shown = cover->grab().toImage();
+  const long before = storeResidentKb();
+  cover->hide();
+  const long after = storeResidentKb();
+  ASSERT_GT(before, 0);
+  // The paper alone is some 2.5 MB.
+  EXPECT_GT(before - after, 2000) << before << " KB, then " << after << " KB";
+  cover->show();
+  EXPECT_EQ(differingPixels(cover->grab().toImage(), shown), 0);
+  vb::forms::unload(QStringLiteral("TBare"));
+  flushDeletes();
 }
 
 class StartWindowScreens : public ShellTest, public ::testing::WithParamInterface<QSize> {};
