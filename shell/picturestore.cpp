@@ -6,11 +6,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QHash>
 #include <QSaveFile>
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace shell {
@@ -24,12 +24,13 @@ namespace {
 // each carry megabytes, and nothing relinks when a picture changes. Without
 // the file, or for a size it lacks, the pictures are drawn as before.
 //
-// Layout: StoreHead, `count` StoreEntry, then the pixels: rows of
+// Layout: StoreHead, `count` StoreEntry sorted by name (looked up in place,
+// so opening the store reads no more than its head), then the pixels: rows of
 // premultiplied ARGB32 (opaque pictures are read as RGB32, the same bytes),
-// each picture at a 64-byte boundary. Built and read on the same machine,
-// so in its byte order.
+// each picture at a 64-byte boundary, in the order the build drew them.
+// Built and read on the same machine, so in its byte order.
 const char* const kStoreFile = "quilora-pictures.dat";  // as app/CMakeLists.txt names it
-constexpr char kMagic[8] = {'Q', 'L', 'P', 'I', 'C', 'S', '0', '1'};
+constexpr char kMagic[8] = {'Q', 'L', 'P', 'I', 'C', 'S', '0', '2'};
 struct StoreHead {
   char magic[8];
   quint32 count;
@@ -45,6 +46,10 @@ struct StoreEntry {
 };
 static_assert(sizeof(StoreHead) == 16 && sizeof(StoreEntry) == 96);
 
+int compareName(const char* entryName, const QByteArray& name) {
+  return std::strncmp(entryName, name.constData(), sizeof StoreEntry::name);
+}
+
 class Store {
  public:
   Store() {
@@ -59,24 +64,31 @@ class Store {
     if (std::memcmp(head.magic, kMagic, sizeof kMagic) != 0 || head.entrySize != sizeof(StoreEntry) ||
         head.count > quint64(size - qint64(sizeof head)) / sizeof(StoreEntry))
       return;
-    for (quint32 i = 0; i < head.count; ++i) {
-      StoreEntry e;
-      std::memcpy(&e, data + sizeof head + i * sizeof e, sizeof e);
-      const bool sane = e.name[sizeof e.name - 1] == 0 && e.width > 0 && e.height > 0 && e.width <= 1 << 14 &&
-                        e.height <= 1 << 14 && e.bytesPerLine == quint32(e.width) * 4 && e.offset % 64 == 0 &&
-                        e.offset <= quint64(size) && quint64(e.bytesPerLine) * e.height <= quint64(size) - e.offset;
-      if (sane) {
-        index_.insert(QByteArray(e.name), static_cast<int>(entries_.size()));
-        entries_.push_back(e);
-      }
-    }
     data_ = data;
     size_ = size;
+    count_ = head.count;
   }
 
-  const StoreEntry* find(const QByteArray& name) const {
-    const auto it = index_.constFind(name);
-    return it == index_.constEnd() ? nullptr : &entries_[size_t(*it)];
+  // The entry of that name, if the store holds a sound one.
+  std::optional<StoreEntry> find(const QByteArray& name) const {
+    if (name.size() >= qsizetype(sizeof StoreEntry::name)) return std::nullopt;
+    quint32 lo = 0, hi = count_;
+    while (lo < hi) {
+      const quint32 mid = lo + (hi - lo) / 2;
+      const char* entryName = reinterpret_cast<const char*>(entryAt(mid));
+      const int c = compareName(entryName, name);
+      if (c == 0) {
+        StoreEntry e;
+        std::memcpy(&e, entryAt(mid), sizeof e);
+        if (!sound(e)) return std::nullopt;
+        return e;
+      }
+      if (c < 0)
+        lo = mid + 1;
+      else
+        hi = mid;
+    }
+    return std::nullopt;
   }
 
   // The entry's first `rows` rows, over the mapped bytes (read-only: a
@@ -91,11 +103,17 @@ class Store {
   bool holds(const uchar* p) const { return data_ && p >= data_ && p < data_ + size_; }
 
  private:
+  const uchar* entryAt(quint32 i) const { return data_ + sizeof(StoreHead) + i * sizeof(StoreEntry); }
+  bool sound(const StoreEntry& e) const {
+    return e.name[sizeof e.name - 1] == 0 && e.width > 0 && e.height > 0 && e.width <= 1 << 14 &&
+           e.height <= 1 << 14 && e.bytesPerLine == quint32(e.width) * 4 && e.offset % 64 == 0 &&
+           e.offset <= quint64(size_) && quint64(e.bytesPerLine) * e.height <= quint64(size_) - e.offset;
+  }
+
   QFile file_;
   const uchar* data_ = nullptr;
   qint64 size_ = 0;
-  std::vector<StoreEntry> entries_;
-  QHash<QByteArray, int> index_;
+  quint32 count_ = 0;
 };
 
 const Store& store() {
@@ -130,10 +148,17 @@ bool writePictureStore(const QString& path, const std::vector<StoredPicture>& pi
     offset += quint64(e.bytesPerLine) * e.height;
     entries.push_back(e);
   }
+  std::vector<StoreEntry> table = entries;
+  std::sort(table.begin(), table.end(),
+            [](const StoreEntry& l, const StoreEntry& r) { return std::strncmp(l.name, r.name, sizeof l.name) < 0; });
+  if (std::adjacent_find(table.begin(), table.end(), [](const StoreEntry& l, const StoreEntry& r) {
+        return std::strncmp(l.name, r.name, sizeof l.name) == 0;
+      }) != table.end())
+    return false;  // one name, one picture
   QSaveFile f(path);
   if (!f.open(QIODevice::WriteOnly)) return false;
   f.write(reinterpret_cast<const char*>(&head), sizeof head);
-  f.write(reinterpret_cast<const char*>(entries.data()), qint64(entries.size() * sizeof(StoreEntry)));
+  f.write(reinterpret_cast<const char*>(table.data()), qint64(table.size() * sizeof(StoreEntry)));
   for (size_t i = 0; i < entries.size(); ++i) {
     f.write(QByteArray(int(entries[i].offset - f.pos()), '\0'));
     for (int y = 0; y < images[i].height(); ++y)
@@ -143,7 +168,7 @@ bool writePictureStore(const QString& path, const std::vector<StoredPicture>& pi
 }
 
 QImage storedPicture(const QByteArray& name, int rows) {
-  const StoreEntry* e = store().find(name);
+  const std::optional<StoreEntry> e = store().find(name);
   return e ? store().image(*e, rows < 0 ? e->height : rows) : QImage();
 }
 
