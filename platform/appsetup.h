@@ -5,7 +5,10 @@ namespace vb {
 // thread.
 void initApplication();
 
-// Called first in main, before any window exists: maps the memory start-up
-// will touch in one go and keeps large buffers on the heap.
-void prepareStartupMemory();
+// Called first in main, before any window exists: keeps large buffers on the
+// heap and maps the `megabytes` of it that start-up will touch in one go.
+void prepareStartupMemory(int megabytes);
+// Maps `megabytes` more of the heap in one go, ahead of a window that will
+// touch them.
+void prepareHeap(int megabytes);
 }  // namespace vb

@@ -12,9 +12,10 @@
 #include "records/core/password.h"
 #include "records/ui/recordsforms.h"
 #include "records/ui/session.h"
+#include "shell/shell.h"
 
 int main(int argc, char** argv) {
-  vb::prepareStartupMemory();
+  vb::prepareStartupMemory(shell::kStartWindowHeapMb);
   vb::preferOffscreen();
   QApplication app(argc, argv);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
