@@ -131,7 +131,15 @@ std::vector<StoredPicture> sheetLooks(const Sheet& sheet) {
   return looks;
 }
 
-QStyleOptionButton SheetButton::option() const {
+std::vector<LookButton::Variant> LookButton::variants() {
+  std::vector<Variant> v;
+  for (bool enabled : {true, false})
+    for (bool active : {true, false})
+      for (bool keys : {false, true}) v.push_back({enabled, active, keys});
+  return v;
+}
+
+QStyleOptionButton LookButton::option() const {
   QStyleOptionButton o;
   initStyleOption(&o);
   if (drawing_) {
@@ -141,7 +149,7 @@ QStyleOptionButton SheetButton::option() const {
                                 (drawing_->keyboardFocusChange ? QStyle::State_KeyboardFocusChange : QStyle::State_None);
     o.state = (o.state & ~(QStyle::State_Enabled | QStyle::State_Active | QStyle::State_KeyboardFocusChange |
                            QStyle::State_HasFocus | QStyle::State_MouseOver | QStyle::State_Sunken)) |
-              drawn | QStyle::State_Raised;
+              drawn | QStyle::State_Raised | (drawing_->focused ? QStyle::State_HasFocus : QStyle::State_None);
     o.palette.setCurrentColorGroup(!drawing_->enabled ? QPalette::Disabled
                                    : drawing_->active ? QPalette::Active
                                                       : QPalette::Inactive);
@@ -149,20 +157,32 @@ QStyleOptionButton SheetButton::option() const {
   return o;
 }
 
-QByteArray SheetButton::kind(const QStyleOptionButton& o) const {
-  // Everything of the option the style draws from, and the style itself.
-  QByteArray k = "button";
+QByteArray LookButton::kind(const QStyleOptionButton& o) const {
+  // The numbers as their bytes: only the digest of the name is kept, and a
+  // button asks at every paint.
+  QByteArray k("button ");
+  k.reserve(k.size() + 4 * (7 + QPalette::NColorRoles) + 32);
+  const auto add = [&k](quint32 n) { k.append(reinterpret_cast<const char*>(&n), sizeof n); };
   for (int n : {o.rect.width(), o.rect.height(), int(o.state), int(o.features), int(o.direction),
                 int(o.palette.currentColorGroup()), int(o.icon.isNull())})
-    k += ' ' + QByteArray::number(n);
-  for (int r = 0; r < QPalette::NColorRoles; ++r)
-    k += ' ' + QByteArray::number(o.palette.color(QPalette::ColorRole(r)).rgba(), 16);
+    add(quint32(n));
+  for (int r = 0; r < QPalette::NColorRoles; ++r) add(o.palette.color(QPalette::ColorRole(r)).rgba());
   return k + ' ' + style()->metaObject()->className();
+}
+
+void LookButton::paintLive(QPaintEvent* e) {
+  if (!drawing_) return vb::CommandButton::paintEvent(e);
+  // What vb::CommandButton::paintEvent does, in the state being drawn.
+  {
+    QStylePainter p(this);
+    p.drawControl(QStyle::CE_PushButton, option());
+  }
+  if (drawing_->focused) vb::drawFocusMark(this);
 }
 
 const QImage* SheetButton::look(const QStyleOptionButton& o) const {
   // The focus mark is drawn over the style's drawing; none is stored.
-  if (drawing_ || hasFocus() || !o.icon.isNull()) return nullptr;
+  if (drawing() || hasFocus() || !o.icon.isNull()) return nullptr;
   const QImage* l = look_.find(this, kind(o), text(), o.palette.color(QPalette::ButtonText));
   return l && l->size() == size() ? l : nullptr;
 }
@@ -170,30 +190,94 @@ const QImage* SheetButton::look(const QStyleOptionButton& o) const {
 bool SheetButton::lookFromStore() { return look(option()) != nullptr; }
 
 void SheetButton::paintEvent(QPaintEvent* e) {
-  const QStyleOptionButton o = option();
-  if (const QImage* l = look(o); l && paintLook(this, *l)) return;
-  if (!drawing_) return vb::CommandButton::paintEvent(e);
-  // What QPushButton::paintEvent does, in the state being drawn.
-  QStylePainter p(this);
-  p.drawControl(QStyle::CE_PushButton, o);
+  if (const QImage* l = look(option()); l && paintLook(this, *l)) return;
+  paintLive(e);
 }
 
 std::vector<StoredPicture> SheetButton::drawLooks() {
   const StoredLooksOff drawn;
   ensurePolished();
   std::vector<StoredPicture> looks;
-  for (bool enabled : {true, false})
-    for (bool active : {true, false})
-      for (bool keys : {false, true}) {
-        const Variant v{enabled, active, keys};
-        drawing_ = &v;
-        const QStyleOptionButton o = option();
-        QImage img(size(), QImage::Format_RGB32);
-        img.fill(Qt::white);
-        render(&img, QPoint(), QRegion(), QWidget::RenderFlags());
-        looks.push_back({shell::lookName(this, kind(o), text(), o.palette.color(QPalette::ButtonText)), img});
-        drawing_ = nullptr;
-      }
+  for (const Variant& v : variants()) {
+    drawAs(&v);
+    const QStyleOptionButton o = option();
+    QImage img(size(), QImage::Format_RGB32);
+    img.fill(Qt::white);
+    render(&img, QPoint(), QRegion(), QWidget::RenderFlags());
+    looks.push_back({shell::lookName(this, kind(o), text(), o.palette.color(QPalette::ButtonText)), img});
+    drawAs(nullptr);
+  }
+  return looks;
+}
+
+void BandButton::makeRow(const std::vector<BandButton*>& row) {
+  const auto shared = std::make_shared<const std::vector<BandButton*>>(row);
+  for (BandButton* b : row) b->row_ = shared;
+}
+
+QRect BandButton::rowRect() const {
+  QRect r;
+  for (const BandButton* b : *row_) r |= b->geometry();
+  return r;
+}
+
+QByteArray BandButton::rowKind() const {
+  // The band under the row, and each button's place, caption and option;
+  // the name holds the first one's font, and a button with another says so.
+  const BandButton* first = row_->front();
+  const QRect r = rowRect();
+  QByteArray k = "band buttons";
+  for (int n : {parentWidget()->width(), parentWidget()->height(), r.x(), r.y(), r.width(), r.height()})
+    k += ' ' + QByteArray::number(n);
+  for (const BandButton* b : *row_) {
+    k += " | " + QByteArray::number(b->x()) + ' ' + QByteArray::number(b->y()) + ' ' + b->text().toUtf8() + ' ' +
+         b->kind(b->option());
+    if (b->font() != first->font()) k += ' ' + b->font().key().toUtf8();
+  }
+  return k;
+}
+
+const QImage* BandButton::look() const {
+  if (!row_) return nullptr;
+  for (const BandButton* b : *row_)
+    if (b->drawing() || !b->icon().isNull()) return nullptr;
+  const QImage* l = look_.find(row_->front(), rowKind(), QString(), QColor());
+  return l && l->size() == rowRect().size() ? l : nullptr;
+}
+
+bool BandButton::lookFromStore() const { return look() != nullptr; }
+
+void BandButton::paintEvent(QPaintEvent* e) {
+  if (const QImage* l = look()) {
+    QPainter(this).drawImage(QPoint(0, 0), *l, QRect(pos() - rowRect().topLeft(), size()));
+    return;
+  }
+  paintLive(e);
+}
+
+std::vector<StoredPicture> BandButton::drawRowLooks() {
+  const StoredLooksOff drawn;
+  const std::vector<BandButton*>& row = *row_;
+  for (BandButton* b : row) b->ensurePolished();
+  const QRect r = rowRect();
+  std::vector<StoredPicture> looks;
+  std::vector<Variant> states(row.size());
+  const int n = static_cast<int>(row.size());
+  for (bool active : {true, false})
+    for (bool keys : {false, true})
+      for (unsigned enabled = 0; enabled < (1u << n); ++enabled)
+        for (int focus = -1; focus < n; ++focus) {
+          if (focus >= 0 && !(enabled >> focus & 1u)) continue;  // only an enabled button takes the focus
+          for (int i = 0; i < n; ++i) {
+            states[size_t(i)] = {bool(enabled >> i & 1u), active, keys, i == focus};
+            row[size_t(i)]->drawAs(&states[size_t(i)]);
+          }
+          // Painted in turn over the band, as the window paints them.
+          QImage img = headerPicture(parentWidget()->size()).copy(r).convertToFormat(QImage::Format_RGB32);
+          for (BandButton* b : row) b->render(&img, b->pos() - r.topLeft(), QRegion(), QWidget::RenderFlags());
+          looks.push_back({shell::lookName(row.front(), rowKind(), QString(), QColor()), img});
+          for (BandButton* b : row) b->drawAs(nullptr);
+        }
   return looks;
 }
 

@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QString>
 #include <QStyleOptionButton>
+#include <memory>
 #include <vector>
 
 #include "platform/controls.h"
@@ -95,14 +96,42 @@ class BandLabel : public vb::Label {
   StoredLook look_;
 };
 
-// A sheet's "解　答" button. In the states a student finds it in, untouched
-// by mouse and focus (enabled or not, its window active or not), it paints
-// its stored look over the sheet's white instead of laying out its caption
-// and bevel again; in any other state the style draws it.
-class SheetButton : public vb::CommandButton {
-  Q_OBJECT
+// A button that paints a stored look in the states a student finds it in,
+// untouched by mouse and focus: enabled or not, its window active or not,
+// the keyboard used or not. In any other state the style draws it.
+class LookButton : public vb::CommandButton {
  public:
   using vb::CommandButton::CommandButton;
+
+  struct Variant {
+    bool enabled, active, keyboardFocusChange;
+    bool focused = false;  // with the focus and its mark
+  };
+  // Each of those states, unfocused (drawn in this order).
+  static std::vector<Variant> variants();
+
+ protected:
+  // The style's option now, or in the state being drawn (drawAs()).
+  QStyleOptionButton option() const;
+  // Everything of the option the style draws from, and the style itself;
+  // empty in a state no look is kept for.
+  QByteArray kind(const QStyleOptionButton& o) const;
+  // Paints as the style does, in the state being drawn.
+  void paintLive(QPaintEvent* e);
+  // Sets the state the look being drawn shows (nullptr: the real one).
+  void drawAs(const Variant* v) { drawing_ = v; }
+  bool drawing() const { return drawing_ != nullptr; }
+
+ private:
+  const Variant* drawing_ = nullptr;
+};
+
+// A sheet's "解　答" button: its look is its painting over the sheet's white,
+// instead of laying out its caption and bevel again.
+class SheetButton : public LookButton {
+  Q_OBJECT
+ public:
+  using LookButton::LookButton;
 
   bool lookFromStore();
   // Its looks in those states, drawn now by the style as it paints them.
@@ -112,13 +141,36 @@ class SheetButton : public vb::CommandButton {
   void paintEvent(QPaintEvent* e) override;
 
  private:
-  struct Variant {
-    bool enabled, active, keyboardFocusChange;
-  };
-  QStyleOptionButton option() const;
-  QByteArray kind(const QStyleOptionButton& o) const;
   const QImage* look(const QStyleOptionButton& o) const;
-  const Variant* drawing_ = nullptr;  // the state drawLooks() draws it in
+  StoredLook look_;
+};
+
+// The header band's buttons (generate, submit, report). They overlap by a
+// pixel, so a look is of the row: the band under them with each button
+// painted over it in turn, for every state of the row (any of them enabled,
+// one of those with the focus or none), and each button paints its own part
+// of it. While any of them is in a state no look is kept for (hovered,
+// pressed), all of them are drawn by the style.
+class BandButton : public LookButton {
+  Q_OBJECT
+ public:
+  using LookButton::LookButton;
+
+  // Makes `row` (in the order they were made, which is the order they are
+  // painted in) one row.
+  static void makeRow(const std::vector<BandButton*>& row);
+  bool lookFromStore() const;
+  // The row's looks in every state, drawn now over the band by the style.
+  std::vector<StoredPicture> drawRowLooks();
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  QRect rowRect() const;
+  QByteArray rowKind() const;
+  const QImage* look() const;
+  std::shared_ptr<const std::vector<BandButton*>> row_;
   StoredLook look_;
 };
 

@@ -75,6 +75,8 @@ std::vector<StoredPicture> TestFrame::bandLooks() const {
     looks.push_back({total->lookName(), total->drawLook()});
   }
   total->setText(shown);
+  const std::vector<StoredPicture> buttons = static_cast<BandButton*>(generateButton)->drawRowLooks();
+  looks.insert(looks.end(), buttons.begin(), buttons.end());
   return looks;
 }
 
@@ -106,9 +108,19 @@ TestFrame::TestFrame(const TestFrameConfig& config) : vb::Form(config.formName),
   titleLabel->setAlignment(Qt::AlignCenter);
   titleLabel->setStyleSheet(QStringLiteral("color: rgb(30, 60, 120);"));
 
-  generateButton = vb::makeButton(Picture1, config.generateName, QStringLiteral("生成试题"), 8400, 960, 1335, 495);
-  submitButton = vb::makeButton(Picture1, config.submitName, QStringLiteral("提　交"), 9720, 960, 1335, 495);
-  reportButton = vb::makeButton(Picture1, config.reportName, QStringLiteral("试卷分析"), 11040, 960, 1335, 495);
+  auto button = [this](const QString& name, const QString& text, double left) {
+    auto* b = new BandButton(text, Picture1);
+    b->setObjectName(name);
+    twips::place(b, left, 960, 1335, 495);
+    return b;
+  };
+  auto* generate = button(config.generateName, QStringLiteral("生成试题"), 8400);
+  auto* submit = button(config.submitName, QStringLiteral("提　交"), 9720);
+  auto* report = button(config.reportName, QStringLiteral("试卷分析"), 11040);
+  BandButton::makeRow({generate, submit, report});
+  generateButton = generate;
+  submitButton = submit;
+  reportButton = report;
   // Reached by Tab, but a click leaves the focus in the answer box: after
   // the submit question is answered No, typing goes on where it was.
   for (QPushButton* b : {generateButton, submitButton, reportButton}) b->setFocusPolicy(Qt::TabFocus);

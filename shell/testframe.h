@@ -125,8 +125,8 @@ class TestFrame : public vb::Form {
   Sheet& sheet() { return *sheet_; }
   const Sheet& sheet() const { return *sheet_; }
   // The looks of the header band's fixed captions (title, field names,
-  // clock) and of the total showing each score from 0 to 100, each over the
-  // band's pixels under it, drawn now.
+  // clock), of the total showing each score from 0 to 100 and of the row of
+  // buttons in each state, each over the band's pixels under it, drawn now.
   std::vector<StoredPicture> bandLooks() const;
 
   // Builds whatever of the sheet the window leaves until a paper first needs

@@ -90,7 +90,10 @@ TEST_F(StoredLooks, HoldWhatTheWindowDrawsNow) {
     for (size_t i = 0; i < fixed.size(); ++i)
       EXPECT_TRUE(fromStore(fixed[i])) << fixed[i]->objectName().toStdString() << " " << fresh[i].name.toStdString();
     const std::vector<shell::StoredPicture> band = f->bandLooks();
-    EXPECT_EQ(band.size(), 6u + 101u);  // title, four field names, clock; the total at 0 to 100
+    // Title, four field names, clock; the total at 0 to 100; the three
+    // buttons each enabled or not, with the focus on none or on one of the
+    // enabled (20 rows), the window active or not, the keyboard used or not.
+    EXPECT_EQ(band.size(), 6u + 101u + 20u * 2u * 2u);
     fresh.insert(fresh.end(), band.begin(), band.end());
     // Each "解　答" button: enabled or not, its window active or not, the
     // keyboard used or not.
@@ -143,6 +146,38 @@ TEST_F(StoredLooks, PaintTheButtonsAsTheStyleDoes) {
     close();
   }
   EXPECT_EQ(differingOpaquePixels(shots[0], shots[1]), 0);
+}
+
+// The band's buttons over the cover, where the generate button has the focus,
+// the paper and the submitted paper; with the mouse over one of them no look
+// holds, and the row draws itself: all three buttons, since each paints over
+// its neighbour's edge.
+TEST_F(StoredLooks, PaintTheBandButtonsAsTheStyleDoes) {
+  for (int stage = 0; stage < 4; ++stage) {
+    SCOPED_TRACE(stage);
+    QImage shots[2];
+    for (bool looks : {true, false}) {
+      shell::useStoredLooks(looks);
+      auto* f = stage == 0 ? dynamic_cast<shell::TestFrame*>(vb::forms::show(QStringLiteral("Form0"))) : paper();
+      ASSERT_TRUE(f);
+      QCoreApplication::processEvents();
+      if (stage >= 2) {
+        msg::queueAnswer(msg::Result::Yes);
+        f->findChild<QAbstractButton*>(QStringLiteral("Command2"))->click();
+        QCoreApplication::processEvents();
+      }
+      QWidget* band = f->findChild<QWidget*>(QStringLiteral("Picture1"));
+      const QList<shell::BandButton*> buttons = band->findChildren<shell::BandButton*>(Qt::FindDirectChildrenOnly);
+      ASSERT_EQ(buttons.size(), 3);
+      if (stage == 3) buttons[1]->setAttribute(Qt::WA_UnderMouse);
+      EXPECT_EQ(buttons[0]->hasFocus(), stage == 0);
+      for (const shell::BandButton* b : buttons)
+        EXPECT_EQ(b->lookFromStore(), looks && stage < 3) << b->objectName().toStdString();
+      shots[looks] = band->grab().toImage();
+      close();
+    }
+    EXPECT_EQ(differingOpaquePixels(shots[0], shots[1]), 0);
+  }
 }
 
 // The total a submit writes on the band: from the store, as its font draws
@@ -221,3 +256,4 @@ TEST_F(StoredLooks, StayUnusedAtAnotherPixelRatio) {
 }
 
 }  // namespace
+
