@@ -97,8 +97,9 @@ class BandLabel : public vb::Label {
 };
 
 // A button that paints a stored look in the states a student finds it in,
-// untouched by mouse and focus: enabled or not, its window active or not,
-// the keyboard used or not. In any other state the style draws it.
+// untouched by the mouse: enabled or not, its window active or not, the
+// keyboard used or not (and, for some, with the focus). In any other state
+// the style draws it.
 class LookButton : public vb::CommandButton {
  public:
   using vb::CommandButton::CommandButton;
@@ -113,8 +114,8 @@ class LookButton : public vb::CommandButton {
  protected:
   // The style's option now, or in the state being drawn (drawAs()).
   QStyleOptionButton option() const;
-  // Everything of the option the style draws from, and the style itself;
-  // empty in a state no look is kept for.
+  // Everything of the option the style draws from, and the style itself: a
+  // state no look is kept for gives a name the store does not hold.
   QByteArray kind(const QStyleOptionButton& o) const;
   // Paints as the style does, in the state being drawn.
   void paintLive(QPaintEvent* e);
