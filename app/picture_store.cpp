@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
     keep(shell::sheetLooks(test->sheet()));
     keep(shell::buttonLooks(test->sheet()));
     keep(test->bandLooks());
+    keep(shell::sheetHeights(test->sheet(), QString::fromLatin1(name)));
     vb::forms::unload(QString::fromLatin1(name));
   }
 

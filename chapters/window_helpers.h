@@ -316,6 +316,14 @@ inline void nonZeroSolutionStatement(shell::Sheet& s, const QString& lead, const
 // sheet's builders take it from their test window.
 using SolutionButton = std::function<void(int k)>;
 
+// A problem the sheet sets in its frame `frame`, `before` twips under the
+// last block, built by `problem` when the student first needs it.
+using Problem = void (*)(shell::Sheet& s, const SolutionButton& solution);
+inline void later(shell::Sheet& s, const QString& frame, double before, Problem problem,
+                  const SolutionButton& solution) {
+  s.later(frame, before, [&s, problem, solution] { problem(s, solution); });
+}
+
 // Client height of a window whose content is `content` twips tall: at most
 // what the screen holds; the scroll bar reaches the rest.
 inline double clientHeight(double content) { return std::min(content, twips::screenHeight() - 900); }

@@ -9,6 +9,7 @@
 #include "shell/storedlook.h"
 #include "shell/testframe.h"
 #include "platform/twips.h"
+#include "shell/picturestore.h"
 
 namespace shell {
 
@@ -24,7 +25,7 @@ Sheet::Sheet(TestFrame* frame, QWidget* sheet, const SheetStyle& style)
 }
 
 void Sheet::block(double before, vb::Frame* frame) {
-  blocks_.push_back({frame, before, {}});
+  blocks_.push_back({frame, before, {}, nullptr, -1, false, false});
   current_ = blocks_.size() - 1;
   parent_ = frame ? static_cast<QWidget*>(frame) : sheet_;
   line(style_.problemLeft);
@@ -71,6 +72,100 @@ vb::Label* Sheet::heading(const QString& name, const QString& caption, double be
 }
 
 void Sheet::problem(double before) { block(before, nullptr); }
+
+vb::Frame* Sheet::later(const QString& frameName, double before, std::function<void()> build) {
+  vb::Frame* f = problem(frameName, before);
+  const int px = storedHeight(frameName);
+  if (px < 0) {
+    build();
+  } else {
+    Block& b = blocks_.back();
+    b.build = std::move(build);
+    b.storedPx = px;
+    ++waiting_;
+  }
+  blocks_.back().later = true;
+  return f;
+}
+
+int Sheet::storedHeight(const QString& frameName) const {
+  // Only where the looks the heights were measured with are found too.
+  if (sheet_->devicePixelRatioF() != 1.0) return -1;
+  const QImage record = storedPicture(sheetHeightName(sheet_, frame_->config().formName, frameName, text_));
+  return record.isNull() ? -1 : record.offset().y();
+}
+
+Sheet::Built Sheet::build(size_t i) {
+  Built out;
+  if (!blocks_[i].build) return out;
+  out.frames.push_back(blocks_[i].frame);
+  const std::function<void()> make = std::move(blocks_[i].build);
+  blocks_[i].build = nullptr;
+  --waiting_;
+  const size_t keptCurrent = current_;
+  QWidget* const keptParent = parent_;
+  const size_t blocksBefore = blocks_.size();
+  current_ = i;
+  parent_ = blocks_[i].frame;
+  make();
+  Q_ASSERT(blocks_.size() == blocksBefore);
+  Q_UNUSED(blocksBefore);
+  current_ = keptCurrent;
+  parent_ = keptParent;
+  Block& b = blocks_[i];
+  // The captions its labels would hold had they been there all along.
+  for (const auto& [name, caption] : captions_.labels())
+    if (QLabel* l = labels_.value(QString::fromStdString(name)); l && b.frame->isAncestorOf(l))
+      l->setText(QString::fromStdString(caption));
+  // Pieces made inside a shown frame show as its own did, unless hidden.
+  if (b.frame->isVisible())
+    for (QObject* o : b.frame->children())
+      if (auto* w = qobject_cast<QWidget*>(o); w && !(w->testAttribute(Qt::WA_WState_ExplicitShowHide) && w->isHidden()))
+        w->show();
+  // Placed as layout() would have placed it: its frame where it stands, if
+  // shown, and its lines if the frame ever was.
+  if (b.placed && !b.frame->isHidden()) {
+    const int height = b.frame->height();
+    place(b, left(), b.frame->y());
+    out.moved = b.frame->height() != height;
+  } else if (b.placed) {
+    placeLines(b, 0, twips::toPx(style_.framePad));
+  }
+  return out;
+}
+
+Sheet::Built Sheet::buildWithin(int top, int bottom) {
+  Built out;
+  for (size_t i = 0; i < blocks_.size() && waiting_ > 0; ++i) {
+    const Block& b = blocks_[i];
+    if (!b.build || b.frame->isHidden() || b.frame->y() >= bottom || b.frame->y() + b.frame->height() <= top) continue;
+    const Built one = build(i);
+    out.frames.insert(out.frames.end(), one.frames.begin(), one.frames.end());
+    out.moved = out.moved || one.moved;
+  }
+  return out;
+}
+
+Sheet::Built Sheet::buildAll() {
+  Built out;
+  for (size_t i = 0; i < blocks_.size() && waiting_ > 0; ++i) {
+    const Built one = build(i);
+    out.frames.insert(out.frames.end(), one.frames.begin(), one.frames.end());
+    out.moved = out.moved || one.moved;
+  }
+  return out;
+}
+
+std::vector<std::pair<QString, int>> Sheet::laterHeights() {
+  buildAll();
+  std::vector<std::pair<QString, int>> out;
+  for (Block& b : blocks_)
+    if (b.later) {
+      const double height = twips::fromPx(placeLines(b, 0, twips::toPx(style_.framePad))) + style_.framePad;
+      out.emplace_back(b.frame->objectName(), twips::toPx(height));
+    }
+  return out;
+}
 
 vb::Frame* Sheet::problem(const QString& frameName, double before) {
   vb::Frame* f = vb::makeFrame(sheet_, frameName, 0, 0, style_.content, 1000);
@@ -240,9 +335,13 @@ vb::Label* Sheet::hidden(const QString& name, const QString& caption) {
   return l;
 }
 
-void Sheet::fill(const ans::Captions& captions) const {
-  for (const auto& [name, caption] : captions.labels())
-    if (QLabel* l = labels_.value(QString::fromStdString(name))) l->setText(QString::fromStdString(caption));
+void Sheet::fill(const ans::Captions& captions) {
+  for (const auto& [name, caption] : captions.labels()) {
+    if (QLabel* l = labels_.value(QString::fromStdString(name)))
+      l->setText(QString::fromStdString(caption));
+    else if (waiting_ > 0)
+      captions_.setCaption(name, caption);
+  }
 }
 
 vb::Frame* Sheet::frame(const QString& name) const {
@@ -264,31 +363,38 @@ void Sheet::reorder(const QStringList& frames) {
   for (size_t k = 0; k < places.size(); ++k) blocks_[places[k]] = moved[k];
 }
 
-int Sheet::layout() {
-  const int x0 = std::max(0, (sheet_->width() - twips::toPx(style_.content)) / 2);
+int Sheet::left() const { return std::max(0, (sheet_->width() - twips::toPx(style_.content)) / 2); }
+
+int Sheet::placeLines(Block& b, int ox, int top) {
   const int lineGap = twips::toPx(style_.lineGap);
+  for (Line& l : b.lines) {
+    SheetLine line(ox + twips::toPx(l.indent), text_);
+    for (const Piece& p : l.pieces) line.add(p.w, p.align, p.gap, p.at < 0 ? -1 : ox + twips::toPx(p.at));
+    top = line.place(top) + lineGap;
+    for (QWidget* w : l.stacked) w->setGeometry(l.pieces.front().w->geometry());
+  }
+  return top - lineGap;
+}
+
+int Sheet::place(Block& b, int x0, int y) {
+  b.placed = true;
+  if (!b.frame) return placeLines(b, x0, y);
+  // A problem still to be built keeps the height it will take.
+  const double height = b.build ? twips::fromPx(b.storedPx)
+                                : twips::fromPx(placeLines(b, 0, twips::toPx(style_.framePad))) + style_.framePad;
+  twips::place(b.frame, twips::fromPx(x0), twips::fromPx(y), style_.content, height);
+  return y + twips::toPx(height);
+}
+
+int Sheet::layout() {
+  const int x0 = left();
   int y = twips::toPx(style_.top);
   bool first = true;
   for (Block& b : blocks_) {
     if (b.frame && b.frame->isHidden()) continue;
     if (!first) y += twips::toPx(b.before);
     first = false;
-    const int ox = b.frame ? 0 : x0;
-    int top = b.frame ? twips::toPx(style_.framePad) : y;
-    for (Line& l : b.lines) {
-      SheetLine line(ox + twips::toPx(l.indent), text_);
-      for (const Piece& p : l.pieces) line.add(p.w, p.align, p.gap, p.at < 0 ? -1 : ox + twips::toPx(p.at));
-      top = line.place(top) + lineGap;
-      for (QWidget* w : l.stacked) w->setGeometry(l.pieces.front().w->geometry());
-    }
-    top -= lineGap;
-    if (b.frame) {
-      const double height = twips::fromPx(top) + style_.framePad;
-      twips::place(b.frame, twips::fromPx(x0), twips::fromPx(y), style_.content, height);
-      y += twips::toPx(height);
-    } else {
-      y = top;
-    }
+    y = place(b, x0, y);
   }
   return y;
 }

@@ -27,6 +27,8 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "answers/answer.h"
@@ -71,6 +73,7 @@ class Sheet {
   Sheet(TestFrame* frame, QWidget* sheet, const SheetStyle& style = {});
 
   const SheetStyle& style() const { return style_; }
+  QWidget* sheetWidget() const { return sheet_; }
   const QFont& textFont() const { return text_; }
 
   // --- blocks, in reading order; `before` is the space above the block.
@@ -85,6 +88,26 @@ class Sheet {
   // built when it is first needed (a problem drawn for the first time).
   // Blocks made after it still follow it on the sheet.
   void resume(vb::Frame* frame);
+  // A problem in its own frame whose pieces `build` puts on its first line
+  // and on (it makes no block of its own) when the problem is first needed:
+  // in view, reached by the keyboard or asked for by name. Meanwhile the
+  // empty frame takes the height the picture store keeps for it, which is
+  // the built one's on the design screen; without one it is built now.
+  vb::Frame* later(const QString& frameName, double before, std::function<void()> build);
+  // Whether a problem made with later() still waits to be built.
+  bool waiting() const { return waiting_ > 0; }
+  // Builds the waiting problems whose frames show within rows [top, bottom)
+  // of the sheet, or all of them. A problem built after the sheet was laid
+  // out is placed in its frame.
+  struct Built {
+    std::vector<vb::Frame*> frames;  // the problems built
+    bool moved = false;  // one came out of another height than its frame had
+  };
+  Built buildWithin(int top, int bottom);
+  Built buildAll();
+  // The frames made with later() and the heights their problems take, built,
+  // in pixels (what the picture store keeps).
+  std::vector<std::pair<QString, int>> laterHeights();
   // A new line in the current block (continuation lines use style().indent).
   void line(double indent = -1);
 
@@ -142,8 +165,9 @@ class Sheet {
   // The pieces whose text the sheet itself sets: words, headings, formulas
   // (what the picture store keeps a look of).
   const std::vector<QWidget*>& fixedTexts() const { return fixed_; }
-  // Writes every caption of a paper into the label of that name.
-  void fill(const ans::Captions& captions) const;
+  // Writes every caption of a paper into the label of that name; a problem
+  // built later takes its captions as it is built.
+  void fill(const ans::Captions& captions);
   // Lays the blocks whose frames appear in `frames` out in that order, in the
   // places those blocks take among the others (a drawn paper's order).
   void reorder(const QStringList& frames);
@@ -167,9 +191,21 @@ class Sheet {
     vb::Frame* frame;  // nullptr: straight on the sheet
     double before;
     std::vector<Line> lines;
+    std::function<void()> build;  // set while the problem waits
+    int storedPx = -1;            // its frame's height meanwhile
+    bool later = false;           // made with later()
+    bool placed = false;          // layout() has placed it
   };
   void block(double before, vb::Frame* frame);
   Line& current();
+  Built build(size_t i);
+  int left() const;
+  // Places b's lines from `top` down, `ox` from the left; the bottom of its
+  // last line.
+  int placeLines(Block& b, int ox, int top);
+  // Places block b at row y; the row under it.
+  int place(Block& b, int x0, int y);
+  int storedHeight(const QString& frameName) const;
 
   TestFrame* frame_;
   QWidget* sheet_;
@@ -184,6 +220,8 @@ class Sheet {
   std::vector<vb::CommandButton*> buttons_;
   QStringList windows_;
   std::vector<QWidget*> fixed_;
+  int waiting_ = 0;
+  ans::Captions captions_;  // the last paper's, for problems built later
 };
 
 }  // namespace shell

@@ -78,6 +78,28 @@ QByteArray lookName(const QWidget* w, const QByteArray& kind, const QString& tex
   return names.insert(key, "look " + h.result().toHex()).value();
 }
 
+QByteArray sheetHeightName(const QWidget* sheet, const QString& form, const QString& frame, const QFont& font) {
+  QCryptographicHash h(QCryptographicHash::Md5);
+  const QByteArray parts[] = {form.toUtf8(), frame.toUtf8(), font.key().toUtf8(),
+                              QByteArray::number(sheet->logicalDpiX()) + ' ' + QByteArray::number(sheet->logicalDpiY())};
+  for (const QByteArray& p : parts) {
+    h.addData(p);
+    h.addData(QByteArrayView("\n", 1));
+  }
+  return "height " + h.result().toHex();
+}
+
+std::vector<StoredPicture> sheetHeights(Sheet& sheet, const QString& form) {
+  std::vector<StoredPicture> out;
+  for (const auto& [frame, px] : sheet.laterHeights()) {
+    QImage record(1, 1, QImage::Format_ARGB32_Premultiplied);
+    record.fill(Qt::transparent);
+    record.setOffset(QPoint(0, px));
+    out.push_back({sheetHeightName(sheet.sheetWidget(), form, frame, sheet.textFont()), record});
+  }
+  return out;
+}
+
 const QImage* StoredLook::find(const QWidget* w, const QByteArray& kind, const QString& text,
                                const QColor& color) const {
   if (!g_useLooks) return nullptr;

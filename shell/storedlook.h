@@ -177,6 +177,12 @@ class BandButton : public LookButton {
 
 // The looks of the sheet's fixed texts, drawn now by their widgets.
 std::vector<StoredPicture> sheetLooks(const Sheet& sheet);
+
+// The name the height of a problem frame that `form` builds later is kept
+// under, for a sheet in `font` at its resolution; and the sheet's heights as
+// the store keeps them, each a one-pixel record whose offset is the height.
+QByteArray sheetHeightName(const QWidget* sheet, const QString& form, const QString& frame, const QFont& font);
+std::vector<StoredPicture> sheetHeights(Sheet& sheet, const QString& form);
 // The looks of its "解　答" buttons.
 std::vector<StoredPicture> buttonLooks(const Sheet& sheet);
 

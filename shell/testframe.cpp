@@ -181,6 +181,78 @@ TestFrame::TestFrame(const TestFrameConfig& config) : vb::Form(config.formName),
 
 TestFrame::~TestFrame() = default;
 
+QLabel* TestFrame::label(const QString& name) const {
+  QLabel* l = sheet_->label(name);
+  if (!l && sheet_->waiting()) {
+    const_cast<TestFrame*>(this)->buildProblems(true);
+    l = sheet_->label(name);
+  }
+  return l;
+}
+
+vb::TextBox* TestFrame::box(const QString& name) const {
+  vb::TextBox* b = sheet_->box(name);
+  if (!b && sheet_->waiting()) {
+    const_cast<TestFrame*>(this)->buildProblems(true);
+    b = sheet_->box(name);
+  }
+  return b;
+}
+
+vb::TextBox* TestFrame::findBox(const QString& name) { return box(name); }
+
+void TestFrame::buildWholeSheet() { buildWaiting(); }
+
+void TestFrame::buildProblems(bool all) {
+  if (!sheet_->waiting()) return;
+  const size_t boxesBefore = sheet_->boxes().size(), buttonsBefore = sheet_->solutionButtons().size();
+  Sheet::Built built;
+  if (all) {
+    built = sheet_->buildAll();
+  } else {
+    // Only once the sheet shows, and then the rows of it in view.
+    if (!Frame1->isVisible()) return;
+    built = sheet_->buildWithin(viewTop() - Frame1->y(), viewBottom() - Frame1->y());
+  }
+  if (built.frames.empty()) return;
+  const std::vector<vb::TextBox*>& boxes = sheet_->boxes();
+  for (size_t i = boxesBefore; i < boxes.size(); ++i) {
+    vb::TextBox* t = boxes[i];
+    const std::string name = t->objectName().toStdString();
+    for (const auto& [marked, right] : marks_)
+      if (marked == name) vb::setBackColor(t, right ? kBoxRight : kBoxWrong);
+    if (const qsizetype at = enterChain_.indexOf(t->objectName()); at >= 0)
+      connect(t, &vb::TextBox::KeyPress, this, [this, at, lineFeed = config_.enterOnLineFeed](int keyAscii) {
+        if (keyAscii == 13 || (lineFeed && keyAscii == 10)) enterFrom(size_t(at));
+      });
+  }
+  const std::vector<vb::CommandButton*>& buttons = sheet_->solutionButtons();
+  for (size_t i = buttonsBefore; i < buttons.size(); ++i) {
+    buttons[i]->setVisible(solutionsVisible_);
+    buttons[i]->setEnabled(solutionsEnabled_);
+  }
+  for (vb::Frame* f : built.frames) problemBuilt(f);
+  if (built.moved && Frame1->isVisible()) {
+    sheet_->layout();
+    fitScrollRange();
+  }
+  orderTabs();
+  if (!sheet_->waiting()) qApp->removeEventFilter(this);
+}
+
+void TestFrame::enterFrom(size_t at) {
+  for (qsizetype j = qsizetype(at) + 1; j < enterChain_.size(); ++j) {
+    vb::TextBox* next = box(enterChain_[j]);
+    if (!next) continue;
+    if (next->isEnabled() && next->isVisible()) {
+      next->setFocus(Qt::TabFocusReason);
+      return;
+    }
+    if (enterPast_ == EnterPast::Stop) return;
+  }
+}
+
+
 void TestFrame::SetNull() {
   for (vb::TextBox* t : sheet_->boxes()) {
     vb::setBackColor(t, kBoxWhite);
@@ -230,6 +302,7 @@ void TestFrame::layoutAtLoad() {
 }
 
 void TestFrame::Form_Load() {
+  if (sheet_->waiting()) qApp->installEventFilter(this);
   layoutAtLoad();
   scrollBar->hide();
   // Under the cover until the first paper, and out of the Tab order with it.
@@ -264,6 +337,7 @@ void TestFrame::generate() {
     currentUser().TestDate = clk::dateTimeText();
   }
   TestTokenCopy = static_cast<int>(TestToken);
+  marks_.clear();
   resetPaper();
   Picture2->hide();
   Frame1->show();
@@ -354,6 +428,8 @@ ans::Answers TestFrame::answers() const {
 }
 
 void TestFrame::applyScore(const ans::Score& s) {
+  // Boxes of problems not built yet take their colours when they are.
+  if (sheet_->waiting()) marks_ = s.boxes;
   for (const auto& [name, right] : s.boxes)
     if (vb::TextBox* t = sheet_->box(QString::fromStdString(name))) vb::setBackColor(t, right ? kBoxRight : kBoxWrong);
   shell::TestRecord& r = record();
@@ -391,7 +467,10 @@ void TestFrame::Timer1_Timer() {
   Label98->setText(elapsedText((clk::clock().monotonicMs() - record().StartTime) / 1000));
 }
 
-void TestFrame::scrollChange() { twips::setTop(Frame1, kSheetOrigin - scrollBar->value()); }
+void TestFrame::scrollChange() {
+  twips::setTop(Frame1, kSheetOrigin - scrollBar->value());
+  buildProblems(false);
+}
 
 int TestFrame::viewTop() const { return Picture1->y() + Picture1->height(); }
 
@@ -446,6 +525,13 @@ void TestFrame::keyPressEvent(QKeyEvent* e) {
 }
 
 bool TestFrame::eventFilter(QObject* obj, QEvent* e) {
+  // Tab and Shift+Tab run through the whole sheet: what waits is built
+  // before the focus moves.
+  if (e->type() == QEvent::KeyPress && sheet_->waiting() && obj->isWidgetType() &&
+      static_cast<QWidget*>(obj)->window() == this) {
+    const int key = static_cast<QKeyEvent*>(e)->key();
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) buildProblems(true);
+  }
   // On the bar too a page key turns a page, not one large change.
   if (obj == scrollBar && e->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(e);
@@ -531,6 +617,17 @@ std::vector<QWidget*> TestFrame::stackPictures(const QString& base, int last, do
     out.push_back(p);
   }
   return out;
+}
+
+void TestFrame::setEnterChain(const QStringList& chain, EnterPast past) {
+  enterChain_ = chain;
+  enterPast_ = past;
+  const bool lineFeed = config_.enterOnLineFeed;
+  for (qsizetype i = 0; i + 1 < chain.size(); ++i)
+    if (vb::TextBox* t = sheet_->box(chain[i]))
+      connect(t, &vb::TextBox::KeyPress, this, [this, i, lineFeed](int keyAscii) {
+        if (keyAscii == 13 || (lineFeed && keyAscii == 10)) enterFrom(size_t(i));
+      });
 }
 
 void TestFrame::setEnterChain(const std::vector<vb::TextBox*>& chain, EnterPast past) {

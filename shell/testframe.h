@@ -130,8 +130,14 @@ class TestFrame : public vb::Form {
   std::vector<StoredPicture> bandLooks() const;
 
   // Builds whatever of the sheet the window leaves until a paper first needs
-  // it (the picture store draws the looks of all of it).
-  virtual void buildWholeSheet() {}
+  // it or the student reaches it (the picture store draws the looks of all
+  // of it).
+  virtual void buildWholeSheet();
+  // Builds the problems the sheet leaves until they are needed
+  // (Sheet::later()), all of them, now.
+  void buildWaiting() { buildProblems(true); }
+  // The answer box of that name, built if its problem still waits.
+  vb::TextBox* findBox(const QString& name);
 
   // Makes a click on `w` (a label, frame, picture box, picture) hand the
   // focus to the scroll bar, so that the wheel scrolls the sheet.
@@ -180,11 +186,18 @@ class TestFrame : public vb::Form {
 
  protected:
 
+  // A problem of the sheet built later (Sheet::later()) has just been built,
+  // with the paper's captions and the window's states of its boxes and
+  // buttons: the window brings the rest of it to the paper.
+  virtual void problemBuilt(vb::Frame* frame) { Q_UNUSED(frame); }
+
   // Greys and disables a box, or makes it white and enabled again.
   static void setBoxGreyed(vb::TextBox* box, bool greyed);
   // Enter in box i moves the focus to box i + 1 of the chain; the last box
   // keeps it. A box that cannot take the focus stops the move or is skipped.
   void setEnterChain(const std::vector<vb::TextBox*>& chain, EnterPast past = EnterPast::Stop);
+  // The same by the boxes' names, for a sheet with problems built later.
+  void setEnterChain(const QStringList& chain, EnterPast past = EnterPast::Stop);
 
   // Closing over a paper with typed, unsubmitted answers asks first.
   void closeEvent(QCloseEvent* e) override;
@@ -192,9 +205,10 @@ class TestFrame : public vb::Form {
   bool eventFilter(QObject* obj, QEvent* e) override;
 
   shell::TestRecord& record() { return shell::testRecord(config_.test); }
-  // A label or an answer box of the sheet by name.
-  QLabel* label(const QString& name) const { return sheet_->label(name); }
-  vb::TextBox* box(const QString& name) const { return sheet_->box(name); }
+  // A label or an answer box of the sheet by name, built if its problem
+  // still waits.
+  QLabel* label(const QString& name) const;
+  vb::TextBox* box(const QString& name) const;
 
   // Controls of the frame, under their names in the config.
   vb::Frame* Picture1 = nullptr;  // header band
@@ -224,10 +238,18 @@ class TestFrame : public vb::Form {
   void refreshReport();
   void orderTabs();
   void scrollBy(double twipsDown);
+  // Builds the waiting problems now in view (or all), and gives what they
+  // made the paper's and the window's states.
+  void buildProblems(bool all);
+  void enterFrom(size_t at);
   TestFrameConfig config_;
   std::unique_ptr<Sheet> sheet_;
   std::vector<vb::Label*> bandCaptions_;
   bool solutionsVisible_ = true, solutionsEnabled_ = true;
+  // The boxes a submission marked, for boxes built after it.
+  std::vector<std::pair<std::string, bool>> marks_;
+  QStringList enterChain_;
+  EnterPast enterPast_ = EnterPast::Stop;
   bool generated_ = false;
   bool scored_ = false;
 };

@@ -47,9 +47,8 @@ Form40::Form40() : PaperWindow(frameConfig()) {
   buildProblem18();
   // Enter runs through TxtT2(1..87) and stops before a greyed box; the boxes
   // of problems 16 to 18 are not in the chain.
-  std::vector<vb::TextBox*> chain;
-  for (int i = 1; i <= 87; ++i) chain.push_back(answerBox(i));
-  std::erase(chain, nullptr);
+  QStringList chain;
+  for (int i = 1; i <= 87; ++i) chain << chapters::txtT2(i);
   setEnterChain(chain);
 }
 
@@ -64,6 +63,12 @@ void Form40::loadSheet() {
   loadProblem18();
   // Out of reach under the cover until a paper is generated.
   setSolutionButtons(true, false);
+}
+
+void Form40::problemBuilt(vb::Frame* frame) {
+  if (paper_ && (frame == sheet().frame(QStringLiteral("FrameCh4T16")) ||
+                 frame == sheet().frame(QStringLiteral("FrameCh4T17"))))
+    drawProblems15to17();
 }
 
 void Form40::showPaper() {

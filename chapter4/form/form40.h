@@ -36,6 +36,7 @@ class Form40 : public PaperWindow {
  protected:
   void loadSheet() override;
   void showPaper() override;
+  void problemBuilt(vb::Frame* frame) override;
   QStringList windowsToUnload() const override;
 
  private:

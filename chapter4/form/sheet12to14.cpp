@@ -32,8 +32,7 @@ void Form40::buildProblems12to14() {
   const QString txt = QStringLiteral("TxtT2");
 
   // 12. A basis of the solutions and a particular solution.
-  s.problem(frameT(11), kProblemGap);
-  {
+  s.later(frameT(11), kProblemGap, [this, &s, txt] {
     QStringList boxes = {txtT2(72)}, names = {element("LabT21501", 33), QStringLiteral("OLE20")};
     boxes << vb::arrayNames(txt, 56, 16);
     names << vb::arrayNames(QStringLiteral("LabT21501"), 34, 3) << vb::arrayNames(QStringLiteral("OLET21107"), 0, 4)
@@ -41,52 +40,51 @@ void Form40::buildProblems12to14() {
     chapters::solutionBasisProblem(s, QStringLiteral("12. 设有线性方程组"),
                                    vb::arrayNames(QStringLiteral("LabT21201"), 1, 3), boxes, [this] { solution(11); },
                                    names);
-  }
-  for (int i = 0; i < 32; ++i)
-    s.hidden(element("LabT11Jd", i), i >= 24 && i <= 27 ? QStringLiteral("Label6") : QString());
-  // The count typed frees or greys the third basis vector.
-  vb::TextBox* count = answerBox(72);
-  connect(count, &QLineEdit::textChanged, this, [this](const QString& text) {
-    const bool third = t12ThirdVectorGreyed(text.toStdString());
-    for (int i = 56; i <= 67; ++i) setBoxGreyed(answerBox(i), third && i >= 64);
-    update();
+    for (int i = 0; i < 32; ++i)
+      s.hidden(element("LabT11Jd", i), i >= 24 && i <= 27 ? QStringLiteral("Label6") : QString());
+    // The count typed frees or greys the third basis vector.
+    connect(answerBox(72), &QLineEdit::textChanged, this, [this](const QString& text) {
+      const bool third = t12ThirdVectorGreyed(text.toStdString());
+      for (int i = 56; i <= 67; ++i) setBoxGreyed(answerBox(i), third && i >= 64);
+      update();
+    });
   });
 
   // 13. Coordinates in a basis.
-  s.problem(frameT(13), kProblemGap);
-  {
+  s.later(frameT(13), kProblemGap, [this, &s, txt] {
     QStringList cells = vb::arrayNames(QStringLiteral("LabT3501"), 62, 9), names = {statement(71)};
     cells << vb::arrayNames(QStringLiteral("LabT3501"), 74, 3);
     names << statement(60) << statement(61) << statement(72) << statement(73) << statement(77) << statement(78)
           << statement(79) << statement(80) << vb::arrayNames(QStringLiteral("OLET3501"), 0, 4);
     chapters::coordinatesProblem(s, QStringLiteral("13. 设"), cells, vb::arrayNames(txt, 73, 3),
                                  [this] { solution(13); }, names);
-  }
-  for (int i = 0; i < 3; ++i) s.hidden(element("LabT13Jd", i));
+    for (int i = 0; i < 3; ++i) s.hidden(element("LabT13Jd", i));
+  });
 
   // 14. The transition matrix.
-  s.problem(frameT(14), kProblemGap);
-  s.text(QStringLiteral("14. 设"), statement(82));
-  for (int j = 0; j < 3; ++j) {
-    columnVector(s, QStringLiteral("\\alpha_%1").arg(j + 1), 83 + 3 * j, element("OLET3502", j));
-    if (j < 2) s.text(QStringLiteral("，"), statement(92 + j));
-  }
-  s.text(QStringLiteral("和"), statement(81));
-  for (int j = 0; j < 3; ++j) {
-    columnVector(s, QStringLiteral("\\beta_%1").arg(j + 1), 94 + 3 * j, element("OLET3502", 3 + j));
-    if (j < 2) s.text(QStringLiteral("，"), statement(103 + j));
-  }
-  s.line();
-  s.text(QStringLiteral("是"), statement(105));
-  s.formula(QStringLiteral("R^3"));
-  s.text(QStringLiteral("的两个基，则由基"), statement(106));
-  s.formula(QStringLiteral("\\alpha_1,\\,\\alpha_2,\\,\\alpha_3"));
-  s.text(QStringLiteral("到基"), statement(107));
-  s.formula(QStringLiteral("\\beta_1,\\,\\beta_2,\\,\\beta_3"));
-  s.text(QStringLiteral("的过渡矩阵是　P＝"), statement(108));
-  s.boxGrid(QStringLiteral("OLET3503"), 3, 3, fx::BracketKind::Round, vb::arrayNames(txt, 76, 9), kEntryBox);
-  solution(14);
-  for (int i = 0; i < 9; ++i) s.hidden(element("LabT14Jd", i));
+  s.later(frameT(14), kProblemGap, [this, &s, txt] {
+    s.text(QStringLiteral("14. 设"), statement(82));
+    for (int j = 0; j < 3; ++j) {
+      columnVector(s, QStringLiteral("\\alpha_%1").arg(j + 1), 83 + 3 * j, element("OLET3502", j));
+      if (j < 2) s.text(QStringLiteral("，"), statement(92 + j));
+    }
+    s.text(QStringLiteral("和"), statement(81));
+    for (int j = 0; j < 3; ++j) {
+      columnVector(s, QStringLiteral("\\beta_%1").arg(j + 1), 94 + 3 * j, element("OLET3502", 3 + j));
+      if (j < 2) s.text(QStringLiteral("，"), statement(103 + j));
+    }
+    s.line();
+    s.text(QStringLiteral("是"), statement(105));
+    s.formula(QStringLiteral("R^3"));
+    s.text(QStringLiteral("的两个基，则由基"), statement(106));
+    s.formula(QStringLiteral("\\alpha_1,\\,\\alpha_2,\\,\\alpha_3"));
+    s.text(QStringLiteral("到基"), statement(107));
+    s.formula(QStringLiteral("\\beta_1,\\,\\beta_2,\\,\\beta_3"));
+    s.text(QStringLiteral("的过渡矩阵是　P＝"), statement(108));
+    s.boxGrid(QStringLiteral("OLET3503"), 3, 3, fx::BracketKind::Round, vb::arrayNames(txt, 76, 9), kEntryBox);
+    solution(14);
+    for (int i = 0; i < 9; ++i) s.hidden(element("LabT14Jd", i));
+  });
 }
 
 }  // namespace ch4

@@ -61,7 +61,6 @@ void keys(shell::Sheet& s, int variant) {
 
 // Variant 1: the relation matrix in the statement, one relation a line.
 void variant1(shell::Sheet& s, QObject* window) {
-  s.problem(frameName(1), kAfterHeading);
   s.formula(QStringLiteral("18. 设向量组 \\beta_1, \\beta_2, \\beta_3 由向量组 \\alpha_1, \\alpha_2, \\alpha_3 "
                            "线性表示为"),
             QStringLiteral("OLECh4T18_1"));
@@ -82,7 +81,6 @@ void variant1(shell::Sheet& s, QObject* window) {
 
 // Variants 2, 3, 6 and 7: a statement of two lines without numbers.
 void plainVariant(shell::Sheet& s, QObject* window, int v) {
-  s.problem(frameName(v), kAfterHeading);
   s.formula(QString::fromUtf8(kPlainStatements[v][0]), QStringLiteral("OLECh4T18_%1").arg(v));
   s.line();
   s.formula(QString::fromUtf8(kPlainStatements[v][1]));
@@ -92,7 +90,6 @@ void plainVariant(shell::Sheet& s, QObject* window, int v) {
 
 // Variant 4: the indexes a, v, b, v, w of the general solution.
 void variant4(shell::Sheet& s, QObject* window) {
-  s.problem(frameName(4), kAfterHeading);
   s.formula(QStringLiteral("18. 设 \\eta_1, \\eta_2, \\eta_3 是四元非齐次线性方程组 Ax = b 的三个线性无关的解，"
                            "且 R(A) = 2。试证："),
             QStringLiteral("OLECh4T18_4"));
@@ -114,7 +111,6 @@ void variant4(shell::Sheet& s, QObject* window) {
 
 // Variant 5: A^2 (b - a)A (-ab)E = O and the ranks of aE - A and bE + A.
 void variant5(shell::Sheet& s, QObject* window) {
-  s.problem(frameName(5), kAfterHeading);
   s.formula(QStringLiteral("18. 设 n 阶矩阵 A 满足 A^2"), QStringLiteral("OLECh4T18_5"));
   s.param(element("Labch4T18_5", 0));
   s.formula(QStringLiteral("A"), QString(), kTight);
@@ -135,13 +131,14 @@ void Form40::buildProblem18() {
   using namespace sheet18;
   shell::Sheet& s = sheet();
   s.heading(QStringLiteral("Label4"), QStringLiteral("五、证明题（5分）"), kSectionGap);
-  variant1(s, this);
-  plainVariant(s, this, 2);
-  plainVariant(s, this, 3);
-  variant4(s, this);
-  variant5(s, this);
-  plainVariant(s, this, 6);
-  plainVariant(s, this, 7);
+  // A paper shows one of them: the others are built only if one shows.
+  s.later(frameName(1), kAfterHeading, [this, &s] { variant1(s, this); });
+  s.later(frameName(2), kAfterHeading, [this, &s] { plainVariant(s, this, 2); });
+  s.later(frameName(3), kAfterHeading, [this, &s] { plainVariant(s, this, 3); });
+  s.later(frameName(4), kAfterHeading, [this, &s] { variant4(s, this); });
+  s.later(frameName(5), kAfterHeading, [this, &s] { variant5(s, this); });
+  s.later(frameName(6), kAfterHeading, [this, &s] { plainVariant(s, this, 6); });
+  s.later(frameName(7), kAfterHeading, [this, &s] { plainVariant(s, this, 7); });
 }
 
 void Form40::loadProblem18() {

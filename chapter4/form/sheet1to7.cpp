@@ -52,7 +52,6 @@ const QString kGroup = QStringLiteral("\\alpha_1, \\alpha_2, \\cdots, \\alpha_m"
 
 // 1. Dependence and the vectors of the group.
 void problem1(shell::Sheet& s, const chapters::SolutionButton& solution) {
-  s.problem(frameT(1), kAfterHeading);
   s.text(QStringLiteral("1. 若向量组 A："), QStringLiteral("LabT3101"));
   s.formula(kGroup);
   s.param(element("LabT3102", 0));
@@ -63,7 +62,6 @@ void problem1(shell::Sheet& s, const chapters::SolutionButton& solution) {
 
 // 2. A group of rank r.
 void problem2(shell::Sheet& s, const chapters::SolutionButton& solution) {
-  s.problem(frameT(2), kProblemGap);
   s.text(QStringLiteral("2. "), QStringLiteral("LabT3201"));
   textAfter(s, QStringLiteral("设向量组 A:"), element("LabT3202", 0));
   s.formula(kGroup);
@@ -78,7 +76,6 @@ void problem2(shell::Sheet& s, const chapters::SolutionButton& solution) {
 
 // 3. Two solutions as the general solution.
 void problem3(shell::Sheet& s, const chapters::SolutionButton& solution) {
-  s.problem(frameT(3), kProblemGap);
   s.text(QStringLiteral("3. "), QStringLiteral("LabT3301"));
   textAfter(s, QStringLiteral("设有齐次线性方程组 A"), element("LabT3302", 0));
   s.param(element("LabT3302", 1), Align::Sub);
@@ -100,7 +97,6 @@ void problem3(shell::Sheet& s, const chapters::SolutionButton& solution) {
 
 // 4. Ax = 0 and Ax = b.
 void problem4(shell::Sheet& s, const chapters::SolutionButton& solution) {
-  s.problem(frameT(4), kProblemGap);
   s.text(QStringLiteral("4. Ax=0 是非齐次线性方程组 Ax=b 所对应的齐次线性方程组，则当"), element("LabT3401", 0));
   s.param(element("LabT3401", 1));
   s.line();
@@ -112,7 +108,6 @@ void problem4(shell::Sheet& s, const chapters::SolutionButton& solution) {
 
 // 5. A basis of R^3.
 void problem5(shell::Sheet& s, const chapters::SolutionButton& solution) {
-  s.problem(frameT(5), kProblemGap);
   s.text(QStringLiteral("5."), element("LabT3501", 0));
   threeVectors(s, 5, 1, 10, 11);
   s.text(QStringLiteral("是 3 维向量空间 "), element("LabT3501", 12));
@@ -125,7 +120,6 @@ void problem5(shell::Sheet& s, const chapters::SolutionButton& solution) {
 
 // 6. A linear combination.
 void problem6(shell::Sheet& s, const chapters::SolutionButton& solution) {
-  s.problem(frameT(6), kAfterHeading);
   s.text(QStringLiteral("6. 设"), element("LabT3501", 25));
   threeVectors(s, 6, 16, 14, 15);
   s.text(QStringLiteral("，则"), element("LabT3501", 26));
@@ -142,7 +136,6 @@ void problem6(shell::Sheet& s, const chapters::SolutionButton& solution) {
 
 // 7. The value of a that makes the vectors dependent.
 void problem7(shell::Sheet& s, const chapters::SolutionButton& solution) {
-  s.problem(frameT(7), kProblemGap);
   s.text(QStringLiteral("7. 设"), element("LabT3501", 31));
   threeVectors(s, 7, 32, 41, 42);
   s.text(QStringLiteral("，则当 a ="), element("LabT3501", 30));
@@ -162,16 +155,16 @@ void Form40::buildProblems1to7() {
   const chapters::SolutionButton solution = std::bind_front(&Form40::solution, this);
   s.heading(QStringLiteral("Label36"), chapters::trueFalseHeading(), 0, element("Frame4", 0));
 
-  problem1(s, solution);
-  problem2(s, solution);
-  problem3(s, solution);
-  problem4(s, solution);
-  problem5(s, solution);
+  chapters::later(s, frameT(1), kAfterHeading, problem1, solution);
+  chapters::later(s, frameT(2), kProblemGap, problem2, solution);
+  chapters::later(s, frameT(3), kProblemGap, problem3, solution);
+  chapters::later(s, frameT(4), kProblemGap, problem4, solution);
+  chapters::later(s, frameT(5), kProblemGap, problem5, solution);
 
   s.heading(QStringLiteral("Label37"), chapters::fillInHeading(), kSectionGap);
 
-  problem6(s, solution);
-  problem7(s, solution);
+  chapters::later(s, frameT(6), kAfterHeading, problem6, solution);
+  chapters::later(s, frameT(7), kProblemGap, problem7, solution);
 }
 
 }  // namespace ch4

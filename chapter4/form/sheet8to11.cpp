@@ -17,7 +17,6 @@ constexpr double kCountBox = 615;   // a dimension, a count
 
 // 8. The general solution from three solutions.
 void problem8(shell::Sheet& s, const chapters::SolutionButton& solution) {
-  s.problem(frameT(8), kProblemGap);
   s.text(QStringLiteral("8. 设四元非齐次线性方程组的系数矩阵的秩是 2，"), element("LabT3501", 58));
   solution(8);
   s.line();
@@ -40,7 +39,6 @@ void problem8(shell::Sheet& s, const chapters::SolutionButton& solution) {
 
 // 9. The dimension of the solution space.
 void problem9(shell::Sheet& s, const chapters::SolutionButton& solution) {
-  s.problem(frameT(9), kProblemGap);
   chapters::solutionSpaceStatement(s, QStringLiteral("9. 设 A 是"), {"LabT3902", "LabT3904"},
                                    {"LabT3901", "LabT3903", "LabT3905"});
   s.answer(txtT2(22), kCountBox);
@@ -50,7 +48,6 @@ void problem9(shell::Sheet& s, const chapters::SolutionButton& solution) {
 
 // 10. The redundant equations.
 void problem10(shell::Sheet& s, const chapters::SolutionButton& solution) {
-  s.problem(frameT(10), kProblemGap);
   s.text(QStringLiteral("10. 设 A 是"), QStringLiteral("LabT31001"));
   s.param(QStringLiteral("LabT31002"));
   s.text(QStringLiteral("矩阵，且 A 的列向量组的秩是"), QStringLiteral("LabT31003"));
@@ -64,7 +61,6 @@ void problem10(shell::Sheet& s, const chapters::SolutionButton& solution) {
 
 // 11. Rank, a maximal independent set and the other columns by it.
 void problem11(shell::Sheet& s, const chapters::SolutionButton& solution) {
-  s.problem(frameT(12), kAfterHeading);
   QStringList boxes, names = {element("LabT21201", 0), QStringLiteral("OLET21201")};
   for (int i = T11Boxes::kRank; i <= T11Boxes::kLast; ++i) boxes << txtT2(i);
   names << vb::arrayNames("LabT21202", 20, 10) << vb::arrayNames("OLE19", 0, 19);
@@ -81,19 +77,20 @@ void Form40::buildProblems8to11() {
   shell::Sheet& s = sheet();
   const chapters::SolutionButton solution = std::bind_front(&Form40::solution, this);
 
-  problem8(s, solution);
-  problem9(s, solution);
-  problem10(s, solution);
+  chapters::later(s, frameT(8), kProblemGap, problem8, solution);
+  chapters::later(s, frameT(9), kProblemGap, problem9, solution);
+  chapters::later(s, frameT(10), kProblemGap, problem10, solution);
 
   s.heading(QStringLiteral("Label16"), chapters::computationHeading(), kSectionGap);
 
-  problem11(s, solution);
-
   // The rank typed decides which places of the set and of the expressions
   // are used: the others are greyed and cannot take the focus.
-  QObject::connect(answerBox(T11Boxes::kRank), &QLineEdit::textChanged, this, [this](const QString& rank) {
-    for (int i = T11Boxes::setPlace(1); i <= T11Boxes::kLast; ++i) setBoxGreyed(answerBox(i), false);
-    for (int i : t11GreyedBoxes(rank.toStdString())) setBoxGreyed(answerBox(i), true);
+  s.later(frameT(12), kAfterHeading, [this, &s, solution] {
+    problem11(s, solution);
+    QObject::connect(answerBox(T11Boxes::kRank), &QLineEdit::textChanged, this, [this](const QString& rank) {
+      for (int i = T11Boxes::setPlace(1); i <= T11Boxes::kLast; ++i) setBoxGreyed(answerBox(i), false);
+      for (int i : t11GreyedBoxes(rank.toStdString())) setBoxGreyed(answerBox(i), true);
+    });
   });
 }
 

@@ -21,14 +21,14 @@ class TestWindowHost : public ProofHost {
   bool writeAnswer(const std::string& box, const QString& text) override {
     shell::TestFrame* f = frame();
     if (!f || f->scored()) return false;
-    auto* edit = f->findChild<QLineEdit*>(name(box));
+    QLineEdit* edit = f->findBox(name(box));
     if (!edit) return false;
     edit->setText(text);
     return true;
   }
   QString readAnswer(const std::string& box) const override {
     shell::TestFrame* f = frame();
-    const auto* edit = f ? f->findChild<QLineEdit*>(name(box)) : nullptr;
+    const QLineEdit* edit = f ? f->findBox(name(box)) : nullptr;
     return edit ? edit->text() : QString();
   }
 

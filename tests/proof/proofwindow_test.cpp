@@ -401,6 +401,8 @@ ch4::Form40* chapter4Paper(int variant) {
     rnd::setNextSeed(seed);
     f->generate();
     flush();
+    // The student has scrolled down to the proof.
+    f->buildWaiting();
     if (f->paper()->T18Variant == variant) return f;
   }
   return nullptr;

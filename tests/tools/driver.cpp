@@ -71,6 +71,11 @@ QWidget* Driver::resolve(const QString& path, QString* err) const {
   if (dot < 0) return f;
   const QString name = path.mid(dot + 1);
   QWidget* w = f->findChild<QWidget*>(name);
+  // A problem the sheet builds when the student reaches it is reached.
+  if (auto* test = qobject_cast<shell::TestFrame*>(f); !w && test) {
+    test->buildWaiting();
+    w = f->findChild<QWidget*>(name);
+  }
   if (!w) *err = QStringLiteral("no control ") + name + QStringLiteral(" on ") + formName;
   return w;
 }
@@ -428,6 +433,7 @@ void Driver::onOpener(const QJsonObject& s) {
   const QString form = s.value("opener").toString(), window = s.value("window").toString();
   auto* f = vb::forms::find<shell::TestFrame>(form);
   if (!f) return error(QStringLiteral("no test window loaded: ") + form);
+  f->buildWaiting();
   const QStringList& windows = f->sheet().solutionWindows();
   const qsizetype i = windows.indexOf(window);
   if (i < 0) return error(QStringLiteral("no button opens ") + window);
@@ -438,6 +444,8 @@ void Driver::onDump(const QJsonObject& s) {
   const QString name = s.value("dump").toString();
   vb::Form* f = vb::forms::find(name);
   if (!f) return error(QStringLiteral("form not loaded: ") + name);
+  // Every control, also of the problems the student has not reached yet.
+  if (auto* test = qobject_cast<shell::TestFrame*>(f)) test->buildWaiting();
   emitObj(describe(f, name));
   for (QWidget* w : f->findChildren<QWidget*>()) {
     if (w->objectName().startsWith("qt_")) continue;

@@ -81,25 +81,36 @@ class SheetTest : public DesignScreenTest {
     ASSERT_NE(f, nullptr);
   }
 
+  // The control `name` of the window, the sheet built as far as the student
+  // would scroll to reach it; nullptr if there is none.
+  template <class T = QWidget>
+  T* reach(const QString& name) const {
+    T* w = f->template findChild<T*>(name);
+    if (!w) {
+      f->buildWaiting();
+      w = f->template findChild<T*>(name);
+    }
+    return w;
+  }
   // The control `name` of the window; a missing one fails the test.
   template <class T = QWidget>
   T* c(const QString& name) const {
-    T* w = f->template findChild<T*>(name);
+    T* w = reach<T>(name);
     EXPECT_NE(w, nullptr) << name.toStdString();
     return w;
   }
   // A label's text, or "<missing NAME>".
   QString text(const QString& name) const {
-    auto* l = f->template findChild<QLabel*>(name);
+    auto* l = reach<QLabel>(name);
     return l ? l->text() : QStringLiteral("<missing %1>").arg(name);
   }
   // Any control's caption (vb::caption), or "<missing NAME>".
   QString caption(const QString& name) const {
-    auto* w = f->template findChild<QWidget*>(name);
+    auto* w = reach(name);
     return w ? vb::caption(w) : QStringLiteral("<missing %1>").arg(name);
   }
   // Answer box TxtT2(i), or nullptr.
-  QLineEdit* box(int i) const { return f->template findChild<QLineEdit*>(vb::arrayName(QStringLiteral("TxtT2"), i)); }
+  QLineEdit* box(int i) const { return reach<QLineEdit>(vb::arrayName(QStringLiteral("TxtT2"), i)); }
   void click(const QString& button) const {
     c<QPushButton>(button)->click();
     flush();

@@ -94,7 +94,7 @@ TEST_F(Ch4Sheet12to14, GeneratedPaperOnTheSheet) {
   add("LabT3501", 94, 102, false);
   add("LabT14Jd", 0, 8, true);
   for (const auto& [name, hidden] : mine) {
-    auto* l = f->findChild<QLabel*>(name);
+    auto* l = reach<QLabel>(name);
     ASSERT_NE(l, nullptr) << name.toStdString();
     EXPECT_EQ(l->text(), QString::fromStdString(p->caption(name.toStdString()))) << name.toStdString();
     EXPECT_EQ(l->isVisible(), !hidden) << name.toStdString();

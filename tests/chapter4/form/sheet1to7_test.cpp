@@ -68,7 +68,7 @@ TEST_F(Ch4Sheet1to7, EveryCaptionOfTheGeneratorsIsOnTheSheet) {
   ASSERT_NE(p, nullptr);
   for (const auto& [name, unused] : mine.labels()) {
     const QString label = QString::fromStdString(name);
-    auto* l = f->findChild<QLabel*>(label);
+    auto* l = reach<QLabel>(label);
     ASSERT_NE(l, nullptr) << name;
     EXPECT_EQ(l->text(), QString::fromStdString(p->caption(name))) << name;
     const bool key = label.contains(QStringLiteral("Jd")) || label == QStringLiteral("LabT7det");
