@@ -9,7 +9,6 @@
 #include "shell/storedlook.h"
 #include "shell/testframe.h"
 #include "platform/twips.h"
-#include "shell/picturestore.h"
 
 namespace shell {
 
@@ -89,10 +88,7 @@ vb::Frame* Sheet::later(const QString& frameName, double before, std::function<v
 }
 
 int Sheet::storedHeight(const QString& frameName) const {
-  // Only where the looks the heights were measured with are found too.
-  if (sheet_->devicePixelRatioF() != 1.0) return -1;
-  const QImage record = storedPicture(sheetHeightName(sheet_, frame_->config().formName, frameName, text_));
-  return record.isNull() ? -1 : record.offset().y();
+  return storedSheetHeight(sheet_, frame_->config().formName, frameName, text_);
 }
 
 Sheet::Built Sheet::build(size_t i) {

@@ -89,6 +89,13 @@ QByteArray sheetHeightName(const QWidget* sheet, const QString& form, const QStr
   return "height " + h.result().toHex();
 }
 
+int storedSheetHeight(const QWidget* sheet, const QString& form, const QString& frame, const QFont& font) {
+  // Only where the looks the heights were measured with are found too.
+  if (!g_useLooks || sheet->devicePixelRatioF() != 1.0) return -1;
+  const QImage record = storedPicture(sheetHeightName(sheet, form, frame, font));
+  return record.isNull() ? -1 : record.offset().y();
+}
+
 std::vector<StoredPicture> sheetHeights(Sheet& sheet, const QString& form) {
   std::vector<StoredPicture> out;
   for (const auto& [frame, px] : sheet.laterHeights()) {

@@ -183,6 +183,9 @@ std::vector<StoredPicture> sheetLooks(const Sheet& sheet);
 // the store keeps them, each a one-pixel record whose offset is the height.
 QByteArray sheetHeightName(const QWidget* sheet, const QString& form, const QString& frame, const QFont& font);
 std::vector<StoredPicture> sheetHeights(Sheet& sheet, const QString& form);
+// The stored height, in pixels, or -1: none kept, another pixel ratio, or
+// the looks turned off (every problem is then built at once).
+int storedSheetHeight(const QWidget* sheet, const QString& form, const QString& frame, const QFont& font);
 // The looks of its "解　答" buttons.
 std::vector<StoredPicture> buttonLooks(const Sheet& sheet);
 

@@ -84,6 +84,8 @@ TEST_F(StoredLooks, HoldWhatTheWindowDrawsNow) {
     rnd::setNextSeed(1);
     f->findChild<QAbstractButton*>(QString::fromLatin1(generate))->click();
     QCoreApplication::processEvents();
+    // Also the problems the student has not reached yet.
+    f->buildWholeSheet();
     const std::vector<QWidget*>& fixed = f->sheet().fixedTexts();
     std::vector<shell::StoredPicture> fresh = shell::sheetLooks(f->sheet());
     ASSERT_EQ(fresh.size(), fixed.size());
