@@ -72,10 +72,11 @@ vb::Label* Sheet::heading(const QString& name, const QString& caption, double be
 
 void Sheet::problem(double before) { block(before, nullptr); }
 
-vb::Frame* Sheet::later(const QString& frameName, double before, std::function<void()> build) {
+vb::Frame* Sheet::later(const QString& frameName, double before, std::function<void()> build,
+                        Unmeasured unmeasured) {
   vb::Frame* f = problem(frameName, before);
   const int px = storedHeight(frameName);
-  if (px < 0) {
+  if (px < 0 && unmeasured == Unmeasured::BuildNow) {
     build();
   } else {
     Block& b = blocks_.back();
@@ -140,6 +141,24 @@ Sheet::Built Sheet::buildWithin(int top, int bottom) {
     out.moved = out.moved || one.moved;
   }
   return out;
+}
+
+Sheet::Built Sheet::buildShown(bool unmeasuredOnly) {
+  Built out;
+  for (size_t i = 0; i < blocks_.size() && waiting_ > 0; ++i) {
+    const Block& b = blocks_[i];
+    if (!b.build || b.frame->isHidden() || (unmeasuredOnly && b.storedPx >= 0)) continue;
+    const Built one = build(i);
+    out.frames.insert(out.frames.end(), one.frames.begin(), one.frames.end());
+    out.moved = out.moved || one.moved;
+  }
+  return out;
+}
+
+Sheet::Built Sheet::buildFrame(const vb::Frame* frame) {
+  for (size_t i = 0; i < blocks_.size(); ++i)
+    if (blocks_[i].frame == frame) return build(i);
+  return {};
 }
 
 Sheet::Built Sheet::buildAll() {

@@ -93,7 +93,11 @@ class Sheet {
   // in view, reached by the keyboard or asked for by name. Meanwhile the
   // empty frame takes the height the picture store keeps for it, which is
   // the built one's on the design screen; without one it is built now.
-  vb::Frame* later(const QString& frameName, double before, std::function<void()> build);
+  // A frame hidden until a paper draws its problem may wait without a
+  // stored height too: it is then built as it is first shown.
+  enum class Unmeasured { BuildNow, BuildWhenShown };
+  vb::Frame* later(const QString& frameName, double before, std::function<void()> build,
+                   Unmeasured unmeasured = Unmeasured::BuildNow);
   // Whether a problem made with later() still waits to be built.
   bool waiting() const { return waiting_ > 0; }
   // Builds the waiting problems whose frames show within rows [top, bottom)
@@ -104,7 +108,11 @@ class Sheet {
     bool moved = false;  // one came out of another height than its frame had
   };
   Built buildWithin(int top, int bottom);
+  // Those whose frames are not hidden; of them only those without a stored
+  // height.
+  Built buildShown(bool unmeasuredOnly = false);
   Built buildAll();
+  Built buildFrame(const vb::Frame* frame);
   // The frames made with later() and the heights their problems take, built,
   // in pixels (what the picture store keeps).
   std::vector<std::pair<QString, int>> laterHeights();

@@ -184,7 +184,7 @@ TestFrame::~TestFrame() = default;
 QLabel* TestFrame::label(const QString& name) const {
   QLabel* l = sheet_->label(name);
   if (!l && sheet_->waiting()) {
-    const_cast<TestFrame*>(this)->buildProblems(true);
+    const_cast<TestFrame*>(this)->buildProblems(Reach::All);
     l = sheet_->label(name);
   }
   return l;
@@ -193,7 +193,7 @@ QLabel* TestFrame::label(const QString& name) const {
 vb::TextBox* TestFrame::box(const QString& name) const {
   vb::TextBox* b = sheet_->box(name);
   if (!b && sheet_->waiting()) {
-    const_cast<TestFrame*>(this)->buildProblems(true);
+    const_cast<TestFrame*>(this)->buildProblems(Reach::All);
     b = sheet_->box(name);
   }
   return b;
@@ -203,17 +203,36 @@ vb::TextBox* TestFrame::findBox(const QString& name) { return box(name); }
 
 void TestFrame::buildWholeSheet() { buildWaiting(); }
 
-void TestFrame::buildProblems(bool all) {
+void TestFrame::buildProblems(Reach reach) {
   if (!sheet_->waiting()) return;
   const size_t boxesBefore = sheet_->boxes().size(), buttonsBefore = sheet_->solutionButtons().size();
   Sheet::Built built;
-  if (all) {
-    built = sheet_->buildAll();
-  } else {
-    // Only once the sheet shows, and then the rows of it in view.
-    if (!Frame1->isVisible()) return;
-    built = sheet_->buildWithin(viewTop() - Frame1->y(), viewBottom() - Frame1->y());
+  switch (reach) {
+    case Reach::InView:
+      // Only once the sheet shows, and then the rows of it in view.
+      if (!Frame1->isVisible()) return;
+      built = sheet_->buildWithin(viewTop() - Frame1->y(), viewBottom() - Frame1->y());
+      break;
+    case Reach::Shown:
+      built = sheet_->buildShown();
+      break;
+    case Reach::Unmeasured:
+      built = sheet_->buildShown(true);
+      break;
+    case Reach::All:
+      built = sheet_->buildAll();
+      break;
   }
+  finishBuilt(boxesBefore, buttonsBefore, built);
+}
+
+void TestFrame::buildProblem(vb::Frame* frame) {
+  if (!sheet_->waiting()) return;
+  const size_t boxesBefore = sheet_->boxes().size(), buttonsBefore = sheet_->solutionButtons().size();
+  finishBuilt(boxesBefore, buttonsBefore, sheet_->buildFrame(frame));
+}
+
+void TestFrame::finishBuilt(size_t boxesBefore, size_t buttonsBefore, const Sheet::Built& built) {
   if (built.frames.empty()) return;
   const std::vector<vb::TextBox*>& boxes = sheet_->boxes();
   for (size_t i = boxesBefore; i < boxes.size(); ++i) {
@@ -364,6 +383,7 @@ void TestFrame::generate() {
   QStringList unload = windowsToUnload();
   if (!config_.reportForm.isEmpty()) unload << config_.reportForm;
   for (const QString& w : unload) vb::forms::unload(w);
+  buildProblems(Reach::Unmeasured);
   sheet_->layout();
   orderTabs();
   fitScrollRange();
@@ -469,7 +489,7 @@ void TestFrame::Timer1_Timer() {
 
 void TestFrame::scrollChange() {
   twips::setTop(Frame1, kSheetOrigin - scrollBar->value());
-  buildProblems(false);
+  buildProblems(Reach::InView);
 }
 
 int TestFrame::viewTop() const { return Picture1->y() + Picture1->height(); }
@@ -530,7 +550,7 @@ bool TestFrame::eventFilter(QObject* obj, QEvent* e) {
   if (e->type() == QEvent::KeyPress && sheet_->waiting() && obj->isWidgetType() &&
       static_cast<QWidget*>(obj)->window() == this) {
     const int key = static_cast<QKeyEvent*>(e)->key();
-    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) buildProblems(true);
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) buildProblems(Reach::Shown);
   }
   // On the bar too a page key turns a page, not one large change.
   if (obj == scrollBar && e->type() == QEvent::KeyPress) {

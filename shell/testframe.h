@@ -135,7 +135,11 @@ class TestFrame : public vb::Form {
   virtual void buildWholeSheet();
   // Builds the problems the sheet leaves until they are needed
   // (Sheet::later()), all of them, now.
-  void buildWaiting() { buildProblems(true); }
+  void buildWaiting() { buildProblems(Reach::All); }
+  // Builds what the window would hold had it built every problem as soon as
+  // it could be needed: by default all of them (the test tools look at a
+  // window so).
+  virtual void buildAsAtOnce() { buildWaiting(); }
   // The answer box of that name, built if its problem still waits.
   vb::TextBox* findBox(const QString& name);
 
@@ -185,6 +189,15 @@ class TestFrame : public vb::Form {
   }
 
  protected:
+
+  // Builds the waiting problems the student can reach so far, and gives
+  // what they made the paper's and the window's states: those in view, those
+  // shown (the keyboard runs through them), those shown without a stored
+  // height (before the sheet is laid out), or all.
+  enum class Reach { InView, Shown, Unmeasured, All };
+  void buildProblems(Reach reach);
+  // Builds the problem of `frame` if it waits.
+  void buildProblem(vb::Frame* frame);
 
   // A problem of the sheet built later (Sheet::later()) has just been built,
   // with the paper's captions and the window's states of its boxes and
@@ -238,10 +251,9 @@ class TestFrame : public vb::Form {
   void refreshReport();
   void orderTabs();
   void scrollBy(double twipsDown);
-  // Builds the waiting problems now in view (or all), and gives what they
-  // made the paper's and the window's states.
-  void buildProblems(bool all);
   void enterFrom(size_t at);
+  // What the problems just built owe to the paper and the window.
+  void finishBuilt(size_t boxesBefore, size_t buttonsBefore, const Sheet::Built& built);
   TestFrameConfig config_;
   std::unique_ptr<Sheet> sheet_;
   std::vector<vb::Label*> bandCaptions_;

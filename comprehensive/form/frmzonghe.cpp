@@ -58,7 +58,8 @@ bool Frmzonghe::beginProblem(int k, double before) {
   shell::Sheet& s = sheet();
   const auto at = static_cast<std::size_t>(k);
   if (building_ < 0) {
-    vb::Frame* f = s.problem(frameT(k), before);
+    // Built when the student first reaches it on a paper that draws it.
+    vb::Frame* f = s.later(frameT(k), before, [this, k] { build(k); }, shell::Sheet::Unmeasured::BuildWhenShown);
     // White from the start, as every paper leaves it: colouring an empty
     // frame is cheap, a full one recolours every control in it.
     vb::setBackColor(f, shell::kBoxWhite);
@@ -94,20 +95,25 @@ void Frmzonghe::build(int k) {
   setSolutionButtons(solutionButtonsVisible(), solutionButtonsEnabled());
 }
 
-void Frmzonghe::buildWholeSheet() {
-  for (int k = 1; k <= kProblems; ++k) build(k);
+void Frmzonghe::buildWholeSheet() { buildWaiting(); }
+
+void Frmzonghe::buildAsAtOnce() {
+  for (int k = 1; k <= kProblems; ++k)
+    if (drawn_[static_cast<std::size_t>(k)]) buildProblem(frames_[static_cast<std::size_t>(k)]);
 }
 
 void Frmzonghe::passEnterOn(int i) {
-  vb::TextBox* from = box(txtT2(i));
+  vb::TextBox* from = sheet().box(txtT2(i));
   if (!from) return;
   // Past the problems not drawn and the boxes a count has locked, in bank
   // order.
   const bool lineFeed = config().enterOnLineFeed;
   connect(from, &vb::TextBox::KeyPress, this, [this, i, lineFeed](int keyAscii) {
     if (keyAscii != 13 && !(lineFeed && keyAscii == 10)) return;
+    // The problems of the paper below, built if not yet reached.
+    buildProblems(Reach::Shown);
     for (int j = i + 1; j <= kBoxes; ++j)
-      if (vb::TextBox* next = box(txtT2(j)); next && next->isEnabled() && next->isVisible()) {
+      if (vb::TextBox* next = sheet().box(txtT2(j)); next && next->isEnabled() && next->isVisible()) {
         next->setFocus(Qt::TabFocusReason);
         return;
       }
@@ -119,14 +125,14 @@ void Frmzonghe::solution(int k) { sheet().solution(element("CmdT2", k), QString:
 void Frmzonghe::watchCountBoxes(int k) {
   // Bank 38 is chapter 4's problem 11 with its boxes 72 further on.
   constexpr int kT11Shift = 72;
-  if (vb::TextBox* count = box(txtT2(96)); k == 38 && count) {
+  if (vb::TextBox* count = k == 38 ? box(txtT2(96)) : nullptr) {
     connect(count, &QLineEdit::textChanged, this, [this](const QString& text) {
       for (int i = 97; i <= 127; ++i) setBoxGreyed(box(txtT2(i)), false);
       for (int i : ch4::t11GreyedBoxes(text.toStdString())) setBoxGreyed(box(txtT2(i + kT11Shift)), true);
       update();
     });
   }
-  if (vb::TextBox* count = box(txtT2(128)); k == 39 && count) {
+  if (vb::TextBox* count = k == 39 ? box(txtT2(128)) : nullptr) {
     connect(count, &QLineEdit::textChanged, this, [this](const QString& text) {
       const bool third = ch4::t12ThirdVectorGreyed(text.toStdString());
       for (int i = 129; i <= 140; ++i) setBoxGreyed(box(txtT2(i)), third && i >= 137);
@@ -152,14 +158,11 @@ void Frmzonghe::SetNull() {
     }
 }
 
-void Frmzonghe::preparePaper() {
-  for (int k = 1; k <= kProblems; ++k)
-    if (paper_->zhSel[static_cast<std::size_t>(k)]) build(k);
-}
-
 void Frmzonghe::showPaper() {
-  for (std::size_t k = 1; k < frames_.size(); ++k)
+  for (std::size_t k = 1; k < frames_.size(); ++k) {
     if (frames_[k]) frames_[k]->setVisible(paper_->zhSel[k]);
+    drawn_[k] = drawn_[k] || paper_->zhSel[k];
+  }
 }
 
 QStringList Frmzonghe::windowsToUnload() const { return {QStringLiteral("Frmzht46")}; }

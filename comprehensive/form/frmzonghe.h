@@ -28,13 +28,14 @@ class Frmzonghe : public PaperWindow {
   static shell::TestFrameConfig frameConfig();
 
   void buildWholeSheet() override;
+  // The problems every paper so far has drawn.
+  void buildAsAtOnce() override;
   // Whether bank problem k's frame holds its problem yet.
   bool built(int k) const { return built_[static_cast<std::size_t>(k)]; }
 
  protected:
   void loadSheet() override;
   void SetNull() override;
-  void preparePaper() override;
   void showPaper() override;
   QStringList windowsToUnload() const override;
 
@@ -69,6 +70,7 @@ class Frmzonghe : public PaperWindow {
   // FrameT(1..46), as beginProblem made them.
   std::array<vb::Frame*, kProblems + 1> frames_{};
   std::array<bool, kProblems + 1> built_{};
+  std::array<bool, kProblems + 1> drawn_{};  // by some paper
   int building_ = -1;  // the problem being built; -1 while making the frames
 };
 

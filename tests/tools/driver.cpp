@@ -73,7 +73,7 @@ QWidget* Driver::resolve(const QString& path, QString* err) const {
   QWidget* w = f->findChild<QWidget*>(name);
   // A problem the sheet builds when the student reaches it is reached.
   if (auto* test = qobject_cast<shell::TestFrame*>(f); !w && test) {
-    test->buildWaiting();
+    test->buildAsAtOnce();
     w = f->findChild<QWidget*>(name);
   }
   if (!w) *err = QStringLiteral("no control ") + name + QStringLiteral(" on ") + formName;
@@ -433,7 +433,7 @@ void Driver::onOpener(const QJsonObject& s) {
   const QString form = s.value("opener").toString(), window = s.value("window").toString();
   auto* f = vb::forms::find<shell::TestFrame>(form);
   if (!f) return error(QStringLiteral("no test window loaded: ") + form);
-  f->buildWaiting();
+  f->buildAsAtOnce();
   const QStringList& windows = f->sheet().solutionWindows();
   const qsizetype i = windows.indexOf(window);
   if (i < 0) return error(QStringLiteral("no button opens ") + window);
@@ -445,7 +445,7 @@ void Driver::onDump(const QJsonObject& s) {
   vb::Form* f = vb::forms::find(name);
   if (!f) return error(QStringLiteral("form not loaded: ") + name);
   // Every control, also of the problems the student has not reached yet.
-  if (auto* test = qobject_cast<shell::TestFrame*>(f)) test->buildWaiting();
+  if (auto* test = qobject_cast<shell::TestFrame*>(f)) test->buildAsAtOnce();
   emitObj(describe(f, name));
   for (QWidget* w : f->findChildren<QWidget*>()) {
     if (w->objectName().startsWith("qt_")) continue;

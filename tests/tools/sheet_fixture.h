@@ -87,7 +87,7 @@ class SheetTest : public DesignScreenTest {
   T* reach(const QString& name) const {
     T* w = f->template findChild<T*>(name);
     if (!w) {
-      f->buildWaiting();
+      f->buildAsAtOnce();
       w = f->template findChild<T*>(name);
     }
     return w;

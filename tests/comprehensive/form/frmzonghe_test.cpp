@@ -134,6 +134,8 @@ TEST_F(Frmzonghe, NoKeepsThePaperAndYesScoresItOnce) {
   const shell::TestRecord& r = shell::testRecord(shell::TestId::Comprehensive);
   EXPECT_EQ(r.TScore[static_cast<std::size_t>(paper().zhPick[1])], 4);
   EXPECT_EQ(r.ZsdMax, paper().zhZsdMax);
+  // The student has gone through the whole paper.
+  f->buildAsAtOnce();
   for (int k = 1; k <= 46; ++k) {
     EXPECT_EQ(f->built(k), shown(k)) << k;
     if (!f->built(k)) continue;
@@ -142,9 +144,10 @@ TEST_F(Frmzonghe, NoKeepsThePaperAndYesScoresItOnce) {
   }
 }
 
-// A problem's frame is built the first time a paper draws it and kept: on a
-// later paper that does not draw it, it is hidden, its boxes empty and white
-// and its button like the others; drawn again, it is not built twice.
+// A problem's frame is built the first time the student reaches it on a
+// paper that draws it, and kept: on a later paper that does not draw it, it
+// is hidden, its boxes empty and white and its button like the others; drawn
+// again, it is not built twice.
 TEST_F(Frmzonghe, AProblemIsBuiltTheFirstTimeAPaperDrawsIt) {
   generate(4);
   const zh::Paper first = paper();
@@ -156,6 +159,7 @@ TEST_F(Frmzonghe, AProblemIsBuiltTheFirstTimeAPaperDrawsIt) {
   std::uint64_t seed = 5;
   while (zhtest::paperOf(seed).zhSel == first.zhSel) ++seed;
   generate(seed);
+  f->buildAsAtOnce();
   for (int k = 1; k <= 46; ++k) {
     EXPECT_EQ(f->built(k), first.zhSel[k] || paper().zhSel[k]) << k;
     EXPECT_EQ(shown(k), paper().zhSel[k]) << k;
