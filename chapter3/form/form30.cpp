@@ -38,9 +38,8 @@ Form30::Form30() : PaperWindow(frameConfig()) {
   buildProblem18();
   // Enter runs through TxtT2(1..58) and stops there; the boxes of problems
   // 16 to 18 are not in the chain.
-  std::vector<vb::TextBox*> chain;
-  for (int i = 1; i <= 58; ++i) chain.push_back(box(chapters::txtT2(i)));
-  std::erase(chain, nullptr);
+  QStringList chain;
+  for (int i = 1; i <= 58; ++i) chain << chapters::txtT2(i);
   setEnterChain(chain);
 }
 
@@ -58,8 +57,20 @@ void Form30::loadSheet() {
 }
 
 void Form30::showPaper() {
-  drawProblems16to17();
+  drawProblem16();
+  drawProblem17();
   drawProblem18();
+}
+
+void Form30::problemBuilt(vb::Frame* frame) {
+  if (!paper_) return;
+  const QString name = frame->objectName();
+  if (name == QStringLiteral("FrameCh3T16"))
+    drawProblem16();
+  else if (name == QStringLiteral("FrameCh3T17"))
+    drawProblem17();
+  else if (name == QString::fromLatin1(t18::frame(3)))
+    drawProblem18Figure();
 }
 
 QStringList Form30::windowsToUnload() const {

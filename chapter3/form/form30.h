@@ -6,8 +6,13 @@
 //
 // The sheet is described by groups of problems, each in a file of its own
 // (sheet1to8.cpp, ...): build at construction, load for the design texts,
-// draw after the paper's captions are on the sheet.
+// draw after the paper's captions are on the sheet. A problem's pieces are
+// made only when the student first needs them, so a draw passes over a
+// problem still waiting and problemBuilt() draws it once it is made.
+#include <QPointF>
+#include <array>
 #include <memory>
+#include <optional>
 
 #include "chapter3/paper/ch3paper.h"
 #include "chapter3/paper/inputs.h"
@@ -35,6 +40,7 @@ class Form30 : public PaperWindow {
  protected:
   void loadSheet() override;
   void showPaper() override;
+  void problemBuilt(vb::Frame* frame) override;
   QStringList windowsToUnload() const override;
 
  private:
@@ -46,13 +52,17 @@ class Form30 : public PaperWindow {
   void buildProblem18();
   void loadProblems16to17();
   void loadProblem18();
-  void drawProblems16to17();
+  void drawProblem16();
+  void drawProblem17();
   void drawProblem18();
+  void drawProblem18Figure();
 
   // Pieces a paper draws, kept as they are built: problem 16's stacked
   // planes, of which it shows one, and problem 17's two figures.
   std::vector<QWidget*> t16Planes_;
   vb::PictureBox *t17Before_ = nullptr, *t17After_ = nullptr;
+  // The corners of problem 18's figure on the last paper that drew it.
+  std::optional<std::array<QPointF, 4>> t18Figure_;
 
   // "解　答" of problem k: CmdT2(k), opening its solution window.
   void solution(int problem);

@@ -106,7 +106,6 @@ vb::TextBox* answerLines(shell::Sheet& s, QObject* window, int variant) {
 
 // Variant 1: the cancellation law for a matrix of full column rank.
 void variant1(shell::Sheet& s, QObject* window) {
-  s.problem(frameName(1), kAfterHeading);
   s.formula(QStringLiteral("18. 设 A 为 m \\times n 矩阵，B，C 为 n \\times s 矩阵。试证矩阵乘法的消去律："
                            "若 AB = AC，且 A 为列满秩矩阵，则 B = C。"),
             QStringLiteral("OLECh3T18_1"));
@@ -115,7 +114,6 @@ void variant1(shell::Sheet& s, QObject* window) {
 
 // Variant 2: R(AB) = R(B) for a matrix of full column rank.
 void variant2(shell::Sheet& s, QObject* window) {
-  s.problem(frameName(2), kAfterHeading);
   s.formula(QStringLiteral("18. 设 A 为 m \\times n 矩阵，B 为 n \\times s 矩阵。已知初等行变换不改变矩阵的秩，"
                            "即当 A 为可逆矩阵时，R(AB) = R(B)。"),
             QStringLiteral("OLECh3T18_2"));
@@ -154,7 +152,6 @@ void figure(shell::Sheet& s) {
 // Variant 3: a linear map that makes a parallelogram a rectangle, for the
 // one drawn, with the matrix of that map in four boxes.
 void variant3(shell::Sheet& s, QObject* window) {
-  s.problem(frameName(3), kAfterHeading);
   s.formula(QStringLiteral("18. 试证：对平面上的任一平行四边形，总存在可逆线性变换 y = Ax，把它变成矩形。"),
             QStringLiteral("OLECh3T18_3"));
   s.line();
@@ -290,9 +287,10 @@ void Form30::buildProblem18() {
   using namespace sheet18;
   shell::Sheet& s = sheet();
   heading(s);
-  variant1(s, this);
-  variant2(s, this);
-  variant3(s, this);
+  // A paper shows one of them: the others are built only if one shows.
+  s.later(frameName(1), kAfterHeading, [this, &s] { variant1(s, this); });
+  s.later(frameName(2), kAfterHeading, [this, &s] { variant2(s, this); });
+  s.later(frameName(3), kAfterHeading, [this, &s] { variant3(s, this); });
 }
 
 void Form30::loadProblem18() {
@@ -310,12 +308,19 @@ void Form30::drawProblem18() {
   }
   sheet().reorder(order);
   if (variant != 3) return;
-
-  auto* picture = sheet().frame(frameName(3))->findChild<vb::PictureBox*>();
   const t18::Vec a = paper_->T18Corner, u = paper_->T18U, v = paper_->T18V;
-  const Corners corners = {QPointF(a.x, a.y), QPointF(a.x + u.x, a.y + u.y), QPointF(a.x + u.x + v.x, a.y + u.y + v.y),
-                           QPointF(a.x + v.x, a.y + v.y)};
-  placeCornerTexts(picture, drawFigure(picture, corners), corners);
+  t18Figure_ = {QPointF(a.x, a.y), QPointF(a.x + u.x, a.y + u.y), QPointF(a.x + u.x + v.x, a.y + u.y + v.y),
+                QPointF(a.x + v.x, a.y + v.y)};
+  drawProblem18Figure();
+}
+
+void Form30::drawProblem18Figure() {
+  using namespace sheet18;
+  // Not built yet, it is drawn as it is built; hidden, it keeps the last
+  // figure drawn.
+  auto* picture = sheet().frame(frameName(3))->findChild<vb::PictureBox*>();
+  if (!picture || !t18Figure_) return;
+  placeCornerTexts(picture, drawFigure(picture, *t18Figure_), *t18Figure_);
 }
 
 }  // namespace ch3

@@ -23,7 +23,6 @@ void joinedParam(shell::Sheet& s, const QString& name) { s.param(name, Align::Ba
 
 // 1. What the elementary transformations are.
 void problem1(shell::Sheet& s, const chapters::SolutionButton& solution) {
-  s.problem(frameT(1), kAfterHeading);
   s.text(QStringLiteral("1. 矩阵初等变换"), QStringLiteral("LabT3101"));
   joinedParam(s, QStringLiteral("LabT3102"));
   s.answer(txtT2(1), kDigitBox);
@@ -33,7 +32,6 @@ void problem1(shell::Sheet& s, const chapters::SolutionButton& solution) {
 
 // 2. Which forms row operations or all elementary operations reach.
 void problem2(shell::Sheet& s, const chapters::SolutionButton& solution) {
-  s.problem(frameT(2), kProblemGap);
   s.text(QStringLiteral("2. "), QStringLiteral("LabT3201"));
   joinedParam(s, QStringLiteral("LabT3202"));
   joined(s, QStringLiteral("可经过"), QStringLiteral("LabT3203"));
@@ -47,7 +45,6 @@ void problem2(shell::Sheet& s, const chapters::SolutionButton& solution) {
 
 // 3. Products of elementary matrices.
 void problem3(shell::Sheet& s, const chapters::SolutionButton& solution) {
-  s.problem(frameT(3), kProblemGap);
   s.text(QStringLiteral("3. "), QStringLiteral("LabT3301"));
   joinedParam(s, QStringLiteral("LabT3302"));
   joined(s, QStringLiteral("一定可分解成有限个初等矩阵的乘积"), QStringLiteral("LabT3303"));
@@ -58,7 +55,6 @@ void problem3(shell::Sheet& s, const chapters::SolutionButton& solution) {
 
 // 4. Minors of a matrix of given rank.
 void problem4(shell::Sheet& s, const chapters::SolutionButton& solution) {
-  s.problem(frameT(4), kProblemGap);
   chapters::vanishingMinorsStatement(s, QStringLiteral("4. 设矩阵 A 是"), {"LabT3402", "LabT3405", "LabT3407"},
                                      {"LabT3401", "LabT3403", "LabT3404", "LabT3406", "LabT3408"});
   s.answer(txtT2(4), kDigitBox);
@@ -68,7 +64,6 @@ void problem4(shell::Sheet& s, const chapters::SolutionButton& solution) {
 
 // 5. The rank of a homogeneous system with non-zero solutions.
 void problem5(shell::Sheet& s, const chapters::SolutionButton& solution) {
-  s.problem(frameT(5), kProblemGap);
   chapters::nonZeroSolutionStatement(s, QStringLiteral("5. 设线性方程组 A"), {"LabT3502", "LabT3505"},
                                      {"LabT3501", "LabT3503", "LabT3504"});
   s.answer(txtT2(5), kDigitBox);
@@ -78,7 +73,6 @@ void problem5(shell::Sheet& s, const chapters::SolutionButton& solution) {
 
 // 6. The rank after a row and a column operation.
 void problem6(shell::Sheet& s, const chapters::SolutionButton& solution) {
-  s.problem(frameT(6), kAfterHeading);
   chapters::rankAfterOperationsStatement(
       s, QStringLiteral("6. 设矩阵 A 的秩 R(A) = "),
       {"LabT3611", "LabT3602", "LabT3604", "LabT3606", "LabT3609"},
@@ -90,7 +84,6 @@ void problem6(shell::Sheet& s, const chapters::SolutionButton& solution) {
 
 // 7. The condition for a solution, typed as a formula.
 void problem7(shell::Sheet& s, const chapters::SolutionButton& solution) {
-  s.problem(frameT(7), kProblemGap);
   chapters::solvabilityStatement(s, QStringLiteral("7. 线性方程组 A"), {"LabT3703", "LabT3704"},
                                  {"LabT3701", "LabT3702", "LabT3705"});
   s.answer(txtT2(7), kFormulaBox);
@@ -101,7 +94,6 @@ void problem7(shell::Sheet& s, const chapters::SolutionButton& solution) {
 // 8. The elementary matrix P of PA = B or AP = B.
 void problem8(shell::Sheet& s, const chapters::SolutionButton& solution) {
   const QString ab = QStringLiteral("LabT2802");
-  s.problem(frameT(8), kProblemGap);
   s.text(QStringLiteral("8. 设 A＝"), QStringLiteral("LabT2801(0)"));
   s.grid(QStringLiteral("OLET2801"), 3, 3, fx::BracketKind::Round, vb::arrayNames(ab, 0, 9));
   s.text(QStringLiteral("，B＝"), QStringLiteral("LabT2806"));
@@ -123,17 +115,17 @@ void Form30::buildProblems1to8() {
   const chapters::SolutionButton solution = std::bind_front(&Form30::solution, this);
   s.heading(QStringLiteral("Label36"), chapters::trueFalseHeading(), 0, element("Frame4", 0));
 
-  problem1(s, solution);
-  problem2(s, solution);
-  problem3(s, solution);
-  problem4(s, solution);
-  problem5(s, solution);
+  chapters::later(s, frameT(1), kAfterHeading, problem1, solution);
+  chapters::later(s, frameT(2), kProblemGap, problem2, solution);
+  chapters::later(s, frameT(3), kProblemGap, problem3, solution);
+  chapters::later(s, frameT(4), kProblemGap, problem4, solution);
+  chapters::later(s, frameT(5), kProblemGap, problem5, solution);
 
   s.heading(QStringLiteral("Label37"), chapters::fillInHeading(), kSectionGap);
 
-  problem6(s, solution);
-  problem7(s, solution);
-  problem8(s, solution);
+  chapters::later(s, frameT(6), kAfterHeading, problem6, solution);
+  chapters::later(s, frameT(7), kProblemGap, problem7, solution);
+  chapters::later(s, frameT(8), kProblemGap, problem8, solution);
 }
 
 }  // namespace ch3

@@ -361,6 +361,8 @@ TEST_F(ProofWindowTest, EveryAcceptedOrderPickedInTheWindowScores) {
       } else {
         f3 = generated<ch3::Form30>(QStringLiteral("Form30"), seed);
         if (f3->paper()->T18Variant != r.variant) continue;
+        // The student has scrolled down to the proof.
+        f3->buildWaiting();
       }
       ++papers;
       for (const std::vector<int>& steps : accepted) {

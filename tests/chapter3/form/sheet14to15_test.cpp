@@ -60,7 +60,7 @@ TEST_F(Sheet14to15, GeneratedPaperOnTheSheet) {
   add("LabT21501", 16, 30, true);
   add("LabT15Jd", 0, 11, true);
   for (const auto& [name, hidden] : mine) {
-    auto* l = f->findChild<QLabel*>(name);
+    auto* l = reach<QLabel>(name);
     ASSERT_NE(l, nullptr) << name.toStdString();
     EXPECT_EQ(l->text(), QString::fromStdString(p->caption(name.toStdString()))) << name.toStdString();
     EXPECT_EQ(l->isVisible(), !hidden) << name.toStdString();

@@ -70,7 +70,7 @@ TEST_F(Sheet1to8, EveryCaptionOfTheGeneratorsIsOnTheSheet) {
     const QString n = QString::fromStdString(name);
     EXPECT_EQ(text(n), QString::fromStdString(p->caption(name))) << name;
     const bool key = n.contains(QStringLiteral("Jd"));
-    auto* l = f->findChild<QLabel*>(n);
+    auto* l = reach<QLabel>(n);
     ASSERT_NE(l, nullptr) << name;
     EXPECT_EQ(l->isVisibleTo(f), !key) << name;
   }

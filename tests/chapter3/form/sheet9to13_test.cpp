@@ -66,7 +66,7 @@ TEST_F(Sheet9to13, GeneratedPaperOnTheSheet) {
   }
   // Key labels stay out of sight.
   for (const char* key : {"LabT9Jd(0)", "LabT10Jd(0)", "LabT11Jd(11)", "LabTJd(20)", "LabT13Jd(8)"}) {
-    auto* l = f->findChild<QLabel*>(QString::fromLatin1(key));
+    auto* l = reach<QLabel>(QString::fromLatin1(key));
     ASSERT_NE(l, nullptr) << key;
     EXPECT_FALSE(l->isVisibleTo(f)) << key;
   }
