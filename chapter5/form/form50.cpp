@@ -39,9 +39,8 @@ Form50::Form50() : PaperWindow(frameConfig()) {
   buildProblem18();
   // Enter runs through TxtT2(1..54); the boxes of problems 16 to 18 are not
   // in the chain.
-  std::vector<vb::TextBox*> chain;
-  for (int i = 1; i <= 54; ++i) chain.push_back(box(chapters::txtT2(i)));
-  std::erase(chain, nullptr);
+  QStringList chain;
+  for (int i = 1; i <= 54; ++i) chain << chapters::txtT2(i);
   setEnterChain(chain);
 }
 
@@ -61,6 +60,13 @@ void Form50::loadSheet() {
 void Form50::showPaper() {
   drawProblems16to17();
   drawProblem18();
+}
+
+void Form50::problemBuilt(vb::Frame* frame) {
+  // The figures of a problem built after its paper was drawn.
+  if (paper_ && (frame == sheet().frame(QStringLiteral("FrameCh5T16")) ||
+                 frame == sheet().frame(QStringLiteral("FrameCh5T17"))))
+    drawProblems16to17();
 }
 
 QStringList Form50::windowsToUnload() const {

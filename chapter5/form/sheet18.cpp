@@ -64,7 +64,6 @@ void Form50::buildProblem18() {
   // A matrix statement: A in a bracket of number labels, its eigenvalues
   // hidden beside it.
   const auto matrixStatement = [&s](int variant, const char* labels, const QString& claim) {
-    s.problem(frameName(variant), kAfterHeading);
     s.formula(QStringLiteral("18．设矩阵 A ="), QStringLiteral("OLECh5T18_%1").arg(variant));
     QStringList cells;
     for (int i = 0; i < 9; ++i) cells << element(labels, i);
@@ -73,59 +72,85 @@ void Form50::buildProblem18() {
     for (int i = 9; i < 12; ++i) s.hidden(element(labels, i));
   };
 
-  matrixStatement(1, "Lab5T18_1", QStringLiteral("，证明矩阵A可对角化。"));
-  answerLines(1);
-  matrixStatement(2, "Lab5T18_2", QStringLiteral("，证明矩阵A是正定矩阵。"));
-  answerLines(2);
+  // A paper shows one variant: the others are built only if one shows.
+  s.later(frameName(1), kAfterHeading, [matrixStatement, answerLines] {
+    matrixStatement(1, "Lab5T18_1", QStringLiteral("，证明矩阵A可对角化。"));
+    answerLines(1);
+  });
+  s.later(frameName(2), kAfterHeading, [matrixStatement, answerLines] {
+    matrixStatement(2, "Lab5T18_2", QStringLiteral("，证明矩阵A是正定矩阵。"));
+    answerLines(2);
+  });
 
   // Variant 3: three statements in one place, the widest laid out.
-  s.problem(frameName(3), kAfterHeading);
-  t18Similar_.assign(3, nullptr);
-  t18Similar_[2] = s.formula(QString::fromUtf8(kSimilar[2]), element("OLECh5T18_3", 2));
-  for (int k : {0, 1}) {
-    auto* f = new fx::FormulaView(s.parent());
-    f->setObjectName(element("OLECh5T18_3", k));
-    f->setFont(s.textFont());
-    f->setMarkup(QString::fromUtf8(kSimilar[k]));
-    f->setMinimumSize(f->sizeHint());  // never narrower than its text
-    s.stack(f);
-    t18Similar_[size_t(k)] = f;
-  }
-  answerLines(3);
+  s.later(frameName(3), kAfterHeading, [this, &s, answerLines] {
+    t18Similar_.assign(3, nullptr);
+    t18Similar_[2] = s.formula(QString::fromUtf8(kSimilar[2]), element("OLECh5T18_3", 2));
+    for (int k : {0, 1}) {
+      auto* f = new fx::FormulaView(s.parent());
+      f->setObjectName(element("OLECh5T18_3", k));
+      f->setFont(s.textFont());
+      f->setMarkup(QString::fromUtf8(kSimilar[k]));
+      f->setMinimumSize(f->sizeHint());  // never narrower than its text
+      s.stack(f);
+      t18Similar_[size_t(k)] = f;
+    }
+    showStatement18_3();
+    answerLines(3);
+  });
 
   // Variant 4: A^2 + pA + qE = O with its roots hidden.
-  s.problem(frameName(4), kAfterHeading);
-  s.formula(QStringLiteral("18．设 n 阶矩阵 A 满足 A^2"), QStringLiteral("OLECh5T18_4"));
-  s.param(element("Lab5T18_4", 0));
-  s.formula(QStringLiteral("A"), QString(), kTight);
-  s.param(element("Lab5T18_4", 1));
-  s.formula(QStringLiteral("E = O，证明A必能相似于对角矩阵。"), QString(), kTight);
-  s.hidden(element("Lab5T18_4", 2));
-  s.hidden(element("Lab5T18_4", 3));
-  answerLines(4);
+  s.later(frameName(4), kAfterHeading, [&s, answerLines] {
+    s.formula(QStringLiteral("18．设 n 阶矩阵 A 满足 A^2"), QStringLiteral("OLECh5T18_4"));
+    s.param(element("Lab5T18_4", 0));
+    s.formula(QStringLiteral("A"), QString(), kTight);
+    s.param(element("Lab5T18_4", 1));
+    s.formula(QStringLiteral("E = O，证明A必能相似于对角矩阵。"), QString(), kTight);
+    s.hidden(element("Lab5T18_4", 2));
+    s.hidden(element("Lab5T18_4", 3));
+    answerLines(4);
+  });
 
   // Variant 5: the first statement carries 2r, r^2 - 1 and r, written into
   // it when drawn; the second, without numbers, takes its place.
-  s.problem(frameName(5), kAfterHeading);
-  t18Symmetric_ = s.formula(symmetricStatement(QStringLiteral("+18"), QStringLiteral("+80"), QStringLiteral("+9")),
-            element("OLECh5T18_5", 0));
-  auto* adjugate = new fx::FormulaView(s.parent());
-  adjugate->setObjectName(element("OLECh5T18_5", 1));
-  adjugate->setFont(s.textFont());
-  adjugate->setMarkup(QString::fromUtf8(kAdjugate));
-  adjugate->setMinimumSize(adjugate->sizeHint());  // may be wider than the first
-  s.stack(adjugate);
-  t18Adjugate_ = adjugate;
-  for (int i = 0; i < 3; ++i) s.hidden(element("Lab5T18_5", i));
-  answerLines(5);
+  s.later(frameName(5), kAfterHeading, [this, &s, answerLines] {
+    t18Symmetric_ = s.formula(symmetricStatement(QStringLiteral("+18"), QStringLiteral("+80"), QStringLiteral("+9")),
+                              element("OLECh5T18_5", 0));
+    auto* adjugate = new fx::FormulaView(s.parent());
+    adjugate->setObjectName(element("OLECh5T18_5", 1));
+    adjugate->setFont(s.textFont());
+    adjugate->setMarkup(QString::fromUtf8(kAdjugate));
+    adjugate->setMinimumSize(adjugate->sizeHint());  // may be wider than the first
+    s.stack(adjugate);
+    t18Adjugate_ = adjugate;
+    showStatement18_5();
+    for (int i = 0; i < 3; ++i) s.hidden(element("Lab5T18_5", i));
+    answerLines(5);
+  });
 }
 
 void Form50::loadProblem18() {
   using namespace sheet18;
   // The design shows the first variant under the heading.
   for (int v = 1; v <= 5; ++v) sheet().frame(frameName(v))->setVisible(v == 1);
-  for (size_t k = 0; k < t18Similar_.size(); ++k) t18Similar_[k]->setVisible(k == 2);
-  t18Adjugate_->hide();
+  t18Statement3_ = 2;
+  showStatement18_3();
+  t18Statement5_ = 0;
+  showStatement18_5();
+}
+
+// A variant's statements keep what they last showed while other variants are
+// drawn.
+void Form50::showStatement18_3() {
+  if (t18Statement3_ < 0) return;
+  for (size_t k = 0; k < t18Similar_.size(); ++k) t18Similar_[k]->setVisible(int(k) == t18Statement3_);
+}
+
+void Form50::showStatement18_5() {
+  if (t18Statement5_ < 0 || !t18Symmetric_) return;
+  if (!t18Markup5_.isEmpty()) t18Symmetric_->setMarkup(t18Markup5_);
+  t18Symmetric_->setVisible(t18Statement5_ == 0);
+  t18Adjugate_->setVisible(t18Statement5_ == 1);
 }
 
 void Form50::drawProblem18() {
@@ -138,13 +163,15 @@ void Form50::drawProblem18() {
     if (v != variant) order << frameName(v);
   }
   sheet().reorder(order);
-  if (variant == 3)
-    for (size_t k = 0; k < t18Similar_.size(); ++k) t18Similar_[k]->setVisible(int(k) == p.T18Statement);
+  if (variant == 3) {
+    t18Statement3_ = p.T18Statement;
+    showStatement18_3();
+  }
   if (variant == 5) {
     const auto caption = [&p](int i) { return qText(p.caption(ans::arrayName("Lab5T18_5", i))); };
-    t18Symmetric_->setMarkup(symmetricStatement(caption(0), caption(1), caption(2)));
-    t18Symmetric_->setVisible(p.T18Statement == 0);
-    t18Adjugate_->setVisible(p.T18Statement == 1);
+    t18Markup5_ = symmetricStatement(caption(0), caption(1), caption(2));
+    t18Statement5_ = p.T18Statement;
+    showStatement18_5();
   }
 }
 

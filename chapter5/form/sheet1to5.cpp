@@ -27,16 +27,17 @@ void Form50::buildProblems1to5() {
   shell::Sheet& s = sheet();
   s.heading(QStringLiteral("Label36"), chapters::trueFalseHeading(), 0);
   for (int k = 1; k <= 5; ++k) {
-    const QString labels = QStringLiteral("LabT2%1").arg(k * 100 + 1);
-    const QString keys = QStringLiteral("LabT%1Jd").arg(k);
-    s.problem(frameT(k), k == 1 ? kAfterHeading : kProblemGap);
-    s.text(QString::fromUtf8(kNumbers[k]), vb::arrayName(labels, 0));
-    s.param(vb::arrayName(labels, 1));
-    roomBeforeBox(s, boxGap(k));
-    s.answer(txtT2(k), kDigitBox);
-    solution(k);
-    s.hidden(vb::arrayName(keys, 0));
-    s.hidden(vb::arrayName(keys, 1));
+    s.later(frameT(k), k == 1 ? kAfterHeading : kProblemGap, [this, &s, k] {
+      const QString labels = QStringLiteral("LabT2%1").arg(k * 100 + 1);
+      const QString keys = QStringLiteral("LabT%1Jd").arg(k);
+      s.text(QString::fromUtf8(kNumbers[k]), vb::arrayName(labels, 0));
+      s.param(vb::arrayName(labels, 1));
+      roomBeforeBox(s, boxGap(k));
+      s.answer(txtT2(k), kDigitBox);
+      solution(k);
+      s.hidden(vb::arrayName(keys, 0));
+      s.hidden(vb::arrayName(keys, 1));
+    });
   }
 }
 

@@ -35,6 +35,8 @@ class Ch5ProofWindowTest : public sheettest::DesignScreenTest {
       rnd::setNextSeed(seed);
       f->generate();
       flush();
+      // The student has scrolled down to the proof.
+      f->buildWaiting();
       if (f->paper()->T18Variant == variant && ch5::statementOf(*f->paper()) == statement) return f;
     }
     return nullptr;

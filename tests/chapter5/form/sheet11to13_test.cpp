@@ -64,7 +64,7 @@ TEST_F(Ch5Sheet11to13, GeneratedPaperOnTheSheet) {
   add("LabT21205", 1, 9, false);
   add("LabT13Jd", 0, 11, true);
   for (const auto& [name, hidden] : mine) {
-    auto* l = f->findChild<QLabel*>(name);
+    auto* l = reach<QLabel>(name);
     ASSERT_NE(l, nullptr) << name.toStdString();
     EXPECT_EQ(l->text(), QString::fromStdString(p->caption(name.toStdString()))) << name.toStdString();
     EXPECT_EQ(l->isVisible(), !hidden) << name.toStdString();

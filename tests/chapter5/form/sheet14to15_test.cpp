@@ -63,12 +63,12 @@ TEST_F(Ch5Sheet14to15, GeneratedPaperOnTheSheet) {
   add("LabT2902", {32, 36, 39, 44, 46}, false);
   add("LabT15Jd", {0, 1, 2, 3, 4, 5, 6, 7, 8}, true);
   for (const auto& [name, hidden] : mine) {
-    auto* l = f->findChild<QLabel*>(name);
+    auto* l = reach<QLabel>(name);
     ASSERT_NE(l, nullptr) << name.toStdString();
     EXPECT_EQ(l->text(), QString::fromStdString(p->caption(name.toStdString()))) << name.toStdString();
     EXPECT_EQ(l->isVisible(), !hidden) << name.toStdString();
   }
-  EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("LabT15Jd(1)"))->text(), QStringLiteral("a"));
+  EXPECT_EQ(reach<QLabel>(QStringLiteral("LabT15Jd(1)"))->text(), QStringLiteral("a"));
 }
 
 TEST_F(Ch5Sheet14to15, GridAndEnterOrder) {

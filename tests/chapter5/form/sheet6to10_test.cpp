@@ -63,7 +63,7 @@ TEST_F(Ch5Sheet6to10, GenerateShowsEveryCaptionAndHidesTheKeys) {
                        (n.startsWith(QStringLiteral("LabT2902(")) && n.mid(9).chopped(1).toInt() <= 31);
     if (!key && !shown) continue;
     ++mine;
-    auto* l = f->findChild<QLabel*>(n);
+    auto* l = reach<QLabel>(n);
     ASSERT_NE(l, nullptr) << name;
     EXPECT_EQ(l->text(), QString::fromStdString(caption)) << name;
     EXPECT_EQ(l->isVisibleTo(f), shown) << name;
