@@ -67,6 +67,8 @@ TEST_F(TextbookScan, ChapterSheetsAndSolutionsPrintNumbersAsATextbookDoes) {
       rnd::setNextSeed(seed);
       f->generate();
       flush();
+      // The whole sheet, as a student who scrolls through it reads it.
+      f->buildWaiting();
       scan(f, QString::fromLatin1(form), found);
       msg::queueAnswer(msg::Result::Yes);
       f->submit();

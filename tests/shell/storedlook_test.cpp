@@ -84,6 +84,8 @@ TEST_F(StoredLooks, HoldWhatTheWindowDrawsNow) {
     rnd::setNextSeed(1);
     f->findChild<QAbstractButton*>(QString::fromLatin1(generate))->click();
     QCoreApplication::processEvents();
+    // The whole sheet, as a student who scrolls through it sees it.
+    f->buildWaiting();
     const std::vector<QWidget*>& fixed = f->sheet().fixedTexts();
     std::vector<shell::StoredPicture> fresh = shell::sheetLooks(f->sheet());
     ASSERT_EQ(fresh.size(), fixed.size());
@@ -195,7 +197,7 @@ TEST_F(StoredLooks, PaintTheTotalAsItsFontDoes) {
     // Every other key: a total between the ends.
     bool take = true;
     for (const auto& [box, key] : f->paper()->keyAnswers()) {
-      if (auto* b = f->findChild<QLineEdit*>(QString::fromStdString(box)); b && take) b->setText(QString::fromStdString(key));
+      if (auto* b = f->findBox(QString::fromStdString(box)); b && take) b->setText(QString::fromStdString(key));
       take = !take;
     }
     msg::queueAnswer(msg::Result::Yes);
