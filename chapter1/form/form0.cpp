@@ -67,21 +67,19 @@ void Form0::loadSheet() {
   for (int n = 0; n <= 8; ++n)
     if (QLabel* l = sheet().label(element("Labch1t17", n))) l->setText(QString());
   for (const auto& [k, p] : PictureJHT) p->hide();
-  if (sheet().box(QStringLiteral("Text21"))) designProblem15();
+  if (sheet().box(QStringLiteral("Text21"))) designBoxes15();
   // Out of reach under the cover until a paper is generated.
   setSolutionButtons(true, false);
 }
 
-void Form0::designProblem15() {
+void Form0::designBoxes15() {
   // Under the cover until the first paper.
-  for (const char* l : {"Label94(1)", "Label95(1)", "Label96(1)"})
-    label(QString::fromLatin1(l))->setText(QStringLiteral("x - 2y + 4z = 0"));
   for (const char* b : {"Text21", "Text22", "Text23"}) box(QString::fromLatin1(b))->setText(QStringLiteral("-4"));
 }
 
 void Form0::problemBuilt(vb::Frame* frame) {
-  // A paper drawn before the problem was built has replaced the design texts.
-  if (!paper_ && frame == sheet().frame(QStringLiteral("Frame6"))) designProblem15();
+  // A paper drawn before the problem was built has emptied its boxes.
+  if (!paper_ && frame == sheet().frame(QStringLiteral("Frame6"))) designBoxes15();
   if (paper_ && frame == sheet().frame(QStringLiteral("FrameCh1T18"))) showPaper();
 }
 

@@ -40,8 +40,8 @@ class Form0 : public PaperWindow {
   void problemBuilt(vb::Frame* frame) override;
 
  private:
-  // What problem 15 shows before the first paper.
-  void designProblem15();
+  // What problem 15's boxes show before the first paper.
+  void designBoxes15();
   vb::ControlArray<JhtPicture> PictureJHT;
 };
 

@@ -57,7 +57,10 @@ void problem14(shell::Sheet& s) {
 // and their list in Lab15Jd(0..12).
 void problem15(shell::Sheet& s) {
   s.text(QStringLiteral("15.  设方程组"), element("Label87", 1));
-  s.grid(element("OLE2", 1), 3, 1, false, {element("Label94", 1), element("Label95", 1), element("Label96", 1)});
+  const QStringList rows = {element("Label94", 1), element("Label95", 1), element("Label96", 1)};
+  s.grid(element("OLE2", 1), 3, 1, false, rows);
+  // The design text of the system, under the cover until a paper's replaces it.
+  for (const QString& row : rows) s.label(row)->setText(QStringLiteral("x - 2y + 4z = 0"));
   s.text(QStringLiteral("有非零解，则 a ="), element("Label88", 1));
   s.answer(QStringLiteral("Text21"), 615);
   s.text(QStringLiteral("、"), element("Label88", 2));

@@ -208,7 +208,11 @@ TEST_P(Form0Screens, WaitingProblemsKeepThePlacesTheyTakeBuilt) {
 
 // Problem 15 reached before the first paper: its design texts.
 TEST_F(Form0Test, ProblemFifteenShowsItsDesignTextsUntilTheFirstPaper) {
-  for (const char* l : {"Label94(1)", "Label95(1)", "Label96(1)"}) EXPECT_EQ(text(l), "x - 2y + 4z = 0") << l;
+  for (const char* l : {"Label94(1)", "Label95(1)", "Label96(1)"}) {
+    EXPECT_EQ(text(l), "x - 2y + 4z = 0") << l;
+    // Laid out with it, not with the empty cell it was made as.
+    EXPECT_GE(c(l)->width(), c(l)->sizeHint().width()) << l;
+  }
   for (const char* b : {"Text21", "Text22", "Text23"}) EXPECT_EQ(text(b), "-4") << b;
 }
 
