@@ -37,8 +37,11 @@ class Form0 : public PaperWindow {
  protected:
   void loadSheet() override;
   void showPaper() override;
+  void problemBuilt(vb::Frame* frame) override;
 
  private:
+  // What problem 15's boxes show before the first paper.
+  void designBoxes15();
   vb::ControlArray<JhtPicture> PictureJHT;
 };
 

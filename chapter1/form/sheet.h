@@ -2,6 +2,7 @@
 // The question sheet of Form0, section by section (sheet1to5.cpp, ...), one
 // function a problem: what each problem shows, its answer boxes, its
 // solution button and the hidden labels that keep its key.
+#include <functional>
 #include <vector>
 
 #include "chapter1/window_text.h"
@@ -15,12 +16,15 @@ using shell::kProblemGap;
 using shell::kSectionGap;
 using Align = shell::Sheet::Align;
 
-// The sections, each under its heading. Problems 16 to 18 stack the pictures
-// of problem 18 in `window` and return them, PictureJHT(0..8).
+// The sections, each under its heading. A problem in a frame of its own
+// (10, 14 to 18) is built when the student first needs it. Problem 18 stacks
+// its pictures in `window` and hands them, PictureJHT(0..8), to `pictures`
+// as it is built.
+using Pictures = std::function<void(const std::vector<QWidget*>&)>;
 void problems1to5(shell::Sheet& s);
 void problems6to10(shell::Sheet& s);
 void problems11to15(shell::Sheet& s);
-std::vector<QWidget*> problems16to18(shell::TestFrame& window);
+void problems16to18(shell::TestFrame& window, const Pictures& pictures);
 
 // "解　答" of a problem: the button and the window it opens (Form0::solutions()).
 void solution(shell::Sheet& s, const char* button);

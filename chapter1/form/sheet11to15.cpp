@@ -43,7 +43,6 @@ void problem13(shell::Sheet& s) {
 
 // 14. The sum of the minors of one row; its key in Lab14Jd.
 void problem14(shell::Sheet& s) {
-  s.problem(QStringLiteral("Frame5"), kProblemGap);
   s.text(QStringLiteral("14.  四阶行列式"), element("Label92", 1));
   s.grid(QString(), 4, 4, true, elements("Label7", 32, 16));
   s.text(QStringLiteral("的第"), element("Label92", 2));
@@ -57,9 +56,11 @@ void problem14(shell::Sheet& s) {
 // 15. The values of a that give non-zero solutions; the matrix, the values
 // and their list in Lab15Jd(0..12).
 void problem15(shell::Sheet& s) {
-  s.problem(QStringLiteral("Frame6"), kProblemGap);
   s.text(QStringLiteral("15.  设方程组"), element("Label87", 1));
-  s.grid(element("OLE2", 1), 3, 1, false, {element("Label94", 1), element("Label95", 1), element("Label96", 1)});
+  const QStringList rows = {element("Label94", 1), element("Label95", 1), element("Label96", 1)};
+  s.grid(element("OLE2", 1), 3, 1, false, rows);
+  // The design text of the system, under the cover until a paper's replaces it.
+  for (const QString& row : rows) s.label(row)->setText(QStringLiteral("x - 2y + 4z = 0"));
   s.text(QStringLiteral("有非零解，则 a ="), element("Label88", 1));
   s.answer(QStringLiteral("Text21"), 615);
   s.text(QStringLiteral("、"), element("Label88", 2));
@@ -72,7 +73,9 @@ void problem15(shell::Sheet& s) {
 
 void problems11to15(shell::Sheet& s) {
   s.heading(QStringLiteral("Label86"), chapters::computationHeading(), kSectionGap);
-  for (auto* problem : {problem11, problem12, problem13, problem14, problem15}) problem(s);
+  for (auto* problem : {problem11, problem12, problem13}) problem(s);
+  s.later(QStringLiteral("Frame5"), kProblemGap, [&s] { problem14(s); });
+  s.later(QStringLiteral("Frame6"), kProblemGap, [&s] { problem15(s); });
 }
 
 }  // namespace ch1::sheet

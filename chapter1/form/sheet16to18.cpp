@@ -14,7 +14,6 @@ constexpr int kComma = -4;  // a comma hugs the number before it
 
 // 16. Two plane vectors: collinear?, the area they span.
 void problem16(shell::Sheet& s) {
-  s.problem(QStringLiteral("FrameChiT16"), kAfterHeading);
   s.formula(QStringLiteral("16. 设平面向量 \\alpha = ("), QStringLiteral("OLECh1T16"));
   for (int i = 0; i < 4; ++i) {
     s.param(element("Labch1t16", i), Align::Baseline, kTight);
@@ -32,7 +31,6 @@ void problem16(shell::Sheet& s) {
 
 // 17. Three space vectors: coplanar?, the volume they span.
 void problem17(shell::Sheet& s) {
-  s.problem(QStringLiteral("FrameCh1T17"), kProblemGap);
   s.formula(QStringLiteral("17. 设空间向量 \\alpha = ("), QStringLiteral("OLECh1T17"));
   for (int i = 0; i < 9; ++i) {
     s.param(element("Labch1t17", i), Align::Baseline, kTight);
@@ -55,19 +53,18 @@ void problem17(shell::Sheet& s) {
 // at one place, PictureJHT(0..8).
 std::vector<QWidget*> problem18(shell::TestFrame& window) {
   shell::Sheet& s = window.sheet();
-  s.problem(QStringLiteral("FrameCh1T18"), kProblemGap);
   s.formula(QStringLiteral("18. 判断下图所述结论是否正确（正确填“1”，错误填“0”）："), QStringLiteral("OLECh1T18"));
   s.answer(QStringLiteral("Txtch1T18"), 615);
   return window.stackPictures(QStringLiteral("PictureJHT"), kJhtPictures, kPictureWidth, kPictureHeight,
                               [](int k, QWidget* parent) { return new JhtPicture(k, parent); });
 }
 
-std::vector<QWidget*> problems16to18(shell::TestFrame& window) {
+void problems16to18(shell::TestFrame& window, const Pictures& pictures) {
   shell::Sheet& s = window.sheet();
   s.heading(QStringLiteral("Label11"), QStringLiteral("四、几何题（每小题5分，共15分）"), kSectionGap);
-  problem16(s);
-  problem17(s);
-  return problem18(window);
+  s.later(QStringLiteral("FrameChiT16"), kAfterHeading, [&s] { problem16(s); });
+  s.later(QStringLiteral("FrameCh1T17"), kProblemGap, [&s] { problem17(s); });
+  s.later(QStringLiteral("FrameCh1T18"), kProblemGap, [&window, pictures] { pictures(problem18(window)); });
 }
 
 }  // namespace ch1::sheet

@@ -55,7 +55,6 @@ void problem9(shell::Sheet& s) {
 
 // 10. A determinant with one value on the diagonal; its key in Lab10Jd.
 void problem10(shell::Sheet& s) {
-  s.problem(QStringLiteral("Frame4"), kProblemGap);
   s.text(QStringLiteral("10.  行列式"));
   s.grid(QString(), 3, 3, true, elements("Label78", 9, 9));
   s.text(QStringLiteral("="), element("Label78", 18));
@@ -66,7 +65,8 @@ void problem10(shell::Sheet& s) {
 
 void problems6to10(shell::Sheet& s) {
   s.heading(QStringLiteral("Label59"), chapters::fillInHeading(), kSectionGap);
-  for (auto* problem : {problem6, problem7, problem8, problem9, problem10}) problem(s);
+  for (auto* problem : {problem6, problem7, problem8, problem9}) problem(s);
+  s.later(QStringLiteral("Frame4"), kProblemGap, [&s] { problem10(s); });
 }
 
 }  // namespace ch1::sheet

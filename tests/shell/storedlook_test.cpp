@@ -197,7 +197,7 @@ TEST_F(StoredLooks, PaintTheTotalAsItsFontDoes) {
     // Every other key: a total between the ends.
     bool take = true;
     for (const auto& [box, key] : f->paper()->keyAnswers()) {
-      if (auto* b = f->findChild<QLineEdit*>(QString::fromStdString(box)); b && take) b->setText(QString::fromStdString(key));
+      if (auto* b = f->findBox(QString::fromStdString(box)); b && take) b->setText(QString::fromStdString(key));
       take = !take;
     }
     msg::queueAnswer(msg::Result::Yes);

@@ -63,9 +63,20 @@ class Form0Test : public ::testing::Test {
     ASSERT_NE(f, nullptr);
   }
 
+  // The control `name`, the sheet built as far as the student would scroll
+  // to reach it; nullptr if there is none.
+  template <class T = QWidget>
+  T* reach(const QString& name) const {
+    T* w = f->findChild<T*>(name);
+    if (!w) {
+      f->buildWaiting();
+      w = f->findChild<T*>(name);
+    }
+    return w;
+  }
   template <class T = QWidget>
   T* c(const QString& name) const {
-    T* w = f->findChild<T*>(name);
+    T* w = reach<T>(name);
     EXPECT_NE(w, nullptr) << name.toStdString();
     return w;
   }

@@ -80,7 +80,7 @@ TEST_F(Form0Test, EveryCaptionTheGeneratorsWriteIsShownUnderItsName) {
   for (std::uint64_t seed : {1u, 2u, 3u, 4u, 5u}) {
     generate(seed);
     for (const auto& [name, caption] : f->paper()->labels()) {
-      auto* l = f->findChild<QLabel*>(QString::fromStdString(name));
+      auto* l = reach<QLabel>(QString::fromStdString(name));
       ASSERT_NE(l, nullptr) << name;
       EXPECT_EQ(l->text(), QString::fromStdString(caption)) << name;
       const bool key = name.rfind("Lab1", 0) == 0 && name.find("Jd") != std::string::npos;
@@ -185,6 +185,98 @@ TEST_P(Form0Screens, WholeSheetCanBeScrolledIntoView) {
 INSTANTIATE_TEST_SUITE_P(Sizes, Form0Screens,
                          ::testing::Values(Screen{1024, 768}, Screen{1280, 1024}, Screen{1366, 768}, Screen{1920, 1080},
                                            Screen{2560, 1440}));
+
+// Frames of the problems the sheet builds when the student first needs them.
+const char* const kWaitingFrames[] = {"Frame4", "Frame5", "Frame6", "FrameChiT16", "FrameCh1T17", "FrameCh1T18"};
+
+// On a fresh paper the frames of problems still waiting stand where the
+// built problems put them, and the bar reaches as far as the built sheet needs.
+TEST_P(Form0Screens, WaitingProblemsKeepThePlacesTheyTakeBuilt) {
+  vb::forms::unload("Form0");
+  flush();
+  twips::setScreenSizePx(QSize(GetParam().w, GetParam().h));
+  load();
+  generate(12);
+  auto* bar = c<QScrollBar>("VScroll1");
+  std::vector<QRect> before;
+  for (const char* frame : kWaitingFrames) before.push_back(c(frame)->geometry());
+  const int maximum = bar->maximum();
+  f->buildWaiting();
+  for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(c(kWaitingFrames[i])->geometry(), before[i]) << kWaitingFrames[i];
+  EXPECT_EQ(bar->maximum(), maximum);
+}
+
+// Problem 15 reached before the first paper: its design texts.
+TEST_F(Form0Test, ProblemFifteenShowsItsDesignTextsUntilTheFirstPaper) {
+  for (const char* l : {"Label94(1)", "Label95(1)", "Label96(1)"}) {
+    EXPECT_EQ(text(l), "x - 2y + 4z = 0") << l;
+    // Laid out with it, not with the empty cell it was made as.
+    EXPECT_GE(c(l)->width(), c(l)->sizeHint().width()) << l;
+  }
+  for (const char* b : {"Text21", "Text22", "Text23"}) EXPECT_EQ(text(b), "-4") << b;
+}
+
+// What a student can see of the sheet: every piece in order, its place,
+// text, colour, whether it shows and takes input; then the Tab order.
+QStringList sheetState(QWidget* sheet) {
+  QStringList out;
+  for (QWidget* w : sheet->findChildren<QWidget*>()) {
+    const QRect r(w->mapTo(sheet, QPoint(0, 0)), w->size());
+    out << QStringLiteral("%1 %2 (%3,%4 %5x%6) \"%7\" %8 %9 %10")
+               .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
+               .arg(r.x())
+               .arg(r.y())
+               .arg(r.width())
+               .arg(r.height())
+               .arg(vb::caption(w), vb::backColor(w).name())
+               .arg(w->isVisibleTo(sheet))
+               .arg(w->isEnabled());
+  }
+  QStringList tabs;
+  QWidget* first = sheet->findChild<QWidget*>("Text6");
+  for (QWidget* w = first; w; w = w->nextInFocusChain()) {
+    if (sheet->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus)) tabs << w->objectName();
+    if (w->nextInFocusChain() == first) break;
+  }
+  out << tabs.join(' ');
+  return out;
+}
+
+// The problems out of view on a fresh paper wait; however late the student
+// scrolls to them, before or after a submission, they come out as had they
+// been there from the load: the paper's captions and picture, the marks of
+// the submission, the solution buttons' state, the place and the Tab order.
+TEST_F(Form0Test, ProblemsReachedLateShowWhatTheyWouldHaveShownAllAlong) {
+  enum class Reached { AtLoad, OnTheFreshPaper, AfterTheSubmission };
+  QStringList typed;
+  for (int p : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13}) typed << boxesOf(p);
+  const auto run = [&](Reached when) {
+    vb::forms::unload("Form0");
+    flush();
+    load();
+    if (when == Reached::AtLoad) f->buildWaiting();
+    generate(21);
+    if (when != Reached::AtLoad) EXPECT_TRUE(f->sheet().waiting());
+    if (when == Reached::OnTheFreshPaper) f->buildWaiting();
+    const auto keys = f->paper()->keyAnswers();
+    for (const QString& b : typed) type(b, QString::fromStdString(keys.at(b.toStdString())));
+    submit(msg::Result::Yes);
+    // Down the sheet a page at a time, as a student reads it.
+    auto* bar = c<QScrollBar>("VScroll1");
+    while (bar->value() < bar->maximum()) bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_FALSE(f->sheet().waiting());
+    bar->setValue(bar->minimum());
+    return std::pair(sheetState(c("Frame1")), c("Frame1")->grab().toImage());
+  };
+  const auto [state, picture] = run(Reached::AtLoad);
+  ASSERT_GT(state.size(), 150);
+  for (Reached when : {Reached::OnTheFreshPaper, Reached::AfterTheSubmission}) {
+    SCOPED_TRACE(static_cast<int>(when));
+    const auto [lateState, latePicture] = run(when);
+    EXPECT_EQ(lateState, state);
+    EXPECT_TRUE(latePicture == picture);
+  }
+}
 
 using sheettest::sendClick;
 

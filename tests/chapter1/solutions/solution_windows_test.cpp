@@ -242,8 +242,12 @@ TEST_F(SolutionWindows, ExplainTheSubmittedPaperOfTheTestWindow) {
     ASSERT_NE(f0->paper(), nullptr);
     EXPECT_EQ(f0->paper()->labels(), ch1test::drawPaper(seed).labels());
     const auto click = [f0](const QString& window) -> vb::Form* {
-      for (const ch1::Form0::Solution& s : ch1::Form0::solutions())
-        if (auto* b = s.window == window ? f0->findChild<QPushButton*>(s.button) : nullptr) b->click();
+      for (const ch1::Form0::Solution& s : ch1::Form0::solutions()) {
+        if (s.window != window) continue;
+        // A button of a problem not yet built, as the student scrolls to it.
+        if (!f0->findChild<QPushButton*>(s.button)) f0->buildWaiting();
+        if (auto* b = f0->findChild<QPushButton*>(s.button)) b->click();
+      }
       return vb::forms::find(window);
     };
     expectAgreesWithPaper(*f0->paper(), click);
