@@ -5,8 +5,9 @@
 // and hands the answers to the paper's scorer.
 //
 // The sheet is described by groups of problems, each in a file of its own
-// (sheet1to8.cpp, ...): build at construction, load for the design texts,
-// draw after the paper's captions are on the sheet.
+// (sheet1to8.cpp, ...): build at construction (each problem's pieces when
+// the student first reaches it), load for the design texts, draw after the
+// paper's captions are on the sheet.
 #include <memory>
 
 #include "chapter2/paper/ch2paper.h"
