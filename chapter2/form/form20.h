@@ -5,8 +5,9 @@
 // and hands the answers to the paper's scorer.
 //
 // The sheet is described by groups of problems, each in a file of its own
-// (sheet1to8.cpp, ...): build at construction, load for the design texts,
-// draw after the paper's captions are on the sheet.
+// (sheet1to8.cpp, ...): build at construction (each problem's pieces when
+// the student first reaches it), load for the design texts, draw after the
+// paper's captions are on the sheet.
 #include <memory>
 
 #include "chapter2/paper/ch2paper.h"
@@ -45,6 +46,9 @@ class Form20 : public PaperWindow {
   void buildProblems16to18();
   void loadProblems16to18();
   void drawProblems16to18();
+  // Enter in a box of problems 16 to 18 moves on to the next of theirs; the
+  // sheet's own chain ends with problem 15.
+  void joinGeometryChain(vb::TextBox* t);
 
   // "解　答" of problem k: CmdT2(k), opening its solution window.
   void solution(int problem);

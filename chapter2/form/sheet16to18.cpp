@@ -38,54 +38,79 @@ void Form20::buildProblems16to18() {
   shell::Sheet& s = sheet();
   s.heading(QStringLiteral("Label13"), QStringLiteral("四、几何题（每小题5分，共15分）"), kSectionGap);
 
-  s.problem(QStringLiteral("FrameCh2T16"), kAfterHeading);
-  s.formula(QStringLiteral("16. 在平面上构造一个平行四边形，使它的顶点都不在原点，各边都不与坐标轴平行，并且它不是矩形。"),
-            QStringLiteral("OLECh2T16"));
-  s.line();
-  s.formula(QStringLiteral("把它的四个顶点沿图形依次作为 2 \\times 4 矩阵 A 的第 1 至第 4 列（第一行为横坐标，第二行为纵坐标）："));
-  s.line();
-  s.formula(QStringLiteral("A ="));
-  QStringList vertices;
-  for (int row = 0; row < 2; ++row)
-    for (int k = 0; k < 4; ++k) vertices << element("TxtCh2T16", 2 * k + row);
-  boxMatrix(s, 2, 4, vertices);
+  s.later(QStringLiteral("FrameCh2T16"), kAfterHeading, [this, &s] {
+    s.formula(QStringLiteral("16. 在平面上构造一个平行四边形，使它的顶点都不在原点，各边都不与坐标轴平行，并且它不是矩形。"),
+              QStringLiteral("OLECh2T16"));
+    s.line();
+    s.formula(QStringLiteral("把它的四个顶点沿图形依次作为 2 \\times 4 矩阵 A 的第 1 至第 4 列（第一行为横坐标，第二行为纵坐标）："));
+    s.line();
+    s.formula(QStringLiteral("A ="));
+    QStringList vertices;
+    for (int row = 0; row < 2; ++row)
+      for (int k = 0; k < 4; ++k) vertices << element("TxtCh2T16", 2 * k + row);
+    boxMatrix(s, 2, 4, vertices);
+    for (const QString& v : vertices) joinGeometryChain(s.box(v));
+  });
 
-  s.problem(QStringLiteral("FrameCh2T17"), kProblemGap);
-  s.formula(QStringLiteral("17. 把第 16 题的平行四边形写成 2 \\times 2 矩阵 B，使 B 的两列是从它的同一个顶点出发的两条边向量"),
-            QStringLiteral("OLECh2T17"));
-  s.line();
-  s.formula(QStringLiteral("（|det B| 就是它的面积）：B ="));
-  boxMatrix(s, 2, 2, byColumns("TxtCh2T17"));
-  s.line();
-  s.formula(QStringLiteral("设可逆矩阵 P ="));
-  s.grid(QString(), 2, 2, fx::BracketKind::Square, byColumns("LabCh2T17"));
-  s.formula(QStringLiteral("，则该平行四边形在线性变换 y = Px 下的像（以 PB 的两列为邻边的平行四边形）"));
-  s.line();
-  s.formula(QStringLiteral("的面积为"));
-  s.answer(element("TxtCh2T17", 4), kAreaBox);
-  s.formula(QStringLiteral("。"));
+  s.later(QStringLiteral("FrameCh2T17"), kProblemGap, [this, &s] {
+    s.formula(QStringLiteral("17. 把第 16 题的平行四边形写成 2 \\times 2 矩阵 B，使 B 的两列是从它的同一个顶点出发的两条边向量"),
+              QStringLiteral("OLECh2T17"));
+    s.line();
+    s.formula(QStringLiteral("（|det B| 就是它的面积）：B ="));
+    boxMatrix(s, 2, 2, byColumns("TxtCh2T17"));
+    s.line();
+    s.formula(QStringLiteral("设可逆矩阵 P ="));
+    s.grid(QString(), 2, 2, fx::BracketKind::Square, byColumns("LabCh2T17"));
+    s.formula(QStringLiteral("，则该平行四边形在线性变换 y = Px 下的像（以 PB 的两列为邻边的平行四边形）"));
+    s.line();
+    s.formula(QStringLiteral("的面积为"));
+    s.answer(element("TxtCh2T17", 4), kAreaBox);
+    s.formula(QStringLiteral("。"));
+    for (int i = 0; i <= 4; ++i) joinGeometryChain(s.box(element("TxtCh2T17", i)));
+  });
 
-  s.problem(QStringLiteral("FrameCh2T18"), kProblemGap);
-  s.formula(QStringLiteral("18. 设 A = \\bmat{a&b\\\\c&d}，其中 abcd \\ne 0，且 |A| = 0。"), QStringLiteral("OLECh2T18"));
-  s.line();
-  s.formula(QStringLiteral("试证：线性变换 y = Ax 把平面上的任一图形都映射到过原点的一条直线上。"));
-  s.line();
-  s.formula(QStringLiteral("请在“证明题操作区”中选取证明语句并排好顺序，所选语句的序号依次为（用逗号分隔）："));
-  s.line();
-  vb::TextBox* list = s.answer(element("TxtCh2T18", 0), kListBox);
-  auto* proofButton = vb::makeButton(s.parent(), QStringLiteral("CmdCh2ZMT"), QStringLiteral("证明题操作区"), 0, 0,
-                                     kProofButton, s.style().boxHeight);
-  s.put(proofButton, Align::Centre);
-  s.line();
-  s.formula(QStringLiteral("对于具体的奇异矩阵 B ="));
-  s.grid(QString(), 2, 2, fx::BracketKind::Square, byColumns("LabCh2T18"));
-  s.formula(QStringLiteral("，平面上的任一图形在线性变换 y = Bx 下的像都在直线"));
-  s.answer(element("TxtCh2T18", 1), kLineBox);
-  s.formula(QStringLiteral("上。"));
-  s.hidden(QStringLiteral("ch2T18JD"));
+  s.later(QStringLiteral("FrameCh2T18"), kProblemGap, [this, &s] {
+    s.formula(QStringLiteral("18. 设 A = \\bmat{a&b\\\\c&d}，其中 abcd \\ne 0，且 |A| = 0。"), QStringLiteral("OLECh2T18"));
+    s.line();
+    s.formula(QStringLiteral("试证：线性变换 y = Ax 把平面上的任一图形都映射到过原点的一条直线上。"));
+    s.line();
+    s.formula(QStringLiteral("请在“证明题操作区”中选取证明语句并排好顺序，所选语句的序号依次为（用逗号分隔）："));
+    s.line();
+    vb::TextBox* list = s.answer(element("TxtCh2T18", 0), kListBox);
+    auto* proofButton = vb::makeButton(s.parent(), QStringLiteral("CmdCh2ZMT"), QStringLiteral("证明题操作区"), 0, 0,
+                                       kProofButton, s.style().boxHeight);
+    s.put(proofButton, Align::Centre);
+    s.line();
+    s.formula(QStringLiteral("对于具体的奇异矩阵 B ="));
+    s.grid(QString(), 2, 2, fx::BracketKind::Square, byColumns("LabCh2T18"));
+    s.formula(QStringLiteral("，平面上的任一图形在线性变换 y = Bx 下的像都在直线"));
+    s.answer(element("TxtCh2T18", 1), kLineBox);
+    s.formula(QStringLiteral("上。"));
+    s.hidden(QStringLiteral("ch2T18JD"));
 
-  connect(proofButton, &QPushButton::clicked, this, [] { vb::forms::show(QStringLiteral("Frmch2t18")); });
-  sheet().watchStepList(list, t18::steps());
+    connect(proofButton, &QPushButton::clicked, this, [] { vb::forms::show(QStringLiteral("Frmch2t18")); });
+    s.watchStepList(list, t18::steps());
+    joinGeometryChain(list);
+  });
+}
+
+void Form20::joinGeometryChain(vb::TextBox* t) {
+  static const QStringList chain = [] {
+    QStringList out;
+    for (int i = 0; i <= 7; ++i) out << chapters::element("TxtCh2T16", i);
+    for (int i = 0; i <= 4; ++i) out << chapters::element("TxtCh2T17", i);
+    for (int i = 0; i <= 1; ++i) out << chapters::element("TxtCh2T18", i);
+    return out;
+  }();
+  const qsizetype at = chain.indexOf(t->objectName());
+  if (at < 0 || at + 1 >= chain.size()) return;
+  connect(t, &vb::TextBox::KeyPress, this, [this, name = chain[at + 1]](int keyAscii) {
+    if (keyAscii != 13 && !(config().enterOnLineFeed && keyAscii == 10)) return;
+    // The next box may stand in a problem not built yet; one that cannot
+    // take the focus ends the move.
+    vb::TextBox* next = box(name);
+    if (next && next->isEnabled() && next->isVisible()) next->setFocus(Qt::TabFocusReason);
+  });
 }
 
 // The three problems have no design texts to restore and nothing to draw

@@ -19,7 +19,6 @@ using Align = shell::Sheet::Align;
 
 // 1. Whether A + B or AB is defined for the shapes drawn.
 void problem1(shell::Sheet& s, const chapters::SolutionButton& solution) {
-  s.problem(frameT(1), kAfterHeading);
   s.text(QStringLiteral("1. 设矩阵 A 是"), QStringLiteral("LabT2101"));
   s.param(QStringLiteral("LabT2102"));
   s.text(QStringLiteral("矩阵，"), QStringLiteral("LabT2103"));
@@ -35,7 +34,6 @@ void problem1(shell::Sheet& s, const chapters::SolutionButton& solution) {
 
 // 2. AB = O and B = O.
 void problem2(shell::Sheet& s, const chapters::SolutionButton& solution) {
-  s.problem(frameT(2), kProblemGap);
   s.text(QStringLiteral("2. 设 A、B 都是 2 阶方阵，且"), QStringLiteral("LabT2201"));
   s.text(QStringLiteral("A＝"), QStringLiteral("Label21"));
   s.grid(QString(), 2, 2, fx::BracketKind::Round, {QStringLiteral("LabT2202"), QStringLiteral("LabT2203"), QStringLiteral("LabT2204"),
@@ -48,7 +46,6 @@ void problem2(shell::Sheet& s, const chapters::SolutionButton& solution) {
 
 // 3. (AB)^s against B^s A^s.
 void problem3(shell::Sheet& s, const chapters::SolutionButton& solution) {
-  s.problem(frameT(3), kProblemGap);
   chapters::productLawStatement(s, QStringLiteral("3. 设 A、B 都是 n 阶可逆方阵，则"),
                                 {"LabT2303", "LabT2305", "LabT2306", "LabT2307", "LabT2308"},
                                 {"LabT2301", "LabT2302", "LabT2304"});
@@ -59,7 +56,6 @@ void problem3(shell::Sheet& s, const chapters::SolutionButton& solution) {
 
 // 4. |AB| = |A||B| for the shapes drawn.
 void problem4(shell::Sheet& s, const chapters::SolutionButton& solution) {
-  s.problem(frameT(4), kProblemGap);
   chapters::productDeterminantStatement(s, QStringLiteral("4. 设矩阵 A 是"), {"LabT2402", "LabT2405"},
                                         {"LabT2401", "LabT2403", "LabT2404", "LabT2406"});
   s.answer(txtT2(4), 615);
@@ -69,7 +65,6 @@ void problem4(shell::Sheet& s, const chapters::SolutionButton& solution) {
 
 // 5. An antisymmetric matrix of odd or even order.
 void problem5(shell::Sheet& s, const chapters::SolutionButton& solution) {
-  s.problem(frameT(5), kProblemGap);
   s.text(QStringLiteral("5. 设矩阵 A 是"), QStringLiteral("LabT2501"));
   s.param(QStringLiteral("LabT2502"));
   s.text(QStringLiteral("阶反对称方阵，则一定有　｜A｜＝0"), QStringLiteral("LabT2503"));
@@ -80,7 +75,6 @@ void problem5(shell::Sheet& s, const chapters::SolutionButton& solution) {
 
 // 6. x and y from a matrix equation.
 void problem6(shell::Sheet& s, const chapters::SolutionButton& solution) {
-  s.problem(frameT(6), kAfterHeading);
   s.text(QStringLiteral("6. 若"), QStringLiteral("LabT2601"));
   s.grid(QString(), 2, 3, fx::BracketKind::Round, vb::arrayNames(QStringLiteral("LabT2602"), 0, 6));
   s.text(QStringLiteral("＝"), QStringLiteral("LabT2608"));
@@ -96,7 +90,6 @@ void problem6(shell::Sheet& s, const chapters::SolutionButton& solution) {
 
 // 7. |k A^-1| or |k A*| from |A|.
 void problem7(shell::Sheet& s, const chapters::SolutionButton& solution) {
-  s.problem(frameT(7), kProblemGap);
   chapters::scaledInverseStatement(
       s, QStringLiteral("7. 设 A 为"),
       {QStringLiteral("LabT2702"), QStringLiteral("LabT2704"), QStringLiteral("LabT2706"), QStringLiteral("LabT2708")},
@@ -109,7 +102,6 @@ void problem7(shell::Sheet& s, const chapters::SolutionButton& solution) {
 
 // 8. a A - b B or a A + b B.
 void problem8(shell::Sheet& s, const chapters::SolutionButton& solution) {
-  s.problem(frameT(8), kProblemGap);
   s.text(QStringLiteral("8. 设 A＝"), element("LabT2801", 0));
   s.grid(QString(), 2, 2, fx::BracketKind::Round, vb::arrayNames(QStringLiteral("LabT2802"), 0, 4));
   s.text(QStringLiteral("，B＝"), QStringLiteral("LabT2806"));
@@ -131,18 +123,18 @@ void Form20::buildProblems1to8() {
 
   s.heading(QStringLiteral("Label36"), chapters::trueFalseHeading(), 0, element("Frame4", 0));
 
-  problem1(s, solution);
-  problem2(s, solution);
-  problem3(s, solution);
-  problem4(s, solution);
-  problem5(s, solution);
+  chapters::later(s, frameT(1), kAfterHeading, problem1, solution);
+  chapters::later(s, frameT(2), kProblemGap, problem2, solution);
+  chapters::later(s, frameT(3), kProblemGap, problem3, solution);
+  chapters::later(s, frameT(4), kProblemGap, problem4, solution);
+  chapters::later(s, frameT(5), kProblemGap, problem5, solution);
 
   // Problems 9 and 10 of this section follow in their own group.
   s.heading(QStringLiteral("Label37"), chapters::fillInHeading(), kSectionGap, element("Frame4", 1));
 
-  problem6(s, solution);
-  problem7(s, solution);
-  problem8(s, solution);
+  chapters::later(s, frameT(6), kAfterHeading, problem6, solution);
+  chapters::later(s, frameT(7), kProblemGap, problem7, solution);
+  chapters::later(s, frameT(8), kProblemGap, problem8, solution);
 }
 
 }  // namespace ch2

@@ -45,6 +45,8 @@ class ProofWindowTest : public sheettest::DesignScreenTest {
     rnd::setNextSeed(seed);
     f->generate();  // what the generate button does, also over a paper not submitted
     flush();
+    // The student has scrolled down to the proof.
+    f->buildWaiting();
     return f;
   }
   static void press(QWidget* f, const QString& button) {

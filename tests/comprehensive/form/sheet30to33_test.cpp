@@ -15,6 +15,7 @@
 #include "comprehensive/comprehensive.h"
 #include "comprehensive/form/frmzonghe.h"
 #include "platform/formula/matrix_box.h"
+#include "shell/testframe.h"
 #include "tests/comprehensive/form/bank_sheet_fixture.h"
 
 namespace zhsheet30to33 {
@@ -61,6 +62,8 @@ TEST_F(ZhSheet30to33, FramesHoldTheirChapterProblemsTexts) {
   vb::Form* form0 = vb::forms::load(QStringLiteral("Form0"));
   vb::Form* form20 = vb::forms::load(QStringLiteral("Form20"));
   ASSERT_TRUE(form0 && form20);
+  // Its problems as the student scrolls to them.
+  static_cast<shell::TestFrame*>(form20)->buildWaiting();
   const auto chapter = [](vb::Form* w, const char* name) { return shownIn(w, QString::fromLatin1(name)); };
   EXPECT_EQ(QStringLiteral("11.  ") + fixedTexts(30)[0], chapter(form0, "Label13"));
   EXPECT_EQ(QStringLiteral("12. ") + fixedTexts(31)[0], chapter(form20, "LabT21201"));
