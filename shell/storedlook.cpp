@@ -79,13 +79,24 @@ QByteArray lookName(const QWidget* w, const QByteArray& kind, const QString& tex
 }
 
 QByteArray sheetHeightName(const QWidget* sheet, const QString& form, const QString& frame, const QFont& font) {
-  QCryptographicHash h(QCryptographicHash::Md5);
-  const QByteArray parts[] = {form.toUtf8(), frame.toUtf8(), font.key().toUtf8(),
-                              QByteArray::number(sheet->logicalDpiX()) + ' ' + QByteArray::number(sheet->logicalDpiY())};
-  for (const QByteArray& p : parts) {
-    h.addData(p);
-    h.addData(QByteArrayView("\n", 1));
+  // A window asks for a few dozen frames in one font: what they share is
+  // put together once.
+  static QByteArray lastShared;
+  static QFont lastFont;
+  static QString lastForm;
+  static int lastDpiX = 0, lastDpiY = 0;
+  if (lastShared.isEmpty() || lastForm != form || lastFont != font || lastDpiX != sheet->logicalDpiX() ||
+      lastDpiY != sheet->logicalDpiY()) {
+    lastForm = form;
+    lastFont = font;
+    lastDpiX = sheet->logicalDpiX();
+    lastDpiY = sheet->logicalDpiY();
+    lastShared = form.toUtf8() + '\n' + font.key().toUtf8() + '\n' + QByteArray::number(lastDpiX) + ' ' +
+                 QByteArray::number(lastDpiY) + '\n';
   }
+  QCryptographicHash h(QCryptographicHash::Md5);
+  h.addData(lastShared);
+  h.addData(frame.toUtf8());
   return "height " + h.result().toHex();
 }
 

@@ -27,6 +27,7 @@
 #include "comprehensive/comprehensive.h"
 #include "comprehensive/form/frmzonghe.h"
 #include "platform/headless.h"
+#include "shell/testframe.h"
 #include "platform/msgbox.h"
 #include "platform/core/rng.h"
 
@@ -64,6 +65,9 @@ double loadMs(const Window& w, std::uint64_t seed) {
 
 double submitMs(const Window& w, std::uint64_t seed) {
   vb::Form* f = loadAndGenerate(w, seed);
+  // The student scrolls through the paper to answer it.
+  dynamic_cast<shell::TestFrame*>(f)->buildAsAtOnce();
+  settle();
   for (const auto& [box, key] : w.keys(f))
     if (auto* b = f->findChild<QLineEdit*>(QString::fromStdString(box))) b->setText(QString::fromStdString(key));
   settle();

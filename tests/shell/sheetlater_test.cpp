@@ -55,10 +55,6 @@ class SheetLater : public ShellTest {
     flushDeletes();
   }
   static QScrollBar* bar(QWidget* f) { return f->findChild<QScrollBar*>(QStringLiteral("VScroll2")); }
-  // The window under its header band (whose clock runs).
-  static QImage sheetShot(ch4::Form40* f) {
-    return f->grab(QRect(0, f->viewTop(), f->width(), f->height() - f->viewTop())).toImage();
-  }
   // Built yet? (The sheet's own lookup builds nothing.)
   static bool built(ch4::Form40* f, const char* box) { return f->sheet().box(QString::fromLatin1(box)) != nullptr; }
   static void submit(ch4::Form40* f) {
@@ -92,41 +88,53 @@ TEST_F(SheetLater, AProblemIsBuiltWhenItComesIntoView) {
 
 // Every scroll position of a paper, then the scored paper: built as the bar
 // moves, the sheet paints as the one built at once (no stored heights, as on
-// another screen).
+// another screen). Chapter 4's problems all show; the comprehensive window's
+// wait hidden until a paper draws them.
 TEST_F(SheetLater, PaintsAsASheetBuiltAtOnce) {
-  for (const bool later : {true, false}) {
-    shell::useStoredLooks(later);
-    ch4::Form40* f = paper(5);
-    ASSERT_TRUE(f);
-    EXPECT_EQ(f->sheet().waiting(), later);
-    close();
-  }
-  std::vector<QImage> shots[2];
-  for (const bool later : {true, false}) {
-    shell::useStoredLooks(later);
-    ch4::Form40* f = paper(5);
-    f->findChild<QLineEdit*>(QStringLiteral("TxtT2(1)"))->setText(QStringLiteral("1"));
-    settle();
-    std::vector<QImage>& mine = shots[later ? 0 : 1];
-    for (int value = bar(f)->minimum(); value < bar(f)->maximum(); value += 2 * bar(f)->pageStep()) {
-      bar(f)->setValue(value);
+  zh::registerTestWindow();
+  for (const char* name : {"Form40", "Frmzonghe"}) {
+    SCOPED_TRACE(name);
+    const QString form = QString::fromLatin1(name);
+    std::vector<QImage> shots[2];
+    for (const bool later : {true, false}) {
+      shell::useStoredLooks(later);
+      auto* f = dynamic_cast<shell::TestFrame*>(vb::forms::show(form));
+      ASSERT_TRUE(f);
+      f->activateWindow();
+      QApplication::setActiveWindow(f);
+      rnd::setNextSeed(5);
+      f->findChild<QAbstractButton*>(f->config().generateName)->click();
       settle();
-      mine.push_back(sheetShot(f));
-    }
-    bar(f)->setValue(bar(f)->minimum());
-    submit(f);
-    // A problem first reached after the submission shows its marks.
-    for (int value = bar(f)->minimum(); value < bar(f)->maximum(); value += bar(f)->pageStep()) {
-      bar(f)->setValue(value);
+      // Without stored heights the problems a paper shows are built with it.
+      if (later) EXPECT_TRUE(f->sheet().waiting());
+      f->sheet().boxes().front()->setText(QStringLiteral("1"));
       settle();
-      mine.push_back(sheetShot(f));
+      QScrollBar* bar = f->findChild<QScrollBar*>(f->config().scrollName);
+      std::vector<QImage>& mine = shots[later ? 0 : 1];
+      const auto shoot = [&] {
+        settle();
+        mine.push_back(f->grab(QRect(0, f->viewTop(), f->width(), f->height() - f->viewTop())).toImage());
+      };
+      for (int value = bar->minimum(); value < bar->maximum(); value += 2 * bar->pageStep()) {
+        bar->setValue(value);
+        shoot();
+      }
+      bar->setValue(bar->minimum());
+      msg::queueAnswer(msg::Result::Yes);
+      f->findChild<QAbstractButton*>(f->config().submitName)->click();
+      // A problem first reached after the submission shows its marks.
+      for (int value = bar->minimum(); value < bar->maximum(); value += bar->pageStep()) {
+        bar->setValue(value);
+        shoot();
+      }
+      vb::forms::unload(form);
+      flushDeletes();
     }
-    close();
-  }
-  ASSERT_EQ(shots[0].size(), shots[1].size());
-  ASSERT_GT(shots[0].size(), 8u);
-  for (size_t i = 0; i < shots[0].size(); ++i) {
-    EXPECT_TRUE(shots[0][i] == shots[1][i]) << "shot " << i;
+    ASSERT_EQ(shots[0].size(), shots[1].size());
+    ASSERT_GT(shots[0].size(), 8u);
+    for (size_t i = 0; i < shots[0].size(); ++i) {
+      EXPECT_TRUE(shots[0][i] == shots[1][i]) << "shot " << i;
+    }
   }
 }
 

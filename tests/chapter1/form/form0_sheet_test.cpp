@@ -256,7 +256,9 @@ TEST_F(Form0Test, ProblemsReachedLateShowWhatTheyWouldHaveShownAllAlong) {
     load();
     if (when == Reached::AtLoad) f->buildWaiting();
     generate(21);
-    if (when != Reached::AtLoad) EXPECT_TRUE(f->sheet().waiting());
+    if (when != Reached::AtLoad) {
+      EXPECT_TRUE(f->sheet().waiting());
+    }
     if (when == Reached::OnTheFreshPaper) f->buildWaiting();
     const auto keys = f->paper()->keyAnswers();
     for (const QString& b : typed) type(b, QString::fromStdString(keys.at(b.toStdString())));
