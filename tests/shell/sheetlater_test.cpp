@@ -19,6 +19,7 @@
 #include "shell/storedlook.h"
 #include "shell/testframe.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/shell/test_windows.h"
 
 using namespace shelltest;
 
@@ -177,15 +178,8 @@ TEST_F(SheetLater, ProblemsReachedAfterASubmissionShowItsMarksAndButtons) {
 // The heights the store keeps for the problems built later are those they
 // take built, whatever the paper.
 TEST_F(SheetLater, TheStoreKeepsTheHeightsTheProblemsTake) {
-  ch1::registerTestWindow();
-  ch2::registerTestWindow();
-  ch3::registerTestWindow();
-  ch5::registerTestWindow();
-  zh::registerTestWindow();
-  const std::pair<const char*, const char*> windows[] = {{"Form0", "Command1"},  {"Form20", "Command1"},
-                                                         {"Form30", "Command1"}, {"Form40", "Command3"},
-                                                         {"Form50", "Command1"}, {"Frmzonghe", "Command1"}};
-  for (const auto& [name, generate] : windows) {
+  registerTestWindows();
+  for (const auto& [name, generate] : kTestWindows) {
     auto* f = dynamic_cast<shell::TestFrame*>(vb::forms::show(QString::fromLatin1(name)));
     ASSERT_TRUE(f) << name;
     for (const std::uint64_t seed : {1, 2, 3, 4, 5, 6}) {

@@ -17,6 +17,7 @@
 #include "shell/sheet.h"
 #include "shell/sheetwidgets.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/shell/test_windows.h"
 #include "shell/storedlook.h"
 #include "shell/testframe.h"
 
@@ -69,15 +70,8 @@ class StoredLooks : public ShellTest {
 // Every test window's sheet and band: each fixed text is painted from the
 // store, and the store holds what the widget draws now.
 TEST_F(StoredLooks, HoldWhatTheWindowDrawsNow) {
-  ch2::registerTestWindow();
-  ch3::registerTestWindow();
-  ch4::registerTestWindow();
-  ch5::registerTestWindow();
-  zh::registerTestWindow();
-  const std::pair<const char*, const char*> windows[] = {{"Form0", "Command1"},  {"Form20", "Command1"},
-                                                         {"Form30", "Command1"}, {"Form40", "Command3"},
-                                                         {"Form50", "Command1"}, {"Frmzonghe", "Command1"}};
-  for (const auto& [name, generate] : windows) {
+  registerTestWindows();
+  for (const auto& [name, generate] : kTestWindows) {
     SCOPED_TRACE(name);
     auto* f = dynamic_cast<shell::TestFrame*>(vb::forms::show(QString::fromLatin1(name)));
     ASSERT_TRUE(f);
