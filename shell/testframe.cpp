@@ -271,7 +271,6 @@ void TestFrame::enterFrom(size_t at) {
   }
 }
 
-
 void TestFrame::SetNull() {
   for (vb::TextBox* t : sheet_->boxes()) {
     vb::setBackColor(t, kBoxWhite);
