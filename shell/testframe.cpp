@@ -209,9 +209,10 @@ void TestFrame::buildProblems(Reach reach) {
   Sheet::Built built;
   switch (reach) {
     case Reach::InView:
-      // Only once the sheet shows, and then the rows of it in view.
+      // Only once the sheet shows, and then the rows of it in the window,
+      // also those off the screen: moving the window brings them in.
       if (!Frame1->isVisible()) return;
-      built = sheet_->buildWithin(viewTop() - Frame1->y(), viewBottom() - Frame1->y());
+      built = sheet_->buildWithin(viewTop() - Frame1->y(), height() - Frame1->y());
       break;
     case Reach::Shown:
       built = sheet_->buildShown();
@@ -490,6 +491,8 @@ void TestFrame::scrollChange() {
   twips::setTop(Frame1, kSheetOrigin - scrollBar->value());
   buildProblems(Reach::InView);
 }
+
+void TestFrame::Form_Resize() { buildProblems(Reach::InView); }
 
 int TestFrame::viewTop() const { return Picture1->y() + Picture1->height(); }
 

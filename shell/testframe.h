@@ -212,6 +212,9 @@ class TestFrame : public vb::Form {
   // The same by the boxes' names, for a sheet with problems built later.
   void setEnterChain(const QStringList& chain, EnterPast past = EnterPast::Stop);
 
+  // A window grown (or a screen changed) shows more of the sheet: what
+  // comes into view is built.
+  void Form_Resize() override;
   // Closing over a paper with typed, unsubmitted answers asks first.
   void closeEvent(QCloseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;

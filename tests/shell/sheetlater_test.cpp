@@ -87,6 +87,22 @@ TEST_F(SheetLater, AProblemIsBuiltWhenItComesIntoView) {
     EXPECT_EQ(f->sheet().box(QString::fromLatin1(ch4::t18::listBox(v))) != nullptr, v == variant) << v;
 }
 
+// A window made taller shows more of the paper, built.
+TEST_F(SheetLater, AWindowMadeTallerBuildsWhatComesIntoView) {
+  auto* f = dynamic_cast<ch4::Form40*>(vb::forms::show(QStringLiteral("Form40")));
+  ASSERT_TRUE(f);
+  const QSize full = f->size();
+  f->resize(full.width(), full.height() / 2);
+  rnd::setNextSeed(3);
+  f->findChild<QAbstractButton*>(QStringLiteral("Command3"))->click();
+  settle();
+  ASSERT_FALSE(built(f, "TxtT2(5)"));
+  f->resize(full);
+  settle();
+  EXPECT_TRUE(built(f, "TxtT2(5)"));
+  EXPECT_TRUE(f->findChild<QLineEdit*>(QStringLiteral("TxtT2(5)"))->isVisible());
+}
+
 // Every scroll position of a paper, then the scored paper: built as the bar
 // moves, the sheet paints as the one built at once (no stored heights, as on
 // another screen). Chapter 4's problems all show; the comprehensive window's
