@@ -131,44 +131,34 @@ Sheet::Built Sheet::build(size_t i) {
   return out;
 }
 
-Sheet::Built Sheet::buildWithin(int top, int bottom) {
+Sheet::Built Sheet::buildWhere(const std::function<bool(const Block&)>& wanted) {
   Built out;
   for (size_t i = 0; i < blocks_.size() && waiting_ > 0; ++i) {
-    const Block& b = blocks_[i];
-    if (!b.build || b.frame->isHidden() || b.frame->y() >= bottom || b.frame->y() + b.frame->height() <= top) continue;
+    if (!blocks_[i].build || !wanted(blocks_[i])) continue;
     const Built one = build(i);
     out.frames.insert(out.frames.end(), one.frames.begin(), one.frames.end());
     out.moved = out.moved || one.moved;
   }
   return out;
+}
+
+Sheet::Built Sheet::buildWithin(int top, int bottom) {
+  return buildWhere([top, bottom](const Block& b) {
+    return !b.frame->isHidden() && b.frame->y() < bottom && b.frame->y() + b.frame->height() > top;
+  });
 }
 
 Sheet::Built Sheet::buildShown(bool unmeasuredOnly) {
-  Built out;
-  for (size_t i = 0; i < blocks_.size() && waiting_ > 0; ++i) {
-    const Block& b = blocks_[i];
-    if (!b.build || b.frame->isHidden() || (unmeasuredOnly && b.storedPx >= 0)) continue;
-    const Built one = build(i);
-    out.frames.insert(out.frames.end(), one.frames.begin(), one.frames.end());
-    out.moved = out.moved || one.moved;
-  }
-  return out;
+  return buildWhere(
+      [unmeasuredOnly](const Block& b) { return !b.frame->isHidden() && !(unmeasuredOnly && b.storedPx >= 0); });
 }
 
 Sheet::Built Sheet::buildFrame(const vb::Frame* frame) {
-  for (size_t i = 0; i < blocks_.size(); ++i)
-    if (blocks_[i].frame == frame) return build(i);
-  return {};
+  return buildWhere([frame](const Block& b) { return b.frame == frame; });
 }
 
 Sheet::Built Sheet::buildAll() {
-  Built out;
-  for (size_t i = 0; i < blocks_.size() && waiting_ > 0; ++i) {
-    const Built one = build(i);
-    out.frames.insert(out.frames.end(), one.frames.begin(), one.frames.end());
-    out.moved = out.moved || one.moved;
-  }
-  return out;
+  return buildWhere([](const Block&) { return true; });
 }
 
 std::vector<std::pair<QString, int>> Sheet::laterHeights() {

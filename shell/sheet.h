@@ -207,6 +207,8 @@ class Sheet {
   void block(double before, vb::Frame* frame);
   Line& current();
   Built build(size_t i);
+  // Builds the waiting blocks `wanted` picks, in sheet order.
+  Built buildWhere(const std::function<bool(const Block&)>& wanted);
   int left() const;
   // Places b's lines from `top` down, `ox` from the left; the bottom of its
   // last line.

@@ -241,10 +241,7 @@ void TestFrame::finishBuilt(size_t boxesBefore, size_t buttonsBefore, const Shee
     const std::string name = t->objectName().toStdString();
     for (const auto& [marked, right] : marks_)
       if (marked == name) vb::setBackColor(t, right ? kBoxRight : kBoxWrong);
-    if (const qsizetype at = enterChain_.indexOf(t->objectName()); at >= 0)
-      connect(t, &vb::TextBox::KeyPress, this, [this, at, lineFeed = config_.enterOnLineFeed](int keyAscii) {
-        if (keyAscii == 13 || (lineFeed && keyAscii == 10)) enterFrom(size_t(at));
-      });
+    joinEnterChains(t);
   }
   const std::vector<vb::CommandButton*>& buttons = sheet_->solutionButtons();
   for (size_t i = buttonsBefore; i < buttons.size(); ++i) {
@@ -260,16 +257,29 @@ void TestFrame::finishBuilt(size_t boxesBefore, size_t buttonsBefore, const Shee
   if (!sheet_->waiting()) qApp->removeEventFilter(this);
 }
 
-void TestFrame::enterFrom(size_t at) {
-  for (qsizetype j = qsizetype(at) + 1; j < enterChain_.size(); ++j) {
-    vb::TextBox* next = box(enterChain_[j]);
+void TestFrame::enterFrom(size_t chain, qsizetype at) {
+  const NamedChain& c = enterChains_[chain];
+  for (qsizetype j = at + 1; j < c.boxes.size(); ++j) {
+    vb::TextBox* next = box(c.boxes[j]);
     if (!next) continue;
     if (next->isEnabled() && next->isVisible()) {
       next->setFocus(Qt::TabFocusReason);
       return;
     }
-    if (enterPast_ == EnterPast::Stop) return;
+    if (c.past == EnterPast::Stop) return;
   }
+}
+
+void TestFrame::joinEnterChain(size_t chain, vb::TextBox* t) {
+  const qsizetype at = enterChains_[chain].boxes.indexOf(t->objectName());
+  if (at < 0 || at + 1 >= enterChains_[chain].boxes.size()) return;
+  connect(t, &vb::TextBox::KeyPress, this, [this, chain, at, lineFeed = config_.enterOnLineFeed](int keyAscii) {
+    if (keyAscii == 13 || (lineFeed && keyAscii == 10)) enterFrom(chain, at);
+  });
+}
+
+void TestFrame::joinEnterChains(vb::TextBox* t) {
+  for (size_t chain = 0; chain < enterChains_.size(); ++chain) joinEnterChain(chain, t);
 }
 
 void TestFrame::SetNull() {
@@ -642,14 +652,9 @@ std::vector<QWidget*> TestFrame::stackPictures(const QString& base, int last, do
 }
 
 void TestFrame::setEnterChain(const QStringList& chain, EnterPast past) {
-  enterChain_ = chain;
-  enterPast_ = past;
-  const bool lineFeed = config_.enterOnLineFeed;
-  for (qsizetype i = 0; i + 1 < chain.size(); ++i)
-    if (vb::TextBox* t = sheet_->box(chain[i]))
-      connect(t, &vb::TextBox::KeyPress, this, [this, i, lineFeed](int keyAscii) {
-        if (keyAscii == 13 || (lineFeed && keyAscii == 10)) enterFrom(size_t(i));
-      });
+  enterChains_.push_back({chain, past});
+  for (const QString& name : chain)
+    if (vb::TextBox* t = sheet_->box(name)) joinEnterChain(enterChains_.size() - 1, t);
 }
 
 void TestFrame::setEnterChain(const std::vector<vb::TextBox*>& chain, EnterPast past) {

@@ -209,7 +209,8 @@ class TestFrame : public vb::Form {
   // Enter in box i moves the focus to box i + 1 of the chain; the last box
   // keeps it. A box that cannot take the focus stops the move or is skipped.
   void setEnterChain(const std::vector<vb::TextBox*>& chain, EnterPast past = EnterPast::Stop);
-  // The same by the boxes' names, for a sheet with problems built later.
+  // The same by the boxes' names, for a sheet with problems built later; a
+  // window may have several such chains.
   void setEnterChain(const QStringList& chain, EnterPast past = EnterPast::Stop);
 
   // A window grown (or a screen changed) shows more of the sheet: what
@@ -254,7 +255,13 @@ class TestFrame : public vb::Form {
   void refreshReport();
   void orderTabs();
   void scrollBy(double twipsDown);
-  void enterFrom(size_t at);
+  // Enter in box `at` of chain `chain`: the focus to the next box that may
+  // take it.
+  void enterFrom(size_t chain, qsizetype at);
+  // Enter in box t passes the focus on along named chain `chain`, or each
+  // it is in.
+  void joinEnterChain(size_t chain, vb::TextBox* t);
+  void joinEnterChains(vb::TextBox* t);
   // What the problems just built owe to the paper and the window.
   void finishBuilt(size_t boxesBefore, size_t buttonsBefore, const Sheet::Built& built);
   TestFrameConfig config_;
@@ -263,8 +270,11 @@ class TestFrame : public vb::Form {
   bool solutionsVisible_ = true, solutionsEnabled_ = true;
   // The boxes a submission marked, for boxes built after it.
   std::vector<std::pair<std::string, bool>> marks_;
-  QStringList enterChain_;
-  EnterPast enterPast_ = EnterPast::Stop;
+  struct NamedChain {
+    QStringList boxes;
+    EnterPast past;
+  };
+  std::vector<NamedChain> enterChains_;
   bool generated_ = false;
   bool scored_ = false;
 };

@@ -37,10 +37,14 @@ Form20::Form20() : PaperWindow(frameConfig()) {
   buildProblems12to15();
   buildProblems16to18();
   // Enter runs through TxtT2(1..60) and stops there; the geometry and proof
-  // boxes form a chain of their own (joinGeometryChain).
-  QStringList main;
+  // boxes form a chain of their own.
+  QStringList main, geometry;
   for (int i = 1; i <= 60; ++i) main << chapters::txtT2(i);
+  for (int i = 0; i <= 7; ++i) geometry << chapters::element("TxtCh2T16", i);
+  for (int i = 0; i <= 4; ++i) geometry << chapters::element("TxtCh2T17", i);
+  for (int i = 0; i <= 1; ++i) geometry << chapters::element("TxtCh2T18", i);
   setEnterChain(main);
+  setEnterChain(geometry);
 }
 
 Form20::~Form20() = default;

@@ -46,10 +46,6 @@ class Form20 : public PaperWindow {
   void buildProblems16to18();
   void loadProblems16to18();
   void drawProblems16to18();
-  // Enter in a box of problems 16 to 18 moves on to the next of theirs; the
-  // sheet's own chain ends with problem 15.
-  void joinGeometryChain(vb::TextBox* t);
-
   // "解　答" of problem k: CmdT2(k), opening its solution window.
   void solution(int problem);
 

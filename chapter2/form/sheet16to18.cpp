@@ -49,7 +49,6 @@ void Form20::buildProblems16to18() {
     for (int row = 0; row < 2; ++row)
       for (int k = 0; k < 4; ++k) vertices << element("TxtCh2T16", 2 * k + row);
     boxMatrix(s, 2, 4, vertices);
-    for (const QString& v : vertices) joinGeometryChain(s.box(v));
   });
 
   s.later(QStringLiteral("FrameCh2T17"), kProblemGap, [this, &s] {
@@ -66,7 +65,6 @@ void Form20::buildProblems16to18() {
     s.formula(QStringLiteral("的面积为"));
     s.answer(element("TxtCh2T17", 4), kAreaBox);
     s.formula(QStringLiteral("。"));
-    for (int i = 0; i <= 4; ++i) joinGeometryChain(s.box(element("TxtCh2T17", i)));
   });
 
   s.later(QStringLiteral("FrameCh2T18"), kProblemGap, [this, &s] {
@@ -90,26 +88,6 @@ void Form20::buildProblems16to18() {
 
     connect(proofButton, &QPushButton::clicked, this, [] { vb::forms::show(QStringLiteral("Frmch2t18")); });
     s.watchStepList(list, t18::steps());
-    joinGeometryChain(list);
-  });
-}
-
-void Form20::joinGeometryChain(vb::TextBox* t) {
-  static const QStringList chain = [] {
-    QStringList out;
-    for (int i = 0; i <= 7; ++i) out << chapters::element("TxtCh2T16", i);
-    for (int i = 0; i <= 4; ++i) out << chapters::element("TxtCh2T17", i);
-    for (int i = 0; i <= 1; ++i) out << chapters::element("TxtCh2T18", i);
-    return out;
-  }();
-  const qsizetype at = chain.indexOf(t->objectName());
-  if (at < 0 || at + 1 >= chain.size()) return;
-  connect(t, &vb::TextBox::KeyPress, this, [this, name = chain[at + 1]](int keyAscii) {
-    if (keyAscii != 13 && !(config().enterOnLineFeed && keyAscii == 10)) return;
-    // The next box may stand in a problem not built yet; one that cannot
-    // take the focus ends the move.
-    vb::TextBox* next = box(name);
-    if (next && next->isEnabled() && next->isVisible()) next->setFocus(Qt::TabFocusReason);
   });
 }
 
