@@ -2,6 +2,7 @@
 namespace vb {
 // Program-wide fonts: SimSun maps to the CJK serif face, which is also the
 // face of every control that asks for none; SimHei maps to the CJK sans face.
-// Both cover Chinese, so no caption shows empty boxes.
+// Both cover Chinese, so no caption shows empty boxes. Also starts reading
+// the machine's font list on a thread of its own (see fonts.cpp).
 void initFonts();
 }  // namespace vb

@@ -1,4 +1,6 @@
 """The sheet driver end to end on the start window: steps, dumps, errors."""
+import os
+import subprocess
 import sys
 import unittest
 
@@ -77,6 +79,18 @@ class DriverTest(unittest.TestCase):
         self.d.step({"clock": "23:59:50"})
         out = self.d.step({"advance_ms": 20000})
         self.assertEqual(out[-1]["time"], "00:00:10")
+
+
+class QuitAtOnceTest(unittest.TestCase):
+    """A process that ends as soon as it starts, or with only the start
+    window shown, ends cleanly: the font list still being read then must not
+    outlive the application."""
+
+    def test_processes_that_end_at_once_end_cleanly(self):
+        env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+        for script in ["", '{"show":"mainForm"}\n'] * 12:
+            run = subprocess.run([EXE], input=script, capture_output=True, text=True, env=env, timeout=60)
+            self.assertEqual((run.returncode, run.stderr), (0, ""), script)
 
 
 if __name__ == "__main__":
