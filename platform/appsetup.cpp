@@ -22,8 +22,9 @@ void initApplication() {
 // The first touch of a page costs a fault, and on virtual machines a fault
 // costs about ten microseconds: opening the first test window (two window
 // buffers, the sheet's widgets) would touch some three thousand pages one by
-// one. Mapping them in one call costs a tenth of that. Mapped pages the
-// program never uses are memory held for nothing, so the start window maps
+// one. Mapped in one call beforehand, a page costs under a microsecond to
+// map and about half as much at its first touch. Mapped pages the program
+// never uses are memory held for nothing, so the start window maps
 // what it needs and a test window the rest when it opens. Window buffers
 // stay on the heap, so a buffer freed and allocated again reuses mapped
 // pages instead of a fresh mapping.
