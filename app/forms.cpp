@@ -23,4 +23,13 @@ void registerAllForms() {
   zh::registerForms();
 }
 
+void registerTestWindows() {
+  ch1::registerTestWindow();
+  ch2::registerTestWindow();
+  ch3::registerTestWindow();
+  ch4::registerTestWindow();
+  ch5::registerTestWindow();
+  zh::registerTestWindow();
+}
+
 }  // namespace app

@@ -8,12 +8,7 @@
 #include <QStyleFactory>
 #include <cstdio>
 
-#include "chapter1/chapter1.h"
-#include "chapter2/chapter2.h"
-#include "chapter3/chapter3.h"
-#include "chapter4/chapter4.h"
-#include "chapter5/chapter5.h"
-#include "comprehensive/comprehensive.h"
+#include "app/forms.h"
 #include "platform/form.h"
 #include "platform/headless.h"
 #include "shell/pictures.h"
@@ -44,12 +39,7 @@ int main(int argc, char** argv) {
   };
 
   // The sheets, built as the program builds them.
-  ch1::registerTestWindow();
-  ch2::registerTestWindow();
-  ch3::registerTestWindow();
-  ch4::registerTestWindow();
-  ch5::registerTestWindow();
-  zh::registerTestWindow();
+  app::registerTestWindows();
   for (const char* name : {"Form0", "Form20", "Form30", "Form40", "Form50", "Frmzonghe"}) {
     auto* test = vb::forms::load<shell::TestFrame>(QString::fromLatin1(name));
     if (!test) {

@@ -13,18 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "chapter1/chapter1.h"
-#include "chapter2/chapter2.h"
-#include "chapter3/chapter3.h"
+#include "app/forms.h"
 #include "platform/form.h"
 #include "chapter1/form/form0.h"
 #include "chapter2/form/form20.h"
 #include "chapter3/form/form30.h"
 #include "chapter4/form/form40.h"
-#include "chapter4/chapter4.h"
 #include "chapter5/form/form50.h"
-#include "chapter5/chapter5.h"
-#include "comprehensive/comprehensive.h"
 #include "comprehensive/form/frmzonghe.h"
 #include "platform/headless.h"
 #include "shell/testframe.h"
@@ -92,12 +87,7 @@ int main(int argc, char** argv) {
   vb::preferOffscreen();
   QApplication app(argc, argv);
   vb::setUpHeadless();
-  ch1::registerTestWindow();
-  ch2::registerTestWindow();
-  ch3::registerTestWindow();
-  ch4::registerTestWindow();
-  ch5::registerTestWindow();
-  zh::registerTestWindow();
+  app::registerTestWindows();
   const Window form0{QStringLiteral("Form0"),
                      [](vb::Form* f) { return dynamic_cast<ch1::Form0*>(f)->paper()->keyAnswers(); }};
   const Window form20{QStringLiteral("Form20"),
