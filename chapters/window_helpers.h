@@ -104,18 +104,15 @@ inline void termSignStatement(shell::Sheet& s, const QString& lead, const QStrin
 inline void scaledInverseStatement(shell::Sheet& s, const QString& lead, const QStringList& params,
                                    const QStringList& names = {}) {
   using Align = shell::Sheet::Align;
-  const auto tight = [&s](const QString& caption, const QString& name, int gapPx) {
-    s.put(shell::makeMath(s.parent(), name, caption, s.textFont()), Align::Baseline, gapPx);
-  };
   s.text(lead, names.value(0));
   s.param(params.value(0));
   s.text(QStringLiteral("阶方阵，且　｜A｜＝"), names.value(1));
   s.param(params.value(1));
   s.text(QStringLiteral("，则｜"), names.value(2));
   s.param(params.value(2), Align::Baseline, 0);
-  tight(QStringLiteral("A"), names.value(3), -3);
+  s.text(QStringLiteral("A"), names.value(3), -3);
   s.param(params.value(3), Align::Super);
-  tight(QStringLiteral("｜＝"), names.value(4), 2);
+  s.text(QStringLiteral("｜＝"), names.value(4), 2);
 }
 
 // `lead`, A, "X＝", B, "，则", "X ＝" and X's boxes, 2x2 matrices in round
@@ -140,7 +137,7 @@ inline int joinGap(const shell::Sheet& s) {
 }
 // A fixed text run on so: drawn words read as one sentence.
 inline void joinedText(shell::Sheet& s, const QString& caption, const QString& name = QString()) {
-  s.put(shell::makeMath(s.parent(), name, caption, s.textFont()), shell::Sheet::Align::Baseline, joinGap(s));
+  s.text(caption, name, joinGap(s));
 }
 
 // `lead` ("… R(A) = "), r, "，将 A 的第", p, "行的", s, "倍加到第", q,
@@ -265,7 +262,7 @@ inline void productLawStatement(shell::Sheet& s, const QString& lead, const QStr
   s.text(lead, names.value(0));
   s.text(QStringLiteral("(AB)"), names.value(1));
   s.param(params.value(0), Align::Super);
-  s.put(shell::makeMath(s.parent(), names.value(2), QStringLiteral("＝"), s.textFont()), Align::Baseline, 2);
+  s.text(QStringLiteral("＝"), names.value(2), 2);
   s.param(params.value(1));
   s.param(params.value(2), Align::Super);
   s.param(params.value(3), Align::Baseline, 2);
@@ -424,7 +421,15 @@ inline void generalSolutionStatement(shell::Sheet& s, const QStringList& equatio
   while (cells.size() < 4) cells << QString();
   fx::MatrixBox* column = s.grid(names.value(3), 4, 1, BracketKind::Round, cells);
   const char* const letters[4] = {"x", "y", "z", "w"};
-  for (int i = 0; i < 4; ++i) column->cell(i, 0)->setText(QString::fromLatin1(letters[i]));
+  for (int i = 0; i < 4; ++i) {
+    auto* cell = qobject_cast<shell::MathLabel*>(column->cell(i, 0));
+    cell->setText(QString::fromLatin1(letters[i]));
+    // A letter no paper writes is drawn like the sheet's words.
+    if (cells[i].isEmpty()) {
+      cell->setStoredLook(true);
+      s.keepLook(cell);
+    }
+  }
   const char* const terms[3] = {"＝ C", "+ C", "+"};
   for (int v = 0; v < 3; ++v) {
     s.text(QString::fromUtf8(terms[v]), names.value(4 + 3 * v));
@@ -507,8 +512,7 @@ inline void solutionBasisProblem(shell::Sheet& s, const QString& lead, const QSt
   s.answer(boxes.value(0), kCountBox);
   s.text(QStringLiteral("个向量"), names.value(3));
   // One sentence in two labels: no blank between them.
-  s.put(shell::makeMath(s.parent(), names.value(4), QStringLiteral("构成，一个基础解系是"), s.textFont()),
-        shell::Sheet::Align::Baseline, 0);
+  s.text(QStringLiteral("构成，一个基础解系是"), names.value(4), 0);
   s.line();
   const char* const after[3] = {"，", "，", "，它的一个特解是"};
   for (int k = 0; k < 4; ++k) {
@@ -708,7 +712,7 @@ inline void positiveDefiniteStatement(shell::Sheet& s, const QString& lead, cons
   // As in 13x² or 4xz (the labels before a letter keep a few pixels for a
   // slanted last letter).
   const auto letters = [&s](const QString& caption, const QString& name) {
-    s.put(shell::makeMath(s.parent(), name, caption, s.textFont()), shell::Sheet::Align::Baseline, -3);
+    s.text(caption, name, -3);
   };
   s.text(lead, names.value(0));
   const char* const squares[3] = {"x", "y", "z"};

@@ -182,17 +182,16 @@ vb::Frame* Sheet::problem(const QString& frameName, double before) {
 
 void Sheet::put(QWidget* w, Align align, int gapPx, double at) { current().pieces.push_back({w, align, gapPx, at}); }
 
-void Sheet::putFixed(QWidget* w) {
-  fixed_.push_back(w);
-  put(w);
+void Sheet::putFixed(QWidget* w, Align align, int gapPx, double at) {
+  keepLook(w);
+  put(w, align, gapPx, at);
 }
 
 void Sheet::stack(QWidget* w) { current().stacked.push_back(w); }
 
-MathLabel* Sheet::text(const QString& caption, const QString& name) {
+MathLabel* Sheet::text(const QString& caption, const QString& name, int gapPx) {
   MathLabel* l = makeMath(parent_, name, caption, text_, true);
-  fixed_.push_back(l);
-  put(l);
+  putFixed(l, Align::Baseline, gapPx);
   return l;
 }
 

@@ -120,7 +120,8 @@ class Sheet {
   void line(double indent = -1);
 
   // --- pieces of the current line
-  MathLabel* text(const QString& caption, const QString& name = QString());
+  // Fixed words; `gapPx` runs them on from the piece before.
+  MathLabel* text(const QString& caption, const QString& name = QString(), int gapPx = kAuto);
   // A parameter label, empty until fill() writes it; kept by name.
   MathLabel* param(const QString& name, Align align = Align::Baseline, int gapPx = kAuto);
   MathLabel* sub(const QString& caption);
@@ -141,9 +142,13 @@ class Sheet {
   vb::CommandButton* solution(const QString& name, const QString& window);
   // Any other widget (a picture), on the line.
   void put(QWidget* w, Align align = Align::Baseline, int gapPx = kAuto, double at = -1);
-  // A fixed text made by the caller (a heading laid out its own way), put on
-  // the line; the picture store keeps its look like those the sheet makes.
-  void putFixed(QWidget* w);
+  // A fixed text made by the caller (a heading laid out its own way, words
+  // centred under a picture), put on the line; the picture store keeps its
+  // look like those the sheet makes.
+  void putFixed(QWidget* w, Align align = Align::Baseline, int gapPx = kAuto, double at = -1);
+  // A fixed text inside a widget the caller puts (a label lifted in a
+  // holder): its look is kept too.
+  void keepLook(QWidget* w) { fixed_.push_back(w); }
   // A widget laid exactly over the line's first piece (alternative pictures).
   void stack(QWidget* w);
   // The typing checks of a box for a proof's step list (steps 1..steps): a

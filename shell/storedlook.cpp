@@ -49,13 +49,16 @@ bool onWhite(const QWidget* w) {
 struct Drawn {
   QByteArray name;
   int baseline;
+  QSize size;
 };
 
-// The look name and live baseline of a fixed text of the sheet.
+// The look name, live baseline and size of a fixed text of the sheet. A
+// label's look is of its whole text, also where it gives up its room while
+// hidden (a question the paper does not ask).
 Drawn describe(QWidget* w) {
-  if (auto* m = qobject_cast<MathLabel*>(w)) return {m->lookName(), m->baseline()};
-  if (auto* f = qobject_cast<SheetFormula*>(w)) return {f->lookName(), f->baselinePx()};
-  if (auto* h = qobject_cast<HeadingLabel*>(w)) return {h->lookName(), h->baseline()};
+  if (auto* m = qobject_cast<MathLabel*>(w)) return {m->lookName(), m->baseline(), m->MathLabel::sizeHint()};
+  if (auto* f = qobject_cast<SheetFormula*>(w)) return {f->lookName(), f->baselinePx(), f->sizeHint()};
+  if (auto* h = qobject_cast<HeadingLabel*>(w)) return {h->lookName(), h->baseline(), h->sizeHint()};
   return {};
 }
 
@@ -151,8 +154,8 @@ std::vector<StoredPicture> sheetLooks(const Sheet& sheet) {
   std::vector<StoredPicture> looks;
   for (QWidget* w : sheet.fixedTexts()) {
     const Drawn d = describe(w);
-    if (d.name.isEmpty() || w->sizeHint().isEmpty()) continue;
-    w->resize(w->sizeHint());
+    if (d.name.isEmpty() || d.size.isEmpty()) continue;
+    w->resize(d.size);
     QImage img(w->size(), QImage::Format_RGB32);
     img.fill(Qt::white);
     w->render(&img, QPoint(), QRegion(), QWidget::RenderFlags());

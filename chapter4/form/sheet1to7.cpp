@@ -34,12 +34,6 @@ void threeVectors(shell::Sheet& s, int k, int firstCell, int comma1, int comma2)
                          {vb::arrayName(v, comma1), vb::arrayName(v, comma2)});
 }
 
-// A fixed text that runs on from the piece before it with `gapPx` between
-// them (a caption ending or starting in a blank brings its own room).
-void textAfter(shell::Sheet& s, const QString& caption, const QString& name, int gapPx = 0) {
-  s.put(shell::makeMath(s.parent(), name, caption, s.textFont()), Align::Baseline, gapPx);
-}
-
 // The sum c1α1 + c2α2 + c3α3 set as one formula although its coefficients
 // are labels: a label and a formula each keep a little room at their edges,
 // which a coefficient gives back to its vector and a signed one spends on
@@ -63,7 +57,7 @@ void problem1(shell::Sheet& s, const chapters::SolutionButton& solution) {
 // 2. A group of rank r.
 void problem2(shell::Sheet& s, const chapters::SolutionButton& solution) {
   s.text(QStringLiteral("2. "), QStringLiteral("LabT3201"));
-  textAfter(s, QStringLiteral("设向量组 A:"), element("LabT3202", 0));
+  s.text(QStringLiteral("设向量组 A:"), element("LabT3202", 0), 0);
   s.formula(kGroup);
   s.text(QStringLiteral("是 n 维向量组，它的秩为 r，则"), element("LabT3202", 1));
   s.param(element("LabT3202", 2));
@@ -77,7 +71,7 @@ void problem2(shell::Sheet& s, const chapters::SolutionButton& solution) {
 // 3. Two solutions as the general solution.
 void problem3(shell::Sheet& s, const chapters::SolutionButton& solution) {
   s.text(QStringLiteral("3. "), QStringLiteral("LabT3301"));
-  textAfter(s, QStringLiteral("设有齐次线性方程组 A"), element("LabT3302", 0));
+  s.text(QStringLiteral("设有齐次线性方程组 A"), element("LabT3302", 0), 0);
   s.param(element("LabT3302", 1), Align::Sub);
   s.text(QStringLiteral("x = 0，且 R(A) = 2,"), element("LabT3302", 2));
   column(s, QStringLiteral("\\xi_1"), QStringLiteral("OLET3301"), vb::arrayNames(QStringLiteral("LabT3302"), 3, 4));
@@ -112,7 +106,7 @@ void problem5(shell::Sheet& s, const chapters::SolutionButton& solution) {
   threeVectors(s, 5, 1, 10, 11);
   s.text(QStringLiteral("是 3 维向量空间 "), element("LabT3501", 12));
   s.formula(QStringLiteral("R^3"), QString(), 0);
-  textAfter(s, QStringLiteral("的一个基 "), element("LabT3501", 13));
+  s.text(QStringLiteral("的一个基 "), element("LabT3501", 13), 0);
   s.answer(txtT2(5), kDigitBox);
   solution(5);
   s.hidden(QStringLiteral("LabT5Jd"));

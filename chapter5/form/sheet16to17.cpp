@@ -46,9 +46,10 @@ vb::PictureBox* picture(shell::Sheet& s, const char* name, double width, double 
 
 // A caption centred under the picture that starts `at` twips in.
 void centredCaption(shell::Sheet& s, const char* name, const char* text, double at, double width) {
-  shell::MathLabel* l = shell::makeMath(s.parent(), QString::fromLatin1(name), QString::fromUtf8(text), s.textFont());
+  shell::MathLabel* l =
+      shell::makeMath(s.parent(), QString::fromLatin1(name), QString::fromUtf8(text), s.textFont(), true);
   l->adjustSize();
-  s.put(l, Align::Baseline, shell::Sheet::kAuto, at + (width - twips::fromPx(l->width())) / 2);
+  s.putFixed(l, Align::Baseline, shell::Sheet::kAuto, at + (width - twips::fromPx(l->width())) / 2);
 }
 
 }  // namespace
@@ -68,7 +69,8 @@ void Form50::buildProblems16to17() {
       auto* l = new QuestionLabel(QString::fromUtf8(kQuestions[k]), s.parent());
       l->setObjectName(element("Labch5T16", k));
       l->setFont(s.textFont());
-      s.put(l, Align::Baseline, k == 0 ? shell::Sheet::kAuto : 0);
+      l->setStoredLook(true);
+      s.putFixed(l, Align::Baseline, k == 0 ? shell::Sheet::kAuto : 0);
       t16Questions_.push_back(l);
     }
     s.answer(QStringLiteral("Txtch5T16"), kCodeBox);

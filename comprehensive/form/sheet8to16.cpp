@@ -74,8 +74,7 @@ void Frmzonghe::buildBank8to16() {
     chapters::threeVectors(s, elements("OLEzhT11", 1, 3), elements("LabzhT11", 1, 9), {QString(), QString()});
     s.text(QStringLiteral("是 3 维向量空间 "));
     s.formula(QStringLiteral("R^3"), QString(), 0);
-    s.put(shell::makeMath(s.parent(), QString(), QStringLiteral("的一个基 "), s.textFont()),
-          shell::Sheet::Align::Baseline, 0);
+    s.text(QStringLiteral("的一个基 "), QString(), 0);
     s.answer(txtT2(11), kDigitBox);
     solution(11);
     s.hidden(QStringLiteral("LabzhT11Jd"));

@@ -34,6 +34,15 @@ int differingOpaquePixels(const QImage& a, const QImage& b) {
   return n;
 }
 
+// Whether any pixel is not transparent.
+bool hasInk(const QImage& look) {
+  const QImage a = look.convertToFormat(QImage::Format_ARGB32);
+  for (int r = 0; r < a.height(); ++r)
+    for (int c = 0; c < a.width(); ++c)
+      if (qAlpha(a.pixel(c, r)) != 0) return true;
+  return false;
+}
+
 bool fromStore(const QWidget* w) {
   if (auto* m = qobject_cast<const shell::MathLabel*>(w)) return m->lookFromStore();
   if (auto* f = qobject_cast<const shell::SheetFormula*>(w)) return f->lookFromStore();
@@ -81,6 +90,13 @@ TEST_F(StoredLooks, HoldWhatTheWindowDrawsNow) {
     // Also the problems the student has not reached yet.
     f->buildWholeSheet();
     const std::vector<QWidget*>& fixed = f->sheet().fixedTexts();
+    // Words no paper writes are fixed texts, wherever the sheet's builder
+    // made them.
+    for (auto* m : f->sheet().sheetWidget()->findChildren<shell::MathLabel*>()) {
+      const bool written = !m->objectName().isEmpty() && f->sheet().label(m->objectName()) == m;
+      if (!m->text().isEmpty() && !written)
+        EXPECT_NE(std::find(fixed.begin(), fixed.end(), m), fixed.end()) << m->text().toStdString();
+    }
     std::vector<shell::StoredPicture> fresh = shell::sheetLooks(f->sheet());
     ASSERT_EQ(fresh.size(), fixed.size());
     for (size_t i = 0; i < fixed.size(); ++i)
@@ -105,6 +121,7 @@ TEST_F(StoredLooks, HoldWhatTheWindowDrawsNow) {
       EXPECT_TRUE(shell::fromStore(s));
       EXPECT_EQ(s.offset(), fresh[i].image.offset());
       EXPECT_EQ(differingOpaquePixels(s, fresh[i].image), 0);
+      EXPECT_TRUE(hasInk(s));
     }
     vb::forms::unload(QString::fromLatin1(name));
     flushDeletes();
