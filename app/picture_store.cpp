@@ -1,7 +1,8 @@
 // Draws the shell's pictures of the design screen with its own drawing code,
 // under the program's fonts, into the store the program maps at start-up:
 // the windows' pictures and the looks of the test windows' fixed texts
-// (their sheets' and their header bands').
+// (their sheets' and their header bands') and of the texts their papers
+// often write.
 //   quilora-picture-store OUT
 #include <QApplication>
 #include <QSet>
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     }
     test->buildWholeSheet();
     keep(shell::sheetLooks(test->sheet()));
+    keep(shell::writtenLooks(test->sheet(), [test] { return test->samplePaper(); }));
     keep(shell::buttonLooks(test->sheet()));
     keep(test->bandLooks());
     keep(shell::sheetHeights(test->sheet(), QString::fromLatin1(name)));

@@ -196,7 +196,8 @@ MathLabel* Sheet::text(const QString& caption, const QString& name, int gapPx) {
 }
 
 MathLabel* Sheet::param(const QString& name, Align align, int gapPx) {
-  MathLabel* l = makeMath(parent_, name, QString(), align == Align::Sub || align == Align::Super ? sub_ : text_);
+  MathLabel* l =
+      makeMath(parent_, name, QString(), align == Align::Sub || align == Align::Super ? sub_ : text_, true);
   // Generators write numbers blank-led; the line spaces them instead.
   l->setTrimmedDisplay(true);
   labels_.insert(name, l);
@@ -212,7 +213,7 @@ MathLabel* Sheet::sub(const QString& caption) {
 }
 
 MathLabel* Sheet::sup(const QString& caption, const QString& name, int gapPx) {
-  MathLabel* l = makeMath(parent_, name, caption, sub_, name.isEmpty());
+  MathLabel* l = makeMath(parent_, name, caption, sub_, true);
   if (name.isEmpty())
     fixed_.push_back(l);
   else
@@ -265,6 +266,7 @@ fx::MatrixBox* Sheet::grid(const QString& name, int rows, int cols, fx::BracketK
     auto* l = g->findChild<MathLabel*>(c);
     if (!l) continue;
     l->setTrimmedDisplay(true);
+    l->setStoredLook(true);
     labels_.insert(c, l);
   }
   put(g, Align::Centre);

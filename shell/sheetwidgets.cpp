@@ -146,9 +146,10 @@ void HeadingLabel::paintEvent(QPaintEvent* e) {
   vb::Label::paintEvent(e);
 }
 
-MathLabel* makeMath(QWidget* parent, const QString& name, const QString& caption, const QFont& font, bool fixed) {
+MathLabel* makeMath(QWidget* parent, const QString& name, const QString& caption, const QFont& font,
+                    bool storedLook) {
   auto* l = new MathLabel(caption, parent);
-  l->setStoredLook(fixed);
+  l->setStoredLook(storedLook);
   if (!name.isEmpty()) l->setObjectName(name);
   l->setFont(font);
   l->resize(l->sizeHint());

@@ -33,8 +33,8 @@ class MathLabel : public vb::Label {
   void setTrimmedDisplay(bool on) { trimmed_ = on; }
   // Whether the caption as shown is drawn as plain text rather than typeset.
   bool plainText() const { return shape().plain; }
-  // A fixed text of a sheet: measured and painted from its stored look when
-  // there is one.
+  // A text of a sheet, fixed or written by papers: measured and painted from
+  // its stored look when there is one.
   void setStoredLook(bool on) { storedLook_ = on; }
   bool lookFromStore() const { return look() != nullptr; }
   QByteArray lookName() const;
@@ -113,10 +113,10 @@ class HeadingLabel : public vb::Label {
 // stand for themselves.
 QString literalMarkup(const QString& text);
 
-// Makes a named MathLabel (an empty name leaves it unnamed); `fixed`: see
-// MathLabel::setStoredLook().
+// Makes a named MathLabel (an empty name leaves it unnamed); `storedLook`:
+// see MathLabel::setStoredLook().
 MathLabel* makeMath(QWidget* parent, const QString& name, const QString& caption, const QFont& font,
-                    bool fixed = false);
+                    bool storedLook = false);
 
 // A matrix, a determinant or a system of equations whose cells are named
 // MathLabels.

@@ -7,9 +7,14 @@
 #include <QStyle>
 #include <QStylePainter>
 #include <QWidget>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "shell/sheet.h"
 #include "shell/sheetwidgets.h"
+#include "platform/core/rng.h"
 
 namespace shell {
 namespace storedlook {
@@ -71,6 +76,8 @@ QByteArray lookName(const QWidget* w, const QByteArray& kind, const QString& tex
   const storedlook::NameKey key{kind, text, w->font(), color, w->logicalDpiX(), w->logicalDpiY()};
   static QHash<storedlook::NameKey, QByteArray> names;
   if (const auto it = names.constFind(key); it != names.constEnd()) return *it;
+  // Papers write ever new texts: past what a few windows ask for, start over.
+  if (names.size() >= 4096) names.clear();
   QCryptographicHash h(QCryptographicHash::Md5);
   const QByteArray parts[] = {kind, text.toUtf8(), key.font.key().toUtf8(), color.name(QColor::HexArgb).toLatin1(),
                               QByteArray::number(key.dpiX) + ' ' + QByteArray::number(key.dpiY)};
@@ -149,27 +156,70 @@ bool paintLook(QWidget* w, const QImage& look) {
   return true;
 }
 
+namespace {
+
+// The look of a text of the sheet as its widget draws it now, if it has one.
+std::optional<StoredPicture> drawLook(QWidget* w) {
+  const Drawn d = describe(w);
+  if (d.name.isEmpty() || d.size.isEmpty()) return std::nullopt;
+  w->resize(d.size);
+  QImage img(w->size(), QImage::Format_RGB32);
+  img.fill(Qt::white);
+  w->render(&img, QPoint(), QRegion(), QWidget::RenderFlags());
+  // White is the sheet showing through, which the look leaves as it is:
+  // beside a neighbour's ink that reaches into the widget (a letter's slant
+  // over a subscript's edge) it then paints none of its own.
+  QImage look = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < look.height(); ++y) {
+    QRgb* line = reinterpret_cast<QRgb*>(look.scanLine(y));
+    for (int x = 0; x < look.width(); ++x)
+      if (line[x] == 0xffffffffu) line[x] = 0;
+  }
+  look.setOffset(QPoint(0, d.baseline));
+  return StoredPicture{d.name, look};
+}
+
+// How many papers the store samples, and in how many of them a label must
+// show a text for its look to be kept: one in a hundred keeps the statement
+// variants and small numbers, and leaves out the equations and matrices
+// that are new on almost every paper.
+constexpr int kSampledPapers = 500;
+constexpr int kRecurring = 5;
+// Seeds of the sample's own, the same at every build.
+constexpr std::uint64_t kFirstSampleSeed = 1'000'000;
+
+}  // namespace
+
 std::vector<StoredPicture> sheetLooks(const Sheet& sheet) {
   const StoredLooksOff drawn;
   std::vector<StoredPicture> looks;
-  for (QWidget* w : sheet.fixedTexts()) {
-    const Drawn d = describe(w);
-    if (d.name.isEmpty() || d.size.isEmpty()) continue;
-    w->resize(d.size);
-    QImage img(w->size(), QImage::Format_RGB32);
-    img.fill(Qt::white);
-    w->render(&img, QPoint(), QRegion(), QWidget::RenderFlags());
-    // White is the sheet showing through, which the look leaves as it is:
-    // beside a neighbour's ink that reaches into the widget (a letter's slant
-    // over a subscript's edge) it then paints none of its own.
-    QImage look = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < look.height(); ++y) {
-      QRgb* line = reinterpret_cast<QRgb*>(look.scanLine(y));
-      for (int x = 0; x < look.width(); ++x)
-        if (line[x] == 0xffffffffu) line[x] = 0;
-    }
-    look.setOffset(QPoint(0, d.baseline));
-    looks.push_back({d.name, look});
+  for (QWidget* w : sheet.fixedTexts())
+    if (std::optional<StoredPicture> look = drawLook(w)) looks.push_back(std::move(*look));
+  return looks;
+}
+
+std::vector<StoredPicture> writtenLooks(Sheet& sheet, const std::function<std::unique_ptr<ans::Captions>()>& sample) {
+  std::map<std::pair<std::string, std::string>, int> papers;  // (label, text): how many wrote it
+  for (int k = 0; k < kSampledPapers; ++k) {
+    rnd::setNextSeed(kFirstSampleSeed + std::uint64_t(k));
+    rnd::randomize();
+    const std::unique_ptr<ans::Captions> paper = sample();
+    if (!paper) return {};
+    for (const auto& [label, text] : paper->labels()) ++papers[{label, text}];
+  }
+  const StoredLooksOff drawn;
+  std::vector<StoredPicture> looks;
+  for (const auto& [written, count] : papers) {
+    // A blank caption empties its label, which then draws nothing.
+    const QString text = QString::fromStdString(written.second);
+    if (count < kRecurring || text.trimmed().isEmpty()) continue;
+    // Hidden keys are plain labels, drawn never.
+    auto* l = qobject_cast<MathLabel*>(sheet.label(QString::fromStdString(written.first)));
+    if (!l) continue;
+    const QString was = l->text();
+    l->setText(text);
+    if (std::optional<StoredPicture> look = drawLook(l)) looks.push_back(std::move(*look));
+    l->setText(was);
   }
   return looks;
 }

@@ -17,9 +17,11 @@
 #include <QImage>
 #include <QString>
 #include <QStyleOptionButton>
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "answers/answer.h"
 #include "platform/controls.h"
 #include "shell/pictures.h"
 
@@ -177,6 +179,11 @@ class BandButton : public LookButton {
 
 // The looks of the sheet's fixed texts, drawn now by their widgets.
 std::vector<StoredPicture> sheetLooks(const Sheet& sheet);
+// The looks of the texts that papers write into the sheet's labels and that
+// recur (statement variants, small numbers), drawn now by those labels: of
+// papers drawn by `sample` from seeds of the store's own, every text that
+// one in a hundred shows in one label. The sheet must be built whole.
+std::vector<StoredPicture> writtenLooks(Sheet& sheet, const std::function<std::unique_ptr<ans::Captions>()>& sample);
 
 // The name the height of a problem frame that `form` builds later is kept
 // under, for a sheet in `font` at its resolution; and the sheet's heights as

@@ -133,6 +133,10 @@ class TestFrame : public vb::Form {
   // it or the student reaches it (the picture store draws the looks of all
   // of it).
   virtual void buildWholeSheet();
+  // A paper drawn from the random source as generate draws one, not shown:
+  // the captions it would write (the picture store samples them). nullptr
+  // for a window without papers.
+  virtual std::unique_ptr<ans::Captions> samplePaper() const { return nullptr; }
   // Builds the problems the sheet leaves until they are needed
   // (Sheet::later()), all of them, now.
   void buildWaiting() { buildProblems(Reach::All); }

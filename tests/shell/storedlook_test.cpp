@@ -101,6 +101,11 @@ TEST_F(StoredLooks, HoldWhatTheWindowDrawsNow) {
     ASSERT_EQ(fresh.size(), fixed.size());
     for (size_t i = 0; i < fixed.size(); ++i)
       EXPECT_TRUE(fromStore(fixed[i])) << fixed[i]->objectName().toStdString() << " " << fresh[i].name.toStdString();
+    // What papers often write: statement variants, small numbers.
+    const std::vector<shell::StoredPicture> written =
+        shell::writtenLooks(f->sheet(), [f] { return f->samplePaper(); });
+    EXPECT_GT(written.size(), 100u);
+    fresh.insert(fresh.end(), written.begin(), written.end());
     const std::vector<shell::StoredPicture> band = f->bandLooks();
     // Title, four field names, clock; the total at 0 to 100; the three
     // buttons each enabled or not, with the focus on none or on one of the
@@ -128,14 +133,38 @@ TEST_F(StoredLooks, HoldWhatTheWindowDrawsNow) {
   }
 }
 
+// Every test window's paper, drawn from the looks and by the fonts, as far
+// down as the sheet goes; a paper's labels find the looks of what it wrote
+// where that recurs.
 TEST_F(StoredLooks, PaintTheWindowAsItsFontsDo) {
-  const QImage stored = paper()->grab().toImage();
-  close();
-  shell::useStoredLooks(false);
-  shell::TestFrame* f = paper();
-  ASSERT_TRUE(f);
-  for (QWidget* w : f->sheet().fixedTexts()) EXPECT_FALSE(fromStore(w));
-  EXPECT_EQ(differingOpaquePixels(stored, f->grab().toImage()), 0);
+  registerTestWindows();
+  for (const auto& [name, generate] : kTestWindows) {
+    SCOPED_TRACE(name);
+    QImage shots[2];
+    for (bool looks : {true, false}) {
+      shell::useStoredLooks(looks);
+      auto* f = dynamic_cast<shell::TestFrame*>(vb::forms::show(QString::fromLatin1(name)));
+      ASSERT_TRUE(f);
+      rnd::setNextSeed(1);
+      f->findChild<QAbstractButton*>(QString::fromLatin1(generate))->click();
+      f->buildWholeSheet();
+      QCoreApplication::processEvents();
+      int written = 0;
+      for (auto* m : f->sheet().sheetWidget()->findChildren<shell::MathLabel*>())
+        if (f->sheet().label(m->objectName()) == m) written += m->lookFromStore();
+      if (looks) {
+        EXPECT_GT(written, 10);
+      } else {
+        EXPECT_EQ(written, 0);
+        for (QWidget* w : f->sheet().fixedTexts()) EXPECT_FALSE(fromStore(w));
+      }
+      QWidget* sheet = f->sheet().sheetWidget();
+      shots[looks] = sheet->grab(QRect(QPoint(0, 0), sheet->size())).toImage();
+      vb::forms::unload(QString::fromLatin1(name));
+      flushDeletes();
+    }
+    EXPECT_EQ(differingOpaquePixels(shots[0], shots[1]), 0);
+  }
 }
 
 // The submitted paper, its "解　答" buttons enabled, and one of them with the
