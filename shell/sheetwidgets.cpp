@@ -152,7 +152,9 @@ MathLabel* makeMath(QWidget* parent, const QString& name, const QString& caption
   l->setStoredLook(storedLook);
   if (!name.isEmpty()) l->setObjectName(name);
   l->setFont(font);
-  l->resize(l->sizeHint());
+  // An empty parameter is sized as it is placed, once a paper has filled it:
+  // measuring it now would open its font only for that.
+  if (!caption.isEmpty()) l->resize(l->sizeHint());
   return l;
 }
 
