@@ -4,8 +4,10 @@
 #include <sys/mman.h>
 
 #include <QThreadPool>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/fonts.h"
 
@@ -22,32 +24,51 @@ void initApplication() {
 // The first touch of a page costs a fault, and on virtual machines a fault
 // costs about ten microseconds: opening the first test window (two window
 // buffers, the sheet's widgets) would touch some three thousand pages one by
-// one. Mapped in one call beforehand, a page costs under a microsecond to
-// map and about half as much at its first touch. Mapped pages the program
-// never uses are memory held for nothing, so the start window maps
-// what it needs and a test window the rest when it opens. Window buffers
-// stay on the heap, so a buffer freed and allocated again reuses mapped
-// pages instead of a fresh mapping.
+// one. Mapped beforehand as huge pages, 2 MB at a time, the same memory costs
+// a few hundred microseconds in all. Mapped pages the program never uses are
+// memory held for nothing, so the start window maps what it needs and a test
+// window the rest when it opens. Window buffers stay on the heap, so a
+// buffer freed and allocated again reuses mapped pages instead of a fresh
+// mapping.
 void prepareStartupMemory(int megabytes) {
   mallopt(M_MMAP_THRESHOLD, 32 << 20);
   mallopt(M_TRIM_THRESHOLD, 64 << 20);
+  // A thread's own arena would be fresh memory, page by page; the few
+  // threads here allocate seldom enough to share the prepared heap.
+  mallopt(M_ARENA_MAX, 1);
   prepareHeap(megabytes);
 }
 
 void prepareHeap(int megabytes) {
   if (megabytes <= 0) return;
-  const std::size_t bytes = std::size_t(megabytes) << 20;
-  // Freed at once, the block joins the free top of the heap that the next
-  // allocations are carved from.
-  void* block = std::malloc(bytes);
+  constexpr std::uintptr_t kPage = 4096, kHugePage = 2 << 20;
+  // Only whole huge pages can be mapped as such, and the heap's free top
+  // seldom starts on a boundary. Unless the top still lies in pages mapped
+  // before, the block reaches past the next boundary and maps from there.
+  static std::uintptr_t mappedBegin = 0, mappedEnd = 0;
+  const std::size_t bytes = std::size_t(megabytes) << 20, blockBytes = bytes + kHugePage + kPage;
+  auto* block = static_cast<char*>(std::malloc(blockBytes));
   if (!block) return;
-  constexpr std::uintptr_t kPage = 4096;
-  const auto begin = (reinterpret_cast<std::uintptr_t>(block) + kPage - 1) & ~(kPage - 1);
-  const auto end = (reinterpret_cast<std::uintptr_t>(block) + bytes) & ~(kPage - 1);
+  const auto at = reinterpret_cast<std::uintptr_t>(block);
+  const bool onMapped = at >= mappedBegin && at < mappedEnd;
+  const std::uintptr_t begin = onMapped ? mappedEnd : (at + kPage + kHugePage - 1) & ~(kHugePage - 1);
+  const std::size_t length = std::min<std::size_t>(bytes, (at + blockBytes - begin) & ~(kHugePage - 1));
+  // Refused where huge pages are off; the pages are then mapped one by one.
+  madvise(reinterpret_cast<void*>(begin), length, MADV_HUGEPAGE);
 #ifdef MADV_POPULATE_WRITE
   // Kernels before 5.14 refuse it; the pages then come by faults, as before.
-  madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+  madvise(reinterpret_cast<void*>(begin), length, MADV_POPULATE_WRITE);
 #endif
-  std::free(block);
+  if (!onMapped) mappedBegin = begin;
+  mappedEnd = begin + length;
+  if (onMapped) {
+    std::free(block);
+    return;
+  }
+  // The part below the boundary stays allocated and untouched, so it holds
+  // no memory; shrunk in place, the block gives the rest back to the free
+  // top, where the next allocations are carved from the mapped pages.
+  static auto* heads = new std::vector<void*>;
+  heads->push_back(std::realloc(block, begin - at - 2 * sizeof(void*)));
 }
 }  // namespace vb

@@ -53,7 +53,7 @@ const QColor kClockBack(255, 192, 192);
 constexpr int kMaxTotal = 100;  // every test is out of 100
 // What the first test window adds to the start window's heap (the sheet's
 // widgets, the second window buffer), mapped in one go.
-constexpr int kTestWindowHeapMb = 7;
+constexpr int kTestWindowHeapMb = 6;
 
 }  // namespace
 
