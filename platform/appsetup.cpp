@@ -25,11 +25,12 @@ void initApplication() {
 // costs about ten microseconds: opening the first test window (two window
 // buffers, the sheet's widgets) would touch some three thousand pages one by
 // one. Mapped beforehand as huge pages, 2 MB at a time, the same memory costs
-// a few hundred microseconds in all. Mapped pages the program never uses are
-// memory held for nothing, so the start window maps what it needs and a test
-// window the rest when it opens. Window buffers stay on the heap, so a
-// buffer freed and allocated again reuses mapped pages instead of a fresh
-// mapping.
+// well under a millisecond in all when the machine has such pages at hand,
+// and no more than page by page when it has not. Mapped pages the program
+// never uses are memory held for nothing, so the start window maps what it
+// needs and a test window the rest when it opens. Window buffers stay on
+// the heap, so a buffer freed and allocated again reuses mapped pages
+// instead of a fresh mapping.
 void prepareStartupMemory(int megabytes) {
   mallopt(M_MMAP_THRESHOLD, 32 << 20);
   mallopt(M_TRIM_THRESHOLD, 64 << 20);
