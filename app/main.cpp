@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     std::fputs("quilora: no display; run it on a desktop, or without one as: xvfb-run ./run\n", stderr);
     return 1;
   }
-  vb::prepareStartupMemory(shell::kStartWindowHeapMb);
+  vb::prepareStartupMemory(shell::kStartWindowHeapMb, shell::kTestWindowHeapMb);
   QApplication app(argc, argv);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QApplication::setApplicationName(QStringLiteral("Quilora"));

@@ -43,6 +43,7 @@ class MainForm : public vb::Form {
 
  private:
   QImage background_;
+  bool drawn_ = false;
 };
 
 }  // namespace shell

@@ -15,6 +15,7 @@
 #include "platform/appsetup.h"
 #include "platform/msgbox.h"
 #include "shell/pictures.h"
+#include "shell/shell.h"
 #include "platform/core/rng.h"
 #include "shell/storedlook.h"
 #include "platform/twips.h"
@@ -51,9 +52,6 @@ const QColor kHeaderButton(215, 226, 244);
 constexpr double kClockLeft = 12930;
 const QColor kClockBack(255, 192, 192);
 constexpr int kMaxTotal = 100;  // every test is out of 100
-// What the first test window adds to the start window's heap (the sheet's
-// widgets, the second window buffer), mapped in one go.
-constexpr int kTestWindowHeapMb = 6;
 
 }  // namespace
 
@@ -81,7 +79,7 @@ std::vector<StoredPicture> TestFrame::bandLooks() const {
 }
 
 TestFrame::TestFrame(const TestFrameConfig& config) : vb::Form(config.formName), config_(config) {
-  static const bool heapMapped = (vb::prepareHeap(kTestWindowHeapMb), true);
+  static const bool heapMapped = (vb::useHeapReserve(kTestWindowHeapMb), true);
   Q_UNUSED(heapMapped);
   setCaption(config.caption);
   const double hh = config.headerHeight;

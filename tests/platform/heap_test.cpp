@@ -4,9 +4,11 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 #include "platform/appsetup.h"
@@ -38,10 +40,10 @@ std::size_t residentBytes() {
 
 TEST(PreparedHeap, WindowBuffersAndWidgetsLandOnMappedPages) {
   const std::size_t before = residentBytes();
-  vb::prepareStartupMemory(4);
+  vb::prepareStartupMemory(4, 2);
   const std::size_t grown = residentBytes() - before;
   EXPECT_GE(grown, 4 * kMb);
-  EXPECT_LE(grown, 4 * kMb + kMb / 2) << "the block's part below the boundary must stay unmapped";
+  EXPECT_LE(grown, 5 * kMb) << "only the start's share is mapped at once, and no part below the boundary";
 
   // The start window: its buffer, then its widgets' small allocations.
   void* buffer = std::malloc(3 * kMb);
@@ -52,12 +54,21 @@ TEST(PreparedHeap, WindowBuffersAndWidgetsLandOnMappedPages) {
   for (void* p : small) missing += unmappedPages(p, 200);
   EXPECT_EQ(missing, 0u);
 
-  // A test window then maps its share on top of what is left.
-  vb::prepareHeap(2);
+  // A test window: its reserve, mapped on a thread, follows on.
+  vb::useHeapReserve(2);
   void* second = std::malloc(2 * kMb);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (unmappedPages(second, 2 * kMb) != 0 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   EXPECT_EQ(unmappedPages(second, 2 * kMb), 0u);
 
+  // Later windows map their own share on top.
+  vb::prepareHeap(2);
+  void* third = std::malloc(2 * kMb);
+  EXPECT_EQ(unmappedPages(third, 2 * kMb), 0u);
+
   for (void* p : small) std::free(p);
+  std::free(third);
   std::free(second);
   std::free(buffer);
 }

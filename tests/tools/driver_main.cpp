@@ -15,7 +15,7 @@
 #include "shell/shell.h"
 
 int main(int argc, char** argv) {
-  vb::prepareStartupMemory(shell::kStartWindowHeapMb);
+  vb::prepareStartupMemory(shell::kStartWindowHeapMb, shell::kTestWindowHeapMb);
   vb::preferOffscreen();
   QApplication app(argc, argv);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
