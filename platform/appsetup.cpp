@@ -52,11 +52,11 @@ std::uintptr_t claim(std::size_t bytes, std::size_t later) {
   const std::uintptr_t begin = onMapped ? mappedEnd : (at + kPage + kHugePage - 1) & ~(kHugePage - 1);
   const std::size_t length = std::min<std::size_t>(bytes, (at + blockBytes - begin) & ~(kHugePage - 1));
   mapPages(begin, length);
-  if (!onMapped) mappedBegin = begin;
   mappedEnd = begin + length;
   if (onMapped) {
     std::free(block);
   } else {
+    mappedBegin = begin;
     // The part below the boundary stays allocated and untouched, so it holds
     // no memory; shrunk in place, the block gives the rest back to the free
     // top, where the next allocations are carved from the mapped pages.
