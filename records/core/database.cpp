@@ -1,6 +1,8 @@
 #include "records/core/database.h"
 
-#include "records/core/catalogue.h"
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -11,9 +13,15 @@
 #include <QUrl>
 #include <QtGlobal>
 #include <atomic>
+#include <cerrno>
+
+#include "records/core/catalogue.h"
 
 namespace rec {
 namespace {
+
+// How long a write waits for another program's, on every engine.
+constexpr int kLockWaitMs = 10000;
 
 QString uniqueName() {
   static std::atomic<int> n{0};
@@ -63,6 +71,49 @@ QString databaseLocation(const Settings& s) {
   return QStringLiteral("服务器 %1 上的数据库 %2").arg(s.host, s.catalog);
 }
 
+namespace {
+
+// The records' own tables; a database holding any other is not ours to fill.
+bool recordsTable(const QString& name) {
+  if (name.startsWith(QLatin1String("sqlite_"))) return true;  // SQLite's own
+  for (std::string_view t : deletionOrder())
+    if (name.compare(sqlName(t), Qt::CaseInsensitive) == 0) return true;
+  return name.compare(sqlName(kMeta), Qt::CaseInsensitive) == 0 ||
+         name.compare(sqlName(kAdminScope), Qt::CaseInsensitive) == 0;
+}
+
+QString foreignMessage(const QString& where, const QString& table) {
+  return QStringLiteral("%1 中已有不属于记录数据库的表 %2，不能在其中创建记录数据库。请换一个新文件或空数据库。")
+      .arg(where, table);
+}
+
+// The SQLite file as it lies before anything is opened: there, missing, or
+// beyond what this user may look at. Create makes a new one (and its
+// directory), private to its owner.
+Fault prepareFile(const QString& path, Opening how) {
+  const QByteArray file = QFile::encodeName(path);
+  struct stat st {};
+  if (::stat(file.constData(), &st) == 0) {
+    if (S_ISREG(st.st_mode)) return Fault::Other;
+    return how == Opening::Existing ? Fault::Missing : Fault::Unreachable;
+  }
+  if (how == Opening::Existing) return errno == EACCES ? Fault::Permission : Fault::Missing;
+  int made = -1;
+  if (QDir().mkpath(QFileInfo(path).absolutePath())) {
+    // It holds password hashes: a new file is the owner's alone.
+    made = ::open(file.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  }
+  const int why = errno;
+  if (made >= 0) {
+    ::close(made);
+    return Fault::Other;
+  }
+  const Fault f = faultOf(Engine::SQLite, fileError(why, path));
+  return f == Fault::Other ? Fault::Unreachable : f;
+}
+
+}  // namespace
+
 std::unique_ptr<Database> Database::open(const Settings& s, const QString& password, QString* error, Opening how) {
   static const char* drivers[] = {"QSQLITE", "QPSQL", "QODBC"};
   const QString where = databaseLocation(s);
@@ -71,20 +122,12 @@ std::unique_ptr<Database> Database::open(const Settings& s, const QString& passw
     return nullptr;
   };
   if (s.engine == Engine::SQLite) {
-    if (how == Opening::Create) {
-      QDir().mkpath(QFileInfo(where).absolutePath());
-      // It holds password hashes: a new file is the owner's alone.
-      if (!QFileInfo::exists(where)) {
-        QFile f(where);
-        if (f.open(QIODevice::WriteOnly)) f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-      }
-    } else if (!QFileInfo(where).isFile()) {
-      return refuse(QStringLiteral("找不到记录数据库 %1。请用设置窗口或 quilora-records --init-db 创建它。").arg(where));
-    }
+    const Fault f = prepareFile(where, how);
+    if (f != Fault::Other) return refuse(faultMessage(f, s));
   }
   const QString name = uniqueName();
-  std::unique_ptr<Database> d(new Database(s.engine, name));
-  bool opened = false, records = how == Opening::Create;
+  std::unique_ptr<Database> d(new Database(s, name));
+  bool opened = false;
   {
     const bool pgOdbc = s.engine == Engine::PostgreSQL && !s.odbcDriver.isEmpty();
     QSqlDatabase db = QSqlDatabase::addDatabase(
@@ -96,7 +139,7 @@ std::unique_ptr<Database> Database::open(const Settings& s, const QString& passw
         // check above stays missing rather than coming back empty.
         db.setDatabaseName(QUrl::fromLocalFile(QFileInfo(where).absoluteFilePath()).toString(QUrl::FullyEncoded) +
                            QStringLiteral("?mode=rw"));
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000;QSQLITE_OPEN_URI"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1;QSQLITE_OPEN_URI").arg(kLockWaitMs));
         break;
       case Engine::PostgreSQL:
         if (pgOdbc) {
@@ -117,22 +160,64 @@ std::unique_ptr<Database> Database::open(const Settings& s, const QString& passw
         break;
     }
     opened = db.isValid() && db.open();
-    if (!opened) logFailure(db.lastError());
-    // A file of anything else, or an empty catalog, is not ours to fill.
-    for (const QString& t : opened && !records ? db.tables() : QStringList())
-      records = records || t.compare(sqlName(kUserInfo), Qt::CaseInsensitive) == 0;
+    if (!opened) {
+      logFailure(db.lastError());
+      const Fault f = s.engine == Engine::SQLite ? faultOf(s.engine, engineError(db, db.lastError(), nullptr, s))
+                                                 : Fault::Other;
+      return refuse(faultMessage(f == Fault::Other ? Fault::Unreachable : f, s));
+    }
   }
-  if (!opened) {
-    if (s.engine == Engine::SQLite) return refuse(QStringLiteral("无法打开记录数据库 %1。").arg(where));
-    return refuse(QStringLiteral("无法连接%1。请检查设置中的数据库、登录名和密码。").arg(where));
+  // A server waits for a row another holds as long as SQLite waits for its
+  // file, then says it was locked.
+  const QString lockWait = s.engine == Engine::PostgreSQL ? QStringLiteral("SET lock_timeout = %1").arg(kLockWaitMs)
+                           : s.engine == Engine::SqlServer ? QStringLiteral("SET LOCK_TIMEOUT %1").arg(kLockWaitMs)
+                                                           : QString();
+  if (!lockWait.isEmpty()) {
+    if (const Result r = d->control(lockWait); !r.ok) return refuse(r.error);
   }
-  if (!records) return refuse(QStringLiteral("%1 不是记录数据库，请检查设置。").arg(where));
+  // Nothing is written before the database is known to be ours.
+  const Result tables = d->tableNames();
+  if (!tables.ok) return refuse(tables.error);
+  bool meta = false;
+  for (const Row& row : tables.rows) {
+    const QString table = row.at(0).toString();
+    meta = meta || table.compare(sqlName(kMeta), Qt::CaseInsensitive) == 0;
+    if (how == Opening::Create && !recordsTable(table)) return refuse(foreignMessage(where, table));
+  }
+  if (how == Opening::Existing) {
+    // A records database is one that --init-db or the settings window made:
+    // its meta table names the schema's version.
+    const Result version =
+        meta ? d->query(QStringLiteral("SELECT MetaValue FROM ") + sqlName(kMeta) + QStringLiteral(" WHERE ") +
+                            d->eq(QStringLiteral("MetaKey")),
+                        {QStringLiteral("SchemaVersion")})
+             : Result{true, {}, Fault::Other, {}, -1};
+    if (!version.ok) return refuse(version.error);
+    if (version.rows.empty()) return refuse(faultMessage(Fault::NotRecords, s));
+  }
   if (s.engine == Engine::SQLite) {
     // Several program instances may write one file: readers never block the
     // writer, and a busy file is waited for rather than failed.
-    if (!d->query(QStringLiteral("PRAGMA journal_mode=WAL")).ok) return refuse(failureMessage());
+    if (const Result r = d->query(QStringLiteral("PRAGMA journal_mode=WAL")); !r.ok) return refuse(r.error);
   }
   return d;
+}
+
+Result Database::tableNames() {
+  switch (engine_) {
+    case Engine::SQLite:
+      return query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
+    case Engine::PostgreSQL:
+      // Every schema but the server's own: a table the login may not read
+      // is still there.
+      return query(QStringLiteral(
+          "SELECT CASE WHEN schemaname = 'public' THEN tablename ELSE schemaname || '.' || tablename END AS t "
+          "FROM pg_catalog.pg_tables WHERE schemaname NOT IN ('pg_catalog', 'information_schema') ORDER BY t"));
+    case Engine::SqlServer:
+      return query(QStringLiteral("SELECT CASE WHEN SCHEMA_NAME(schema_id) = 'dbo' THEN name "
+                                  "ELSE SCHEMA_NAME(schema_id) + '.' + name END AS t FROM sys.tables ORDER BY t"));
+  }
+  return failure(Fault::Other);
 }
 
 Database::~Database() {
@@ -150,28 +235,34 @@ QString Database::eq(const QString& column) const {
 
 QSqlDatabase Database::handle() const { return QSqlDatabase::database(name_, false); }
 
-Result Database::run(const QString& sql, const std::vector<QVariant>& params, bool select) {
+Result Database::failure(Fault f) const {
   Result r;
-  if (failAt_ > 0 && --failAt_ == 0) {
-    r.error = failureMessage();
-    return r;
+  r.fault = f;
+  r.error = faultMessage(f, settings_);
+  return r;
+}
+
+Result Database::failure(const QSqlError& e, const QSqlQuery* q) const {
+  logFailure(e);
+  return failure(faultOf(engine_, engineError(handle(), e, q, settings_)));
+}
+
+Result Database::run(const QString& sql, const std::vector<QVariant>& params, bool select) {
+  if (failAt_ > 0 && --failAt_ == 0) return failure(Fault::Other);
+  if (!select && !failWrites_.isEmpty()) {
+    EngineError e;
+    e.code = failWrites_;
+    return failure(faultOf(engine_, e));
   }
+  Result r;
   QSqlQuery q(handle());
   q.setForwardOnly(true);
   // Statements without values run as they are: some servers prepare only
   // queries and writes, not definitions.
   const bool prepared = !params.empty();
-  if (prepared && !q.prepare(sql)) {
-    logFailure(q.lastError());
-    r.error = failureMessage();
-    return r;
-  }
+  if (prepared && !q.prepare(sql)) return failure(q.lastError(), &q);
   for (const QVariant& p : params) q.addBindValue(p);
-  if (!(prepared ? q.exec() : q.exec(sql))) {
-    logFailure(q.lastError());
-    r.error = failureMessage();
-    return r;
-  }
+  if (!(prepared ? q.exec() : q.exec(sql))) return failure(q.lastError(), &q);
   if (select && q.isSelect()) {
     const int n = q.record().count();
     while (q.next()) {
@@ -179,12 +270,7 @@ Result Database::run(const QString& sql, const std::vector<QVariant>& params, bo
       for (int i = 0; i < n; ++i) row[i] = q.value(i);
       r.rows.push_back(std::move(row));
     }
-    if (q.lastError().isValid()) {
-      logFailure(q.lastError());
-      r.error = failureMessage();
-      r.rows.clear();
-      return r;
-    }
+    if (q.lastError().isValid()) return failure(q.lastError(), &q);
   }
   r.affected = q.numRowsAffected();
   r.ok = true;
@@ -195,41 +281,71 @@ Result Database::query(const QString& sql, const std::vector<QVariant>& params) 
 
 Result Database::exec(const QString& sql, const std::vector<QVariant>& params, qint64 expected) {
   Result r = run(sql, params, false);
-  if (r.ok && expected >= 0 && r.affected != expected) {
-    r.ok = false;
-    r.error = failureMessage();
-  }
+  if (r.ok && expected >= 0 && r.affected != expected) return failure(Fault::Other);
   return r;
 }
 
-namespace {
-bool plain(const QSqlDatabase& db, const QString& sql) {
-  QSqlQuery q(db);
-  if (q.exec(sql)) return true;
-  logFailure(q.lastError());
-  return false;
+Result Database::control(const QString& sql) {
+  QSqlQuery q(handle());
+  if (!q.exec(sql)) return failure(q.lastError(), &q);
+  Result r;
+  r.ok = true;
+  return r;
 }
-}  // namespace
+
+bool Database::beginWrite(QString* error) {
+  auto say = [error](const Result& r) {
+    if (!r.ok && error) *error = r.error;
+    return r.ok;
+  };
+  if (!waitNotice_) return say(control(QStringLiteral("BEGIN IMMEDIATE")));
+  // A write that finds the file taken says so before it waits the rest.
+  constexpr int kQuietMs = 300;
+  const QString timeout = QStringLiteral("PRAGMA busy_timeout = %1");
+  control(timeout.arg(kQuietMs));
+  Result r = control(QStringLiteral("BEGIN IMMEDIATE"));
+  if (!r.ok && r.fault == Fault::Locked) {
+    control(timeout.arg(kLockWaitMs - kQuietMs));
+    waitNotice_(true);
+    r = control(QStringLiteral("BEGIN IMMEDIATE"));
+    waitNotice_(false);
+  }
+  control(timeout.arg(kLockWaitMs));
+  return say(r);
+}
 
 bool Database::begin(QString* error, bool write) {
-  const QString sqlite = write ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN");
-  bool ok = engine_ == Engine::SQLite ? plain(handle(), sqlite) : handle().transaction();
-  if (!ok && error) *error = failureMessage();
-  return ok;
+  if (engine_ == Engine::SQLite) {
+    if (write) return beginWrite(error);
+    const Result r = control(QStringLiteral("BEGIN"));
+    if (!r.ok && error) *error = r.error;
+    return r.ok;
+  }
+  if (handle().transaction()) return true;
+  const Result r = failure(handle().lastError(), nullptr);
+  if (error) *error = r.error;
+  return false;
 }
 
 bool Database::commit(QString* error) {
-  bool ok = engine_ == Engine::SQLite ? plain(handle(), QStringLiteral("COMMIT")) : handle().commit();
-  if (!ok) {
-    rollback();
-    if (error) *error = failureMessage();
+  Result r;
+  if (engine_ == Engine::SQLite) {
+    r = control(QStringLiteral("COMMIT"));
+  } else if (handle().commit()) {
+    r.ok = true;
+  } else {
+    r = failure(handle().lastError(), nullptr);
   }
-  return ok;
+  if (!r.ok) {
+    rollback();
+    if (error) *error = r.error;
+  }
+  return r.ok;
 }
 
 void Database::rollback() {
   if (engine_ == Engine::SQLite) {
-    plain(handle(), QStringLiteral("ROLLBACK"));
+    control(QStringLiteral("ROLLBACK"));
   } else {
     handle().rollback();
   }

@@ -6,9 +6,11 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "records/core/dberror.h"
 #include "records/core/settings.h"
 
 namespace rec {
@@ -18,6 +20,7 @@ using Row = std::vector<QVariant>;
 struct Result {
   bool ok = false;
   QString error;          // for the user; empty when ok
+  Fault fault = Fault::Other;  // what the engine's error meant, when not ok
   std::vector<Row> rows;  // selects
   qint64 affected = -1;   // writes
 };
@@ -43,10 +46,12 @@ class Database {
  public:
   // Opens the database the settings name. `password` overrides the stored
   // one for the server engines. Existing: a missing file or directory, or a
-  // database without the records' user table, is a failure whose message
+  // database without the records' meta row, is a failure whose message
   // says where the program looked, and nothing is created. Create: a new
-  // SQLite file (and its directory) is made, readable by its owner only.
-  // Nothing and a message on failure.
+  // SQLite file (and its directory) is made, readable by its owner only, or
+  // a file or catalog that holds no table but the records' own is used; one
+  // holding any other table is refused, naming it, and nothing is written.
+  // Nothing and a message on failure (the engine's own error decides it).
   static std::unique_ptr<Database> open(const Settings& s, const QString& password, QString* error,
                                         Opening how = Opening::Existing);
   ~Database();
@@ -70,15 +75,32 @@ class Database {
   bool commit(QString* error);
   void rollback();
 
-  // Test hook: the n-th statement from now fails (0: none).
+  // Called with true when a write transaction has to wait for another
+  // program to let go of the database, and with false when the wait ends.
+  void setWaitNotice(std::function<void(bool)> notice) { waitNotice_ = std::move(notice); }
+
+  // Test hooks: the n-th statement from now fails (0: none); every write
+  // fails as the engine does when it answers `nativeCode` (empty: none).
   void failNthStatement(int n) { failAt_ = n; }
+  void failWritesWith(const QString& nativeCode) { failWrites_ = nativeCode; }
 
  private:
-  Database(Engine e, QString name) : engine_(e), name_(std::move(name)) {}
+  Database(const Settings& s, QString name) : engine_(s.engine), settings_(s), name_(std::move(name)) {}
   Result run(const QString& sql, const std::vector<QVariant>& params, bool select);
+  // A statement of transaction control: never counted by the test hooks.
+  Result control(const QString& sql);
+  Result failure(Fault f) const;
+  Result failure(const QSqlError& e, const QSqlQuery* q) const;
+  // What open() checks before anything is written: every table the
+  // database holds, as "name" or "schema.name".
+  Result tableNames();
+  bool beginWrite(QString* error);
   Engine engine_;
+  Settings settings_;
   QString name_;
   int failAt_ = 0;
+  QString failWrites_;
+  std::function<void(bool)> waitNotice_;
 };
 
 }  // namespace rec

@@ -1,9 +1,11 @@
 #include "records/core/deletion.h"
 
+#include <optional>
 #include <vector>
 
 #include "records/core/catalogue.h"
 #include "records/core/fields.h"
+#include "records/core/schema.h"
 
 namespace rec {
 namespace {
@@ -11,6 +13,27 @@ namespace {
 
 QString deletedMessage() { return QStringLiteral("删除用户成功！"); }
 QString undoneMessage() { return QStringLiteral("删除失败，数据没有任何改动。"); }
+// Undone as a whole, and why when the database said more than that it failed.
+QString undone(const QString& why) {
+  return why.isEmpty() || why == failureMessage() ? undoneMessage() : undoneMessage() + u'\n' + why;
+}
+QString rootStaysMessage() { return QStringLiteral("根帐户不能删除！"); }
+
+// The users `sql` selects (UserID, Ifadmin) as the rights see them, the
+// root account marked: nothing when the database fails.
+std::optional<std::vector<StoredUser>> members(Database& db, const QString& sql, const std::vector<QVariant>& params,
+                                              Result* r) {
+  bool ok = false;
+  const QString rootId = metaValue(db, QStringLiteral("RootUserID"), &ok);
+  *r = db.query(sql, params);
+  if (!r->ok || !ok) return std::nullopt;
+  std::vector<StoredUser> users;
+  for (const Row& row : r->rows) {
+    const QString id = row.at(0).toString();
+    users.push_back({id, row.at(1).isNull() ? 0 : row.at(1).toInt(), !rootId.isEmpty() && id == rootId});
+  }
+  return users;
+}
 
 // `members` selects the UserIDs concerned with the bound `params`; every
 // table loses their rows, user_info with `expected` rows, and then their
@@ -26,15 +49,15 @@ Outcome deleteMembers(Database& db, const QString& members, const std::vector<QV
     Result r = db.exec(sql, params, users ? expected : -1);
     if (!r.ok) {
       db.rollback();
-      return {false, undoneMessage()};
+      return {false, undone(r.error)};
     }
   }
-  if (!db.exec(scopes).ok) {
+  if (const Result r = db.exec(scopes); !r.ok) {
     db.rollback();
-    return {false, undoneMessage()};
+    return {false, undone(r.error)};
   }
   QString err;
-  if (!db.commit(&err)) return {false, undoneMessage()};
+  if (!db.commit(&err)) return {false, undone(err)};
   return {true, deletedMessage()};
 }
 
@@ -50,15 +73,20 @@ Outcome deleteUser(Database& db, const Actor& a, const QString& typedId) {
     db.rollback();
     return me;
   }
-  Result r = db.query(QStringLiteral("SELECT UserID, Ifadmin FROM ") + sqlName(kUserInfo) + QStringLiteral(" WHERE ") +
-                          db.eq(QStringLiteral("UserID")),
-                      {id.value});
-  if (!r.ok || r.rows.empty()) {
+  Result r;
+  const auto found = members(db,
+                             QStringLiteral("SELECT UserID, Ifadmin FROM ") + sqlName(kUserInfo) +
+                                 QStringLiteral(" WHERE ") + db.eq(QStringLiteral("UserID")),
+                             {id.value}, &r);
+  if (!found || found->empty()) {
     db.rollback();
-    return {false, r.ok ? QStringLiteral("该学号的用户不存在！") : undoneMessage()};
+    return {false, found ? QStringLiteral("该学号的用户不存在！") : r.ok ? undoneMessage() : r.error};
   }
-  const Row& row = r.rows.front();
-  const StoredUser target{row.at(0).toString(), row.at(1).isNull() ? 0 : row.at(1).toInt()};
+  const StoredUser& target = found->front();
+  if (target.root) {
+    db.rollback();
+    return {false, rootStaysMessage()};
+  }
   if (!allowed(a, Action::DeleteUser, target)) {
     db.rollback();
     return {false, target.level != 0 && allowed(a, Action::ListUsers)
@@ -82,19 +110,24 @@ Outcome deleteClass(Database& db, const Actor& a, const QString& typedClass, con
     db.rollback();
     return me;
   }
-  const QString members = QStringLiteral("SELECT UserID FROM ") + sqlName(kUserInfo) + QStringLiteral(" WHERE ") +
+  const QString classMembers = QStringLiteral("SELECT UserID FROM ") + sqlName(kUserInfo) + QStringLiteral(" WHERE ") +
                           db.eq(QStringLiteral("Class")) + QStringLiteral(" AND ") +
                           db.eq(QStringLiteral("Department"));
-  Result r =
-      db.query(QStringLiteral("SELECT UserID, Ifadmin FROM ") + sqlName(kUserInfo) + QStringLiteral(" WHERE ") +
-                   db.eq(QStringLiteral("Class")) + QStringLiteral(" AND ") + db.eq(QStringLiteral("Department")),
-               {cls.value, dept.value});
-  if (!r.ok || r.rows.empty()) {
+  Result r;
+  const auto found = members(db,
+                             QStringLiteral("SELECT UserID, Ifadmin FROM ") + sqlName(kUserInfo) +
+                                 QStringLiteral(" WHERE ") + db.eq(QStringLiteral("Class")) +
+                                 QStringLiteral(" AND ") + db.eq(QStringLiteral("Department")),
+                             {cls.value, dept.value}, &r);
+  if (!found || found->empty()) {
     db.rollback();
-    return {false, r.ok ? QStringLiteral("该班级没有用户！") : undoneMessage()};
+    return {false, found ? QStringLiteral("该班级没有用户！") : r.ok ? undoneMessage() : r.error};
   }
-  for (const Row& row : r.rows) {
-    const StoredUser member{row.at(0).toString(), row.at(1).isNull() ? 0 : row.at(1).toInt()};
+  for (const StoredUser& member : *found) {
+    if (member.root) {
+      db.rollback();
+      return {false, rootStaysMessage()};
+    }
     if (!allowed(a, Action::DeleteClass, member)) {
       db.rollback();
       return {false, member.level != 0 && allowed(a, Action::ListUsers)
@@ -102,7 +135,7 @@ Outcome deleteClass(Database& db, const Actor& a, const QString& typedClass, con
                          : refusedMessage()};
     }
   }
-  return deleteMembers(db, members, {cls.value, dept.value}, static_cast<qint64>(r.rows.size()));
+  return deleteMembers(db, classMembers, {cls.value, dept.value}, static_cast<qint64>(found->size()));
 }
 
 }  // namespace rec

@@ -2,9 +2,10 @@
 
 #include <cmath>
 
+#include "algebra/fraction.h"
+#include "answers/answer.h"
 #include "records/core/catalogue.h"
 #include "records/core/fields.h"
-#include "algebra/fraction.h"
 #include "records/core/numbers.h"
 #include "records/core/users.h"
 
@@ -102,22 +103,36 @@ bool holdsNumber(const QString& typed) { return alg::val(trimmed(typed).toStdStr
 
 WeightCheck checkWeights(const GradeScheme& s, const QStringList& typed) {
   WeightCheck c;
+  const QString wrong = QStringLiteral("你输入的权值有误！");
+  std::vector<QString> texts;
+  // Each box first: its whole text one number, as a typed answer is read.
   for (size_t k = 0; k < s.tables.size(); ++k) {
-    const double w = valueOf(trimmed(typed.value(static_cast<qsizetype>(k))));
-    c.weights.push_back(w);
-    c.sum += w;
+    const QString part = partName(s.boxLabels[k]);
+    const Field f = checkField(typed.value(static_cast<qsizetype>(k)), part + QStringLiteral("的权值"), 4096, true);
+    if (!f.ok()) {
+      c.message = wrong + f.error;
+      return c;
+    }
+    const auto v = ans::number(ans::boxText(f.value.toStdString()));
+    if (!v) {
+      c.message = wrong + QStringLiteral("%1的权值“%2”不是一个数。").arg(part, f.value);
+      return c;
+    }
+    c.weights.push_back(v->num + 0.0);  // -0 is 0
+    c.sum += c.weights.back();
+    texts.push_back(f.value);
   }
-  const QString sum = QStringLiteral("\n你输入的权值之和为 %1。").arg(cellText(c.sum));
+  const QString sum =
+      std::isfinite(c.sum) ? QStringLiteral("\n你输入的权值之和为 %1。").arg(cellText(c.sum)) : QString();
   for (size_t k = 0; k < c.weights.size(); ++k) {
-    if (c.weights[k] < 0 || c.weights[k] > 1) {
-      c.message = QStringLiteral("你输入的权值有误！每部分的权值应在0到1之间，%1的权值为 %2。")
-                      .arg(partName(s.boxLabels[k]), cellText(c.weights[k])) +
+    if (!(c.weights[k] >= 0 && c.weights[k] <= 1)) {
+      c.message = wrong + QStringLiteral("每部分的权值应在0到1之间，%1的权值为 %2。").arg(partName(s.boxLabels[k]), texts[k]) +
                   sum;
       return c;
     }
   }
   if (!(std::fabs(c.sum - 1) < 0.0001)) {
-    c.message = QStringLiteral("你输入的权值有误！权值相加应等于1！") + sum;
+    c.message = wrong + QStringLiteral("权值相加应等于1！") + sum;
     return c;
   }
   c.ok = true;

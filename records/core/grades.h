@@ -53,7 +53,9 @@ struct WeightCheck {
   std::vector<double> weights;  // the value of each box, in box order
   double sum = 0;
 };
-// Every weight within [0, 1], their sum within 0.0001 of 1.
+// Every box's whole text one number (no control characters, nothing after
+// the number), each within [0, 1], their sum within 0.0001 of 1; the first
+// box that fails is named in the refusal.
 WeightCheck checkWeights(const GradeScheme& s, const QStringList& typed);
 
 // The weighted sum rounded half up; empty when a part with a weight above 0

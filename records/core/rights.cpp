@@ -44,14 +44,19 @@ bool allowed(const Actor& a, Action action, const std::optional<StoredUser>& t) 
       return administrator(a) && (!t || reaches(a, *t));
     case Action::SetPassword:
       return own(a, t) || (a.root && administrator(a) && t && reaches(a, *t) && mayTouch(a, *t));
-    case Action::Modify:
     case Action::DeleteUser:
     case Action::DeleteClass:
+      // Without the account the meta table names, nobody would be root, and
+      // whoever took its ID next would be.
+      if (t && t->root) return false;
+      [[fallthrough]];
+    case Action::Modify:
       return administrator(a) && t && (own(a, t) || reaches(a, *t)) && mayTouch(a, *t);
     case Action::ChangeLevel:
       // Level 1 reaches students only, so any level he gave would leave his
-      // reach; checked for the row before and after the change.
-      return a.CurUserLevel == 2 && t && !own(a, t) && reaches(a, *t) && mayTouch(a, *t);
+      // reach; checked for the row before and after the change. Root stays
+      // an administrator.
+      return a.CurUserLevel == 2 && t && !t->root && !own(a, t) && reaches(a, *t) && mayTouch(a, *t);
     case Action::AddUser:
       return administrator(a) && t && !own(a, t) && reaches(a, *t) && mayTouch(a, *t);
   }

@@ -24,6 +24,7 @@ struct Actor {
 struct StoredUser {
   QString id;
   int level = 0;
+  bool root = false;  // the account the meta table names as root
 };
 
 enum class Action {
@@ -35,7 +36,7 @@ enum class Action {
   SetPassword,
   ChangeLevel,
   AddUser,  // the target is the row to be added
-  DeleteUser,
+  DeleteUser,   // never the root account, not even by root
   DeleteClass,  // checked once per member of the class
   Export,
 };

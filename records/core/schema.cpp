@@ -74,14 +74,10 @@ QString createTable(Engine e, const Table& t) {
   return QStringLiteral("CREATE TABLE ") + t.name + QStringLiteral(" (") + cols.join(QStringLiteral(", ")) + u')';
 }
 
-QString createIndex(Engine e, const QString& table) {
-  const QString index = QStringLiteral("ix_") + table + QStringLiteral("_userid");
-  const QString create =
-      QStringLiteral("CREATE INDEX ") + index + QStringLiteral(" ON ") + table + QStringLiteral(" (Userid)");
-  if (e == Engine::SqlServer)
-    return QStringLiteral("IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = '") + index + QStringLiteral("') ") +
-           create;
-  return QStringLiteral("CREATE INDEX IF NOT EXISTS ") + index + QStringLiteral(" ON ") + table +
+QString indexName(const QString& table) { return QStringLiteral("ix_") + table + QStringLiteral("_userid"); }
+
+QString createIndex(const QString& table) {
+  return QStringLiteral("CREATE INDEX ") + indexName(table) + QStringLiteral(" ON ") + table +
          QStringLiteral(" (Userid)");
 }
 
@@ -89,6 +85,109 @@ QStringList existingTables(Database& db) {
   QStringList names;
   for (const QString& n : db.handle().tables()) names << n.toLower();
   return names;
+}
+
+Result existingIndexes(Database& db) {
+  switch (db.engine()) {
+    case Engine::SQLite:
+      return db.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'"));
+    case Engine::PostgreSQL:
+      return db.query(QStringLiteral("SELECT indexname FROM pg_catalog.pg_indexes WHERE schemaname = current_schema()"));
+    case Engine::SqlServer:
+      return db.query(QStringLiteral("SELECT name FROM sys.indexes WHERE name IS NOT NULL"));
+  }
+  return {};
+}
+
+// What the schema lacks, read from the catalog without writing anything.
+struct Plan {
+  bool ok = false;
+  QString error;
+  QStringList statements;
+  QStringList created, added, dbaNotes;
+  bool version = false;  // the schema version is to be written
+  bool work() const { return !statements.isEmpty() || version; }
+};
+
+Plan plan(Database& db) {
+  Plan p;
+  const Engine e = db.engine();
+  const QStringList present = existingTables(db);
+  const Result indexes = existingIndexes(db);
+  if (!indexes.ok) {
+    p.error = indexes.error;
+    return p;
+  }
+  QStringList indexNames;
+  for (const Row& row : indexes.rows) indexNames << row.at(0).toString().toLower();
+  for (const Table& t : tables()) {
+    if (!present.contains(t.name.toLower())) {
+      p.statements << createTable(e, t);
+      p.created << t.name;
+    } else {
+      const QSqlRecord rec = db.handle().record(t.name);
+      for (const Column& c : t.columns) {
+        const int i = rec.indexOf(c.name);
+        if (i < 0) {
+          // A key column cannot be added to a table with rows; such a table is
+          // not ours to repair.
+          if (c.type == Type::Key) {
+            p.dbaNotes << QStringLiteral("表 %1 缺少主键列 %2，需由数据库管理员处理。").arg(t.name, c.name);
+            continue;
+          }
+          const QString add = e == Engine::SqlServer ? QStringLiteral(" ADD ") : QStringLiteral(" ADD COLUMN ");
+          p.statements << QStringLiteral("ALTER TABLE ") + t.name + add + c.name + u' ' + typeName(e, c.type);
+          p.added << t.name + u'.' + c.name;
+        } else if (c.type == Type::Password && rec.field(i).length() > 0 && rec.field(i).length() < 255) {
+          p.dbaNotes << QStringLiteral("%1.%2 只有 %3 个字符宽，请数据库管理员将其加宽到 255 个字符。")
+                            .arg(t.name, c.name)
+                            .arg(rec.field(i).length());
+        }
+      }
+    }
+    if (t.userIndex && !indexNames.contains(indexName(t.name).toLower())) p.statements << createIndex(t.name);
+  }
+  bool ok = true;
+  p.version = p.created.contains(sqlName(kMeta)) || metaValue(db, QStringLiteral("SchemaVersion"), &ok).isEmpty();
+  if (!ok) {
+    p.error = failureMessage();
+    return p;
+  }
+  p.ok = true;
+  return p;
+}
+
+// Rows the administrator has to mend, reported and never changed here.
+QStringList rowsToMend(Database& db, QString* error) {
+  QStringList notes;
+  // A level-1 administrator without a prefix reaches every student.
+  const Result level1 = db.query(QStringLiteral("SELECT UserID FROM ") + sqlName(kUserInfo) +
+                                 QStringLiteral(" WHERE COALESCE(Ifadmin, 0) = 1 ORDER BY UserID"));
+  const Result scopes = db.query(QStringLiteral("SELECT AdminID, IDPrefix FROM ") + sqlName(kAdminScope));
+  bool ok = false;
+  const QString rootId = metaValue(db, QStringLiteral("RootUserID"), &ok);
+  const Result root = db.query(QStringLiteral("SELECT COUNT(*) FROM ") + sqlName(kUserInfo) + QStringLiteral(" WHERE ") +
+                                   db.eq(QStringLiteral("UserID")),
+                               {rootId});
+  for (const Result* r : {&level1, &scopes, &root})
+    if (!r->ok) {
+      *error = r->error;
+      return {};
+    }
+  if (!ok) {
+    *error = failureMessage();
+    return {};
+  }
+  for (const Row& u : level1.rows)
+    for (const Row& sc : scopes.rows)
+      if (sc.at(0).toString() == u.at(0).toString() && trimmed(sc.at(1).toString()).isEmpty())
+        notes << QStringLiteral("一级管理员 %1 没有学号前缀，可以管理所有学生；请在 %2 表中为其设定学号前缀，或取消其管理员身份。")
+                     .arg(u.at(0).toString(), sqlName(kAdminScope));
+  // Whoever took the ID of a root account that is gone would be root.
+  if (!rootId.isEmpty() && root.rows.at(0).at(0).toLongLong() == 0)
+    notes << QStringLiteral("%1 表指定的根帐户 %2 在 %3 表中不存在，没有人能以根帐户管理用户；请恢复该用户，或在 %1 表中指定现有的根帐户。")
+                 .arg(sqlName(kMeta), rootId, sqlName(kUserInfo));
+  return notes;
 }
 
 }  // namespace
@@ -101,67 +200,43 @@ QStringList schemaDdl(Engine e) {
 
 Migration migrate(Database& db) {
   Migration m;
-  const Engine e = db.engine();
-  if (!db.begin(&m.error)) return m;
-  const QStringList present = existingTables(db);
-  auto fail = [&](const Result& r) {
-    db.rollback();
-    m.error = r.error;
-    m.created.clear();
-    m.added.clear();
+  // A complete schema is only read: a teacher's login never waits to write.
+  Plan p = plan(db);
+  if (!p.ok) {
+    m.error = p.error;
     return m;
-  };
-  for (const Table& t : tables()) {
-    if (!present.contains(t.name.toLower())) {
-      Result r = db.exec(createTable(e, t));
-      if (!r.ok) return fail(r);
-      m.created << t.name;
-    } else {
-      const QSqlRecord rec = db.handle().record(t.name);
-      for (const Column& c : t.columns) {
-        const int i = rec.indexOf(c.name);
-        if (i < 0) {
-          // A key column cannot be added to a table with rows; such a table is
-          // not ours to repair.
-          if (c.type == Type::Key) {
-            m.dbaNotes << QStringLiteral("表 %1 缺少主键列 %2，需由数据库管理员处理。").arg(t.name, c.name);
-            continue;
-          }
-          const QString add = e == Engine::SqlServer ? QStringLiteral(" ADD ") : QStringLiteral(" ADD COLUMN ");
-          Result r = db.exec(QStringLiteral("ALTER TABLE ") + t.name + add + c.name + u' ' + typeName(e, c.type));
-          if (!r.ok) return fail(r);
-          m.added << t.name + u'.' + c.name;
-        } else if (c.type == Type::Password && rec.field(i).length() > 0 && rec.field(i).length() < 255) {
-          m.dbaNotes << QStringLiteral("%1.%2 只有 %3 个字符宽，请数据库管理员将其加宽到 255 个字符。")
-                            .arg(t.name, c.name)
-                            .arg(rec.field(i).length());
-        }
+  }
+  if (p.work()) {
+    if (!db.begin(&m.error)) return m;
+    // Read again now that nobody else writes.
+    p = plan(db);
+    if (!p.ok) {
+      db.rollback();
+      m.error = p.error;
+      return m;
+    }
+    for (const QString& sql : p.statements) {
+      if (const Result r = db.exec(sql); !r.ok) {
+        db.rollback();
+        m.error = r.error;
+        return m;
       }
     }
-    if (t.userIndex) {
-      Result r = db.exec(createIndex(e, t.name));
-      if (!r.ok) return fail(r);
+    if (p.version) {
+      if (const Result r = setMetaValue(db, QStringLiteral("SchemaVersion"), QString::number(kSchemaVersion)); !r.ok) {
+        db.rollback();
+        m.error = r.error;
+        return m;
+      }
     }
+    if (!db.commit(&m.error)) return m;
   }
-  {
-    // A level-1 administrator without a prefix reaches every student; the
-    // row is the administrator's to mend, never changed here.
-    const Result level1 = db.query(QStringLiteral("SELECT UserID FROM ") + sqlName(kUserInfo) +
-                                   QStringLiteral(" WHERE COALESCE(Ifadmin, 0) = 1 ORDER BY UserID"));
-    const Result scopes = db.query(QStringLiteral("SELECT AdminID, IDPrefix FROM ") + sqlName(kAdminScope));
-    if (!level1.ok) return fail(level1);
-    if (!scopes.ok) return fail(scopes);
-    for (const Row& u : level1.rows)
-      for (const Row& sc : scopes.rows)
-        if (sc.at(0).toString() == u.at(0).toString() && trimmed(sc.at(1).toString()).isEmpty())
-          m.dbaNotes << QStringLiteral("一级管理员 %1 没有学号前缀，可以管理所有学生；请在 %2 表中为其设定学号前缀，或取消其管理员身份。")
-                            .arg(u.at(0).toString(), sqlName(kAdminScope));
-  }
-  if (metaValue(db, QStringLiteral("SchemaVersion")).isEmpty()) {
-    Result r = setMetaValue(db, QStringLiteral("SchemaVersion"), QString::number(kSchemaVersion));
-    if (!r.ok) return fail(r);
-  }
-  if (!db.commit(&m.error)) {
+  m.created = p.created;
+  m.added = p.added;
+  QString err;
+  m.dbaNotes = p.dbaNotes + rowsToMend(db, &err);
+  if (!err.isEmpty()) {
+    m.error = err;
     m.created.clear();
     m.added.clear();
     return m;

@@ -14,22 +14,22 @@ Outcome storeResult(Database& db, const Actor& a, const StoredResult& s) {
     values.push_back(i < s.rates.size() && s.rates[i] ? QVariant(*s.rates[i]) : QVariant(QMetaType(QMetaType::Double)));
   }
   const QString marks = QStringList(cols.size(), QStringLiteral("?")).join(QStringLiteral(", "));
-  const Outcome notStored{false, QStringLiteral("成绩没有保存到记录数据库。")};
+  // Each failure says why: the window asks whether to try again below it.
   QString err;
-  if (!db.begin(&err)) return notStored;
+  if (!db.begin(&err)) return {false, err};
   // A result of a user deleted meanwhile would belong to nobody.
   if (const Outcome me = confirmActor(db, a); !me.ok) {
     db.rollback();
-    return me.expired ? me : notStored;
+    return me;
   }
   Result r = db.exec(QStringLiteral("INSERT INTO ") + sqlName(t.name) + QStringLiteral(" (") +
                          cols.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") + marks + u')',
                      values, 1);
   if (!r.ok) {
     db.rollback();
-    return notStored;
+    return {false, r.error};
   }
-  if (!db.commit(&err)) return notStored;
+  if (!db.commit(&err)) return {false, err};
   return {true, QStringLiteral("成绩已保存。")};
 }
 

@@ -18,6 +18,8 @@ struct StoredResult {
   std::vector<std::optional<double>> rates;  // percent, in the table's point order
 };
 
+// Stored, or why not (the database's own reason, or that the student's
+// login no longer holds).
 Outcome storeResult(Database& db, const Actor& a, const StoredResult& r);
 
 }  // namespace rec

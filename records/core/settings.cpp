@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringDecoder>
 
@@ -54,28 +56,155 @@ bool knownKey(const QString& key) {
   return false;
 }
 
+bool control(QChar c) { return c.category() == QChar::Other_Control; }
+
+int digitValue(QChar c) {
+  const char16_t u = c.unicode();
+  if (u >= u'0' && u <= u'9') return u - u'0';
+  if (u >= u'a' && u <= u'f') return u - u'a' + 10;
+  if (u >= u'A' && u <= u'F') return u - u'A' + 10;
+  return 99;
+}
+
+// A value as the INI files of this program (and of Qt's settings) write it:
+// blanks around it dropped, "..." quoting, backslash escapes. An unquoted
+// comma would make a list, "@Type(...)" a value of another type: neither
+// is a setting, and says so by `plain` false.
+QString unescaped(const QString& raw, bool* plain) {
+  static const std::pair<char, char> kEscapes[] = {{'a', '\a'}, {'b', '\b'}, {'f', '\f'}, {'n', '\n'},
+                                                  {'r', '\r'}, {'t', '\t'}, {'v', '\v'}, {'"', '"'},
+                                                  {'?', '?'},  {'\'', '\''}, {'\\', '\\'}};
+  QString out;
+  bool quoted = false, wasQuoted = false;
+  qsizetype i = 0;
+  const qsizetype n = raw.size();
+  auto number = [&](int base) {
+    uint v = 0;
+    while (i < n && digitValue(raw.at(i)) < base) v = v * static_cast<uint>(base) + static_cast<uint>(digitValue(raw.at(i++)));
+    out += QChar(static_cast<char16_t>(v));
+  };
+  *plain = true;
+  while (i < n) {
+    const QChar c = raw.at(i++);
+    if (c == u'\\' && i < n) {
+      const QChar e = raw.at(i++);
+      bool known = false;
+      for (const auto& [code, value] : kEscapes)
+        if (e == QLatin1Char(code)) {
+          out += QLatin1Char(value);
+          known = true;
+        }
+      if (known) continue;
+      if (e == u'x') {
+        number(16);
+      } else if (digitValue(e) < 8) {
+        --i;
+        number(8);
+      }
+    } else if (c == u'"') {
+      quoted = !quoted;
+      wasQuoted = true;
+    } else if (c == u',' && !quoted) {
+      *plain = false;
+      out += c;
+    } else {
+      out += c;
+    }
+  }
+  if (out.startsWith(QStringLiteral("@@"))) return out.mid(1);
+  static const QRegularExpression typed(QStringLiteral("^@[A-Za-z]+\\(.*\\)$"), QRegularExpression::DotMatchesEverythingOption);
+  if (!wasQuoted && typed.match(out).hasMatch()) *plain = false;
+  return out;
+}
+
+// Qt's escaping, so that either can read what the other wrote.
+QString escaped(const QString& v) {
+  QString out = v.startsWith(u'@') ? QStringLiteral("@") : QString();
+  bool quote = !v.isEmpty() && (v.front() == u' ' || v.back() == u' ');
+  bool afterHex = false;
+  for (QChar c : v) {
+    const bool hexDigit = digitValue(c) < 16;
+    if (c == u';' || c == u',' || c == u'=') quote = true;
+    if (c == u'"' || c == u'\\') {
+      out += u'\\';
+      out += c;
+    } else if (control(c) || (afterHex && hexDigit)) {
+      out += QStringLiteral("\\x") + QString::number(c.unicode(), 16);
+      afterHex = true;
+      continue;
+    } else {
+      out += c;
+    }
+    afterHex = false;
+  }
+  return quote ? u'"' + out + u'"' : out;
+}
+
+struct Parsed {
+  QString error;
+  QMap<QString, QString> values;  // "key" or "section/key"
+};
+
 // A file this program wrote, or a teacher typed, is UTF-8 text of
 // sections, comments and "key=value" lines; anything else is not ours to
-// read as defaults.
-QString textError(const QString& path) {
+// read as defaults. Read whole each time, so what was just written is what
+// is read.
+Parsed parse(const QString& path) {
+  Parsed p;
   QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("无法读取设置文件 %1。").arg(path);
+  const QString unreadable = QStringLiteral("无法读取设置文件 %1。").arg(path);
+  const QString notText = QStringLiteral("设置文件 %1 不是文本文件，无法读取。").arg(path);
+  if (!f.open(QIODevice::ReadOnly)) {
+    p.error = unreadable;
+    return p;
+  }
   const QByteArray bytes = f.readAll();
-  if (f.error() != QFileDevice::NoError) return QStringLiteral("无法读取设置文件 %1。").arg(path);
+  if (f.error() != QFileDevice::NoError) {
+    p.error = unreadable;
+    return p;
+  }
   QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   const QString text = utf8.decode(bytes);
-  bool control = false;
-  for (QChar c : text)
-    if (c.category() == QChar::Other_Control && c != u'\n' && c != u'\r' && c != u'\t') control = true;
-  if (utf8.hasError() || control) return QStringLiteral("设置文件 %1 不是文本文件，无法读取。").arg(path);
+  bool controls = false;
+  for (QChar c : text) controls = controls || (control(c) && c != u'\n' && c != u'\r' && c != u'\t');
+  if (utf8.hasError() || controls) {
+    p.error = notText;
+    return p;
+  }
   const QStringList lines = text.split(u'\n');
+  QString section;
   for (qsizetype i = 0; i < lines.size(); ++i) {
     const QString line = lines[i].trimmed();
-    if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#') || line.contains(u'=')) continue;
-    if (line.startsWith(u'[') && line.endsWith(u']')) continue;
-    return QStringLiteral("设置文件 %1 第 %2 行无法识别。").arg(path).arg(i + 1);
+    if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#')) continue;
+    if (line.startsWith(u'[') && line.endsWith(u']')) {
+      section = line.mid(1, line.size() - 2).trimmed();
+      if (section == QLatin1String("General")) section.clear();
+      continue;
+    }
+    const qsizetype eq = line.indexOf(u'=');
+    if (eq < 0) {
+      p.error = QStringLiteral("设置文件 %1 第 %2 行无法识别。").arg(path).arg(i + 1);
+      return p;
+    }
+    const QString key = (section.isEmpty() ? QString() : section + u'/') + line.left(eq).trimmed();
+    if (!knownKey(key)) {
+      p.error = QStringLiteral("设置文件 %1 中的 %2 无法识别。").arg(path, key);
+      return p;
+    }
+    bool plain = true;
+    const QString value = unescaped(line.mid(eq + 1).trimmed(), &plain);
+    if (!plain) {
+      p.error = QStringLiteral("设置文件 %1 中 %2 的值无效。").arg(path, key);
+      return p;
+    }
+    for (QChar c : value)
+      if (control(c)) {
+        p.error = notText;
+        return p;
+      }
+    p.values.insert(key, value);
   }
-  return {};
+  return p;
 }
 
 }  // namespace
@@ -88,72 +217,56 @@ std::optional<Settings> loadSettings(QString* error) {
     if (error) *error = why;
     return std::nullopt;
   };
-  if (QString why = settingsfile::textError(path); !why.isEmpty()) return refuse(why);
-  QSettings ini(path, QSettings::IniFormat);
-  if (ini.status() != QSettings::NoError) return refuse(QStringLiteral("无法读取设置文件 %1。").arg(path));
-  for (const QString& key : ini.allKeys()) {
-    if (!settingsfile::knownKey(key)) return refuse(QStringLiteral("设置文件 %1 中的 %2 无法识别。").arg(path, key));
-    // An unquoted comma makes a list, "@ByteArray(...)" bytes: no setting
-    // is either. (A number this process wrote itself reads back as one.)
-    const int type = ini.value(key).typeId();
-    if (type != QMetaType::QString && type != QMetaType::Int && type != QMetaType::LongLong)
-      return refuse(QStringLiteral("设置文件 %1 中 %2 的值无效。").arg(path, key));
-  }
+  const settingsfile::Parsed ini = settingsfile::parse(path);
+  if (!ini.error.isEmpty()) return refuse(ini.error);
+  auto value = [&ini](const char* key) { return ini.values.value(QLatin1String(key)); };
   Settings s;
-  const QString engineText = ini.value(QStringLiteral("engine"), QStringLiteral("sqlite")).toString();
+  const QString engineText = ini.values.value(QStringLiteral("engine"), QStringLiteral("sqlite"));
   const auto engine = engineFromName(engineText);
   if (!engine)
     return refuse(QStringLiteral("设置文件 %1 中 engine 的值“%2”无效：只能是 sqlite、postgresql 或 sqlserver。")
                       .arg(path, engineText));
   s.engine = *engine;
-  if (ini.contains(QStringLiteral("port"))) {
-    const QString portText = ini.value(QStringLiteral("port")).toString();
+  if (ini.values.contains(QStringLiteral("port"))) {
+    const QString portText = value("port");
     bool ok = false;
     s.port = portText.toInt(&ok);
     if (!ok || s.port < 1 || s.port > 65535)
       return refuse(
           QStringLiteral("设置文件 %1 中 port 的值“%2”无效：应为 1 到 65535 之间的整数。").arg(path, portText));
   }
-  s.sqlitePath = ini.value(QStringLiteral("sqlite_path")).toString();
-  s.host = ini.value(QStringLiteral("host")).toString();
-  s.catalog = ini.value(QStringLiteral("catalog")).toString();
-  s.login = ini.value(QStringLiteral("login")).toString();
-  s.password = ini.value(QStringLiteral("password")).toString();
-  s.odbcDriver = ini.value(QStringLiteral("odbc_driver")).toString();
+  s.sqlitePath = value("sqlite_path");
+  s.host = value("host");
+  s.catalog = value("catalog");
+  s.login = value("login");
+  s.password = value("password");
+  s.odbcDriver = value("odbc_driver");
   return s;
 }
 
 bool saveSettings(const Settings& s, QString* error) {
   const QString path = settingsPath();
+  const QString failed = QStringLiteral("无法写入设置文件 ") + path;
   QDir().mkpath(QFileInfo(path).absolutePath());
-  // Created private before anything is written into it.
-  {
-    QFile f(path);
-    if (!f.open(QIODevice::Append) || !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-      if (error) *error = QStringLiteral("无法写入设置文件 ") + path;
-      return false;
-    }
-  }
-  QSettings ini(path, QSettings::IniFormat);
-  ini.clear();
-  ini.setValue(QStringLiteral("engine"), engineName(s.engine));
-  auto put = [&ini](const char* key, const QString& v) {
-    if (!v.isEmpty()) ini.setValue(QLatin1String(key), v);
+  QStringList lines{QStringLiteral("[General]"), QStringLiteral("engine=") + engineName(s.engine)};
+  auto put = [&lines](const char* key, const QString& v) {
+    if (!v.isEmpty()) lines << QLatin1String(key) + u'=' + settingsfile::escaped(v);
   };
   put("sqlite_path", s.sqlitePath);
   put("host", s.host);
-  if (s.port > 0) ini.setValue(QStringLiteral("port"), s.port);
+  if (s.port > 0) put("port", QString::number(s.port));
   put("catalog", s.catalog);
   put("login", s.login);
   put("password", s.password);
   put("odbc_driver", s.odbcDriver);
-  ini.sync();
-  QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-  if (ini.status() != QSettings::NoError) {
-    if (error) *error = QStringLiteral("无法写入设置文件 ") + path;
-    return false;
-  }
-  return true;
+  // Replaced whole or not at all, and private before anything is written
+  // into it: it may hold a server password.
+  QSaveFile f(path);
+  const bool ok = f.open(QIODevice::WriteOnly) &&
+                  f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
+                  f.write((lines.join(u'\n') + u'\n').toUtf8()) >= 0 && f.commit();
+  if (!ok && error) *error = failed;
+  return ok;
 }
 
 }  // namespace rec

@@ -1,5 +1,6 @@
 #include "records/core/users.h"
 
+#include <QStringList>
 #include <optional>
 
 #include "records/core/catalogue.h"
@@ -59,12 +60,18 @@ Checked checkNewUser(const NewUser& typed, bool passwordRequired) {
   return c;
 }
 
+// The row of `id` (UserID, Ifadmin, UserName, Department, Class, as
+// stored) and whether the meta table names it as root.
 std::optional<StoredUser> storedUser(Database& db, const QString& id, Result* r) {
-  *r = db.query(QStringLiteral("SELECT UserID, Ifadmin FROM ") + sqlName(kUserInfo) + QStringLiteral(" WHERE ") +
-                    db.eq(QStringLiteral("UserID")),
+  bool ok = false;
+  const QString rootId = metaValue(db, QStringLiteral("RootUserID"), &ok);
+  *r = db.query(QStringLiteral("SELECT UserID, Ifadmin, UserName, Department, Class FROM ") + sqlName(kUserInfo) +
+                    QStringLiteral(" WHERE ") + db.eq(QStringLiteral("UserID")),
                 {id});
+  if (r->ok && !ok) *r = Result{false, failureMessage(), Fault::Other, {}, -1};
   if (!r->ok || r->rows.empty()) return std::nullopt;
-  return StoredUser{r->rows.front().at(0).toString(), levelOf(r->rows.front().at(1))};
+  const QString stored = r->rows.front().at(0).toString();
+  return StoredUser{stored, levelOf(r->rows.front().at(1)), !rootId.isEmpty() && rootId == stored};
 }
 
 // Root, super administrator and reach of the user whose ID and level `a`
@@ -100,6 +107,7 @@ Result insertUser(Database& db, const NewUser& u, const QString& hash) {
 QString wrongLoginMessage() { return QStringLiteral("学号或密码错误！"); }
 QString refusedMessage() { return QStringLiteral("您没有执行此操作的权限！"); }
 QString expiredMessage() { return QStringLiteral("您的帐户已被删除或权限已改变，请重新登录！"); }
+QString changedMeanwhileMessage() { return QStringLiteral("该用户已被他人修改，请刷新后重试。"); }
 
 Outcome confirmActor(Database& db, const Actor& a) {
   if (!a.verified) return fail(refusedMessage());
@@ -151,44 +159,48 @@ Outcome createRoot(Database& db, const NewUser& typed) {
   return {true, QStringLiteral("根帐户已创建。")};
 }
 
-Login login(Database& db, const QString& typedId, const QString& typedPassword) {
+namespace {
+
+// One pass of a login: the row read and the password checked in a
+// transaction that only reads, so a login never waits for a writer. A
+// password kept in the clear by an older program is replaced by its hash in
+// a second pass that writes (`write`), with everything checked again.
+Login signIn(Database& db, const QString& id, const QString& password, bool write, bool* legacy) {
   Login out;
-  const Field id = checkField(typedId, QStringLiteral("学号"), kIdWidth, true);
-  const Field pwd = checkField(typedPassword, QStringLiteral("密码"), kPasswordWidth, true);
-  if (!id.ok() || !pwd.ok()) {
-    checkAgainstNothing(typedPassword);
-    out.message = wrongLoginMessage();
-    return out;
-  }
   QString err;
-  if (!db.begin(&err)) {
+  if (!db.begin(&err, write)) {
     out.message = err;
     return out;
   }
   Result r = db.query(QStringLiteral("SELECT UserID, UserName, Class, Pwd, Ifadmin FROM ") + sqlName(kUserInfo) +
                           QStringLiteral(" WHERE ") + db.eq(QStringLiteral("UserID")),
-                      {id.value});
+                      {id});
   if (!r.ok) {
     out.message = abandon(db, r.error).message;
     return out;
   }
   if (r.rows.empty()) {
-    checkAgainstNothing(pwd.value);
+    checkAgainstNothing(password);
     out.message = abandon(db, wrongLoginMessage()).message;
     return out;
   }
   const Row& row = r.rows.front();
-  const PasswordCheck check = checkPassword(row.at(3).toString(), pwd.value);
+  const PasswordCheck check = checkPassword(row.at(3).toString(), password);
   if (check == PasswordCheck::Wrong) {
     out.message = abandon(db, wrongLoginMessage()).message;
     return out;
   }
   if (check == PasswordCheck::RightLegacy) {
-    const QString hash = hashPassword(pwd.value);
-    Result u = hash.isEmpty() ? Result{false, failureMessage(), {}, -1}
-                              : db.exec(QStringLiteral("UPDATE ") + sqlName(kUserInfo) + QStringLiteral(" SET Pwd = ? WHERE ") +
-                                            db.eq(QStringLiteral("UserID")),
-                                        {hash, id.value}, 1);
+    if (!write) {
+      db.rollback();
+      *legacy = true;
+      return out;
+    }
+    const QString hash = hashPassword(password);
+    Result u = hash.isEmpty() ? Result{false, failureMessage(), Fault::Other, {}, -1}
+                              : db.exec(QStringLiteral("UPDATE ") + sqlName(kUserInfo) +
+                                            QStringLiteral(" SET Pwd = ? WHERE ") + db.eq(QStringLiteral("UserID")),
+                                        {hash, id}, 1);
     if (!u.ok) {
       out.message = abandon(db, u.error).message;
       return out;
@@ -210,6 +222,32 @@ Login login(Database& db, const QString& typedId, const QString& typedPassword) 
   a.verified = true;
   out.ok = true;
   return out;
+}
+
+}  // namespace
+
+Login login(Database& db, const QString& typedId, const QString& typedPassword) {
+  const Field id = checkField(typedId, QStringLiteral("学号"), kIdWidth, true);
+  const Field pwd = checkField(typedPassword, QStringLiteral("密码"), kPasswordWidth, true);
+  if (!id.ok() || !pwd.ok()) {
+    checkAgainstNothing(typedPassword);
+    Login out;
+    out.message = wrongLoginMessage();
+    return out;
+  }
+  bool legacy = false;
+  Login out = signIn(db, id.value, pwd.value, false, &legacy);
+  if (legacy) out = signIn(db, id.value, pwd.value, true, &legacy);
+  return out;
+}
+
+Outcome recheckActor(Database& db, const Actor& a) {
+  if (!a.verified) return fail(refusedMessage());
+  QString err;
+  if (!db.begin(&err, false)) return fail(err);
+  const Outcome me = confirmActor(db, a);
+  db.rollback();
+  return me;
 }
 
 Outcome addUser(Database& db, const Actor& a, const NewUser& typed) {
@@ -235,6 +273,11 @@ Outcome addUser(Database& db, const Actor& a, const NewUser& typed) {
   Result r;
   if (storedUser(db, c.u.id, &r)) return abandon(db, QStringLiteral("该学号已存在！"));
   if (!r.ok) return abandon(db, r.error);
+  // The root account's ID, its row gone: whoever took it would be root.
+  bool ok = false;
+  if (metaValue(db, QStringLiteral("RootUserID"), &ok) == c.u.id)
+    return abandon(db, QStringLiteral("该学号是根帐户的学号，不能用于新用户！"));
+  if (!ok) return abandon(db, failureMessage());
   r = insertUser(db, c.u, hash);
   if (!r.ok) return abandon(db, r.error);
   if (!db.commit(&err)) return fail(err);
@@ -290,7 +333,27 @@ Outcome setSuperAdmin(Database& db, const Actor& a, const QString& typedId) {
 
 QString noSuchUserMessage(const QString& id) { return QStringLiteral("没有学号为 %1 的用户！").arg(id); }
 
-Modified modifyUser(Database& db, const Actor& a, const UserEdit& typed) {
+namespace {
+
+// A column of the row being modified: the value as stored and as the list
+// showed it (trimmed), and what the teacher typed.
+struct EditedColumn {
+  const char* column;
+  QVariant stored;
+  QString shown, typed;
+};
+
+// "column = ?" for a stored value, "column IS NULL" for a missing one.
+QString holds(const Database& db, const EditedColumn& c, std::vector<QVariant>& params) {
+  const QString column = QLatin1String(c.column);
+  if (c.stored.isNull()) return column + QStringLiteral(" IS NULL");
+  params.push_back(c.stored);
+  return db.eq(column);
+}
+
+}  // namespace
+
+Modified modifyUser(Database& db, const Actor& a, const UserEdit& typed, const ShownUser& shown) {
   Modified out;
   auto refuse = [&out](const QString& m) {
     out.outcome = fail(m);
@@ -338,35 +401,61 @@ Modified modifyUser(Database& db, const Actor& a, const UserEdit& typed) {
   if (const Outcome me = confirmActor(db, a); !me.ok) return abandonWith(me);
   Result r;
   const std::optional<StoredUser> target = storedUser(db, id, &r);
-  if (!target) {
-    db.rollback();
-    return refuse(r.ok ? noSuchUserMessage(id) : failureMessage());
-  }
+  if (!target) return abandonWith(fail(r.ok ? noSuchUserMessage(id) : r.error));
   const QString adminRefusal = allowed(a, Action::ListUsers) ? QStringLiteral("只有超级管理员才能修改其他管理员信息！")
                                                              : refusedMessage();
-  if (!allowed(a, Action::Modify, *target)) return refuse(abandon(db, target->level != 0 ? adminRefusal : refusedMessage()).message);
+  if (!allowed(a, Action::Modify, *target))
+    return abandonWith(fail(target->level != 0 ? adminRefusal : refusedMessage()));
+  const Row& row = r.rows.front();
+  const EditedColumn columns[] = {{"UserName", row.at(2), shown.name, values[1]},
+                                  {"Department", row.at(3), shown.department, values[2]},
+                                  {"Class", row.at(4), shown.cls, values[3]}};
+  // The row must still be the one the teacher saw: another's change since
+  // is his to see before anything is written over it.
+  bool same = (target->level != 0) == shown.administrator;
+  for (const EditedColumn& c : columns) same = same && trimmed(c.stored.toString()) == c.shown;
+  if (!same) return abandonWith(fail(changedMeanwhileMessage()));
   const int level = levelAfterChoice(target->level, administrator);
   if (level != target->level) {
-    if (target->id == a.StuID) return refuse(abandon(db, QStringLiteral("不能修改自己的管理员身份！")).message);
+    if (target->root) return abandonWith(fail(QStringLiteral("不能取消根帐户的管理员身份！")));
+    if (target->id == a.StuID) return abandonWith(fail(QStringLiteral("不能修改自己的管理员身份！")));
     if (!allowed(a, Action::ChangeLevel, *target) || !allowed(a, Action::ChangeLevel, StoredUser{target->id, level}))
-      return refuse(abandon(db, adminRefusal).message);
+      return abandonWith(fail(adminRefusal));
   }
-  QString sql = QStringLiteral("UPDATE ") + sqlName(kUserInfo) + QStringLiteral(" SET UserName = ?, Department = ?, Class = ?, Ifadmin = ?");
-  std::vector<QVariant> params{values[1], values[2], values[3], level};
+  // Only what the teacher changed, and only on the row as read above.
+  QStringList set;
+  std::vector<QVariant> params;
+  for (const EditedColumn& c : columns)
+    if (c.typed != c.shown) {
+      set << QLatin1String(c.column) + QStringLiteral(" = ?");
+      params.push_back(c.typed);
+    }
+  if (level != target->level) {
+    set << QStringLiteral("Ifadmin = ?");
+    params.push_back(level);
+  }
   if (!hash.isEmpty()) {
-    sql += QStringLiteral(", Pwd = ?");
+    set << QStringLiteral("Pwd = ?");
     params.push_back(hash);
   }
-  sql += QStringLiteral(" WHERE ") + db.eq(QStringLiteral("UserID"));
-  params.push_back(id);
-  r = db.exec(sql, params, 1);
-  if (!r.ok) return refuse(abandon(db, r.error).message);
+  if (!set.isEmpty()) {
+    QString sql = QStringLiteral("UPDATE ") + sqlName(kUserInfo) + QStringLiteral(" SET ") +
+                  set.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") + db.eq(QStringLiteral("UserID"));
+    params.push_back(id);
+    for (const EditedColumn& c : columns) sql += QStringLiteral(" AND ") + holds(db, c, params);
+    sql += QStringLiteral(" AND COALESCE(Ifadmin, 0) = ?");
+    params.push_back(target->level);
+    r = db.exec(sql, params);
+    if (!r.ok) return abandonWith(fail(r.error));
+    // A server that let another writer change the row since it was read.
+    if (r.affected != 1) return abandonWith(fail(r.affected == 0 ? changedMeanwhileMessage() : failureMessage()));
+  }
   if (level == 0 && target->level != 0) {
     // A former administrator keeps no reach that a later promotion would
     // bring back unseen.
     r = db.exec(QStringLiteral("DELETE FROM ") + kScope + QStringLiteral(" WHERE ") + db.eq(QStringLiteral("AdminID")),
                 {id});
-    if (!r.ok) return refuse(abandon(db, r.error).message);
+    if (!r.ok) return abandonWith(fail(r.error));
   }
   if (!db.commit(&err)) return refuse(err);
   out.outcome = {true, QStringLiteral("修改信息成功！")};

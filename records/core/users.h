@@ -37,6 +37,9 @@ QString expiredMessage();
 // row, level, reach and roles as stored now must be those his login read.
 // Otherwise the action is refused with `expired` set.
 Outcome confirmActor(Database& db, const Actor& a);
+// The same for an action that touches nothing else (exporting what a window
+// shows), in a transaction of its own that only reads.
+Outcome recheckActor(Database& db, const Actor& a);
 
 // True when user_info holds no row; `ok` false on a database failure.
 bool noUsers(Database& db, bool* ok);
@@ -59,14 +62,23 @@ Outcome setSuperAdmin(Database& db, const Actor& a, const QString& typedId);
 struct UserEdit {
   QString id, name, newPassword, department, cls, administrator;
 };
+// What the list showed of that row when the teacher set about changing it.
+struct ShownUser {
+  QString name, department, cls;
+  bool administrator = false;
+};
 // The row as written, for the list to show.
 struct Modified {
   Outcome outcome;
   QString name, department, cls;
   int level = 0;
 };
-// Rewrites exactly one user_info row, decided on the row as stored.
-Modified modifyUser(Database& db, const Actor& a, const UserEdit& typed);
+// Rewrites exactly one user_info row, decided on the row as stored: only
+// the values that differ from what was shown are written, and only while
+// the row still holds what was shown (another teacher's change since is
+// never overwritten unseen).
+Modified modifyUser(Database& db, const Actor& a, const UserEdit& typed, const ShownUser& shown);
 QString noSuchUserMessage(const QString& id);
+QString changedMeanwhileMessage();
 
 }  // namespace rec

@@ -116,9 +116,12 @@ void FrmInfoList::CmdModify_Click() {
   const rec::UserEdit edit{text(QStringLiteral("TxtID")),         text(QStringLiteral("TxtName")),
                            text(QStringLiteral("TxtPWD")),        text(QStringLiteral("TxtDepartment")),
                            text(QStringLiteral("TxtClass")),      text(QStringLiteral("TxtIf"))};
+  // The row as the teacher saw it: written over only while it still holds.
+  const std::optional<rec::ShownUser> shown = shownUser(rec::trimmed(edit.id));
+  if (!shown) return info(QStringLiteral("请先在列表中点击要修改的用户！"));
   auto db = connectOrSay();
   if (!db) return;
-  const rec::Modified m = rec::modifyUser(*db, s_.actor, edit);
+  const rec::Modified m = rec::modifyUser(*db, s_.actor, edit, *shown);
   db.reset();
   if (m.outcome.expired) return endSession(m.outcome.message);
   if (!m.outcome.ok) return info(m.outcome.message);
@@ -181,6 +184,7 @@ void FrmInfoList::CmdDeleteClass_Click() {
 
 void FrmInfoList::cmdBaobiao_Click() {
   if (!rec::allowed(s_.actor, rec::Action::Export)) return info(rec::refusedMessage());
+  if (!loginStillHolds()) return;
   // A copy, with the buttons off until the file and the preview are done.
   const rec::ReportGrid snapshot = grid_->grid();
   setButtonsEnabled(false);
@@ -193,6 +197,14 @@ int FrmInfoList::rowOf(const QString& id) const {
   for (int r = 2; r < g.rows(); ++r)
     if (g.text(r, kId) == id) return r;
   return -1;
+}
+
+std::optional<rec::ShownUser> FrmInfoList::shownUser(const QString& id) const {
+  const int row = rowOf(id);
+  if (row < 0) return std::nullopt;
+  const rec::ReportGrid& g = grid_->grid();
+  return rec::ShownUser{g.text(row, kName), g.text(row, kDepartment), g.text(row, kClass),
+                        g.text(row, kAdmin) == adminMark(1)};
 }
 
 void FrmInfoList::showGrid(const rec::ReportGrid& g) {

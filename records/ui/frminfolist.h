@@ -3,6 +3,9 @@
 // their maintenance. Each window keeps the query it was opened with; every
 // action re-decides on the stored rows through the core services and then
 // brings only the rows it touched up to date.
+#include <optional>
+
+#include "records/core/users.h"
 #include "records/ui/gridview.h"
 #include "records/ui/recordsform.h"
 
@@ -21,6 +24,8 @@ class FrmInfoList : public RecordsForm {
 
  private:
   int rowOf(const QString& id) const;
+  // What the list shows of the user `id`: nothing when it shows no such row.
+  std::optional<rec::ShownUser> shownUser(const QString& id) const;
   // Replaces the grid and keeps the clicked cell where it still exists.
   void showGrid(const rec::ReportGrid& g);
   void clearBoxes();

@@ -42,6 +42,7 @@ void FrmScoreList::cmdBaobiao_Click() {
   // Only the login that made the report exports it, and only while it lasts.
   if (!rec::allowed(s_.actor, rec::Action::Export) || s_.actor.StuID != actor_.StuID)
     return info(rec::refusedMessage());
+  if (!loginStillHolds()) return;
   // A copy, with the buttons off until the file and the preview are done.
   const rec::ReportGrid snapshot = grid_->grid();
   for (const char* b : {"cmdBaobiao", "CmdExit"}) ctl<QWidget>(QLatin1String(b))->setEnabled(false);

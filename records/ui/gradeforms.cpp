@@ -174,6 +174,7 @@ void FrmGradeTable::Form_Load() {
 
 void FrmGradeTable::cmdBaobiao_Click() {
   if (!rec::allowed(s_.actor, rec::Action::Export)) return info(rec::refusedMessage());
+  if (!loginStillHolds()) return;
   // A copy, with the buttons off until the file and the preview are done.
   const rec::ReportGrid snapshot = grid_->grid();
   for (const char* b : {"cmdBaobiao", "cmdExit"}) ctl<QWidget>(QLatin1String(b))->setEnabled(false);

@@ -1,9 +1,12 @@
 #include "records/ui/recordsform.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QTimer>
 
 #include "platform/msgbox.h"
 #include "platform/twips.h"
+#include "records/core/users.h"
 
 namespace recui {
 
@@ -46,8 +49,43 @@ void RecordsForm::info(const QString& message) {
 std::unique_ptr<rec::Database> RecordsForm::connectOrSay() {
   QString err;
   auto db = s_.connect(&err);
-  if (!db) info(err);
+  if (!db) {
+    info(err);
+    return db;
+  }
+  db->setWaitNotice([this](bool waiting) { showWaiting(waiting); });
   return db;
+}
+
+void RecordsForm::showWaiting(bool waiting) {
+  if (!waiting) {
+    delete waitNotice_;
+    waitNotice_ = nullptr;
+    QApplication::restoreOverrideCursor();
+    return;
+  }
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  auto* label = new QLabel(QStringLiteral("正在等待记录数据库，其他程序写完后即可继续……"), this);
+  label->setObjectName(QStringLiteral("LblRecordsWait"));
+  label->setStyleSheet(QStringLiteral("background: #FFFFE1; border: 1px solid #808080; padding: 2px 6px;"));
+  label->adjustSize();
+  label->move(8, height() - label->height() - 8);
+  label->show();
+  label->raise();
+  waitNotice_ = label;
+  // The wait blocks this thread: drawn at once, without running the events
+  // that might close windows meanwhile.
+  label->repaint();
+}
+
+bool RecordsForm::loginStillHolds() {
+  auto db = connectOrSay();
+  if (!db) return false;
+  const rec::Outcome o = rec::recheckActor(*db, s_.actor);
+  db.reset();
+  if (o.expired) endSession(o.message);
+  else if (!o.ok) info(o.message);
+  return o.ok;
 }
 
 void RecordsForm::moveTo(const QString& next) {

@@ -25,15 +25,24 @@ class RecordsForm : public vb::Form {
   QString text(const QString& box) const;
   void setText(const QString& box, const QString& t);
   void info(const QString& message);
-  // Connects, or says why not.
+  // Connects, or says why not. A write on the connection that has to wait
+  // for another program shows that it waits on this window.
   std::unique_ptr<rec::Database> connectOrSay();
+  // Whether the login still gives the rights it gave, re-read for an action
+  // that touches nothing else (an export); if not, it is told and ended.
+  bool loginStillHolds();
   // Hides and unloads this window, then shows `next` (when given).
   void moveTo(const QString& next);
   // Ends the login as logging out does: every window it opened closes and
   // the login window shows. `message` says why first, when given.
   void endSession(const QString& message = {});
 
+ private:
+  void showWaiting(bool waiting);
+ protected:
+
   Session& s_;
+  QWidget* waitNotice_ = nullptr;  // while a write waits
   double top_ = 360, labelLeft_ = 360, boxLeft_ = 1800, boxWidth_ = 2700;
 };
 

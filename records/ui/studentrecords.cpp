@@ -130,11 +130,6 @@ auto whileWaiting(QWidget* window, Work work) -> decltype(work()) {
   return *result;
 }
 
-struct Attempt {
-  rec::Outcome outcome;
-  bool reached = false;  // the database was opened
-};
-
 }  // namespace
 }  // namespace studentrecords
 
@@ -151,22 +146,21 @@ void store(Session& s, QWidget* window, shell::TestId test) {
   const QString password = s.serverPassword;
   const rec::Actor actor = s.actor;
   for (;;) {
-    const studentrecords::Attempt a = studentrecords::whileWaiting(window, [&settings, &password, &actor, &result] {
+    const rec::Outcome o = studentrecords::whileWaiting(window, [&settings, &password, &actor, &result] {
       QString err;
       auto db = rec::Database::open(settings, password, &err);
-      if (!db) return studentrecords::Attempt{{false, err}, false};
-      return studentrecords::Attempt{rec::storeResult(*db, actor, result), true};
+      if (!db) return rec::Outcome{false, err};
+      return rec::storeResult(*db, actor, result);
     });
-    if (a.outcome.ok) return;
-    if (a.outcome.expired) {
+    if (o.ok) return;
+    if (o.expired) {
       // His login is over, as at logout: later papers are practice.
-      msg::msgBox(a.outcome.message, msg::Buttons::OK, msg::Icon::Information, QStringLiteral("提示"), window);
+      msg::msgBox(o.message, msg::Buttons::OK, msg::Icon::Information, QStringLiteral("提示"), window);
       s.logout();
       return;
     }
-    // Where the database was looked for, when it was not there.
-    const QString why = a.reached ? QString() : a.outcome.message + u'\n';
-    if (msg::msgBox(why + QStringLiteral("成绩没有保存到记录数据库。是否重试？"), msg::Buttons::YesNo,
+    // Why, as the database said it: a full disk is not a missing file.
+    if (msg::msgBox(o.message + u'\n' + QStringLiteral("成绩没有保存到记录数据库。是否重试？"), msg::Buttons::YesNo,
                     msg::Icon::Exclamation, QStringLiteral("提示"), window) != msg::Result::Yes)
       return;
   }

@@ -79,9 +79,9 @@ TEST_F(DeletionTest, ScopeOfADeletedAdministratorGoesWithHim) {
 // itself: every table stays exactly as before.
 TEST_F(DeletionTest, FailureAtAnyStatementUndoesAll) {
   const int statements = 20;
-  // The actor's row, the two roles and his scope, then the target, are read
-  // first; every statement from there on is a write.
-  const int reads = 5;
+  // The actor's row, the two roles and his scope, then root's ID and the
+  // target, are read first; every statement from there on is a write.
+  const int reads = 6;
   for (int k = 1; k <= statements; ++k) {
     const QByteArray before = checksum();
     db->failNthStatement(k + reads);

@@ -1,6 +1,7 @@
 // Grade weights and grade tables on the shared seed.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 
 #include "records/core/grades.h"
@@ -54,10 +55,9 @@ TEST(GradeWeights, EachWithinZeroAndOneAndTheSumWithinATenThousandthOfOne) {
       {"fifths and tenths", {"0.2", "0.2", "0.2", "0.2", "0.1", "0.1"}, true, "", ""},
       {"0.99995", {"0.5", "0.49995", "0", "0", "0", "0"}, true, "", ""},
       {"1.00005", {"0.5", "0.50005", "0", "0", "0", "0"}, true, "", ""},
-      {"units and blanks", {"0.5kg", " 0.5\u3000", "0", "0", "0", "0"}, true, "", ""},
+      {"blanks", {" 0.5", " 0.5\u3000", "0", "0", "0", "0"}, true, "", ""},
       {"0.9998", {"0.5", "0.4998", "0", "0", "0", "0"}, false, "0.9998", "权值相加应等于1"},
       {"1.0002", {"0.5", "0.5002", "0", "0", "0", "0"}, false, "1.0002", "权值相加应等于1"},
-      {"empty boxes count 0", {"", "abc", "", "", "", ""}, false, "0", "权值相加应等于1"},
       {"negative", {"1.5", "-0.5", "0", "0", "0", "0"}, false, "1", "第一章的权值为 1.5"},
       {"negative first", {"0.5", "0.5", "0", "0", "-0.1", "0.1"}, false, "1", "第五章的权值为 -0.1"},
       {"above one", {"0", "0", "0", "0", "0", "1.0002"}, false, "1.0002", "综合测试的权值为 1.0002"},
@@ -74,8 +74,56 @@ TEST(GradeWeights, EachWithinZeroAndOneAndTheSumWithinATenThousandthOfOne) {
         << c.what << ": " << w.message.toStdString();
     EXPECT_TRUE(w.message.contains(QString::fromUtf8(c.detail))) << c.what << ": " << w.message.toStdString();
   }
-  const rec::WeightCheck units = rec::checkWeights(scheme("FrmPSCJ"), texts({"0.5kg", " 0.5\u3000", "", "", "", ""}));
-  EXPECT_EQ(units.weights, (std::vector<double>{0.5, 0.5, 0, 0, 0, 0}));
+  const rec::WeightCheck blanks = rec::checkWeights(scheme("FrmPSCJ"), texts({"0.5 ", " 0.5\u3000", "0", "0", "0", "0"}));
+  EXPECT_EQ(blanks.weights, (std::vector<double>{0.5, 0.5, 0, 0, 0, 0}));
+}
+
+// A weight is its box's whole text read as one number, from 0 to 1: a
+// control character, a unit, an empty box or a number beyond any range is
+// refused, naming the box, before any grade is computed.
+TEST(GradeWeights, EachBoxHoldsOneNumberFromZeroToOne) {
+  const std::string zeros400 = "1" + std::string(400, '0');
+  struct Case {
+    std::string first;     // the first box; the second holds the rest of 1
+    const char* second;
+    const char* refusal;   // nullptr: accepted
+  };
+  const char* control = "你输入的权值有误！第一章的权值中含有不允许的字符！";
+  const char* range = "你输入的权值有误！每部分的权值应在0到1之间，第一章的权值为 ";
+  const Case cases[] = {
+      {std::string("1\0", 2), "0", control},
+      {"1\t", "0", control},
+      {"1\x1b", "0", control},
+      {"1\n", "0", control},
+      {"\x7f" "1", "0", control},
+      {"1e400", "0", range},
+      {zeros400, "0", range},
+      {"1.0001", "0", range},
+      {"-0.0001", "1", range},
+      {"0.5kg", "0.5", "你输入的权值有误！第一章的权值“0.5kg”不是一个数。"},
+      {"1/2", "0.5", "你输入的权值有误！第一章的权值“1/2”不是一个数。"},
+      {"", "1", "你输入的权值有误！第一章的权值不能为空！"},
+      {" \u3000 ", "1", "你输入的权值有误！第一章的权值不能为空！"},
+      {"0.5", "0.5", nullptr},
+      {"1", "0", nullptr},
+      {"-0", "1", nullptr},
+      {"\uFF10.\uFF15", "0.5", nullptr},  // typed through a Chinese input method
+      {".25e1", "-1.5", range},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.first.substr(0, 12));
+    const rec::WeightCheck w =
+        rec::checkWeights(scheme("FrmPSCJ"), {QString::fromUtf8(c.first.data(), static_cast<qsizetype>(c.first.size())),
+                                              QString::fromUtf8(c.second), "0", "0", "0", "0"});
+    EXPECT_EQ(w.ok, !c.refusal) << w.message.toStdString();
+    if (c.refusal) {
+      EXPECT_TRUE(w.message.startsWith(QString::fromUtf8(c.refusal))) << w.message.toStdString();
+    } else {
+      ASSERT_EQ(w.weights.size(), 6u);
+      EXPECT_GE(w.weights[0], 0.0);
+      EXPECT_FALSE(std::signbit(w.weights[0]));
+    }
+  }
 }
 
 TEST(GradeWeights, OkWaitsForANumberInTheBox) {

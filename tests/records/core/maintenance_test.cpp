@@ -61,6 +61,12 @@ class MaintenanceTest : public RecordsTest {
     return {row[0].toString(), row[1].toString(), row[2].toString(), row[3].toString(),
             row[4].isNull() ? 0 : row[4].toInt()};
   }
+
+  // The row as a freshly opened list shows it.
+  rec::ShownUser shown(const QString& id) {
+    const Stored s = stored(id);
+    return {rec::trimmed(s.name), rec::trimmed(s.department), rec::trimmed(s.cls), s.level > 0};
+  }
 };
 
 struct ModifyCase {
@@ -117,7 +123,7 @@ TEST_F(MaintenanceTest, ModifyWritesOneRowAsTheRightsAllow) {
     const QString id = rec::trimmed(c.edit.id);
     const Stored before = stored(id);
     const Snapshot all = snapshot();
-    const rec::Modified m = rec::modifyUser(*db, a, c.edit);
+    const rec::Modified m = rec::modifyUser(*db, a, c.edit, shown(id));
     const Stored after = stored(id);
     EXPECT_EQ(after.level, c.level);
     if (c.message == ok) {
@@ -147,18 +153,21 @@ TEST_F(MaintenanceTest, ModifyWritesOneRowAsTheRightsAllow) {
 
 TEST_F(MaintenanceTest, DemotedAdministratorLosesHisScope) {
   ASSERT_EQ(count(QStringLiteral("admin_scope"), QStringLiteral(" WHERE AdminID = ?"), {QStringLiteral("2024a1")}), 1);
-  ASSERT_TRUE(rec::modifyUser(*db, actor(QStringLiteral("s01")), edit("2024a1", "冯十", "否")).outcome.ok);
+  ASSERT_TRUE(
+      rec::modifyUser(*db, actor(QStringLiteral("s01")), edit("2024a1", "冯十", "否"), shown(q("2024a1"))).outcome.ok);
   EXPECT_EQ(count(QStringLiteral("admin_scope"), QStringLiteral(" WHERE AdminID = ?"), {QStringLiteral("2024a1")}), 0);
 }
 
 TEST_F(MaintenanceTest, ModifyFailingInTheDatabaseWritesNothing) {
   const rec::Actor a = actor(QStringLiteral("s01"));
-  // Four reads of the actor, the target's row, its update, its scope.
-  for (int k = 1; k <= 7; ++k) {
+  const rec::ShownUser seen = shown(q("2024a1"));
+  // Four reads of the actor, root's ID and the target's row, its update,
+  // its scope.
+  for (int k = 1; k <= 8; ++k) {
     SCOPED_TRACE(k);
     const Snapshot all = snapshot();
     db->failNthStatement(k);
-    const rec::Modified m = rec::modifyUser(*db, a, edit("2024a1", "冯十一", "否"));
+    const rec::Modified m = rec::modifyUser(*db, a, edit("2024a1", "冯十一", "否"), seen);
     db->failNthStatement(0);
     EXPECT_FALSE(m.outcome.ok);
     EXPECT_FALSE(m.outcome.message.isEmpty());

@@ -80,7 +80,9 @@ std::vector<ActionCase> actions() {
       {"modify",
        [](rec::Database& db, const rec::Actor& a) {
          return answer(
-             rec::modifyUser(db, a, {q("2024001"), q("张三"), {}, q("数学系"), q("数学1班"), q("否")}).outcome);
+             rec::modifyUser(db, a, {q("2024001"), q("张三"), {}, q("数学系"), q("数学1班"), q("否")},
+                             {q("张三"), q("数学系"), q("数学1班"), false})
+                 .outcome);
        }},
       {"delete", [](rec::Database& db, const rec::Actor& a) { return answer(rec::deleteUser(db, a, q("2024003"))); }},
       {"password",
@@ -121,7 +123,9 @@ TEST_F(StandingTest, EveryActionFollowsTheActorsStoredRow) {
       {"t1", "demoted by the super administrator",
        [](StandingTest&, rec::Database& db) {
          const rec::Actor s01 = rec::login(db, q("s01"), q("pw")).actor;
-         ASSERT_TRUE(rec::modifyUser(db, s01, {q("t1"), q("李老师"), {}, q("数学系"), {}, q("否")}).outcome.ok);
+         ASSERT_TRUE(rec::modifyUser(db, s01, {q("t1"), q("李老师"), {}, q("数学系"), {}, q("否")},
+                                     {q("李老师"), q("数学系"), {}, true})
+                         .outcome.ok);
        },
        true},
       {"t1", "re-scoped",
@@ -174,7 +178,9 @@ TEST_F(StandingTest, EveryActionFollowsTheActorsStoredRow) {
 // changed name or password is no change of rights.
 TEST_F(StandingTest, OwnDataChangesKeepTheLogin) {
   const rec::Actor t1 = actor(q("t1"));
-  ASSERT_TRUE(rec::modifyUser(*db, t1, {q("t1"), q("李老师傅"), {}, q("物理系"), {}, q("是")}).outcome.ok);
+  ASSERT_TRUE(rec::modifyUser(*db, t1, {q("t1"), q("李老师傅"), {}, q("物理系"), {}, q("是")},
+                              {q("李老师"), q("数学系"), {}, true})
+                  .outcome.ok);
   ASSERT_TRUE(rec::setPassword(*db, t1, q("t1"), q("pw"), q("pw2")).ok);
   EXPECT_TRUE(rec::deleteUser(*db, t1, q("2024001")).ok);
 }
