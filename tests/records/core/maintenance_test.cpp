@@ -1,5 +1,7 @@
 // The user list's maintenance on the shared seed: a modify rewrites one row
 // as the rights allow, a class deletion stays inside its department.
+#include <QProcess>
+#include <functional>
 #include <map>
 
 #include "records/core/deletion.h"
@@ -173,6 +175,140 @@ TEST_F(MaintenanceTest, ModifyFailingInTheDatabaseWritesNothing) {
     EXPECT_FALSE(m.outcome.message.isEmpty());
     EXPECT_EQ(snapshot(), all);
   }
+}
+
+// Two teachers edit one user: whoever writes over a row that changed since
+// his list showed it is refused and writes nothing; a modify writes only the
+// values that differ from what was shown.
+TEST_F(MaintenanceTest, NoModifyIsSilentlyLost) {
+  struct Case {
+    const char* meanwhile;  // what the other teacher (or another list of his) changed
+    std::function<rec::UserEdit(rec::ShownUser)> change;
+    const char* other;
+  };
+  auto with = [](rec::ShownUser u, auto set) {
+    set(u);
+    return rec::UserEdit{q("2024001"), u.name, {}, u.department, u.cls, u.administrator ? q("是") : q("否")};
+  };
+  const Case cases[] = {
+      {"class", [&](rec::ShownUser u) { return with(u, [](rec::ShownUser& x) { x.cls = q("计0902"); }); }, "root"},
+      {"name", [&](rec::ShownUser u) { return with(u, [](rec::ShownUser& x) { x.name = q("张叁"); }); }, "t1"},
+      {"department", [&](rec::ShownUser u) { return with(u, [](rec::ShownUser& x) { x.department = q("物理系"); }); },
+       "root"},
+      {"administrator", [&](rec::ShownUser u) { return with(u, [](rec::ShownUser& x) { x.administrator = true; }); },
+       "s01"},
+  };
+  const rec::Actor s01 = actor(q("s01"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.meanwhile);
+    // The super administrator's list shows the row; another changes it.
+    const rec::ShownUser saw = shown(q("2024001"));
+    ASSERT_TRUE(rec::modifyUser(*db, actor(q(c.other)), c.change(shown(q("2024001"))), shown(q("2024001"))).outcome.ok);
+    const Snapshot changed = snapshot();
+    // The super administrator changes only the name, over what he saw.
+    rec::UserEdit rename{q("2024001"), q("张三丰"), {}, saw.department, saw.cls, saw.administrator ? q("是") : q("否")};
+    const rec::Modified m = rec::modifyUser(*db, s01, rename, saw);
+    EXPECT_FALSE(m.outcome.ok);
+    EXPECT_EQ(m.outcome.message, rec::changedMeanwhileMessage());
+    EXPECT_EQ(snapshot(), changed);
+    // Seen afresh, his change goes in and keeps the other's.
+    const rec::ShownUser fresh = shown(q("2024001"));
+    rename = {q("2024001"), q("张三丰"), {}, fresh.department, fresh.cls, fresh.administrator ? q("是") : q("否")};
+    ASSERT_TRUE(rec::modifyUser(*db, s01, rename, fresh).outcome.ok);
+    const rec::ShownUser after = shown(q("2024001"));
+    EXPECT_EQ(after.name, q("张三丰"));
+    EXPECT_EQ(after.department, fresh.department);
+    EXPECT_EQ(after.cls, fresh.cls);
+    EXPECT_EQ(after.administrator, fresh.administrator);
+  }
+}
+
+// The other teacher's change still open when the modify starts: on SQLite
+// it waits for the file, on a server for the row, and then finds the row
+// changed under it either way.
+TEST_F(MaintenanceTest, AChangeCommittedDuringTheModifyIsNotOverwritten) {
+  const rec::ShownUser saw = shown(q("2024001"));
+  QProcess other;
+  other.start(QStringLiteral(RECORDS_TOOL),
+              {QStringLiteral("change"), db->engine() == rec::Engine::SQLite ? settings.sqlitePath : settings.catalog,
+               QStringLiteral("600"), q("UPDATE user_info SET Class = '计0902' WHERE UserID = '2024001'")});
+  ASSERT_TRUE(other.waitForReadyRead(10000)) << other.readAllStandardError().toStdString();
+  const rec::Modified m =
+      rec::modifyUser(*db, actor(q("root")), {q("2024001"), q("张三丰"), {}, saw.department, saw.cls, q("否")}, saw);
+  ASSERT_TRUE(other.waitForFinished(10000));
+  EXPECT_EQ(other.exitCode(), 0);
+  EXPECT_FALSE(m.outcome.ok);
+  EXPECT_EQ(m.outcome.message, rec::changedMeanwhileMessage());
+  const rec::ShownUser now = shown(q("2024001"));
+  EXPECT_EQ(now.name, saw.name);
+  EXPECT_EQ(now.cls, q("计0902"));
+}
+
+TEST_F(MaintenanceTest, OnlyWhatChangedIsWritten) {
+  // A row as an older program stored it, blanks and all: the list shows it
+  // trimmed, and a new name leaves the rest as stored.
+  ASSERT_TRUE(db->exec(q("UPDATE user_info SET Department = ' 数学系 ', Class = NULL WHERE UserID = '2024003'"), {}, 1).ok);
+  const rec::Modified m = rec::modifyUser(*db, actor(q("t1")), {q("2024003"), q("李肆"), {}, q("数学系"), {}, q("否")},
+                                          {q("李四"), q("数学系"), {}, false});
+  ASSERT_TRUE(m.outcome.ok) << m.outcome.message.toStdString();
+  const rec::Result r = db->query(q("SELECT UserName, Department, Class FROM user_info WHERE UserID = '2024003'"));
+  ASSERT_TRUE(r.ok);
+  EXPECT_EQ(r.rows.at(0).at(0).toString(), q("李肆"));
+  EXPECT_EQ(r.rows.at(0).at(1).toString(), q(" 数学系 "));
+  EXPECT_TRUE(r.rows.at(0).at(2).isNull());
+}
+
+// The account the meta table names as root stays: nobody deletes it, in a
+// class or alone, and nobody takes its administrator rights, root included.
+TEST_F(MaintenanceTest, RootsAccountIsNeverDeletedOrDemoted) {
+  ASSERT_TRUE(db->exec(q("UPDATE user_info SET Class = '教研室' WHERE UserID IN ('root', 's01')"), {}, 2).ok);
+  const rec::ShownUser rootSeen{q("王老师"), q("数学系"), q("教研室"), true};
+  struct Case {
+    const char* actor;
+    std::function<rec::Outcome(const rec::Actor&)> run;
+    const char* message;
+  };
+  rec::Database& d = *db;
+  const Case cases[] = {
+      {"root", [&d](const rec::Actor& a) { return rec::deleteUser(d, a, q("root")); }, "根帐户不能删除！"},
+      {"s01", [&d](const rec::Actor& a) { return rec::deleteUser(d, a, q("root")); }, "根帐户不能删除！"},
+      {"root", [&d](const rec::Actor& a) { return rec::deleteClass(d, a, q("教研室"), q("数学系")); }, "根帐户不能删除！"},
+      {"s01", [&d](const rec::Actor& a) { return rec::deleteClass(d, a, q("教研室"), q("数学系")); }, "根帐户不能删除！"},
+      {"root",
+       [&d, rootSeen](const rec::Actor& a) {
+         return rec::modifyUser(d, a, {q("root"), q("王老师"), {}, q("数学系"), q("教研室"), q("否")}, rootSeen).outcome;
+       },
+       "不能取消根帐户的管理员身份！"},
+      {"s01",
+       [&d, rootSeen](const rec::Actor& a) {
+         return rec::modifyUser(d, a, {q("root"), q("王老师"), {}, q("数学系"), q("教研室"), q("否")}, rootSeen).outcome;
+       },
+       kSuperOnly},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.actor);
+    const Snapshot all = snapshot();
+    const rec::Outcome o = c.run(actor(q(c.actor)));
+    EXPECT_FALSE(o.ok);
+    EXPECT_EQ(o.message, q(c.message));
+    EXPECT_EQ(snapshot(), all);
+  }
+  EXPECT_TRUE(actor(q("root")).root);
+}
+
+// Should root's row go missing all the same (by hand, in the database),
+// nobody may take its ID, and --init-db says what to mend.
+TEST_F(MaintenanceTest, AMissingRootIsReportedAndItsIdNotGivenAgain) {
+  ASSERT_TRUE(db->exec(q("DELETE FROM user_info WHERE UserID = 'root'"), {}, 1).ok);
+  const rec::Migration m = rec::migrate(*db);
+  ASSERT_TRUE(m.ok) << m.error.toStdString();
+  ASSERT_EQ(m.dbaNotes.size(), 1) << m.dbaNotes.join(u'\n').toStdString();
+  EXPECT_TRUE(m.dbaNotes.front().contains(q("根帐户 root "))) << m.dbaNotes.front().toStdString();
+  const Snapshot all = snapshot();
+  const rec::Outcome o = rec::addUser(*db, actor(q("s01")), {q("root"), q("冒名"), q("pw"), q("数学系"), {}, 1, q("2024")});
+  EXPECT_FALSE(o.ok);
+  EXPECT_EQ(o.message, q("该学号是根帐户的学号，不能用于新用户！"));
+  EXPECT_EQ(snapshot(), all);
 }
 
 struct ClassCase {

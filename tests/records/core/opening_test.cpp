@@ -3,6 +3,7 @@
 // is an error that says where the program looked, and stays as it was.
 #include <QDir>
 #include <QFile>
+#include <QSqlQuery>
 
 #include "tests/records/core/records_fixture.h"
 
@@ -64,6 +65,89 @@ TEST_F(RecordsTest, CreatingMakesTheDirectoryAndAPrivateFile) {
   made.reset();
   EXPECT_EQ(QFile::permissions(s.sqlitePath) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
   EXPECT_TRUE(rec::Database::open(s, {}, &err)) << err.toStdString();
+}
+
+// A database of something else is never filled: --init-db and the settings
+// window refuse it, naming one of its tables, and write nothing into it, not
+// even SQLite's write-ahead log; the programs call it what it is.
+TEST_F(RecordsTest, ForeignDatabaseIsRefusedUnchanged) {
+  const rec::Settings s = rectest::testSettings(dir.path() + QStringLiteral("/other"), freshPgDatabase());
+  QString err;
+  const bool file = s.engine == rec::Engine::SQLite;
+  const QStringList foreign{QStringLiteral("CREATE TABLE invoices (id INTEGER, amount DOUBLE PRECISION)"),
+                            QStringLiteral("INSERT INTO invoices (id, amount) VALUES (1, 9.5)")};
+  if (file) {
+    // Another program's file, as it made it.
+    ASSERT_TRUE(QDir().mkpath(dir.path() + QStringLiteral("/other")));
+    {
+      QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("invoices"));
+      other.setDatabaseName(s.sqlitePath);
+      ASSERT_TRUE(other.open());
+      for (const QString& sql : foreign) ASSERT_TRUE(QSqlQuery(other).exec(sql));
+      other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("invoices"));
+  } else {
+    auto made = rec::Database::open(s, {}, &err, rec::Opening::Create);
+    ASSERT_TRUE(made) << err.toStdString();
+    for (const QString& sql : foreign) ASSERT_TRUE(made->exec(sql).ok);
+  }
+  auto bytes = [&s] {
+    QFile f(s.sqlitePath);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  const QByteArray before = file ? bytes() : QByteArray();
+  if (file) {
+    // Never switched to a write-ahead log either.
+    QFile f(s.sqlitePath);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    ASSERT_EQ(f.read(20).at(18), 1) << "a rollback-journal file to start from";
+  }
+  EXPECT_EQ(rec::Database::open(s, {}, &err, rec::Opening::Create), nullptr);
+  EXPECT_EQ(err, QStringLiteral("%1 中已有不属于记录数据库的表 invoices，不能在其中创建记录数据库。请换一个新文件或空数据库。")
+                     .arg(rec::databaseLocation(s)));
+  EXPECT_EQ(rec::Database::open(s, {}, &err), nullptr);
+  EXPECT_EQ(err, rec::faultMessage(rec::Fault::NotRecords, s));
+  if (file) {
+    EXPECT_EQ(bytes(), before);
+    for (const char* side : {"-wal", "-shm", "-journal"}) EXPECT_FALSE(QFileInfo::exists(s.sqlitePath + QLatin1String(side)));
+  } else {
+    // The catalog holds its one table still, and nothing of the records.
+    rec::Settings cluster = s;
+    cluster.catalog = QStringLiteral("postgres");
+    auto admin = rec::Database::open(cluster, {}, &err, rec::Opening::Create);
+    ASSERT_TRUE(admin) << err.toStdString();
+    QSqlDatabase look = QSqlDatabase::cloneDatabase(admin->handle(), QStringLiteral("look"));
+    look.setDatabaseName(look.driverName() == QLatin1String("QODBC") ? rec::postgresOdbcConnectionString(s, {})
+                                                                     : s.catalog);
+    ASSERT_TRUE(look.open());
+    EXPECT_EQ(look.tables(), QStringList{QStringLiteral("invoices")});
+    look.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("look"));
+}
+
+// A records table alone, or a file the records' own tables fill, is
+// completed; only a records database with its meta row opens elsewhere.
+TEST_F(RecordsTest, OnlyADatabaseWithTheMetaRowIsARecordsDatabase) {
+  ASSERT_TRUE(db->exec(QStringLiteral("DELETE FROM quilora_meta")).ok);
+  QString err;
+  EXPECT_EQ(rec::Database::open(settings, {}, &err), nullptr);
+  EXPECT_EQ(err, rec::faultMessage(rec::Fault::NotRecords, settings));
+  // --init-db completes it: the tables are the records' own.
+  auto completing = rec::Database::open(settings, {}, &err, rec::Opening::Create);
+  ASSERT_TRUE(completing) << err.toStdString();
+  ASSERT_TRUE(rec::migrate(*completing).ok);
+  EXPECT_TRUE(rec::Database::open(settings, {}, &err)) << err.toStdString();
+}
+
+TEST_F(RecordsTest, DirectoryNamedAsTheFileIsMissing) {
+  if (db->engine() != rec::Engine::SQLite) GTEST_SKIP() << "files are a SQLite matter";
+  rec::Settings s = settings;
+  s.sqlitePath = dir.path();
+  QString err;
+  EXPECT_EQ(rec::Database::open(s, {}, &err), nullptr);
+  EXPECT_EQ(err, rec::faultMessage(rec::Fault::Missing, s));
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include "records/core/initdb.h"
@@ -106,6 +108,12 @@ TEST_F(SettingsTest, UnusableFileIsAnErrorNamingFileAndKey) {
       {"engine in other letters", QByteArray("engine=SQLite\n"), "engine"},
       {"port not a number", QByteArray("engine=postgresql\nport=54x32\n"), "port"},
       {"port out of range", QByteArray("engine=postgresql\nport=70000\n"), "port"},
+      {"port 0", QByteArray("engine=postgresql\nport=0\n"), "port"},
+      {"port 65536", QByteArray("engine=postgresql\nport=65536\n"), "port"},
+      {"a control character", QByteArray("engine=postgresql\nhost=a\x01" "b\n"), "不是文本文件"},
+      {"an escaped control character", QByteArray("engine=postgresql\nhost=a\\x1b\n"), "不是文本文件"},
+      {"a key that begins like one", QByteArray("engines=sqlite\n"), "engines"},
+      {"a key that goes on", QByteArray("sqlite_path2=/tmp/x\n"), "sqlite_path2"},
       {"a list", QByteArray("engine=sqlite\nhost=a, b\n"), "host"},
       {"bytes", QByteArray("engine=sqlite\npassword=@ByteArray(pw)\n"), "password"},
       {"a misspelt key", QByteArray("engin=postgresql\n"), "engin"},
@@ -133,6 +141,72 @@ TEST_F(SettingsTest, UnusableFileIsAnErrorNamingFileAndKey) {
   QString err;
   EXPECT_FALSE(rec::loadSettings(&err));
   EXPECT_EQ(err, QStringLiteral("无法读取设置文件 %1。").arg(rec::settingsPath()));
+}
+
+TEST_F(SettingsTest, PortsFromOneTo65535) {
+  QDir().mkpath(dir.path() + "/config/quilora");
+  for (int port : {1, 5432, 65535}) {
+    QFile f(rec::settingsPath());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(QStringLiteral("engine=postgresql\nport=%1\n").arg(port).toUtf8());
+    f.close();
+    QString err;
+    const auto s = rec::loadSettings(&err);
+    ASSERT_TRUE(s) << err.toStdString();
+    EXPECT_EQ(s->port, port);
+  }
+}
+
+// The file is read whole each time: one rewritten within the same second,
+// to the same size, is read as it now is.
+TEST_F(SettingsTest, EveryReadIsOfTheFileAsItIsNow) {
+  QDir().mkpath(dir.path() + "/config/quilora");
+  const QDateTime stamp = QDateTime::currentDateTime();
+  for (const char* host : {"aaaa", "bbbb", "cccc"}) {
+    QFile f(rec::settingsPath());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(QByteArray("engine=postgresql\nhost=") + host + "\n");
+    f.setFileTime(stamp, QFileDevice::FileModificationTime);
+    f.close();
+    const auto s = rec::loadSettings();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->host, QLatin1String(host));
+  }
+}
+
+// What this program writes reads back as it was, whatever the characters,
+// and a file an older version wrote through Qt's settings reads the same.
+TEST_F(SettingsTest, ValuesReadBackAsWritten) {
+  const QString values[] = {"p=w;d", " pw ", "@pw", "@ByteArray(x)", "a,b", "\"quoted\"", "back\\slash", "记录/数据库 1",
+                            "#not a comment", ";nor this", "[x]", "0x1f"};
+  for (const QString& v : values) {
+    SCOPED_TRACE(v.toStdString());
+    rec::Settings s;
+    s.engine = rec::Engine::PostgreSQL;
+    s.host = v;
+    s.password = v;
+    s.catalog = v;
+    ASSERT_TRUE(rec::saveSettings(s));
+    QString err;
+    const auto back = rec::loadSettings(&err);
+    ASSERT_TRUE(back) << err.toStdString();
+    EXPECT_EQ(back->host, v);
+    EXPECT_EQ(back->password, v);
+    EXPECT_EQ(back->catalog, v);
+    // The same through Qt's own writer, as an older version left it.
+    QFile::remove(rec::settingsPath());
+    {
+      QSettings qt(rec::settingsPath(), QSettings::IniFormat);
+      qt.setValue("engine", "postgresql");
+      qt.setValue("host", v);
+      qt.setValue("port", 5433);
+    }
+    const auto old = rec::loadSettings(&err);
+    ASSERT_TRUE(old) << err.toStdString();
+    EXPECT_EQ(old->host, v);
+    EXPECT_EQ(old->port, 5433);
+    QFile::remove(rec::settingsPath());
+  }
 }
 
 TEST_F(SettingsTest, HandWrittenFileWithCommentsAndBlanksIsRead) {

@@ -110,6 +110,9 @@ std::vector<ActionCase> actions() {
        [](rec::Database& db, const rec::Actor& a) {
          return answer(rec::storeResult(db, a, {rec::StoredTest::Ch1, q("2026-03-02 10:00:00"), 80, {}}));
        }},
+      // What a window shows is written to a workbook only for a login that
+      // still holds.
+      {"export", [](rec::Database& db, const rec::Actor& a) { return answer(rec::recheckActor(db, a)); }},
   };
 }
 
@@ -183,6 +186,33 @@ TEST_F(StandingTest, OwnDataChangesKeepTheLogin) {
                   .outcome.ok);
   ASSERT_TRUE(rec::setPassword(*db, t1, q("t1"), q("pw"), q("pw2")).ok);
   EXPECT_TRUE(rec::deleteUser(*db, t1, q("2024001")).ok);
+}
+
+// An administrator whose scope row was never written reaches nobody: an
+// empty prefix would reach everyone.
+TEST_F(StandingTest, AnAdministratorWithoutAScopeRowReachesNobody) {
+  for (int level : {1, 2}) {
+    SCOPED_TRACE(level);
+    const QString id = QStringLiteral("t%1x").arg(level);
+    ASSERT_TRUE(db->exec(q("INSERT INTO user_info (UserID, UserName, Pwd, Department, Class, Ifadmin) "
+                           "VALUES (?, '无范围', ?, '数学系', '', ?)"),
+                         {id, rec::hashPassword(q("pw")), level}, 1)
+                    .ok);
+    const rec::Actor a = actor(id);
+    ASSERT_TRUE(a.verified);
+    for (const char* kind : {"Department", "Class", "UserID"}) {
+      const rec::UserList l = rec::listUsers(*db, a, {q(kind), q("2024001"), {}, q("数学系"), q("数学1班")});
+      EXPECT_TRUE(l.outcome.ok) << l.outcome.message.toStdString();
+      EXPECT_TRUE(l.users.empty()) << kind << " " << l.users.size();
+    }
+    const rec::ScoreReport r = rec::scoreReport(*db, a, {q("Class1"), {}, q("数学1班")});
+    EXPECT_EQ(r.grid.rows(), 2);
+    const rec::GradeTable t = rec::gradeTable(*db, a, firstScheme(), q("数学1班"), std::vector<double>{1});
+    EXPECT_EQ(t.grid.rows(), 2);
+    const QByteArray before = checksum();
+    EXPECT_FALSE(rec::deleteUser(*db, a, q("2024003")).ok);
+    EXPECT_EQ(checksum(), before);
+  }
 }
 
 struct PrefixCase {
