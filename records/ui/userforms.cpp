@@ -141,6 +141,14 @@ void FrmSettings::engineChanged() {
     ctl<QWidget>(QLatin1String(box))->setEnabled(!file);
 }
 
+bool FrmSettings::databaseMayBeMade(const rec::Settings& st, QString* error) {
+  // A server whose password is asked at login is looked at then.
+  if (st.engine != rec::Engine::SQLite && st.password.isEmpty()) return true;
+  // Before anything is kept: a database of something else is said, and the
+  // window stays for another choice.
+  return rec::Database::open(st, {}, error, rec::Opening::Create) != nullptr;
+}
+
 void FrmSettings::CmdOK_Click() {
   // Every typed value refuses control characters before it is kept.
   struct Box {
@@ -172,6 +180,7 @@ void FrmSettings::CmdOK_Click() {
     st.password = text(QStringLiteral("TxtDbPWD"));
   }
   QString err;
+  if (!databaseMayBeMade(st, &err)) return info(err);
   if (!rec::saveSettings(st, &err)) return info(err);
   s_.settings = st;
   s_.settingsLoaded = true;

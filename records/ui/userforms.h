@@ -32,6 +32,8 @@ class FrmSettings : public RecordsForm {
 
  private:
   void engineChanged();
+  // Whether the database the settings name can be made or completed there.
+  static bool databaseMayBeMade(const rec::Settings& st, QString* error);
 };
 
 }  // namespace recui

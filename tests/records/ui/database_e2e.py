@@ -6,6 +6,7 @@ path and nothing is created; `quilora-records --init-db` and the settings
 window still create."""
 import os
 import shutil
+import sqlite3
 import subprocess
 import sys
 import tempfile
@@ -154,6 +155,37 @@ def settings_window_creates(driver_exe):
         p.close()
 
 
+def foreign_file_refused(driver_exe, init_exe):
+    """A file of another program, named in the settings window or for
+    --init-db: refused, naming one of its tables; the file keeps every byte
+    (not even switched to a write-ahead log), and no settings are kept."""
+    p = Place(driver_exe)
+    try:
+        where = os.path.join(p.dir, "accounts.sqlite")
+        c = sqlite3.connect(where)
+        with c:
+            c.execute("CREATE TABLE invoices (id INTEGER, amount REAL)")
+            c.execute("INSERT INTO invoices VALUES (1, 9.5)")
+        c.close()
+        with open(where, "rb") as f:
+            before = f.read()
+        said = ("%s 中已有不属于记录数据库的表 invoices，不能在其中创建记录数据库。请换一个新文件或空数据库。" % where)
+        p.start()
+        p.run({"show": "FrmSettings"})
+        p.run({"type": "FrmSettings.TxtPath", "text": where})
+        p.run({"click": "FrmSettings.CmdOK"})
+        assert p.boxes == [said], p.boxes
+        assert p.loaded() == ["FrmSettings"] and not os.path.exists(p.ini), (p.loaded(), p.files())
+        p.write_ini(("engine=sqlite\nsqlite_path=%s\n" % where).encode())
+        r = subprocess.run([init_exe, "--init-db"], capture_output=True, text=True)
+        assert r.returncode == 1 and said in r.stderr, r
+        with open(where, "rb") as f:
+            assert f.read() == before
+        assert not any(os.path.exists(where + s) for s in ("-wal", "-shm", "-journal")), p.files()
+    finally:
+        p.close()
+
+
 def deleted_file(driver_exe, init_exe, tool_exe):
     """The database deleted while the teacher program runs: his next action
     says where it looked, and no empty database takes its place."""
@@ -187,6 +219,7 @@ def main(driver_exe, init_exe, tool_exe):
     unusable_settings(driver_exe, init_exe)
     missing_directory(driver_exe, init_exe)
     settings_window_creates(driver_exe)
+    foreign_file_refused(driver_exe, init_exe)
     deleted_file(driver_exe, init_exe, tool_exe)
     print("ok")
 

@@ -51,7 +51,7 @@ def enter_chain_and_first_table(r):
     assert get(r, "FrmPSCJ")["text"] == "无卷面无实验"
     assert get(r, "FrmPSCJ.Label1")["text"] == "输入各部分所占权值："
     assert not get(r, "FrmPSCJ.Command1")["enabled"]
-    weights = ["0.5kg", "0.5", "0", "0", "0", "0"]
+    weights = [" 0.5", "0.5", "0", "0", "0", "0"]
     for k, text in enumerate(weights):
         box = "FrmPSCJ.Text1(%d)" % k
         r.run({"type": box, "text": text})
@@ -90,6 +90,14 @@ def wrong_sum_keeps_entries(r, first_table):
         r.run({"type": "%s.Text1(%d)" % (w, k), "text": text})
     r.boxes.clear()
     assert ok(r, w) is None and "-0.5" in r.boxes[0], r.boxes
+    # A weight is its box's whole text read as one number: a unit, a number
+    # beyond any range or a control character is refused, naming the box.
+    for text, said in (("0.5kg", "第一章的权值“0.5kg”不是一个数"), ("1e400", "第一章的权值为 1e400"),
+                       ("1\t", "第一章的权值中含有不允许的字符")):
+        type_weights(r, w, [text, "0.5", "0", "0", "0", "0"])
+        r.boxes.clear()
+        assert ok(r, w) is None and said in r.boxes[0], (text, r.boxes)
+        assert get(r, w + ".Text1(0)")["text"] == text
     # Corrected in place: a second table beside the first, with its own weights.
     type_weights(r, w, ["0", "1", "0", "0", "0", "0"])
     second = ok(r, w)

@@ -11,6 +11,8 @@ import threading
 
 sys.path.insert(0, os.path.dirname(__file__))
 from userlist_e2e import UserList  # noqa: E402
+from scorelist_e2e import report  # noqa: E402
+from grades_e2e import ok, open_weights, type_weights  # noqa: E402
 from quilora_driver import Driver, last  # noqa: E402
 
 EXPIRED = "您的帐户已被删除或权限已改变，请重新登录！"
@@ -82,6 +84,37 @@ def expired_logins(r):
     assert form in r.loaded()
 
 
+def grade_table(r):
+    w = open_weights(r, "无卷面无实验", "数学1班")
+    type_weights(r, w, ["1", "0", "0", "0", "0", "0"])
+    return ok(r, w)
+
+
+def expired_exports(r):
+    """t1's user list, class report and grade table are open when root
+    deletes him: the print button of each is refused like any action,
+    writes no workbook, and every window of his login closes."""
+    for kind in ("user list", "class report", "grade table"):
+        r.fresh("t1")
+        windows = {"user list": r.open_list("按系别", TxtQryDepartment="数学系"),
+                   "class report": report(r, "第一章", "班级", cls="数学1班"),
+                   "grade table": grade_table(r)}
+        assert all(windows.values()), windows
+        for s in CHANGES["deleted"]:
+            r.sql(s)
+        before = r.state()
+        workbook = os.path.join(r.dir, "expired.xlsx")
+        r.run({"savefile": workbook})
+        r.run({"preview": os.path.join(r.dir, "expired.pdf")})
+        r.boxes.clear()
+        r.run({"click": windows[kind] + ".cmdBaobiao"})
+        assert r.boxes == [EXPIRED], (kind, r.boxes)
+        assert r.loaded() == ["FrmLogin"], (kind, r.loaded())
+        assert not os.path.exists(workbook) and r.state() == before, kind
+        r.run({"savefile": ""})
+        r.run({"preview": ""})
+
+
 def teacher(driver_exe, actor, password, prefix, n, said):
     """A teacher program adding `n` students one after another."""
     d = Driver(driver_exe)
@@ -138,6 +171,7 @@ def main(driver_exe, init_exe, tool_exe):
     r = UserList(driver_exe, init_exe, tool_exe)
     try:
         expired_logins(r)
+        expired_exports(r)
         two_teachers_two_writers(r, driver_exe, tool_exe)
     finally:
         r.close()

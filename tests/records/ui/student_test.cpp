@@ -1,6 +1,8 @@
 // The student program with records configured: login before the start
 // window, a chapter-1 paper stored at submit, a failed write offered again.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 
 #include <QApplication>
 #include <QCursor>
@@ -171,8 +173,39 @@ TEST_F(StudentRecordsTest, FailedWriteSaysSoAndOffersARetry) {
   f->submit();
   flush();
   int offers = 0;
-  for (const msg::Shown& s : msg::shown()) offers += s.text == "成绩没有保存到记录数据库。是否重试？";
+  for (const msg::Shown& s : msg::shown())
+    offers += s.text == rec::failureMessage() + "\n成绩没有保存到记录数据库。是否重试？";
   EXPECT_EQ(offers, 2);
+}
+
+// A full disk is said as such at submit, above the offer to try again.
+TEST_F(StudentRecordsTest, FullDiskAtSubmitIsSaid) {
+  configure();
+  recui::setUpStudentRecords(session, "mainForm");
+  logIn("2024001", "pw");
+  msg::clearShown();
+  msg::queueAnswer(msg::Result::Yes);  // submit
+  msg::queueAnswer(msg::Result::No);   // no retry
+  auto* f = dynamic_cast<ch1::Form0*>(vb::forms::show("Form0"));
+  f->generate();
+  {
+    // Nothing more may be written: as on a disk filled to the brim.
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    const auto handler = signal(SIGXFSZ, SIG_IGN);
+    const rlimit none{0, old.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &none);
+    f->submit();
+    flush();
+    setrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, handler);
+  }
+  rec::Settings st = session.settings;
+  const QString said = rec::faultMessage(rec::Fault::DiskFull, st) + "\n成绩没有保存到记录数据库。是否重试？";
+  int offers = 0;
+  for (const msg::Shown& s : msg::shown()) offers += s.text == said;
+  EXPECT_EQ(offers, 1);
+  EXPECT_TRUE(stored().empty());
 }
 
 // A records.ini the program cannot use is said, naming the file and the

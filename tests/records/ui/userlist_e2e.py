@@ -164,6 +164,11 @@ def listing(r):
     assert r.state() == before
 
 
+# A modify writes over the row the list shows, and only while the database
+# still holds it: an ID typed for a user the list does not show is refused
+# before the database is asked (the core decides the rights of such IDs).
+NOT_LISTED = "请先在列表中点击要修改的用户！"
+
 # (actor, target, listed: the row is clicked in a list, else the ID is typed,
 #  expected message)
 MODIFY = [
@@ -171,17 +176,17 @@ MODIFY = [
     ("root", "root", True, "修改信息成功！"),
     ("root", "s01", True, SUPER_ONLY),
     ("s01", "2024a1", True, "修改信息成功！"),
-    ("s01", "a2", False, SUPER_ONLY),
+    ("s01", "a2", False, NOT_LISTED),
     ("a2", "2024003", True, "修改信息成功！"),
     ("a2", "2024a1", True, SUPER_ONLY),
-    ("a2", "3001", False, REFUSED),
+    ("a2", "3001", False, NOT_LISTED),
     ("t1", "2024003", True, "修改信息成功！"),
-    ("t1", "3001", False, REFUSED),
-    ("t1", "t2", False, SUPER_ONLY),
+    ("t1", "3001", False, NOT_LISTED),
+    ("t1", "t2", False, NOT_LISTED),
     ("t2", "20_5001", True, "修改信息成功！"),
-    ("t2", "2025001", False, REFUSED),
-    ("2024001", "2024001", False, REFUSED),
-    ("t1", "2024999", False, "没有学号为 2024999 的用户！"),
+    ("t2", "2025001", False, NOT_LISTED),
+    ("2024001", "2024001", False, NOT_LISTED),
+    ("t1", "2024999", False, NOT_LISTED),
 ]
 
 
