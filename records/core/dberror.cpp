@@ -164,7 +164,7 @@ QString faultMessage(Fault f, const Settings& s) {
                   : QStringLiteral("%1 是只读的，无法写入。").arg(server) + askAdministrator;
     case Fault::Permission:
       return file ? QStringLiteral("没有访问记录数据库 %1 的权限。请检查该文件及其目录的权限。").arg(where)
-                  : QStringLiteral("登录名 %1 没有访问%2的权限。").arg(s.login, server) + askAdministrator;
+                  : QStringLiteral("登录名 %1 没有访问%2 的权限。").arg(s.login, server) + askAdministrator;
     case Fault::Locked:
       return (file ? QStringLiteral("记录数据库 %1").arg(where) : server) +
              QStringLiteral(" 正被其他程序占用，请稍后重试。");
