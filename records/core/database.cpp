@@ -16,6 +16,7 @@
 #include <cerrno>
 
 #include "records/core/catalogue.h"
+#include "records/core/schema.h"
 
 namespace rec {
 namespace {
@@ -72,15 +73,6 @@ QString databaseLocation(const Settings& s) {
 }
 
 namespace {
-
-// The records' own tables; a database holding any other is not ours to fill.
-bool recordsTable(const QString& name) {
-  if (name.startsWith(QLatin1String("sqlite_"))) return true;  // SQLite's own
-  for (std::string_view t : deletionOrder())
-    if (name.compare(sqlName(t), Qt::CaseInsensitive) == 0) return true;
-  return name.compare(sqlName(kMeta), Qt::CaseInsensitive) == 0 ||
-         name.compare(sqlName(kAdminScope), Qt::CaseInsensitive) == 0;
-}
 
 QString foreignMessage(const QString& where, const QString& table) {
   return QStringLiteral("%1 中已有不属于记录数据库的表 %2，不能在其中创建记录数据库。请换一个新文件或空数据库。")
@@ -182,7 +174,9 @@ std::unique_ptr<Database> Database::open(const Settings& s, const QString& passw
   for (const Row& row : tables.rows) {
     const QString table = row.at(0).toString();
     meta = meta || table.compare(sqlName(kMeta), Qt::CaseInsensitive) == 0;
-    if (how == Opening::Create && !recordsTable(table)) return refuse(foreignMessage(where, table));
+    // A database holding any other table is not ours to fill.
+    if (how == Opening::Create && !table.startsWith(QLatin1String("sqlite_")) && !schemaTable(table))
+      return refuse(foreignMessage(where, table));
   }
   if (how == Opening::Existing) {
     // A records database is one that --init-db or the settings window made:

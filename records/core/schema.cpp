@@ -192,6 +192,12 @@ QStringList rowsToMend(Database& db, QString* error) {
 
 }  // namespace
 
+bool schemaTable(const QString& name) {
+  for (const Table& t : tables())
+    if (name.compare(t.name, Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
+
 QStringList schemaDdl(Engine e) {
   QStringList out;
   for (const Table& t : tables()) out << createTable(e, t);

@@ -26,6 +26,9 @@ QStringList schemaDdl(Engine e);
 
 Migration migrate(Database& db);
 
+// Whether a table of that name (in any letter case) belongs to the schema.
+bool schemaTable(const QString& name);
+
 // The meta table's values ("RootUserID", "SuperAdminID", "SchemaVersion").
 QString metaValue(Database& db, const QString& key, bool* ok = nullptr);
 Result setMetaValue(Database& db, const QString& key, const QString& value);
