@@ -188,6 +188,7 @@ GradeTable gradeTable(Database& db, const Actor& a, const GradeScheme& s, const 
   for (int c = 0; c < cols; ++c) {
     t.grid.setText(0, c, text(s.columns[static_cast<size_t>(c)].caption));
     t.grid.setColWidth(c, s.columns[static_cast<size_t>(c)].width);
+    t.grid.setNumeric(c, c >= first);
   }
   for (const Row& row : r.rows) {
     const QVariant& level = row.back();

@@ -18,13 +18,16 @@ class FrmInfoList : public RecordsForm {
   void CmdDelect_Click();
   void CmdDeleteClass_Click();
   void cmdBaobiao_Click();
+  void Form_Resize() override;
 
  private:
   int rowOf(const QString& id) const;
+  // The selected row when it is the user whose ID is typed, else -1.
+  int selectedRowOf(const QString& typedId) const;
   // Replaces the grid and keeps the clicked cell where it still exists.
   void showGrid(const rec::ReportGrid& g);
   void clearBoxes();
-  bool confirmDeletion();
+  bool confirmDeletion(const QString& question);
   void setButtonsEnabled(bool on);
 
   GridView* grid_;

@@ -120,7 +120,8 @@ def weight_windows_keep_their_class(r):
 
 
 def export_equals_grid(r, table):
-    r.export_equals_grid(table)
+    # The scores from the first part column on, after ID, name and class.
+    r.export_equals_grid(table, numeric_from=3)
 
 
 def cancel_opens_nothing(r):
