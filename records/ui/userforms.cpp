@@ -130,7 +130,8 @@ FrmSettings::FrmSettings(Session& s) : RecordsForm(QStringLiteral("FrmSettings")
   connect(cancel, &QPushButton::clicked, this,
           [this] { moveTo(rec::configured() ? QStringLiteral("FrmLogin") : QString()); });
   setDefaultButton(ok);
-  setCancelButton(cancel);
+  // Before there are settings, cancelling ends the program: not by Esc.
+  setCancelButton(cancel, rec::configured());
 }
 
 void FrmSettings::Form_Load() {

@@ -72,9 +72,10 @@ def closing(r):
     r.run({"show": "FrmLogin"})
     r.run({"press": "FrmLogin.TxtID", "key": "Escape"})
     assert r.loaded() == ["FrmLogin"], r.loaded()
-    r.run({"click": "FrmLogin.CmdSettings"})
-    r.run({"close": "FrmSettings"})
-    assert r.loaded() == ["FrmLogin"], r.loaded()
+    for leave in ({"close": "FrmSettings"}, {"press": "FrmSettings.TxtPath", "key": "Escape"}):
+        r.run({"click": "FrmLogin.CmdSettings"})
+        r.run(leave)
+        assert r.loaded() == ["FrmLogin"], (leave, r.loaded())
     r.run({"close": "FrmLogin"})
     assert r.loaded() == [], r.loaded()
 
