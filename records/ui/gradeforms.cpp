@@ -155,7 +155,7 @@ void FrmGradeTable::placePartLabels() {
     int x = 0, w = 0;
     if (c < columns) {
       x = grid_->gridColumnLeft(c) - viewportLeft;
-      w = grid_->gridColumnWidth(c);
+      w = grid_->columnWidth(c);
     } else {
       x = designed;
       w = twips::toPx(scheme_.columns[static_cast<size_t>(c)].width);

@@ -101,7 +101,6 @@ GridView::GridView(QWidget* parent) : QTableView(parent), model_(new GridModel(t
   setModel(model_);
   auto* rows = new FixedHeader(Qt::Vertical, this);
   setVerticalHeader(rows);
-  rows->setDefaultSectionSize(rows->defaultSectionSize());
   auto* captions = new FixedHeader(Qt::Horizontal, this);
   setHorizontalHeader(captions);
   captions->setFixedHeight(rows->defaultSectionSize());
@@ -161,11 +160,7 @@ void GridView::setGrid(const rec::ReportGrid& g) {
 int GridView::currentGridRow() const { return currentIndex().isValid() ? currentIndex().row() : 0; }
 int GridView::currentGridCol() const { return currentIndex().isValid() ? currentIndex().column() : 0; }
 
-int GridView::gridColumnWidth(int c) const { return c == 0 ? verticalHeader()->width() : columnWidth(c); }
-
-int GridView::gridColumnLeft(int c) const {
-  return c == 0 ? verticalHeader()->x() : viewport()->x() + columnViewportPosition(c);
-}
+int GridView::gridColumnLeft(int c) const { return viewport()->x() + columnViewportPosition(c); }
 
 void GridView::clickCell(int row, int col) {
   const QModelIndex i = model_->index(row, col);

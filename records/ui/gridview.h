@@ -45,9 +45,8 @@ class GridView : public QTableView {
   const rec::ReportGrid& grid() const { return model_->grid(); }
   int currentGridRow() const;
   int currentGridCol() const;
-  // Width of grid column c as drawn (the fixed column included).
-  int gridColumnWidth(int c) const;
-  // Where grid column c starts, from the view's left border, as scrolled.
+  // Where grid column c (one that scrolls) starts, from the view's left
+  // border, as scrolled.
   int gridColumnLeft(int c) const;
   // Makes (row, col) the current cell and runs the click handlers.
   void clickCell(int row, int col);
