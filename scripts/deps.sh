@@ -12,6 +12,7 @@ QUILORA_PACKAGES=(
   libsodium-dev libxlsxwriter-dev
   libqt6sql6-psql libqt6sql6-odbc tdsodbc odbc-postgresql postgresql
   python3-openpyxl
+  qt6-translations-l10n
 )
 missing=()
 for p in "${QUILORA_PACKAGES[@]}"; do

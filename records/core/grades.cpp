@@ -109,6 +109,7 @@ WeightCheck checkWeights(const GradeScheme& s, const QStringList& typed) {
   for (size_t k = 0; k < s.tables.size(); ++k) {
     const QString part = partName(s.boxLabels[k]);
     const Field f = checkField(typed.value(static_cast<qsizetype>(k)), part + QStringLiteral("的权值"), 4096, true);
+    c.box = static_cast<int>(k);
     if (!f.ok()) {
       c.message = wrong + f.error;
       return c;
@@ -122,10 +123,12 @@ WeightCheck checkWeights(const GradeScheme& s, const QStringList& typed) {
     c.sum += c.weights.back();
     texts.push_back(f.value);
   }
+  c.box = -1;
   const QString sum =
       std::isfinite(c.sum) ? QStringLiteral("\n你输入的权值之和为 %1。").arg(cellText(c.sum)) : QString();
   for (size_t k = 0; k < c.weights.size(); ++k) {
     if (!(c.weights[k] >= 0 && c.weights[k] <= 1)) {
+      c.box = static_cast<int>(k);
       c.message = wrong + QStringLiteral("每部分的权值应在0到1之间，%1的权值为 %2。").arg(partName(s.boxLabels[k]), texts[k]) +
                   sum;
       return c;
@@ -203,6 +206,7 @@ GradeTable gradeTable(Database& db, const Actor& a, const GradeScheme& s, const 
   for (int c = 0; c < cols; ++c) {
     t.grid.setText(0, c, text(s.columns[static_cast<size_t>(c)].caption));
     t.grid.setColWidth(c, s.columns[static_cast<size_t>(c)].width);
+    t.grid.setNumeric(c, c >= first);
   }
   for (const Row& row : r.rows) {
     const QVariant& level = row.back();

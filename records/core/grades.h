@@ -52,6 +52,7 @@ struct WeightCheck {
   QString message;              // the refusal, which gives the sum
   std::vector<double> weights;  // the value of each box, in box order
   double sum = 0;
+  int box = -1;  // the box at fault, when one is
 };
 // Every box's whole text one number (no control characters, nothing after
 // the number), each within [0, 1], their sum within 0.0001 of 1; the first

@@ -7,6 +7,7 @@ void ReportGrid::setCols(int n) {
   cols_ = n;
   for (auto& r : cells_) r.resize(static_cast<size_t>(n));
   widths_.resize(static_cast<size_t>(n));
+  numeric_.resize(static_cast<size_t>(n));
 }
 
 bool ReportGrid::removeItem(int row) {
@@ -30,6 +31,12 @@ int ReportGrid::colWidth(int col) const { return col >= 0 && col < cols_ ? width
 
 void ReportGrid::setColWidth(int col, int twips) {
   if (col >= 0 && col < cols_) widths_[static_cast<size_t>(col)] = twips;
+}
+
+bool ReportGrid::numeric(int col) const { return col >= 0 && col < cols_ && numeric_[static_cast<size_t>(col)]; }
+
+void ReportGrid::setNumeric(int col, bool on) {
+  if (col >= 0 && col < cols_) numeric_[static_cast<size_t>(col)] = on;
 }
 
 std::vector<std::vector<int>> printPages(int rows, int perPage) {

@@ -25,11 +25,16 @@ class ReportGrid {
   bool setText(int row, int col, const QString& t);
   int colWidth(int col) const;  // twips; 0 when unset
   void setColWidth(int col, int twips);
+  // A column of scores and rates ("85", "46.35%"): an export writes its
+  // cells as numbers, where an ID column of digits stays text.
+  bool numeric(int col) const;
+  void setNumeric(int col, bool on = true);
 
  private:
   int cols_ = 0;
   std::vector<std::vector<QString>> cells_;
   std::vector<int> widths_;
+  std::vector<bool> numeric_;
 };
 
 // The grid rows on each printed page: the caption row first on every page,

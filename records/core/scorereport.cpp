@@ -54,6 +54,7 @@ void writeHeader(ReportGrid& g, const ScoreReportLayout& l) {
   for (int c = 0; c < l.columns(); ++c) {
     g.setText(0, c, text(l.column(c).caption));
     g.setColWidth(c, l.column(c).width);
+    g.setNumeric(c, c >= 4);  // the score and the rates
   }
 }
 

@@ -30,6 +30,12 @@ const BoxPlace kBoxes[] = {
 
 const char* const kButtons[] = {"CmdDeleteClass", "CmdModify", "CmdDelect", "cmdBaobiao", "CmdExit"};
 
+// The designed client area; what lies below the grid keeps its distance from
+// the bottom when the window is resized, and the grid takes the rest.
+constexpr double kDesignWidth = 11160, kDesignHeight = 8985, kButtonTop = 8400, kGridBottomGap = 1770;
+// The right end of the boxes and buttons, and room for a few rows above them.
+constexpr double kMinWidth = 9855, kMinHeight = 5400;
+
 // Grid columns of a user row.
 enum Col { kId = 1, kMask = 2, kName = 3, kDepartment = 4, kClass = 5, kAdmin = 6 };
 
@@ -40,8 +46,6 @@ QString adminMark(int level) { return level != 0 ? QStringLiteral("√") : QStri
 FrmInfoList::FrmInfoList(Session& s) : RecordsForm(QStringLiteral("FrmInfoList"), s), query_(s.query) {
   setCaption(QStringLiteral("学生信息报表"));
   grid_ = new GridView(this);
-  // Margins alike on both sides, so the grid's right border stays inside.
-  twips::place(grid_, 120, 120, 10920, 7095);
   for (const BoxPlace& b : kBoxes) {
     vb::makeLabel(this, QLatin1String(b.name) + QStringLiteral("Label"), QString::fromUtf8(b.label), b.labelLeft,
                   b.top + 120);
@@ -54,14 +58,34 @@ FrmInfoList::FrmInfoList(Session& s) : RecordsForm(QStringLiteral("FrmInfoList")
   auto* del = addButton(QStringLiteral("CmdDelect"), QStringLiteral("删  除"), 6120, 8400);
   auto* print = addButton(QStringLiteral("cmdBaobiao"), QStringLiteral("打  印"), 7320, 8400);
   auto* exit = addButton(QStringLiteral("CmdExit"), QStringLiteral("退  出"), 8520, 8400);
-  twips::resize(this, 11160, 8985);
+  twips::resize(this, kDesignWidth, kDesignHeight);
+  setResizable(kMinWidth, kMinHeight);
+  Form_Resize();
+  // The boxes follow the current row, whether the mouse or the keyboard
+  // moved it.
   connect(grid_, &GridView::Click, this, [this] { GrdTBL_Click(); });
   connect(delClass, &QPushButton::clicked, this, [this] { CmdDeleteClass_Click(); });
   connect(modify, &QPushButton::clicked, this, [this] { CmdModify_Click(); });
   connect(del, &QPushButton::clicked, this, [this] { CmdDelect_Click(); });
   connect(print, &QPushButton::clicked, this, [this] { cmdBaobiao_Click(); });
-  // close() unloads this instance by its own key, beside any others.
-  connect(exit, &QPushButton::clicked, this, [this] { close(); });
+  // Unloads this instance by its own key, beside any others.
+  connect(exit, &QPushButton::clicked, this, [this] { unloadSelf(); });
+  setCancelButton(exit);
+}
+
+void FrmInfoList::Form_Resize() {
+  const double w = twips::width(this), h = twips::height(this);
+  // Margins alike on both sides, so the grid's right border stays inside.
+  twips::place(grid_, 120, 120, w - 240, h - 120 - kGridBottomGap);
+  const double down = h - kDesignHeight;
+  for (const BoxPlace& b : kBoxes) {
+    twips::move(ctl<QWidget>(QLatin1String(b.name) + QStringLiteral("Label")), b.labelLeft, b.top + 120 + down);
+    twips::move(ctl<QWidget>(QLatin1String(b.name)), b.left, b.top + down);
+  }
+  for (const char* b : kButtons) {
+    QWidget* button = ctl<QWidget>(QLatin1String(b));
+    twips::move(button, twips::left(button), kButtonTop + down);
+  }
 }
 
 void FrmInfoList::Form_Load() {
@@ -112,19 +136,27 @@ void FrmInfoList::GrdTBL_Click() {
   setText(QStringLiteral("TxtIf"), g.text(row, kAdmin) == QStringLiteral("√") ? QStringLiteral("是") : QStringLiteral("否"));
 }
 
+int FrmInfoList::selectedRowOf(const QString& typedId) const {
+  const QString id = rec::trimmed(typedId);
+  const int row = grid_->currentIndex().isValid() ? grid_->currentGridRow() : -1;
+  const bool highlighted = row >= 2 && grid_->selectionModel()->isRowSelected(row);
+  return highlighted && !id.isEmpty() && grid_->grid().text(row, kId) == id ? row : -1;
+}
+
 void FrmInfoList::CmdModify_Click() {
+  // As for a deletion: the user changed is the row the teacher sees.
+  const int selected = selectedRowOf(text(QStringLiteral("TxtID")));
+  if (selected < 0) return info(QStringLiteral("请先在列表中点击要修改的用户，学号须与所选的行一致！"));
   const rec::UserEdit edit{text(QStringLiteral("TxtID")),         text(QStringLiteral("TxtName")),
                            text(QStringLiteral("TxtPWD")),        text(QStringLiteral("TxtDepartment")),
                            text(QStringLiteral("TxtClass")),      text(QStringLiteral("TxtIf"))};
-  // The row as the teacher saw it: written over only while it still holds.
-  const std::optional<rec::ShownUser> shown = shownUser(rec::trimmed(edit.id));
-  if (!shown) return info(QStringLiteral("请先在列表中点击要修改的用户！"));
   auto db = connectOrSay();
   if (!db) return;
-  const rec::Modified m = rec::modifyUser(*db, s_.actor, edit, *shown);
+  // The row as the teacher saw it: written over only while it still holds.
+  const rec::Modified m = rec::modifyUser(*db, s_.actor, edit, shownAt(selected));
   db.reset();
   if (m.outcome.expired) return endSession(m.outcome.message);
-  if (!m.outcome.ok) return info(m.outcome.message);
+  if (!m.outcome.ok) return refuse(m.outcome.message);
   setText(QStringLiteral("TxtPWD"), QString());
   const int row = rowOf(rec::trimmed(edit.id));
   if (row > 0) {
@@ -142,10 +174,8 @@ void FrmInfoList::CmdDelect_Click() {
   const QString id = rec::trimmed(text(QStringLiteral("TxtID")));
   // The ID typed must be the row the user sees selected: deleting one and
   // removing another from sight would hide what happened.
-  const int row = grid_->currentIndex().isValid() ? grid_->currentGridRow() : -1;
-  if (row < 2 || id.isEmpty() || grid_->grid().text(row, kId) != id)
-    return info(QStringLiteral("请先在列表中点击要删除的用户，学号须与所选的行一致！"));
-  if (!confirmDeletion()) return;
+  if (selectedRowOf(id) < 0) return info(QStringLiteral("请先在列表中点击要删除的用户，学号须与所选的行一致！"));
+  if (!confirmDeletion(QStringLiteral("数据删除后将不能恢复，确认要删除当前数据吗？"))) return;
   auto db = connectOrSay();
   if (!db) return;
   const rec::Outcome o = rec::deleteUser(*db, s_.actor, id);
@@ -162,12 +192,26 @@ void FrmInfoList::CmdDelect_Click() {
 
 void FrmInfoList::CmdDeleteClass_Click() {
   const rec::Field cls = rec::checkField(text(QStringLiteral("TxtClass")), QStringLiteral("班级"), rec::kTextWidth, true);
-  if (!cls.ok()) return info(cls.error);
+  if (!cls.ok()) return refuse(cls.error);
   const rec::Field dept =
       rec::checkField(text(QStringLiteral("TxtDepartment")), QStringLiteral("系别"), rec::kTextWidth, false);
-  if (!dept.ok()) return info(dept.error);
-  if (!confirmDeletion()) return;
+  if (!dept.ok()) return refuse(dept.error);
   auto db = connectOrSay();
+  if (!db) return;
+  // The class is found first, so that the question can say what it deletes.
+  const rec::UserList members =
+      rec::listUsers(*db, s_.actor, {QStringLiteral("Class"), QString(), QString(), dept.value, cls.value});
+  db.reset();
+  if (members.outcome.expired) return endSession(members.outcome.message);
+  if (!members.outcome.ok) return info(members.outcome.message);
+  const QString named = dept.value.isEmpty() ? QStringLiteral("班级“%1”").arg(cls.value)
+                                             : QStringLiteral("%1班级“%2”").arg(dept.value, cls.value);
+  if (members.users.empty()) return refuse(QStringLiteral("班级中没有您可以删除的用户：") + named + u'。');
+  if (!confirmDeletion(QStringLiteral("%1共 %2 人，删除后他们的信息和成绩都将不能恢复。确认要删除这个班级吗？")
+                           .arg(named)
+                           .arg(members.users.size())))
+    return;
+  db = connectOrSay();
   if (!db) return;
   const rec::Outcome o = rec::deleteClass(*db, s_.actor, cls.value, dept.value);
   db.reset();
@@ -179,7 +223,7 @@ void FrmInfoList::CmdDeleteClass_Click() {
   showGrid(g);
   grid_->setCurrentIndex({});
   clearBoxes();
-  info(o.message);
+  info(QStringLiteral("已删除") + named + u'。');
 }
 
 void FrmInfoList::cmdBaobiao_Click() {
@@ -199,9 +243,7 @@ int FrmInfoList::rowOf(const QString& id) const {
   return -1;
 }
 
-std::optional<rec::ShownUser> FrmInfoList::shownUser(const QString& id) const {
-  const int row = rowOf(id);
-  if (row < 0) return std::nullopt;
+rec::ShownUser FrmInfoList::shownAt(int row) const {
   const rec::ReportGrid& g = grid_->grid();
   return rec::ShownUser{g.text(row, kName), g.text(row, kDepartment), g.text(row, kClass),
                         g.text(row, kAdmin) == adminMark(1)};
@@ -217,9 +259,10 @@ void FrmInfoList::clearBoxes() {
   for (const BoxPlace& b : kBoxes) setText(QLatin1String(b.name), QString());
 }
 
-bool FrmInfoList::confirmDeletion() {
-  return msg::msgBox(QStringLiteral("数据删除后将不能恢复，确认要删除当前数据吗？"), msg::Buttons::YesNo,
-                     msg::Icon::Question, QStringLiteral("删除数据"), this) == msg::Result::Yes;
+bool FrmInfoList::confirmDeletion(const QString& question) {
+  // What Enter answers keeps the data.
+  return msg::msgBox(question, msg::Buttons::YesNo, msg::Icon::Question, QStringLiteral("删除数据"), this,
+                     msg::Result::No) == msg::Result::Yes;
 }
 
 void FrmInfoList::setButtonsEnabled(bool on) {

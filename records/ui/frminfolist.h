@@ -3,8 +3,6 @@
 // their maintenance. Each window keeps the query it was opened with; every
 // action re-decides on the stored rows through the core services and then
 // brings only the rows it touched up to date.
-#include <optional>
-
 #include "records/core/users.h"
 #include "records/ui/gridview.h"
 #include "records/ui/recordsform.h"
@@ -21,15 +19,18 @@ class FrmInfoList : public RecordsForm {
   void CmdDelect_Click();
   void CmdDeleteClass_Click();
   void cmdBaobiao_Click();
+  void Form_Resize() override;
 
  private:
   int rowOf(const QString& id) const;
-  // What the list shows of the user `id`: nothing when it shows no such row.
-  std::optional<rec::ShownUser> shownUser(const QString& id) const;
+  // The selected row when it is the user whose ID is typed, else -1.
+  int selectedRowOf(const QString& typedId) const;
+  // What the list shows of the user in `row`.
+  rec::ShownUser shownAt(int row) const;
   // Replaces the grid and keeps the clicked cell where it still exists.
   void showGrid(const rec::ReportGrid& g);
   void clearBoxes();
-  bool confirmDeletion();
+  bool confirmDeletion(const QString& question);
   void setButtonsEnabled(bool on);
 
   GridView* grid_;

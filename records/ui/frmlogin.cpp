@@ -14,8 +14,8 @@ FrmLogin::FrmLogin(Session& s, std::function<void()> proceed)
   setCaption(s.student ? QStringLiteral("学生登录") : QStringLiteral("用户登录"));
   boxWidth_ = 2400;
   boxLeft_ = 1680;
-  auto* id = addBox(QStringLiteral("TxtID"), QStringLiteral("学号："), 0);
-  auto* pwd = addBox(QStringLiteral("TxtPWD"), QStringLiteral("密码："), 1, true);
+  addBox(QStringLiteral("TxtID"), QStringLiteral("学号："), 0);
+  addBox(QStringLiteral("TxtPWD"), QStringLiteral("密码："), 1, true);
   auto* db = addBox(QStringLiteral("TxtDbPWD"), QStringLiteral("数据库密码："), 2, true);
   const bool askDb = s.needsPassword();
   db->setVisible(askDb);
@@ -34,10 +34,19 @@ FrmLogin::FrmLogin(Session& s, std::function<void()> proceed)
   }
   twips::resize(this, 4440, height);
   connect(ok, &QPushButton::clicked, this, [this] { CmdOK_Click(); });
-  connect(cancel, &QPushButton::clicked, this, [this] { close(); });
+  // The login is the main window until a user is in: leaving it ends the
+  // program, by its button or the close box, never by Esc.
+  connect(cancel, &QPushButton::clicked, this, [this] { unloadSelf(); });
   connect(settings, &QPushButton::clicked, this, [this] { moveTo(QStringLiteral("FrmSettings")); });
-  connect(pwd, &QLineEdit::returnPressed, this, [this] { CmdOK_Click(); });
-  connect(id, &QLineEdit::returnPressed, pwd, [pwd] { pwd->setFocus(); });
+  setDefaultButton(ok);
+  setCancelButton(cancel, false);
+}
+
+void FrmLogin::enterPressed() {
+  // Enter after the ID goes on to the password while that is empty.
+  auto* pwd = ctl<QLineEdit>(QStringLiteral("TxtPWD"));
+  if (focusWidget() == ctl<QWidget>(QStringLiteral("TxtID")) && pwd->text().isEmpty()) return focusBox(pwd->objectName());
+  RecordsForm::enterPressed();
 }
 
 void FrmLogin::CmdOK_Click() {
@@ -58,7 +67,7 @@ void FrmLogin::CmdOK_Click() {
   const rec::Login l = rec::login(*db, text(QStringLiteral("TxtID")), text(QStringLiteral("TxtPWD")));
   db.reset();
   setText(QStringLiteral("TxtPWD"), QString());
-  if (!l.ok) return info(l.message);
+  if (!l.ok) return refuse(l.message);
   s_.actor = l.actor;
   if (s_.student) {
     proceed_();

@@ -12,6 +12,9 @@ class FrmLogin : public RecordsForm {
   void CmdOK_Click();
   void CmdPractice_Click();
 
+ protected:
+  void enterPressed() override;
+
  private:
   std::function<void()> proceed_;
 };

@@ -70,8 +70,9 @@ FrmQuery::FrmQuery(Session& s) : RecordsForm(QStringLiteral("FrmQuery"), s) {
   connect(list, &QPushButton::clicked, this, [this] { CmdUserList_Click(); });
   connect(score, &QPushButton::clicked, this, [this] { CmdScore_Click(); });
   connect(grade, &QPushButton::clicked, this, [this] { CmdGrade_Click(); });
-  connect(add, &QPushButton::clicked, this, [this] { moveTo(QStringLiteral("FrmUserAdd")); });
-  connect(pwd, &QPushButton::clicked, this, [this] { moveTo(QStringLiteral("FrmPassword")); });
+  // Dialogs over the query screen, which keeps its values and its place.
+  connect(add, &QPushButton::clicked, this, [this] { openSecondary(QStringLiteral("FrmUserAdd")); });
+  connect(pwd, &QPushButton::clicked, this, [this] { openSecondary(QStringLiteral("FrmPassword")); });
   connect(logout, &QPushButton::clicked, this, [this] { CmdLogout_Click(); });
 }
 

@@ -6,7 +6,8 @@
 namespace recui {
 
 // FrmQuery: composes the query values and opens the window that shows them.
-// A student sees only his own reports and his password.
+// A student sees only his own reports and his password. It is the main
+// window of a login: closing it ends the program.
 class FrmQuery : public RecordsForm {
   Q_OBJECT
  public:

@@ -5,6 +5,10 @@
 #include "records/core/users.h"
 
 namespace recui {
+namespace {
+// Both buttons beside the right margin, and a few rows of the grid.
+constexpr double kMinWidth = 6000, kMinHeight = 4500;
+}  // namespace
 
 FrmScoreList::FrmScoreList(Session& s)
     : RecordsForm(QStringLiteral("FrmScoreList"), s),
@@ -16,18 +20,14 @@ FrmScoreList::FrmScoreList(Session& s)
   auto* exit = addButton(QStringLiteral("CmdExit"), QStringLiteral("退  出"), 0, 0);
   connect(print, &QPushButton::clicked, this, [this] { cmdBaobiao_Click(); });
   connect(exit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+  setCancelButton(exit);
+  setResizable(kMinWidth, kMinHeight);
 }
 
 void FrmScoreList::Form_Load() {
-  const double height = twips::screenHeight() - 400, width = twips::screenWidth() - 1400;
-  twips::resize(this, width, height);
+  twips::resize(this, twips::screenWidth() - 1400, twips::screenHeight() - 400);
   twips::move(this, 40, 0);
-  twips::place(grid_, 100, 100, width - 200, height - 1200);
-  auto* exit = ctl<QWidget>(QStringLiteral("CmdExit"));
-  auto* print = ctl<QWidget>(QStringLiteral("cmdBaobiao"));
-  const double buttonTop = height - twips::height(exit) - 500;
-  twips::move(exit, width - twips::width(exit) - 1300, buttonTop);
-  twips::move(print, width - twips::width(exit) - twips::width(print) - 1300, buttonTop);
+  Form_Resize();
 
   auto db = connectOrSay();
   if (!db) return;
@@ -50,7 +50,17 @@ void FrmScoreList::cmdBaobiao_Click() {
   for (const char* b : {"cmdBaobiao", "CmdExit"}) ctl<QWidget>(QLatin1String(b))->setEnabled(true);
 }
 
-// Closing unloads this instance, under whatever key it was opened.
-void FrmScoreList::cmdExit_Click() { close(); }
+void FrmScoreList::Form_Resize() {
+  const double width = twips::width(this), height = twips::height(this);
+  twips::place(grid_, 100, 100, width - 200, height - 1200);
+  auto* exit = ctl<QWidget>(QStringLiteral("CmdExit"));
+  auto* print = ctl<QWidget>(QStringLiteral("cmdBaobiao"));
+  const double buttonTop = height - twips::height(exit) - 500;
+  twips::move(exit, width - twips::width(exit) - 1300, buttonTop);
+  twips::move(print, width - twips::width(exit) - twips::width(print) - 1300, buttonTop);
+}
+
+// Unloads this instance, under whatever key it was opened.
+void FrmScoreList::cmdExit_Click() { unloadSelf(); }
 
 }  // namespace recui

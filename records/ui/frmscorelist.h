@@ -15,6 +15,7 @@ class FrmScoreList : public RecordsForm {
   void Form_Load() override;
   void cmdBaobiao_Click();
   void cmdExit_Click();
+  void Form_Resize() override;
 
  private:
   rec::Actor actor_;

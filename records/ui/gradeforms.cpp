@@ -14,6 +14,8 @@ constexpr double kMargin = 240;
 constexpr double kBoxHeight = 375;
 constexpr double kButtonWidth = 975, kButtonHeight = 375;
 constexpr double kNameTop = 60, kWeightTop = 330, kLabelHeight = 240;
+// A grade table's two buttons beside the right margin, and a few rows.
+constexpr double kMinGradeWidth = 6000, kMinGradeHeight = 4500;
 
 // The request of the grade table being made: openNew builds the window
 // through its registered factory, which takes the request from here.
@@ -67,6 +69,8 @@ FrmWeights::FrmWeights(const rec::GradeScheme& scheme, Session& s)
   twips::resize(this, w, h);
   connect(ok, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(cancel, &QPushButton::clicked, this, [this] { Command2_Click(); });
+  // Enter moves from box to box; Esc and the close box cancel.
+  setCancelButton(cancel);
 }
 
 void FrmWeights::Form_Load() {
@@ -93,12 +97,16 @@ void FrmWeights::Command1_Click() {
   for (vb::TextBox* b : boxes_) typed << b->text();
   const rec::WeightCheck c = rec::checkWeights(scheme_, typed);
   // A refusal keeps the window and what was typed, to be corrected.
-  if (!c.ok) return info(c.message);
+  if (!c.ok) {
+    info(c.message);
+    if (c.box >= 0) focusBox(vb::arrayName(QStringLiteral("Text1"), c.box));
+    return;
+  }
   openGradeTable(scheme_, GradeRequest{class_, typed, c.weights});
-  close();
+  unloadSelf();
 }
 
-void FrmWeights::Command2_Click() { close(); }
+void FrmWeights::Command2_Click() { unloadSelf(); }
 
 FrmGradeTable::FrmGradeTable(const rec::GradeScheme& scheme, Session& s, std::optional<GradeRequest> request)
     : RecordsForm(rec::sqlName(scheme.gradeWindow), s), scheme_(scheme), request_(std::move(request)) {
@@ -108,6 +116,8 @@ FrmGradeTable::FrmGradeTable(const rec::GradeScheme& scheme, Session& s, std::op
   auto* exit = addButton(QStringLiteral("cmdExit"), QStringLiteral("退 出"), 0, 0, kButtonWidth);
   connect(print, &QPushButton::clicked, this, [this] { cmdBaobiao_Click(); });
   connect(exit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+  setCancelButton(exit);
+  setResizable(kMinGradeWidth, kMinGradeHeight);
 
   vb::makeLabel(this, vb::arrayName(QStringLiteral("Label1"), 0), QStringLiteral("章节:"), 100, kNameTop);
   vb::makeLabel(this, vb::arrayName(QStringLiteral("Label1"), 1), QStringLiteral("权值:"), 100, kWeightTop);
@@ -124,41 +134,45 @@ FrmGradeTable::FrmGradeTable(const rec::GradeScheme& scheme, Session& s, std::op
     partLabels_.emplace_back(name, weight);
   }
   connect(grid_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { placePartLabels(); });
+  // The cells' area narrows when the vertical scroll bar comes.
+  grid_->viewport()->installEventFilter(this);
+}
+
+bool FrmGradeTable::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == grid_->viewport() && e->type() == QEvent::Resize) placePartLabels();
+  return RecordsForm::eventFilter(watched, e);
 }
 
 void FrmGradeTable::placePartLabels() {
-  // Under the columns as the grid draws them: a column may have grown to
-  // fit its texts.
+  // Over the columns as the grid draws them (a column may have grown to fit
+  // its texts) and as scrolled; the strip hides what lies left of the cells
+  // that scroll.
   const int first = scheme_.classColumn ? 3 : 2;
   const int columns = grid_->model()->columnCount();
-  auto width = [&](int c) {
-    return c < columns ? grid_->columnWidth(c) : twips::toPx(scheme_.columns[static_cast<size_t>(c)].width);
-  };
-  const int scrolled = columns > 0 ? -grid_->columnViewportPosition(0) : 0;
-  const int viewportLeft = grid_->x() + grid_->frameWidth();
-  int before = 0;
-  for (int c = 0; c < first; ++c) before += width(c);
-  strip_->setGeometry(viewportLeft + before, 0, std::max(0, grid_->width() - 2 * grid_->frameWidth() - before),
-                      grid_->y());
-  int x = -scrolled;
+  const QRect cells = grid_->viewport()->geometry();
+  const int viewportLeft = cells.x();
+  strip_->setGeometry(grid_->x() + viewportLeft, 0, cells.width(), grid_->y());
+  int designed = 0;  // before the grid is filled, the columns as designed
+  for (int c = 1; c < first; ++c) designed += twips::toPx(scheme_.columns[static_cast<size_t>(c)].width);
   for (size_t k = 0; k < partLabels_.size(); ++k) {
-    const int w = width(first + static_cast<int>(k));
+    const int c = first + static_cast<int>(k);
+    int x = 0, w = 0;
+    if (c < columns) {
+      x = grid_->gridColumnLeft(c) - viewportLeft;
+      w = grid_->columnWidth(c);
+    } else {
+      x = designed;
+      w = twips::toPx(scheme_.columns[static_cast<size_t>(c)].width);
+      designed += w;
+    }
     for (vb::Label* l : {partLabels_[k].first, partLabels_[k].second}) l->setGeometry(x, l->y(), w, l->height());
-    x += w;
   }
 }
 
 void FrmGradeTable::Form_Load() {
-  const double h = twips::screenHeight() - 500, w = twips::screenWidth() - scheme_.widthMargin;
-  twips::resize(this, w, h);
+  twips::resize(this, twips::screenWidth() - scheme_.widthMargin, twips::screenHeight() - 500);
   move(0, 0);
-  auto* exit = ctl<QWidget>(QStringLiteral("cmdExit"));
-  auto* print = ctl<QWidget>(QStringLiteral("cmdBaobiao"));
-  const double top = h - twips::height(exit) - 500;
-  twips::move(exit, w - twips::width(exit) - 1300, top);
-  twips::move(print, w - twips::width(exit) - twips::width(print) - 1300, top);
-  twips::place(grid_, 100, 600, w - 200, h - 1500);
-  placePartLabels();
+  Form_Resize();
   // Opened only by its weight window's OK; without weights there is nothing
   // to compute.
   if (!request_) return;
@@ -172,6 +186,17 @@ void FrmGradeTable::Form_Load() {
   placePartLabels();
 }
 
+void FrmGradeTable::Form_Resize() {
+  const double w = twips::width(this), h = twips::height(this);
+  auto* exit = ctl<QWidget>(QStringLiteral("cmdExit"));
+  auto* print = ctl<QWidget>(QStringLiteral("cmdBaobiao"));
+  const double top = h - twips::height(exit) - 500;
+  twips::move(exit, w - twips::width(exit) - 1300, top);
+  twips::move(print, w - twips::width(exit) - twips::width(print) - 1300, top);
+  twips::place(grid_, 100, 600, w - 200, h - 1500);
+  placePartLabels();
+}
+
 void FrmGradeTable::cmdBaobiao_Click() {
   if (!rec::allowed(s_.actor, rec::Action::Export)) return info(rec::refusedMessage());
   if (!loginStillHolds()) return;
@@ -182,7 +207,7 @@ void FrmGradeTable::cmdBaobiao_Click() {
   for (const char* b : {"cmdBaobiao", "cmdExit"}) ctl<QWidget>(QLatin1String(b))->setEnabled(true);
 }
 
-void FrmGradeTable::cmdExit_Click() { close(); }
+void FrmGradeTable::cmdExit_Click() { unloadSelf(); }
 
 void registerGradeForms(Session& s) {
   for (const rec::GradeScheme& scheme : rec::gradeSchemes()) {

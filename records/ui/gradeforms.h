@@ -45,6 +45,10 @@ class FrmGradeTable : public RecordsForm {
   void Form_Load() override;
   void cmdBaobiao_Click();
   void cmdExit_Click();
+  void Form_Resize() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
   // Keeps the part names and weights over their grid columns as it scrolls.

@@ -40,12 +40,16 @@ UserForm::UserForm(const QString& name, Session& s, bool setup) : RecordsForm(na
   auto* cancel = addButton(QStringLiteral("CmdCancel"), QStringLiteral("取  消"), 3285, buttons);
   twips::resize(this, 4860, buttons + 735);
   connect(ok, &QPushButton::clicked, this, [this] { CmdOK_Click(); });
-  connect(cancel, &QPushButton::clicked, this, [this] { moveTo(setup_ ? QString() : QStringLiteral("FrmQuery")); });
+  // Without a root account there is nothing to log in to: cancelling the
+  // set-up ends the program, so Esc does not.
+  connect(cancel, &QPushButton::clicked, this, [this] { setup_ ? moveTo(QString()) : unloadSelf(); });
+  setDefaultButton(ok);
+  setCancelButton(cancel, !setup_);
 }
 
 void UserForm::CmdOK_Click() {
   if (text(QStringLiteral("TxtPWD")) != text(QStringLiteral("TxtPWD2")))
-    return info(QStringLiteral("两次输入的密码不一致！"));
+    return refuse(QStringLiteral("两次输入的密码不一致！"));
   rec::NewUser u{text(QStringLiteral("TxtID")),
                  text(QStringLiteral("TxtName")),
                  text(QStringLiteral("TxtPWD")),
@@ -62,10 +66,12 @@ void UserForm::CmdOK_Click() {
   const rec::Outcome o = setup_ ? rec::createRoot(*db, u) : rec::addUser(*db, s_.actor, u);
   db.reset();
   if (o.expired) return endSession(o.message);
+  if (!o.ok) return refuse(o.message);
   info(o.message);
-  if (!o.ok) return;
   if (setup_) return moveTo(QStringLiteral("FrmLogin"));
+  // The next student of the same class, from his ID on.
   for (const char* box : {"TxtID", "TxtName", "TxtPWD", "TxtPWD2"}) setText(QLatin1String(box), QString());
+  focusBox(QStringLiteral("TxtID"));
 }
 
 FrmPassword::FrmPassword(Session& s) : RecordsForm(QStringLiteral("FrmPassword"), s) {
@@ -78,7 +84,9 @@ FrmPassword::FrmPassword(Session& s) : RecordsForm(QStringLiteral("FrmPassword")
   auto* cancel = addButton(QStringLiteral("CmdCancel"), QStringLiteral("取  消"), 3285, 2400);
   twips::resize(this, 4860, 3135);
   connect(ok, &QPushButton::clicked, this, [this] { CmdOK_Click(); });
-  connect(cancel, &QPushButton::clicked, this, [this] { moveTo(QStringLiteral("FrmQuery")); });
+  connect(cancel, &QPushButton::clicked, this, [this] { unloadSelf(); });
+  setDefaultButton(ok);
+  setCancelButton(cancel);
 }
 
 void FrmPassword::Form_Load() {
@@ -89,7 +97,7 @@ void FrmPassword::Form_Load() {
 
 void FrmPassword::CmdOK_Click() {
   if (text(QStringLiteral("TxtPWD")) != text(QStringLiteral("TxtPWD2")))
-    return info(QStringLiteral("两次输入的密码不一致！"));
+    return refuse(QStringLiteral("两次输入的密码不一致！"));
   auto db = connectOrSay();
   if (!db) return;
   const rec::Outcome o = rec::setPassword(*db, s_.actor, text(QStringLiteral("TxtID")),
@@ -97,7 +105,9 @@ void FrmPassword::CmdOK_Click() {
   db.reset();
   for (const char* box : {"TxtOldPWD", "TxtPWD", "TxtPWD2"}) setText(QLatin1String(box), QString());
   if (o.expired) return endSession(o.message);
+  if (!o.ok) return refuse(o.message);
   info(o.message);
+  focusBox(s_.actor.root ? QStringLiteral("TxtID") : QStringLiteral("TxtOldPWD"));
 }
 
 FrmSettings::FrmSettings(Session& s) : RecordsForm(QStringLiteral("FrmSettings"), s) {
@@ -119,6 +129,9 @@ FrmSettings::FrmSettings(Session& s) : RecordsForm(QStringLiteral("FrmSettings")
   connect(ok, &QPushButton::clicked, this, [this] { CmdOK_Click(); });
   connect(cancel, &QPushButton::clicked, this,
           [this] { moveTo(rec::configured() ? QStringLiteral("FrmLogin") : QString()); });
+  setDefaultButton(ok);
+  // Before there are settings, cancelling ends the program: not by Esc.
+  setCancelButton(cancel, rec::configured());
 }
 
 void FrmSettings::Form_Load() {
@@ -161,7 +174,7 @@ void FrmSettings::CmdOK_Click() {
   for (int i = 0; i < 5; ++i) {
     const rec::Field f =
         rec::checkField(text(QLatin1String(boxes[i].name)), QString::fromUtf8(boxes[i].label), 4096, false);
-    if (!f.ok()) return info(f.error);
+    if (!f.ok()) return refuse(f.error);
     typed[i] = f.value;
   }
   rec::Settings st;

@@ -6,6 +6,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QEventLoop>
+#include <QFileDialog>
+#include <QLabel>
 #include <QTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -103,6 +105,7 @@ QJsonObject Driver::describe(const QWidget* w, const QString& form) {
   if (!w->toolTip().isEmpty()) o.insert("tooltip", w->toolTip());
   if (w->isWindow()) o.insert("minimized", w->isMinimized());
   if (auto* v = qobject_cast<const fx::FormulaView*>(w)) o.insert("text", v->markup());
+  if (auto* c = qobject_cast<const QComboBox*>(w)) o.insert("text", c->currentText());
   if (auto* s = qobject_cast<const QAbstractSlider*>(w)) {
     o.insert("value", s->value());
     o.insert("min", s->minimum());
@@ -207,6 +210,8 @@ void Driver::step(const QJsonObject& s) {
       {"clipboard", &Driver::onClipboard},
       {"opener", &Driver::onOpener},
       {"studentrecords", &Driver::onStudentRecords},
+      {"resize", &Driver::onResize},
+      {"filedialog", &Driver::onFileDialog},
   };
   for (const auto& [name, handler] : steps)
     if (s.contains(QLatin1String(name))) return (this->*handler)(s);
@@ -542,6 +547,47 @@ void Driver::onStudentRecords(const QJsonObject& s) {
   const QString first = recui::setUpStudentRecords(student, s.value("studentrecords").toString());
   settle();
   emitObj({{"ok", "studentrecords"}, {"first", first}});
+}
+
+}  // namespace driver
+
+namespace driver {
+
+// Resizes a window as its user drags its border (pixels): answers with the
+// size it took, its minimum size holding.
+void Driver::onResize(const QJsonObject& s) {
+  const QString name = s.value("resize").toString();
+  vb::Form* f = vb::forms::find(name);
+  if (!f) return error(QStringLiteral("form not loaded: ") + name);
+  const QJsonArray size = s.value("size").toArray();
+  f->resize(size.at(0).toInt(), size.at(1).toInt());
+  settle();
+  emitObj({{"ok", "resize"}, {"size", QJsonArray{f->width(), f->height()}}});
+}
+
+// The save dialog a print of `form` shows, opened and read without a user:
+// its buttons' and labels' texts and the folder it starts in.
+void Driver::onFileDialog(const QJsonObject& s) {
+  const QString name = s.value("filedialog").toString();
+  vb::Form* f = vb::forms::find(name);
+  if (!f) return error(QStringLiteral("form not loaded: ") + name);
+  std::unique_ptr<QFileDialog> d(recui::saveDialog(f, f->windowTitle()));
+  d->show();
+  settle();
+  QJsonArray buttons, labels;
+  for (const QAbstractButton* b : d->findChildren<QAbstractButton*>())
+    if (b->isVisible() && !b->text().isEmpty()) buttons.append(b->text());
+  for (const QLabel* l : d->findChildren<QLabel*>())
+    if (l->isVisible() && !l->text().isEmpty()) labels.append(l->text());
+  const QStringList files = d->selectedFiles();
+  emitObj({{"ok", "filedialog"},
+           {"title", d->windowTitle()},
+           {"buttons", buttons},
+           {"labels", labels},
+           {"directory", d->directory().absolutePath()},
+           {"file", files.isEmpty() ? QString() : files.constFirst()}});
+  d->reject();
+  settle();
 }
 
 }  // namespace driver

@@ -58,6 +58,8 @@ class Driver {
   void onWait(const QJsonObject& s);
   void onClipboard(const QJsonObject& s);
   void onStudentRecords(const QJsonObject& s);
+  void onResize(const QJsonObject& s);
+  void onFileDialog(const QJsonObject& s);
   static void sendKey(QWidget* w, const QString& name, int key, Qt::KeyboardModifiers mods);
   static QString focusPath();
   void openForm(const QString& name, bool show);

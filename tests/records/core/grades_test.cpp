@@ -116,6 +116,7 @@ TEST(GradeWeights, EachBoxHoldsOneNumberFromZeroToOne) {
         rec::checkWeights(scheme("FrmPSCJ"), {QString::fromUtf8(c.first.data(), static_cast<qsizetype>(c.first.size())),
                                               QString::fromUtf8(c.second), "0", "0", "0", "0"});
     EXPECT_EQ(w.ok, !c.refusal) << w.message.toStdString();
+    EXPECT_EQ(w.box, c.refusal ? 0 : -1);
     if (c.refusal) {
       EXPECT_TRUE(w.message.startsWith(QString::fromUtf8(c.refusal))) << w.message.toStdString();
     } else {

@@ -53,15 +53,23 @@ int submit(const QString& file, const QString& id, int n) {
 }
 
 int xlsx(const QString& out) {
+  // IDs of digits, scores, rates with and without decimals, a rate without
+  // a value and a class average.
+  const char* const rows[][6] = {
+      {"", "学号", "姓名", "分数", "几何题证明题", "排列"},
+      {"", "", "", "", "", ""},
+      {"", "007", "张三", "85", "46.35%", "85%"},
+      {"", "2024001", "李四", "63.15", "%", "33.3%"},
+      {"平均分", "", "", "74.08", "46.35%", "59.15%"},
+  };
   rec::ReportGrid g;
-  g.setCols(4);
-  const char* caption[] = {"", "学号", "分数", "排列"};
-  for (int c = 0; c < 4; ++c) g.setText(0, c, QString::fromUtf8(caption[c]));
-  g.addItem();
-  g.setText(2, 1, QStringLiteral("007"));
-  g.setText(2, 2, QStringLiteral("85"));
-  g.setText(2, 3, QStringLiteral("85%"));
-  const QString err = rec::writeXlsx(g, out);
+  g.setCols(6);
+  for (int c = 3; c < 6; ++c) g.setNumeric(c);
+  for (int r = 0; r < 5; ++r) {
+    if (r >= g.rows()) g.addItem();
+    for (int c = 0; c < 6; ++c) g.setText(r, c, QString::fromUtf8(rows[r][c]));
+  }
+  const QString err = rec::writeXlsx(g, out, QStringLiteral("学生成绩报表"));
   if (!err.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(err));
   return err.isEmpty() ? 0 : 1;
 }

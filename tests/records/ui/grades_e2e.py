@@ -97,7 +97,7 @@ def wrong_sum_keeps_entries(r, first_table):
         type_weights(r, w, [text, "0.5", "0", "0", "0", "0"])
         r.boxes.clear()
         assert ok(r, w) is None and said in r.boxes[0], (text, r.boxes)
-        assert get(r, w + ".Text1(0)")["text"] == text
+        assert get(r, w + ".Text1(0)")["text"] == text and get(r, w + ".Text1(0)").get("focus"), text
     # Corrected in place: a second table beside the first, with its own weights.
     type_weights(r, w, ["0", "1", "0", "0", "0", "0"])
     second = ok(r, w)
@@ -128,7 +128,8 @@ def weight_windows_keep_their_class(r):
 
 
 def export_equals_grid(r, table):
-    r.export_equals_grid(table)
+    # The scores from the first part column on, after ID, name and class.
+    r.export_equals_grid(table, numeric_from=3)
 
 
 def cancel_opens_nothing(r):

@@ -70,23 +70,41 @@ class Records:
     def grid(self, window):
         return self.d.step({"grid": window + ".GrdTBL"})[-1]["rows"]
 
-    def export_equals_grid(self, window):
-        """Prints WINDOW: the workbook holds its grid as shown, every text as
-        text, and the preview was drawn. Returns the workbook's sheet."""
+    def export_equals_grid(self, window, numeric_from=None):
+        """Prints WINDOW: the workbook holds its grid as shown, in a sheet
+        named after the window's caption, with every column given a width.
+        From column `numeric_from` on (none when None) a number is a number
+        and a rate a percent showing its decimals; every other text is text.
+        The preview was drawn. Returns the workbook's sheet."""
         import openpyxl
         stem = os.path.join(self.dir, window.replace("#", "_"))
         self.run({"savefile": stem + ".xlsx"})
         self.run({"preview": stem + ".pdf"})
         self.run({"click": window + ".cmdBaobiao"})
-        ws = openpyxl.load_workbook(stem + ".xlsx").active
+        book = openpyxl.load_workbook(stem + ".xlsx")
+        assert book.sheetnames == [self.run({"get": window})["text"]], book.sheetnames
+        ws = book.active
         shown = self.grid(window)
         for i, line in enumerate(shown):
             for c, text in enumerate(line):
                 cell = ws.cell(row=i + 3, column=c + 1)
-                assert cell.value == (text or None), (window, i, c, cell.value, text)
-                if text:
-                    assert cell.data_type == "s", (window, i, c)
+                where = (window, i, c, cell.value, text)
+                if i > 0 and numeric_from is not None and c >= numeric_from and text not in ("", "%"):
+                    rate = text.endswith("%")
+                    digits = text.rstrip("%")
+                    assert cell.data_type == "n", where
+                    assert abs(cell.value - float(digits) / (100 if rate else 1)) < 1e-12, where
+                    places = len(digits.partition(".")[2])
+                    form = ("0." + "0" * places if places else "0") + "%" if rate else "General"
+                    assert cell.number_format == form, (where, cell.number_format)
+                elif text == "%" and numeric_from is not None and c >= numeric_from:
+                    assert cell.value is None, where
+                else:
+                    assert cell.value == (text or None), where
+                    assert not text or cell.data_type == "s", where
         assert ws.max_row == len(shown) + 2, (window, ws.max_row)
+        for c in range(len(shown[0])):
+            assert ws.column_dimensions[openpyxl.utils.get_column_letter(c + 1)].width >= 4, (window, c)
         assert os.path.getsize(stem + ".pdf") > 0
         return ws
 

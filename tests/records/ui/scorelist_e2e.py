@@ -58,8 +58,9 @@ def teacher(r):
     # The first report still shows its own query.
     assert grid(r, one) == first
 
-    # Export of the class report: the workbook holds the grid as shown.
-    r.export_equals_grid(cls)
+    # Export of the class report: the workbook holds the grid as shown, the
+    # scores as numbers.
+    r.export_equals_grid(cls, numeric_from=4)
 
     # A student the teacher does not reach reads as one without results.
     other = report(r, "第四章", "个人", "孙八", "数学2班")
@@ -72,6 +73,8 @@ def teacher(r):
     rows = grid(r, c1)
     assert [row[0] for row in rows[2:]] == ["2024001", "2024002", "2024003", "平均分"], rows
     assert rows[-1] == ["平均分", "", "", "第一章", "85.33", "75%", "60.83%", "70%", "80%", "90%", "100%", "75%"], rows[-1]
+    # Its rates are percents in the workbook.
+    r.export_equals_grid(c1, numeric_from=4)
 
     for w in (c1, other, cls, one):
         r.run({"click": w + ".CmdExit"})

@@ -18,6 +18,7 @@ PASSWORD = {"root": "rootpw"}
 SUPER_ONLY = "只有超级管理员才能修改其他管理员信息！"
 REFUSED = "您没有执行此操作的权限！"
 QUESTION = "数据删除后将不能恢复，确认要删除当前数据吗？"
+NOT_SELECTED = "请先在列表中点击要修改的用户，学号须与所选的行一致！"
 CAPTIONS = ["", "学号", "密码", "姓名", "系别", "班级", "是否管理员"]
 BOXES = ("TxtID", "TxtName", "TxtPWD", "TxtDepartment", "TxtClass", "TxtIf")
 
@@ -164,29 +165,25 @@ def listing(r):
     assert r.state() == before
 
 
-# A modify writes over the row the list shows, and only while the database
-# still holds it: an ID typed for a user the list does not show is refused
-# before the database is asked (the core decides the rights of such IDs).
-NOT_LISTED = "请先在列表中点击要修改的用户！"
-
-# (actor, target, listed: the row is clicked in a list, else the ID is typed,
-#  expected message)
+# (actor, target, listed: the row is clicked in a list, else the ID is typed
+#  into an empty list, expected message). A modify acts on the highlighted
+#  row only: a typed ID that no row shows is refused before the rights are.
 MODIFY = [
     ("root", "2024003", True, "修改信息成功！"),
     ("root", "root", True, "修改信息成功！"),
     ("root", "s01", True, SUPER_ONLY),
     ("s01", "2024a1", True, "修改信息成功！"),
-    ("s01", "a2", False, NOT_LISTED),
+    ("s01", "a2", False, NOT_SELECTED),
     ("a2", "2024003", True, "修改信息成功！"),
     ("a2", "2024a1", True, SUPER_ONLY),
-    ("a2", "3001", False, NOT_LISTED),
+    ("a2", "3001", False, NOT_SELECTED),
     ("t1", "2024003", True, "修改信息成功！"),
-    ("t1", "3001", False, NOT_LISTED),
-    ("t1", "t2", False, NOT_LISTED),
+    ("t1", "3001", False, NOT_SELECTED),
+    ("t1", "t2", False, NOT_SELECTED),
     ("t2", "20_5001", True, "修改信息成功！"),
-    ("t2", "2025001", False, NOT_LISTED),
-    ("2024001", "2024001", False, NOT_LISTED),
-    ("t1", "2024999", False, NOT_LISTED),
+    ("t2", "2025001", False, NOT_SELECTED),
+    ("2024001", "2024001", False, NOT_SELECTED),
+    ("t1", "2024999", False, NOT_SELECTED),
 ]
 
 
@@ -317,6 +314,16 @@ CLASSES = [
 ]
 
 
+def class_named(cls, dept):
+    return "%s班级“%s”" % (dept, cls)
+
+
+def class_question(actor, cls, dept):
+    """The question names the class and how many of its users the actor sees."""
+    n = sum(1 for u in SEEDED["users"] if u["class"] == cls and u["department"] == dept and reaches(actor, u))
+    return "%s共 %d 人，删除后他们的信息和成绩都将不能恢复。确认要删除这个班级吗？" % (class_named(cls, dept), n)
+
+
 def delete_class(r):
     for actor, cls, dept, gone in CLASSES:
         r.fresh(actor)
@@ -326,16 +333,76 @@ def delete_class(r):
         r.fill(form, {"TxtClass": cls, "TxtDepartment": dept})
         r.run({"answer": ["No"]})
         r.run({"click": form + ".CmdDeleteClass"})
-        assert r.last_box() == QUESTION and r.state() == before
+        assert r.last_box() == class_question(actor, cls, dept) and r.state() == before, r.boxes[-2:]
         r.run({"answer": ["Yes"]})
         r.run({"click": form + ".CmdDeleteClass"})
         if isinstance(gone, list):
-            assert r.last_box() == "删除用户成功！", (actor, cls, r.boxes[-2:])
+            assert r.last_box() == "已删除%s。" % class_named(cls, dept), (actor, cls, r.boxes[-2:])
             assert r.rows_without(gone) == others and all(r.user(i) is None for i in gone)
             assert r.grid(form) == [row for row in grid if row[1] not in gone or dept != "数学系"], (actor, cls)
         else:
             assert r.last_box() == gone, (actor, cls, r.boxes[-2:])
             assert r.state() == before and r.grid(form) == grid
+    # A class the actor finds nobody in is not asked about.
+    r.fresh("t1")
+    form = r.open_list("按系别", TxtQryDepartment="数学系")
+    before = r.state()
+    for cls, dept in (("数学9班", "数学系"), ("数学2班", "数学系"), ("数学1班", "")):
+        r.fill(form, {"TxtClass": cls, "TxtDepartment": dept})
+        r.run({"click": form + ".CmdDeleteClass"})
+        assert r.shown[-1]["buttons"] == "OK" and class_named(cls, dept) in r.last_box(), r.shown[-1]
+        assert r.d.dump(form)["TxtClass"].get("focus"), cls
+    assert r.state() == before
+
+
+def defaults_keep_the_data(r):
+    """Enter on either deletion question answers 否: nothing is deleted."""
+    r.fresh("s01")
+    form = r.open_list("按班级和系别", TxtQryClass="数学1班", TxtQryDepartment="数学系")
+    before, grid = r.state(), r.grid(form)
+    for button in ("CmdDelect", "CmdDeleteClass"):
+        r.click_id(form, "2024003")
+        out = r.d.step({"click": form + "." + button})
+        asked = [x["msgbox"] for x in out if "msgbox" in x]
+        assert len(asked) == 1 and asked[0]["buttons"] == "YesNo", asked
+        assert asked[0].get("unanswered") and asked[0]["answer"] == "No", asked
+        assert r.state() == before and r.grid(form) == grid, button
+
+
+def highlighted_row(r):
+    """The boxes follow the highlighted row, by mouse or keyboard, and a
+    modify changes that row's user or nobody."""
+    r.fresh("s01")
+    form = r.open_list("按班级和系别", TxtQryClass="数学1班", TxtQryDepartment="数学系")
+    ids = r.ids(form)
+    # (row clicked, keys pressed on the grid, the ID then highlighted)
+    moves = [("2024003", ["Up", "Up"], "2024001"), ("2024001", ["Down"], "2024002"),
+             ("2024a1", ["Up"], "2024A05"), ("2024001", ["PageDown"], "2024a1")]
+    for clicked, keys, now in moves:
+        r.click_id(form, clicked)
+        for k in keys:
+            r.run({"press": form + ".GrdTBL", "key": k})
+        boxes = r.boxes_of(form)
+        assert boxes["TxtID"] == now and boxes["TxtName"] == USERS[now]["name"], (clicked, keys, boxes)
+    # Click A, Down, rename: the row below is renamed, A stays as it was.
+    r.click_id(form, "2024001")
+    r.run({"press": form + ".GrdTBL", "key": "Down"})
+    a = r.user("2024001")
+    r.run({"type": form + ".TxtName", "text": "改名"})
+    r.run({"click": form + ".CmdModify"})
+    assert r.last_box() == "修改信息成功！", r.boxes[-2:]
+    assert r.user("2024002")[0] == "改名" and r.user("2024001") == a
+    assert r.grid(form)[3][3] == "改名" and r.grid(form)[2][3] == "张三"
+    # Boxes that no longer match the highlighted row change nobody.
+    r.click_id(form, "2024001")
+    before = r.state()
+    for box, text in (("TxtID", "2024003"), ("TxtID", "")):
+        r.click_id(form, "2024001")
+        r.run({"type": form + "." + box, "text": text})
+        r.run({"type": form + ".TxtName", "text": "不该改"})
+        r.run({"click": form + ".CmdModify"})
+        assert r.last_box() == NOT_SELECTED and r.state() == before, (box, text)
+    assert r.ids(form) == ids
 
 
 def hostile(r):
@@ -369,12 +436,13 @@ def hostile(r):
                                 ("TxtDepartment", "CmdDeleteClass")):
                 r.click_id(form, "2024003")
                 r.run({"type": "%s.%s" % (form, box), "text": h})
-                before = r.state()
-                r.run({"answer": ["Yes"]})
+                before, asked = r.state(), len(r.shown)
                 r.run({"click": "%s.%s" % (form, button)})
                 assert r.state() == before, (actor, button, box, h)
-        # The one message that quotes what was typed, the ID, says nothing more.
-        r.boxes = [b for b in r.boxes if not b.startswith("没有学号为 ")]
+                assert all(b["buttons"] == "OK" for b in r.shown[asked:]), (actor, button, box, h)
+        # The messages that quote what was typed, an ID or a class, say
+        # nothing more.
+        r.boxes = [b for b in r.boxes if not b.startswith(("没有学号为 ", "班级中没有您可以删除的用户："))]
         r.no_sql_in_messages()
     # The list's query values: only exact matches, within the reach of t2
     # (whose prefix holds "_").
@@ -420,15 +488,17 @@ def main(driver_exe, init_exe, tool_exe):
     try:
         listing(r)
         modify(r)
+        highlighted_row(r)
         delete(r)
+        defaults_keep_the_data(r)
         delete_class(r)
         export_and_side_by_side(r)
         hostile(r)
         r.no_sql_in_messages()
-        # The question before a deletion, and the list's own messages.
+        # The questions before a deletion, and the list's own messages.
         for box in r.shown:
-            if box["text"] == QUESTION:
-                assert (box["title"], box["buttons"]) == ("删除数据", "YesNo"), box
+            if box["buttons"] == "YesNo":
+                assert box["title"] == "删除数据", box
             elif box["text"] != "请选择查询类型！":
                 assert (box["title"], box["buttons"]) == ("提示", "OK"), box
     finally:
