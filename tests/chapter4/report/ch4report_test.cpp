@@ -60,13 +60,20 @@ TEST_F(Ch4Report, SumsListsAndVerdicts) {
 
 TEST_F(Ch4Report, EmptyListsMoveTheLaterRowsUp) {
   // Every point fair: the good and the poor rows go, the rows below rise
-  // 480 twips for each.
+  // 480 twips for each; the fair row, every point in it, takes two lines
+  // (its words go on under the list), and the rows below make room for its
+  // second.
   setRecord({0, 3, 15, 5, 15, 6, 5, 5, 3});
   vb::Form* f = openReport(70);
   for (int i : {19, 20, 21, 25, 26, 27}) EXPECT_FALSE(f->ctl(vb::arrayName("Label1", i))->isVisible()) << i;
   EXPECT_NEAR(twips::top(f->ctl("Label1(22)")), 5160 - 480, 1);
-  EXPECT_NEAR(twips::top(f->ctl("Label1(28)")), 6120 - 960, 1);
-  EXPECT_NEAR(twips::top(f->ctl("Label1(33)")), 6600 - 960, 1);
+  QWidget* list = f->ctl("Label1(23)");
+  QWidget* words = f->ctl("Label1(24)");
+  EXPECT_EQ(words->x(), list->x());
+  const double second = twips::top(words) - twips::top(list);
+  EXPECT_GT(second, 200);
+  EXPECT_NEAR(twips::top(f->ctl("Label1(28)")), 6120 - 960 + second, 15);
+  EXPECT_NEAR(twips::top(f->ctl("Label1(33)")), 6600 - 960 + second, 15);
 }
 
 TEST_F(Ch4Report, VerdictSteps) {
