@@ -46,10 +46,10 @@ TEST_P(MainFormLayout, ButtonsFormThePyramid) {
   twips::setScreenSizePx(c.screenPx);
   MainForm* f = loadMain();
   ASSERT_TRUE(f);
-  EXPECT_DOUBLE_EQ(twips::width(f), twips::screenWidth());
-  EXPECT_DOUBLE_EQ(twips::height(f), twips::screenHeight());
-  EXPECT_DOUBLE_EQ(twips::left(f), 10);
-  EXPECT_DOUBLE_EQ(twips::top(f), 10);
+  // The window takes the screen less its frame; the buttons keep the
+  // screen's layout.
+  f->show();
+  EXPECT_EQ(f->frameGeometry(), QRect(QPoint(0, 0), c.screenPx));
   for (int i = 0; i < 6; ++i) {
     SCOPED_TRACE(i);
     QWidget* b = f->ctl(vb::arrayName(QStringLiteral("Command1"), i));
