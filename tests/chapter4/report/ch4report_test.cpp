@@ -7,6 +7,7 @@
 #include "tests/chapter4/solutions/solution_fixture.h"
 #include "shell/testrecord.h"
 #include "platform/twips.h"
+#include "tests/tools/layout_check.h"
 #include "tests/tools/report_maxima.h"
 #include "chapter4/paper/ch4paper.h"
 
@@ -74,6 +75,20 @@ TEST_F(Ch4Report, EmptyListsMoveTheLaterRowsUp) {
   EXPECT_GT(second, 200);
   EXPECT_NEAR(twips::top(f->ctl("Label1(28)")), 6120 - 960 + second, 15);
   EXPECT_NEAR(twips::top(f->ctl("Label1(33)")), 6600 - 960 + second, 15);
+}
+
+// Every knowledge point weak, the longest list there is: on a 1024 x 768
+// screen the window fits it and every line of the report stays inside the
+// window, the words after the list on a line of their own.
+TEST_F(Ch4Report, EveryPointWeakStaysInsideTheWindowAt1024x768) {
+  twips::setScreenSizePx(QSize(1024, 768));
+  setRecord({0, 0, 3, 0, 5, 0, 0, 0, 0}, 8);
+  vb::Form* f = openReport(8);
+  EXPECT_EQ(cap(f, "Label1(26)"), "向量的运算、向量组的线性相关性、最大无关组、方程组解的结构、向量空间的基与坐标、"
+                                  "过渡矩阵、几何题、证明题");
+  EXPECT_TRUE(QRect(0, 0, 1024, 768).contains(f->frameGeometry()));
+  layoutcheck::expectInside(f);
+  EXPECT_GT(f->ctl("Label1(27)")->y(), f->ctl("Label1(26)")->y());
 }
 
 TEST_F(Ch4Report, VerdictSteps) {
