@@ -12,6 +12,7 @@
 #include "chapter2/chapter2.h"
 #include "chapter2/form/form20.h"
 #include "proof/window/proofwindow.h"
+#include "tests/proof/fixed_host.h"
 #include "tests/tools/focus_mark.h"
 #include "tests/tools/sheet_fixture.h"
 
@@ -19,19 +20,6 @@ namespace proofkeys {
 
 using proof::ProofWindow;
 using sheettest::flush;
-
-// No test window: the window alone with a fixed order.
-class NoTestWindow : public proof::ProofHost {
- public:
-  explicit NoTestWindow(const std::array<int, 26>& order) { in_.order = order; }
-  proof::ProofInput input() const override { return in_; }
-  QObject* testWindow() const override { return nullptr; }
-  bool writeAnswer(const std::string&, const QString&) override { return false; }
-  QString readAnswer(const std::string&) const override { return {}; }
-
- private:
-  proof::ProofInput in_;
-};
 
 class ProofKeys : public sheettest::DesignScreenTest {
  protected:
@@ -43,7 +31,7 @@ class ProofKeys : public sheettest::DesignScreenTest {
   // Display position p shows step kOrder[p]: 1 shows step 3, 2 step 0, ...
   static constexpr std::array<int, 26> kOrder{0, 3, 0, 6, 1, 5, 2, 4};
   std::unique_ptr<ProofWindow> window() {
-    auto w = std::make_unique<ProofWindow>(*proof::descriptor("Frmch2t18"), std::make_unique<NoTestWindow>(kOrder));
+    auto w = std::make_unique<ProofWindow>(*proof::descriptor("Frmch2t18"), std::make_unique<prooftest::FixedHost>(kOrder));
     w->Form_Load();
     w->show();
     w->activateWindow();

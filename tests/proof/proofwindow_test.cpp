@@ -22,6 +22,7 @@
 #include "platform/formula/formula_view.h"
 #include "proof/model/terms.h"
 #include "proof/window/proofwindow.h"
+#include "tests/proof/fixed_host.h"
 #include "tests/tools/sheet_fixture.h"
 
 namespace {
@@ -77,17 +78,7 @@ class ProofWindowTest : public sheettest::DesignScreenTest {
 };
 
 // A window handed a fixed order and no test window to write to.
-class FixedHost : public proof::ProofHost {
- public:
-  explicit FixedHost(const std::array<int, 26>& order) { in_.order = order; }
-  proof::ProofInput input() const override { return in_; }
-  QObject* testWindow() const override { return nullptr; }
-  bool writeAnswer(const std::string&, const QString&) override { return false; }
-  QString readAnswer(const std::string&) const override { return {}; }
-
- private:
-  proof::ProofInput in_;
-};
+using prooftest::FixedHost;
 
 std::unique_ptr<ProofWindow> fixedWindow(const char* name, const std::array<int, 26>& order) {
   auto w = std::make_unique<ProofWindow>(*proof::descriptor(name), std::make_unique<FixedHost>(order));

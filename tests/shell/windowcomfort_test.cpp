@@ -18,6 +18,7 @@
 #include "platform/formula/matrix_box.h"
 #include "shell/testframe.h"
 #include "shell/wraprows.h"
+#include "tests/shell/fixture_config.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace comforttest {
@@ -29,17 +30,8 @@ namespace comforttest {
 class ComfortTest : public shell::TestFrame {
  public:
   static constexpr int kProblems = 24;
-  static shell::TestFrameConfig config() {
-    shell::TestFrameConfig c;
-    c.formName = QStringLiteral("TComfort");
-    c.caption = QStringLiteral("测试");
-    c.titleName = QStringLiteral("Label3");
-    c.confirmTitle = QStringLiteral("测试");
-    c.test = shell::TestId::Ch3;
-    c.reportForm = QStringLiteral("TRep");
-    return c;
-  }
-  ComfortTest() : TestFrame(config()) {
+  ComfortTest()
+      : TestFrame(shelltest::fixtureConfig(QStringLiteral("TComfort"), shell::TestId::Ch3, QStringLiteral("TRep"))) {
     shell::Sheet& s = sheet();
     s.heading(QStringLiteral("Label36"), QStringLiteral("二、填空题"), 0);
     s.problem(QStringLiteral("FrameT(1)"), 360);
