@@ -42,7 +42,8 @@ class ScreenKeeper : public QObject {
 
  protected:
   bool eventFilter(QObject* obj, QEvent* e) override {
-    if (obj != w_) return false;
+    // A window the student maximised is the window manager's to size.
+    if (obj != w_ || w_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return false;
     const QEvent::Type t = e->type();
     // The frame comes with the first move or resize after the window shows.
     if (t == QEvent::Show || ((t == QEvent::Move || t == QEvent::Resize) && w_->isVisible() &&

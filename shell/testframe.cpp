@@ -447,7 +447,8 @@ void TestFrame::refreshReport() {
   vb::Form* report = vb::forms::load(config_.reportForm, [this](vb::Form* f) { vb::setOpener(f, reportButton); });
   if (!report || !shown) return;
   report->move(at);
-  // Shown behind this window: the student is still looking at the paper.
+  // Shown without the focus, which stays with the paper the student is
+  // looking at.
   report->setAttribute(Qt::WA_ShowWithoutActivating);
   report->show();
   raise();
