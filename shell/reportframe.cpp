@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include "algebra/fraction.h"
+#include "platform/placement.h"
 #include "shell/line.h"
+#include "shell/wraprows.h"
 #include "platform/twips.h"
 
 namespace shell {
@@ -86,8 +88,9 @@ ReportFrame::ReportFrame(const ReportConfig& config)
 void ReportFrame::Form_Load() {
   SolutionFrame::Form_Load();
   if (c_.fullScreen) {
-    move(0, 0);
-    twips::resize(this, twips::screenWidth(), twips::screenHeight());
+    // The screen less its panels and the window's frame.
+    move(vb::availableArea(this).topLeft());
+    resize(vb::roomFor(this));
     // Laid out for a 1024 x 768 screen: on a larger one the page stands
     // where it stood there, around the middle, not in the top left corner.
     offsetCanvas((twips::screenWidth() - twips::kDesignScreenWidth) / 2, (twips::screenHeight() - twips::kDesignScreenHeight) / 2);
@@ -112,7 +115,7 @@ void ReportFrame::Form_Load() {
                  (t == 0 ? QStringLiteral("同学这不是您的真实水平吧！！希望您从头开始，迎头赶上，老师相信您的能力。")
                          : QStringLiteral("同学您这一章学得非常棒！！老师为您高兴，希望您再接再励。")));
     for (int i = 19; i <= kLastRowLabel; ++i) label(i)->hide();
-    fitWidth();
+    fitPage();
     return;
   }
 
@@ -123,7 +126,7 @@ void ReportFrame::Form_Load() {
   setLabel(33, overall.closing);
   twips::setLeft(label(32), right(label(31)) + 40);
   twips::setLeft(label(33), right(label(32)) + 40);
-  fitWidth();
+  fitPage();
 }
 
 void ReportFrame::fillLists(const shell::TestRecord& record) {
@@ -228,15 +231,23 @@ void ReportFrame::buildMaximaObject(const std::vector<QString>& names, const std
   }
 }
 
-void ReportFrame::fitWidth() {
-  if (c_.fullScreen) return;
-  // A window of its design size still shows its longest line whole (a list
-  // of every knowledge point, a long name in the greeting).
-  int right = 0;
-  for (QWidget* w : canvas()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-    if (w->isVisibleTo(this)) right = std::max(right, w->geometry().right());
+void ReportFrame::fitPage() {
   const int margin = twips::toPx(360);
-  if (right + margin > width()) resize(right + margin, height());
+  const QSize room = vb::roomFor(this);
+  auto contentEnd = [this] {
+    QRect content;
+    for (QWidget* w : canvas()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+      if (w->isVisibleTo(this)) content |= QRect(canvas()->mapTo(this, w->pos()), w->size());
+    return content.bottomRight() + QPoint(1, 1);
+  };
+  // A window of its design size grows, as far as the screen allows, to show
+  // its longest line whole (a list of every knowledge point, a long name in
+  // the greeting); lines longer still wrap.
+  if (!c_.fullScreen && contentEnd().x() + margin > width())
+    resize(std::min(contentEnd().x() + margin, room.width()), height());
+  wrapRows(canvas(), canvas()->mapFrom(this, QPoint(width() - margin, 0)).x());
+  if (!c_.fullScreen && contentEnd().y() + margin > height())
+    resize(width(), std::min(contentEnd().y() + margin, room.height()));
 }
 
 }  // namespace shell

@@ -176,7 +176,8 @@ class ReportFrame : public SolutionFrame {
   void drawRules(const ReportTable& t);
   void buildMaximaObject(const std::vector<QString>& names, const std::vector<QString>& maxima);
   void fillLists(const shell::TestRecord& record);
-  void fitWidth();
+  // Fits the page to the window and the window to the screen.
+  void fitPage();
 
   ReportConfig c_;
   vb::ControlArray<vb::Label> labels_;

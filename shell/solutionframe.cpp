@@ -9,6 +9,7 @@
 #include "platform/formula/formula_view.h"
 #include "shell/line.h"
 #include "platform/formula/matrix_box.h"
+#include "platform/placement.h"
 #include "platform/twips.h"
 
 namespace shell {
@@ -85,6 +86,7 @@ SolutionFrame::SolutionFrame(shell::TestId home, const QString& name, const QStr
   setCaption(caption);
   setFont(textFont(12));
   twips::resize(this, clientWidth, clientHeight);
+  vb::keepOnScreen(this);
 }
 
 QString testFormName(shell::TestId test) {
@@ -247,7 +249,7 @@ QString SolutionFrame::trimmedCaptionOf(const QString& form, const QString& labe
   return captionOf(form, label, fallback).trimmed();
 }
 
-vb::Form* openSolution(const QString& formName, SolutionInput input, shell::Source source) {
+vb::Form* openSolution(const QString& formName, SolutionInput input, shell::Source source, QWidget* opener) {
   if (auto* f = dynamic_cast<SolutionFrame*>(vb::forms::find(formName))) {
     const shell::Source wanted = f->bankProblem() > 0 ? source : shell::Source::Chapter;
     if (f->source() == wanted) return vb::forms::show(formName);
@@ -258,6 +260,7 @@ vb::Form* openSolution(const QString& formName, SolutionInput input, shell::Sour
       f->source_ = f->bankProblem() > 0 ? source : shell::Source::Chapter;
       f->input_ = std::move(input);
     }
+    vb::setOpener(form, opener);
   });
 }
 

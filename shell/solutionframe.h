@@ -188,7 +188,7 @@ class SolutionFrame : public vb::Form {
 
  private:
   friend class TextLine;
-  friend vb::Form* openSolution(const QString&, SolutionInput, shell::Source);
+  friend vb::Form* openSolution(const QString&, SolutionInput, shell::Source, QWidget*);
   shell::TestId home_;
   shell::Source source_ = shell::Source::Chapter;
   SolutionInput input_;
@@ -201,8 +201,11 @@ class SolutionFrame : public vb::Form {
 
 // Opens a solution window with the input the paper of `source` produced for
 // it: a window loaded for the other source is unloaded and built again; then
-// it is shown modeless. Returns the window (nullptr for an unknown name).
-vb::Form* openSolution(const QString& formName, SolutionInput input, shell::Source source = shell::Source::Chapter);
+// it is shown modeless, a window built now as a secondary window of the
+// button `opener` (vb::setOpener). Returns the window (nullptr for an unknown
+// name).
+vb::Form* openSolution(const QString& formName, SolutionInput input, shell::Source source = shell::Source::Chapter,
+                       QWidget* opener = nullptr);
 // Without an input, for the windows that still read their test window.
 vb::Form* openSolution(const QString& formName, shell::Source source = shell::Source::Chapter);
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
@@ -13,6 +14,8 @@
 #include <cmath>
 
 #include "platform/appsetup.h"
+#include "platform/formula/matrix_box.h"
+#include "platform/placement.h"
 #include "platform/msgbox.h"
 #include "shell/pictures.h"
 #include "shell/shell.h"
@@ -411,8 +414,9 @@ void TestFrame::submit() {
   if (!generated_ || scored_ || TestTokenCopy != static_cast<int>(TestToken)) return;
   TestTokenCopy += static_cast<int>(rnd::rndInt(10000, 0));
   currentUser().SubmitDate = clk::dateTimeText();
+  // Submitting is final: Enter on the question keeps the paper.
   const msg::Result r = msg::msgBox(QStringLiteral("提交后就不能再修改了，确定提交吗？"), msg::Buttons::YesNo,
-                                    msg::Icon::None, config_.confirmTitle, this);
+                                    msg::Icon::None, config_.confirmTitle, this, msg::Result::No);
   if (r != msg::Result::Yes) {
     // No keeps the paper as it is, answers and clock included; the next
     // press asks again.
@@ -440,10 +444,11 @@ void TestFrame::refreshReport() {
   const bool shown = old->isVisible() && !old->isMinimized();
   const QPoint at = old->pos();
   vb::forms::unload(config_.reportForm);
-  vb::Form* report = vb::forms::load(config_.reportForm);
+  vb::Form* report = vb::forms::load(config_.reportForm, [this](vb::Form* f) { vb::setOpener(f, reportButton); });
   if (!report || !shown) return;
   report->move(at);
-  // Shown behind this window: the student is still looking at the paper.
+  // Shown without the focus, which stays with the paper the student is
+  // looking at.
   report->setAttribute(Qt::WA_ShowWithoutActivating);
   report->show();
   raise();
@@ -486,7 +491,8 @@ void TestFrame::closeEvent(QCloseEvent* e) {
 }
 
 void TestFrame::openReport() {
-  if (!config_.reportForm.isEmpty()) vb::forms::show(config_.reportForm);
+  if (!config_.reportForm.isEmpty())
+    vb::forms::show(config_.reportForm, [this](vb::Form* f) { vb::setOpener(f, reportButton); });
 }
 
 void TestFrame::Timer1_Timer() {
@@ -594,6 +600,17 @@ void TestFrame::orderTabs() {
                      [](const Item& a, const Item& b) { return a.r.left() < b.r.left(); });
     first = end;
   }
+  // The boxes of one grid (a matrix, a column vector) are read as a whole,
+  // where its first box comes: vectors side by side are not read across.
+  QHash<const QWidget*, size_t> firstOf;
+  auto unit = [](const Item& i) -> const QWidget* {
+    QWidget* p = i.w->parentWidget();
+    return qobject_cast<fx::MatrixBox*>(p) ? p : i.w;
+  };
+  for (size_t k = 0; k < items.size(); ++k)
+    if (!firstOf.contains(unit(items[k]))) firstOf.insert(unit(items[k]), k);
+  std::stable_sort(items.begin(), items.end(),
+                   [&](const Item& a, const Item& b) { return firstOf.value(unit(a)) < firstOf.value(unit(b)); });
   QWidget* prev = reportButton;
   QWidget::setTabOrder(generateButton, submitButton);
   QWidget::setTabOrder(submitButton, reportButton);

@@ -73,6 +73,7 @@ class ProofWindow : public vb::Form {
   void setplay();
   void relayout();
   void showMarks();
+  void enableButtons();
   void fitArea(vb::Frame* area, vb::VScrollBar* bar, double contentBottom);
 
   const Descriptor& d_;

@@ -61,7 +61,8 @@ def hand_back(d, window, order):
         last(d.step({"click": "%s.Frame2(%d)" % (window, s - 1)}))
         last(d.step({"click": window + ".Command1"}))
     last(d.step({"click": window + ".Command5"}))
-    assert last(d.step({"get": window}))["minimized"] is True
+    # Out of the way, hidden: minimised it would take its test window along.
+    assert last(d.step({"get": window}))["visible"] is False
 
 
 def run(d, form, seed, opener, window, box, order, colour):
@@ -71,7 +72,8 @@ def run(d, form, seed, opener, window, box, order, colour):
     accepted, steps = content(window)
     check_window(d, window, steps)
     hand_back(d, window, order)
-    # Minimised, it still takes clicks: a step marked and unmarked again.
+    # Shown again by its button, with its list: a step marked and unmarked.
+    last(d.step({"click": form + "." + opener}))
     last(d.step({"click": window + ".Frame2(0)"}))
     assert last(d.step({"get": window + ".Frame2(0)"}))["backcolor"] == "#DCDCDC"
     last(d.step({"click": window + ".Frame2(0)"}))

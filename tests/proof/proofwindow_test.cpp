@@ -22,6 +22,7 @@
 #include "platform/formula/formula_view.h"
 #include "proof/model/terms.h"
 #include "proof/window/proofwindow.h"
+#include "tests/proof/fixed_host.h"
 #include "tests/tools/sheet_fixture.h"
 
 namespace {
@@ -77,17 +78,7 @@ class ProofWindowTest : public sheettest::DesignScreenTest {
 };
 
 // A window handed a fixed order and no test window to write to.
-class FixedHost : public proof::ProofHost {
- public:
-  explicit FixedHost(const std::array<int, 26>& order) { in_.order = order; }
-  proof::ProofInput input() const override { return in_; }
-  QObject* testWindow() const override { return nullptr; }
-  bool writeAnswer(const std::string&, const QString&) override { return false; }
-  QString readAnswer(const std::string&) const override { return {}; }
-
- private:
-  proof::ProofInput in_;
-};
+using prooftest::FixedHost;
 
 std::unique_ptr<ProofWindow> fixedWindow(const char* name, const std::array<int, 26>& order) {
   auto w = std::make_unique<ProofWindow>(*proof::descriptor(name), std::make_unique<FixedHost>(order));
@@ -133,15 +124,17 @@ TEST_F(ProofWindowTest, LivesBesideItsTestWindow) {
   // The paper's order.
   for (int p = 1; p <= 7; ++p) EXPECT_EQ(w->list().stepAt(p), f->paper()->StepOrder[p]) << p;
 
-  // The hand-back replaces the text and minimises.
+  // The hand-back replaces the text and gets out of the way: hidden, not
+  // minimised, which would take the test window along.
   f->findChild<QLineEdit*>(QStringLiteral("TxtCh2T18(0)"))->setText(QStringLiteral("typed"));
   handBack(w, {5, 2, 7});
   EXPECT_EQ(boxText(f, "TxtCh2T18(0)"), QStringLiteral("5,2,7"));
-  EXPECT_TRUE(w->isMinimized());
+  EXPECT_TRUE(w->isHidden());
+  EXPECT_TRUE(f->isVisible());
   // The opener shows the same window with the same list.
   press(f, QStringLiteral("CmdCh2ZMT"));
   EXPECT_EQ(proofWindow("Frmch2t18"), w);
-  EXPECT_FALSE(w->isMinimized());
+  EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(w->list().commaList(), "5,2,7");
   // A second hand-back replaces the text again.
   handBack(w, {1});
@@ -161,12 +154,13 @@ TEST_F(ProofWindowTest, LivesBesideItsTestWindow) {
   EXPECT_EQ(w->list().commaList(), "5,2,7,1");
   handBack(w, {4});
   EXPECT_EQ(boxText(f, "TxtCh2T18(0)"), QStringLiteral("5,2,7,1,4"));
-  // After the submit a hand-back changes nothing but still minimises.
+  // After the submit a hand-back changes nothing but still hides.
   submit(f);
   ASSERT_TRUE(f->scored());
+  press(f, QStringLiteral("CmdCh2ZMT"));
   handBack(w, {6});
   EXPECT_EQ(boxText(f, "TxtCh2T18(0)"), QStringLiteral("5,2,7,1,4"));
-  EXPECT_TRUE(w->isMinimized());
+  EXPECT_TRUE(w->isHidden());
 
   // Generate unloads; the next opening has the new order and an empty list.
   rnd::setNextSeed(8);
@@ -266,14 +260,18 @@ TEST_F(ProofWindowTest, TheKeyboardBuildsAList) {
     QApplication::sendEvent(w, &down);
     QApplication::sendEvent(w, &up);
   };
-  w->ctl(QStringLiteral("Frame1(0)"))->setFocus(Qt::TabFocusReason);
-  QStringList order{QApplication::focusWidget()->objectName()};
-  for (int i = 0; i < 8; ++i) {
-    key(Qt::Key_Tab);
-    order << QApplication::focusWidget()->objectName();
-  }
-  EXPECT_EQ(order, (QStringList{"Frame1(0)", "VScroll1", "Command1", "Command2", "Command3", "Command4", "Command5",
-                                "Frame1(1)", "VScroll2"}));
+  const auto tabOrder = [&] {
+    w->ctl(QStringLiteral("Frame1(0)"))->setFocus(Qt::TabFocusReason);
+    QStringList order{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 8; ++i) {
+      key(Qt::Key_Tab);
+      order << QApplication::focusWidget()->objectName();
+      if (order.back() == "VScroll2") break;
+    }
+    return order;
+  };
+  // Nothing is selected: the buttons that act on a selection are passed.
+  EXPECT_EQ(tabOrder(), (QStringList{"Frame1(0)", "VScroll1", "Command5", "Frame1(1)", "VScroll2"}));
   w->ctl(QStringLiteral("Frame1(0)"))->setFocus(Qt::TabFocusReason);
   key(Qt::Key_Down);
   key(Qt::Key_Down);
@@ -294,6 +292,10 @@ TEST_F(ProofWindowTest, TheKeyboardBuildsAList) {
   w->ctl(QStringLiteral("Frame1(1)"))->setFocus(Qt::TabFocusReason);
   key(Qt::Key_Down);
   EXPECT_TRUE(w->list().mirrorMarked(w->list().stepAt(2)));
+  w->Frame2_Click(w->list().stepAt(5));
+  EXPECT_EQ(tabOrder(), (QStringList{"Frame1(0)", "VScroll1", "Command1", "Command2", "Command3", "Command4",
+                                     "Command5", "Frame1(1)", "VScroll2"}));
+  w->Frame2_Click(w->list().stepAt(5));
   w->Command2_Click();
   EXPECT_EQ(w->list().commaList(), "2,3");
   w->ctl(QStringLiteral("Command5"))->setFocus(Qt::TabFocusReason);
@@ -319,7 +321,8 @@ TEST_F(ProofWindowTest, AClickOnAFormulaMarksItsStep) {
 }
 
 // A click on the bare preview area hands the wheel to its bar: a notch
-// towards the user scrolls that area alone by the large change.
+// towards the user scrolls that area alone by the desktop's lines, each a
+// large change.
 TEST_F(ProofWindowTest, TheWheelScrollsTheAreaWhoseBarHasTheFocus) {
   auto* w = dynamic_cast<ProofWindow*>(vb::forms::show(QStringLiteral("Frmch3t18_1")));
   ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
@@ -331,9 +334,10 @@ TEST_F(ProofWindowTest, TheWheelScrollsTheAreaWhoseBarHasTheFocus) {
                 false);
   QApplication::sendEvent(over, &e);
   flush();
-  EXPECT_EQ(w->ctl<QScrollBar>(QStringLiteral("VScroll2"))->value(), 300);
+  const int notch = QApplication::wheelScrollLines() * 300;
+  EXPECT_EQ(w->ctl<QScrollBar>(QStringLiteral("VScroll2"))->value(), notch);
   EXPECT_EQ(w->ctl<QScrollBar>(QStringLiteral("VScroll1"))->value(), 0);
-  EXPECT_DOUBLE_EQ(twips::top(w->ctl(QStringLiteral("Frame1(1)"))), 790 - 300);
+  EXPECT_DOUBLE_EQ(twips::top(w->ctl(QStringLiteral("Frame1(1)"))), 790 - notch);
   EXPECT_DOUBLE_EQ(twips::top(w->ctl(QStringLiteral("Frame1(0)"))), 790);
 }
 

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <cmath>
 
+#include "tests/shell/fixture_config.h"
 #include "tests/shell/shell_fixture.h"
 #include "shell/testframe.h"
 
@@ -19,14 +20,8 @@ namespace {
 class FixtureTest : public shell::TestFrame {
  public:
   static shell::TestFrameConfig config(bool lineFeed) {
-    shell::TestFrameConfig c;
-    c.formName = QStringLiteral("TFix");
-    c.caption = QStringLiteral("测试");
-    c.titleName = QStringLiteral("Label3");
-    c.confirmTitle = QStringLiteral("测试");
-    c.test = shell::TestId::Ch4;
+    shell::TestFrameConfig c = shelltest::fixtureConfig(QStringLiteral("TFix"), shell::TestId::Ch4, QStringLiteral("TRep"));
     c.enterOnLineFeed = lineFeed;
-    c.reportForm = QStringLiteral("TRep");
     return c;
   }
   explicit FixtureTest(bool lineFeed = false, shell::EnterPast past = shell::EnterPast::Stop, int problems = 3)

@@ -55,7 +55,7 @@ TEST_F(Report, SumsListsAndBandBoundaries) {
   EXPECT_EQ(cap(f, "Label1(33)"), "迎头赶上。");
   for (int i = 19; i <= 33; ++i) EXPECT_TRUE(f->ctl(vb::arrayName("Label1", i))->isVisible()) << i;
   const QSize screen(twips::toPx(twips::screenWidth()), twips::toPx(twips::screenHeight()));
-  EXPECT_EQ(f->size(), screen);
+  EXPECT_EQ(f->frameGeometry().size(), screen);
   layoutcheck::expectReadableLayout(f);
 }
 
@@ -70,7 +70,7 @@ TEST_F(Report, OnALargerScreenThePageStandsWhereItStoodOnTheDesignScreen) {
     const QPoint greeting = f->ctl("Label1(0)")->mapTo(f, QPoint(0, 0));
     EXPECT_NEAR(greeting.x(), twips::toPx(720) + (screen.width() - 1024) / 2, 1) << screen.width();
     EXPECT_NEAR(greeting.y(), twips::toPx(600) + (screen.height() - 768) / 2, 1) << screen.height();
-    EXPECT_EQ(f->size(), screen);
+    EXPECT_EQ(f->frameGeometry().size(), screen);
   }
   twips::setScreenSizePx(QSize(1024, 768));
 }

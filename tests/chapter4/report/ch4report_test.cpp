@@ -7,6 +7,7 @@
 #include "tests/chapter4/solutions/solution_fixture.h"
 #include "shell/testrecord.h"
 #include "platform/twips.h"
+#include "tests/tools/layout_check.h"
 #include "tests/tools/report_maxima.h"
 #include "chapter4/paper/ch4paper.h"
 
@@ -60,13 +61,34 @@ TEST_F(Ch4Report, SumsListsAndVerdicts) {
 
 TEST_F(Ch4Report, EmptyListsMoveTheLaterRowsUp) {
   // Every point fair: the good and the poor rows go, the rows below rise
-  // 480 twips for each.
+  // 480 twips for each; the fair row, every point in it, takes two lines
+  // (its words go on under the list), and the rows below make room for its
+  // second.
   setRecord({0, 3, 15, 5, 15, 6, 5, 5, 3});
   vb::Form* f = openReport(70);
   for (int i : {19, 20, 21, 25, 26, 27}) EXPECT_FALSE(f->ctl(vb::arrayName("Label1", i))->isVisible()) << i;
   EXPECT_NEAR(twips::top(f->ctl("Label1(22)")), 5160 - 480, 1);
-  EXPECT_NEAR(twips::top(f->ctl("Label1(28)")), 6120 - 960, 1);
-  EXPECT_NEAR(twips::top(f->ctl("Label1(33)")), 6600 - 960, 1);
+  QWidget* list = f->ctl("Label1(23)");
+  QWidget* words = f->ctl("Label1(24)");
+  EXPECT_EQ(words->x(), list->x());
+  const double second = twips::top(words) - twips::top(list);
+  EXPECT_GT(second, 200);
+  EXPECT_NEAR(twips::top(f->ctl("Label1(28)")), 6120 - 960 + second, 15);
+  EXPECT_NEAR(twips::top(f->ctl("Label1(33)")), 6600 - 960 + second, 15);
+}
+
+// Every knowledge point weak, the longest list there is: on a 1024 x 768
+// screen the window fits it and every line of the report stays inside the
+// window, the words after the list on a line of their own.
+TEST_F(Ch4Report, EveryPointWeakStaysInsideTheWindowAt1024x768) {
+  twips::setScreenSizePx(QSize(1024, 768));
+  setRecord({0, 0, 3, 0, 5, 0, 0, 0, 0}, 8);
+  vb::Form* f = openReport(8);
+  EXPECT_EQ(cap(f, "Label1(26)"), "向量的运算、向量组的线性相关性、最大无关组、方程组解的结构、向量空间的基与坐标、"
+                                  "过渡矩阵、几何题、证明题");
+  EXPECT_TRUE(QRect(0, 0, 1024, 768).contains(f->frameGeometry()));
+  layoutcheck::expectInside(f);
+  EXPECT_GT(f->ctl("Label1(27)")->y(), f->ctl("Label1(26)")->y());
 }
 
 TEST_F(Ch4Report, VerdictSteps) {
