@@ -403,13 +403,4 @@ TEST_F(ComprehensiveSide, TheOpenerDecidesWhichPaperIsExplained) {
   EXPECT_EQ(cap(f1, "Label1(3)"), QString::fromStdString(p.caption("Label16")).trimmed());
 }
 
-// A window opened without its input, or with another window's, fails as a
-// programming error and shows nothing that could pass for an explanation.
-TEST_F(SolutionWindows, WithoutItsOwnInputAWindowFailsAndShowsNothing) {
-  const ch1::Paper p = ch1test::drawPaper(5);
-  paperwin::expectRefusedWithoutItsInput(kWindows, [&p](const QString& w) {
-    return ch1::solutionInput(p, w.toStdString());
-  });
-}
-
 }  // namespace

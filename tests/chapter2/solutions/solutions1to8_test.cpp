@@ -28,8 +28,8 @@ class Solutions1to8 : public ch2test::SolutionWindows<ch2::registerSolutions1to8
   static void expectAgreesWithPaper(const ch2::Paper& p);
 };
 
-// Every window, opened as the stand-in Form20's buttons open it, against the
-// captions of its paper.
+// Every window, opened with what the paper hands it as Form20's buttons do,
+// against the captions of its paper.
 void Solutions1to8::expectAgreesWithPaper(const ch2::Paper& p) {
   auto label = [&](const std::string& n) { return q(p.caption(n)); };
 
