@@ -17,7 +17,8 @@
 // (Source::Comprehensive), with the input the comprehensive paper produces
 // for that bank problem, of the same type.
 // The opener decides, never a flag left over from an earlier test:
-//     shell::openSolution("Frm4T11", {zh::t38Input(paper), 12}, shell::Source::Comprehensive);
+//     shell::openSolution("Frm4T11", {zh::solutionInput(paper, "Frm4T11"), 14},
+//                         shell::Source::Comprehensive);
 // loads the window for that source with that input (unloading it first when
 // it is loaded for the other one) and shows it. The comprehensive paper's
 // input carries the running number of the bank problem on that paper, which
@@ -30,7 +31,7 @@
 //     Form4() : SolutionFrame(shell::TestId::Ch1, "Form4", "第4题解答", 7275, 6315, /*bankProblem=*/2) {}
 //     void Form_Load() override {
 //       SolutionFrame::Form_Load();          // comprehensive caption
-//       const auto& s = shared();            // the source's record
+//       const T4Input& in = input<T4Input>();  // what the paper handed it
 //       auto row = line(360, 480);           // a line: left cursor at 360
 //       row.text(QStringLiteral("由克拉默法则知，齐次线性方程组"));   // Label1(0)
 //       row.formula(QStringLiteral("a_{i1}x_1+\\cdots=0"));

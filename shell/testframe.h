@@ -162,7 +162,7 @@ class TestFrame : public vb::Form {
   // At load, before the sheet is laid out: design texts and states of the
   // sheet's own controls.
   virtual void loadSheet() {}
-  // Before the generators: clear keys and points of the record.
+  // Before the generators: clear what the last paper left.
   virtual void resetPaper() {}
   // Empty and whiten the answer boxes (by default every box of the sheet).
   virtual void SetNull();

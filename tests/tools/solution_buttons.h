@@ -25,6 +25,7 @@
 #include "platform/msgbox.h"
 #include "shell/solutionframe.h"
 #include "shell/testframe.h"
+#include "tests/tools/paper_windows.h"
 
 namespace solutionbuttons {
 
@@ -92,6 +93,15 @@ void expectEveryButtonExplainsItsPaper(Window* f, const std::vector<std::uint64_
     }
   }
   for (const auto& [name, rows] : table) EXPECT_TRUE(reached.count(name)) << "no button reached " << name.toStdString();
+}
+
+// Every window of the table opened without its input, or with another
+// window's of another type (inputOf: what a paper hands each), fails.
+template <class Table>
+void expectEveryWindowRefusesAWrongInput(const Table& table, const paperwin::Inputs& inputOf) {
+  QStringList windows;
+  for (const auto& [name, rows] : table) windows << name;
+  paperwin::expectRefusedWithoutItsInput(windows, inputOf);
 }
 
 }  // namespace solutionbuttons

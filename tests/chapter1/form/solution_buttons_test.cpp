@@ -6,7 +6,6 @@
 #include "chapter1/form/form0.h"
 #include "chapter1/paper/inputs.h"
 #include "shell/solutionframe.h"
-#include "tests/tools/paper_windows.h"
 #include "tests/tools/sheet_fixture.h"
 #include "tests/tools/solution_buttons.h"
 
@@ -60,9 +59,8 @@ TEST_F(Ch1SolutionButtons, EachOpensItsWindowOnTheSubmittedPaper) {
 // Each window opened without its input, or with another window's, fails.
 TEST_F(Ch1SolutionButtons, WithoutItsOwnInputNoWindowOpens) {
   const ch1::Paper p = paperwin::drawPaper(ch1::generate, 9, true);
-  QStringList windows;
-  for (const auto& [w, rows] : table()) windows << w;
-  paperwin::expectRefusedWithoutItsInput(windows, [&p](const QString& w) { return ch1::solutionInput(p, w.toStdString()); });
+  solutionbuttons::expectEveryWindowRefusesAWrongInput(
+      table(), [&p](const QString& w) { return ch1::solutionInput(p, w.toStdString()); });
 }
 
 }  // namespace ch1buttons

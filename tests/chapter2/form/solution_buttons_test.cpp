@@ -5,7 +5,6 @@
 #include "chapter2/chapter2.h"
 #include "chapter2/form/form20.h"
 #include "chapter2/paper/inputs.h"
-#include "tests/tools/paper_windows.h"
 #include "tests/tools/sheet_fixture.h"
 #include "tests/tools/solution_buttons.h"
 
@@ -56,9 +55,8 @@ TEST_F(Ch2SolutionButtons, EachOpensItsWindowOnTheSubmittedPaper) {
 // Each window opened without its input, or with another window's, fails.
 TEST_F(Ch2SolutionButtons, WithoutItsOwnInputNoWindowOpens) {
   const ch2::Paper p = paperwin::drawPaper(ch2::generate, 9);
-  QStringList windows;
-  for (const auto& [w, rows] : table()) windows << w;
-  paperwin::expectRefusedWithoutItsInput(windows, [&p](const QString& w) { return ch2::solutionInput(p, w.toStdString()); });
+  solutionbuttons::expectEveryWindowRefusesAWrongInput(
+      table(), [&p](const QString& w) { return ch2::solutionInput(p, w.toStdString()); });
 }
 
 }  // namespace ch2buttons

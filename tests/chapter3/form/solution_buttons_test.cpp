@@ -5,7 +5,6 @@
 #include "chapter3/chapter3.h"
 #include "chapter3/form/form30.h"
 #include "chapter3/paper/inputs.h"
-#include "tests/tools/paper_windows.h"
 #include "tests/tools/sheet_fixture.h"
 #include "tests/tools/solution_buttons.h"
 
@@ -63,9 +62,8 @@ TEST_F(Ch3SolutionButtons, EachOpensItsWindowOnTheSubmittedPaper) {
 // Each window opened without its input, or with another window's, fails.
 TEST_F(Ch3SolutionButtons, WithoutItsOwnInputNoWindowOpens) {
   const ch3::Paper p = paperwin::drawPaper(ch3::generate, 9);
-  QStringList windows;
-  for (const auto& [w, rows] : table()) windows << w;
-  paperwin::expectRefusedWithoutItsInput(windows, [&p](const QString& w) { return ch3::solutionInput(p, w.toStdString()); });
+  solutionbuttons::expectEveryWindowRefusesAWrongInput(
+      table(), [&p](const QString& w) { return ch3::solutionInput(p, w.toStdString()); });
 }
 
 }  // namespace ch3buttons

@@ -5,7 +5,6 @@
 #include "chapter4/chapter4.h"
 #include "chapter4/form/form40.h"
 #include "chapter4/paper/inputs.h"
-#include "tests/tools/paper_windows.h"
 #include "tests/tools/sheet_fixture.h"
 #include "tests/tools/solution_buttons.h"
 
@@ -61,9 +60,8 @@ TEST_F(Ch4SolutionButtons, EachOpensItsWindowOnTheSubmittedPaper) {
 // Each window opened without its input, or with another window's, fails.
 TEST_F(Ch4SolutionButtons, WithoutItsOwnInputNoWindowOpens) {
   const ch4::Paper p = paperwin::drawPaper(ch4::generate, 9);
-  QStringList windows;
-  for (const auto& [w, rows] : table()) windows << w;
-  paperwin::expectRefusedWithoutItsInput(windows, [&p](const QString& w) { return ch4::solutionInput(p, w.toStdString()); });
+  solutionbuttons::expectEveryWindowRefusesAWrongInput(
+      table(), [&p](const QString& w) { return ch4::solutionInput(p, w.toStdString()); });
 }
 
 }  // namespace ch4buttons

@@ -5,7 +5,6 @@
 #include "chapter5/chapter5.h"
 #include "chapter5/form/form50.h"
 #include "chapter5/paper/inputs.h"
-#include "tests/tools/paper_windows.h"
 #include "tests/tools/sheet_fixture.h"
 #include "tests/tools/solution_buttons.h"
 
@@ -61,9 +60,8 @@ TEST_F(Ch5SolutionButtons, EachOpensItsWindowOnTheSubmittedPaper) {
 // Each window opened without its input, or with another window's, fails.
 TEST_F(Ch5SolutionButtons, WithoutItsOwnInputNoWindowOpens) {
   const ch5::Paper p = paperwin::drawPaper(ch5::generate, 9);
-  QStringList windows;
-  for (const auto& [w, rows] : table()) windows << w;
-  paperwin::expectRefusedWithoutItsInput(windows, [&p](const QString& w) { return ch5::solutionInput(p, w.toStdString()); });
+  solutionbuttons::expectEveryWindowRefusesAWrongInput(
+      table(), [&p](const QString& w) { return ch5::solutionInput(p, w.toStdString()); });
 }
 
 }  // namespace ch5buttons
