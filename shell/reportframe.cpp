@@ -102,12 +102,11 @@ void ReportFrame::Form_Load() {
   setLabel(0, QStringLiteral("亲爱的") + name + QStringLiteral("同学："));
 
   const bool summed = !c_.totalSum.tscore.empty() || !c_.totalSum.zsd.empty();
-  const QString total = QString::number(summed ? c_.totalSum.of(record) : record.TestScore);
-  setLabel(4, total);
+  const int t = summed ? c_.totalSum.of(record) : record.TestScore;
+  setLabel(4, QString::number(t));
   // A total of three digits (or a longer text) would run into the words
   // after it at their designed place.
   twips::setLeft(label(5), std::max(twips::left(label(5)), right(label(4)) + 40));
-  const double t = summed ? c_.totalSum.of(record) : record.TestScore;
   if (t == 0 || t == 100) {
     setLabel(18,
              QStringLiteral("亲爱的") + name +
