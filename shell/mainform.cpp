@@ -10,6 +10,7 @@
 #include "platform/appsetup.h"
 #include "platform/placement.h"
 #include "platform/twips.h"
+#include "shell/testframe.h"
 
 namespace shell {
 namespace {
@@ -156,7 +157,9 @@ void MainForm::paintEvent(QPaintEvent*) {
 
 void MainForm::Command1_Click(int Index) {
   if (Index < 0 || Index > 5) return;
-  vb::forms::show(QString::fromLatin1(kTests[Index].form));
+  vb::forms::show(QString::fromLatin1(kTests[Index].form), [this](vb::Form* f) {
+    if (auto* test = dynamic_cast<TestFrame*>(f)) test->setStudent(student_);
+  });
 }
 
 void MainForm::Label1_Click() { vb::forms::show(QStringLiteral("Frmzhongxjj")); }

@@ -4,7 +4,6 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "algebra/fraction.h"
 #include "platform/placement.h"
 #include "shell/line.h"
 #include "shell/wraprows.h"
@@ -29,7 +28,7 @@ QString label1(int i) { return vb::arrayName(QStringLiteral("Label1"), i); }
 
 }  // namespace
 
-int RecordSum::of(const shell::TestRecord& r) const {
+int RecordSum::of(const shell::Submission& r) const {
   int sum = 0;
   for (int k : tscore) sum += r.TScore[static_cast<size_t>(k)];
   for (int k : zsd) sum += r.ZsdScore[static_cast<size_t>(k)];
@@ -95,20 +94,22 @@ void ReportFrame::Form_Load() {
     // where it stood there, around the middle, not in the top left corner.
     offsetCanvas((twips::screenWidth() - twips::kDesignScreenWidth) / 2, (twips::screenHeight() - twips::kDesignScreenHeight) / 2);
   }
-  const shell::TestRecord& record = shell::testRecord(c_.test);
+  if (!submission_ || submission_->test != c_.test) {
+    missingInput(QStringLiteral("a submission of its test"));
+    return;
+  }
+  const shell::Submission& record = *submission_;
   build(record);
 
-  const QString form = testFormName(c_.test);
-  const QString name = trimmedCaptionOf(form, QStringLiteral("LblName"));
+  const QString name = record.student.StuName.trimmed();
   setLabel(0, QStringLiteral("亲爱的") + name + QStringLiteral("同学："));
 
-  const QString total =
-      c_.totalLabel.isEmpty() ? QString::number(c_.totalSum.of(record)) : trimmedCaptionOf(form, c_.totalLabel);
-  setLabel(4, total);
+  const bool summed = !c_.totalSum.tscore.empty() || !c_.totalSum.zsd.empty();
+  const int t = summed ? c_.totalSum.of(record) : record.TestScore;
+  setLabel(4, QString::number(t));
   // A total of three digits (or a longer text) would run into the words
   // after it at their designed place.
   twips::setLeft(label(5), std::max(twips::left(label(5)), right(label(4)) + 40));
-  const double t = alg::val(total.toStdString()).num;
   if (t == 0 || t == 100) {
     setLabel(18,
              QStringLiteral("亲爱的") + name +
@@ -129,7 +130,7 @@ void ReportFrame::Form_Load() {
   fitPage();
 }
 
-void ReportFrame::fillLists(const shell::TestRecord& record) {
+void ReportFrame::fillLists(const shell::Submission& record) {
   QStringList lists[3];  // good, fair, poor
   for (const ReportPoint& p : c_.points) {
     const int maximum = p.maximumIn(record);
@@ -149,7 +150,7 @@ void ReportFrame::fillLists(const shell::TestRecord& record) {
   }
 }
 
-void ReportFrame::build(const shell::TestRecord& record) {
+void ReportFrame::build(const shell::Submission& record) {
   for (const ReportLabel& d : c_.labels) {
     vb::Label* l = text(label1(d.index), d.caption, d.left, d.top);
     if (d.color.isValid()) vb::setForeColor(l, d.color);
@@ -229,6 +230,17 @@ void ReportFrame::buildMaximaObject(const std::vector<QString>& names, const std
     }
     x += widths[static_cast<size_t>(k)];
   }
+}
+
+vb::Form* loadReport(const QString& name, const shell::Submission& submission) {
+  vb::Form* report = vb::forms::load(name, [&submission](vb::Form* f) {
+    if (auto* r = dynamic_cast<ReportFrame*>(f)) r->submission_ = submission;
+  });
+  if (auto* r = dynamic_cast<ReportFrame*>(report); r && r->failed()) {
+    vb::forms::unload(name);
+    return nullptr;
+  }
+  return report;
 }
 
 void ReportFrame::fitPage() {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/fault.h"
 #include "platform/formula/formula_view.h"
 #include "platform/msgbox.h"
 #include "platform/placement.h"
@@ -169,10 +170,7 @@ ProofWindow::ProofWindow(const Descriptor& d, std::unique_ptr<ProofHost> host)
       d_(d),
       host_(std::move(host)),
       content_(content(d.window)),
-      steps_(steps(d)),
-      input_(host_->input()) {
-  build();
-}
+      steps_(steps(d)) {}
 
 ProofWindow::~ProofWindow() = default;
 
@@ -336,6 +334,13 @@ void ProofWindow::buildButtons() {
 }
 
 void ProofWindow::Form_Load() {
+  if (!host_) {
+    failed_ = true;
+    vb::programmingError(name() + QStringLiteral(" loaded without the test window that opens it"));
+    return;
+  }
+  input_ = host_->input();
+  build();
   move(0, 0);
   list_ = std::make_unique<ProofList>(steps_, input_.order);
   enableButtons();
@@ -595,10 +600,11 @@ void ProofWindow::bringIntoView(int area, const QWidget* frame) {
 void ProofWindow::VScroll1_Change() { twips::setTop(area_[0], d_.bannerHeight - VScroll1->value()); }
 void ProofWindow::VScroll2_Change() { twips::setTop(area_[1], d_.bannerHeight - VScroll2->value()); }
 
+void ProofWindow::setVisible(bool visible) { vb::Form::setVisible(visible && !failed_); }
+
 void registerForms() {
   for (const Descriptor& d : descriptors())
-    vb::forms::registerForm(QString::fromLatin1(d.window),
-                            [&d] { return new ProofWindow(d, testWindowHost(d)); });
+    vb::forms::registerForm(QString::fromLatin1(d.window), [&d] { return new ProofWindow(d); });
 }
 
 }  // namespace proof

@@ -324,7 +324,10 @@ TEST_F(ProofWindowTest, AClickOnAFormulaMarksItsStep) {
 // towards the user scrolls that area alone by the desktop's lines, each a
 // large change.
 TEST_F(ProofWindowTest, TheWheelScrollsTheAreaWhoseBarHasTheFocus) {
-  auto* w = dynamic_cast<ProofWindow*>(vb::forms::show(QStringLiteral("Frmch3t18_1")));
+  std::array<int, 26> inOrder{};
+  for (int p = 1; p <= proof::steps(*proof::descriptor("Frmch3t18_1")); ++p) inOrder[static_cast<size_t>(p)] = p - 1;
+  const auto owned = fixedWindow("Frmch3t18_1", inOrder);
+  ProofWindow* w = owned.get();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
   sheettest::sendClick(w->ctl(QStringLiteral("Frame1(1)")));
   flush();
@@ -375,9 +378,9 @@ TEST_F(ProofWindowTest, EveryAcceptedOrderPickedInTheWindowScores) {
         vb::forms::unload(QString::fromLatin1(r.window));
         flush();
         // Each order from an empty box: the window starts from what it holds.
-        QWidget* test = f2 ? static_cast<QWidget*>(f2) : f3;
+        shell::TestFrame* test = f2 ? static_cast<shell::TestFrame*>(f2) : f3;
         test->findChild<QLineEdit*>(QString::fromLatin1(r.box))->clear();
-        auto* w = dynamic_cast<ProofWindow*>(vb::forms::show(QString::fromLatin1(r.window)));
+        auto* w = dynamic_cast<ProofWindow*>(proof::openProof(*test, QString::fromLatin1(r.window)));
         ASSERT_NE(w, nullptr);
         std::vector<int> shown;
         for (int s : steps) shown.push_back(w->list().displayNumber(s - 1));

@@ -145,7 +145,7 @@ TEST_F(Sheet16to18, SubmittingColoursTheBoxesByTheRules) {
     const QColor want = name == QStringLiteral("TxtCh2T18(0)") ? red : name == QStringLiteral("TxtCh2T18(1)") ? white : green;
     EXPECT_EQ(vb::backColor(c(name)), want) << box;
   }
-  EXPECT_EQ(shell::testRecord(shell::TestId::Ch2).ZsdScore[7], 10);
+  EXPECT_EQ(submitted().ZsdScore[7], 10);
 }
 
 TEST_F(Sheet16to18, AClickOnAFrameOrTheHeadingHandsTheFocusToTheScrollBar) {
