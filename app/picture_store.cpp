@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "%s: cannot build %s\n", argv[0], name);
       return 1;
     }
-    test->buildWholeSheet();
+    test->buildWaiting();
     keep(shell::sheetLooks(test->sheet()));
     keep(shell::writtenLooks(test->sheet(), [test] { return test->samplePaper(); }));
     keep(shell::buttonLooks(test->sheet()));

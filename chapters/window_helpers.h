@@ -18,6 +18,7 @@
 #include "platform/formula/matrix_box.h"
 #include "platform/twips.h"
 #include "shell/sheet.h"
+#include "shell/testframe.h"
 
 namespace chapters {
 
@@ -309,16 +310,17 @@ inline void nonZeroSolutionStatement(shell::Sheet& s, const QString& lead, const
   s.param(params.value(1));
 }
 
-// Adds the "解　答" button of the problem a test sheet sets in frame k; the
-// sheet's builders take it from their test window.
-using SolutionButton = std::function<void(int k)>;
-
-// A problem the sheet sets in its frame `frame`, `before` twips under the
-// last block, built by `problem` when the student first needs it.
-using Problem = void (*)(shell::Sheet& s, const SolutionButton& solution);
-inline void later(shell::Sheet& s, const QString& frame, double before, Problem problem,
-                  const SolutionButton& solution) {
-  s.later(frame, before, [&s, problem, solution] { problem(s, solution); });
+// The boxes a count typed into box `count` leaves without use, greyed and
+// out of reach: each time its text changes, box k of `boxes` is greyed where
+// greyed(text, k) says so and made white again where not.
+inline void greyByCount(shell::Sheet& s, const QString& count, const QStringList& boxes,
+                        const std::function<bool(const std::string& text, int k)>& greyed) {
+  vb::TextBox* counted = s.box(count);
+  QObject::connect(counted, &QLineEdit::textChanged, counted, [&s, boxes, greyed](const QString& text) {
+    const std::string typed = text.toStdString();
+    for (int k = 0; k < boxes.size(); ++k) shell::TestFrame::setBoxGreyed(s.box(boxes[k]), greyed(typed, k));
+    s.testWindow().update();
+  });
 }
 
 // Client height of a window whose content is `content` twips tall: at most

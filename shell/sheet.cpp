@@ -24,7 +24,7 @@ Sheet::Sheet(TestFrame* frame, QWidget* sheet, const SheetStyle& style)
 }
 
 void Sheet::block(double before, vb::Frame* frame) {
-  blocks_.push_back({frame, before, {}, nullptr, -1, false, false});
+  blocks_.push_back({frame, before, {}, nullptr, nullptr, -1, false, false, false, false});
   current_ = blocks_.size() - 1;
   parent_ = frame ? static_cast<QWidget*>(frame) : sheet_;
   line(style_.problemLeft);
@@ -45,15 +45,6 @@ void Sheet::line(double indent) {
   blocks_[current_].lines.push_back({left, {}, {}});
 }
 
-void Sheet::resume(vb::Frame* frame) {
-  for (size_t i = 0; i < blocks_.size(); ++i)
-    if (blocks_[i].frame == frame) {
-      current_ = i;
-      parent_ = frame;
-      return;
-    }
-}
-
 vb::Label* Sheet::heading(const QString& name, const QString& caption, double before, const QString& frameName) {
   if (frameName.isEmpty())
     problem(before);
@@ -72,20 +63,30 @@ vb::Label* Sheet::heading(const QString& name, const QString& caption, double be
 
 void Sheet::problem(double before) { block(before, nullptr); }
 
-vb::Frame* Sheet::later(const QString& frameName, double before, std::function<void()> build,
-                        Unmeasured unmeasured) {
+vb::Frame* Sheet::later(const QString& frameName, double before, Build build, Draw draw, Wait wait) {
   vb::Frame* f = problem(frameName, before);
-  const int px = storedHeight(frameName);
-  if (px < 0 && unmeasured == Unmeasured::BuildNow) {
-    build();
-  } else {
-    Block& b = blocks_.back();
-    b.build = std::move(build);
-    b.storedPx = px;
-    ++waiting_;
-  }
-  blocks_.back().later = true;
+  Block& b = blocks_.back();
+  b.later = true;
+  b.draw = std::move(draw);
+  b.untilShown = wait == Wait::UntilShown;
+  if (b.untilShown) f->hide();
+  b.storedPx = storedHeight(frameName);
+  b.build = std::move(build);
+  ++waiting_;
+  if (b.storedPx < 0 && !b.untilShown) this->build(blocks_.size() - 1);
   return f;
+}
+
+bool Sheet::built(const QString& frameName) const {
+  for (const Block& b : blocks_)
+    if (b.frame && b.frame->objectName() == frameName) return !b.build;
+  return false;
+}
+
+void Sheet::paperShown() {
+  paperShown_ = true;
+  for (const Block& b : blocks_)
+    if (b.later && !b.build && b.draw) b.draw();
 }
 
 int Sheet::storedHeight(const QString& frameName) const {
@@ -96,15 +97,15 @@ Sheet::Built Sheet::build(size_t i) {
   Built out;
   if (!blocks_[i].build) return out;
   out.frames.push_back(blocks_[i].frame);
-  const std::function<void()> make = std::move(blocks_[i].build);
+  const Build make = std::move(blocks_[i].build);
   blocks_[i].build = nullptr;
   --waiting_;
   const size_t keptCurrent = current_;
   QWidget* const keptParent = parent_;
-  const size_t blocksBefore = blocks_.size();
+  const size_t blocksBefore = blocks_.size(), boxesBefore = boxOrder_.size();
   current_ = i;
   parent_ = blocks_[i].frame;
-  make();
+  make(*this);
   Q_ASSERT(blocks_.size() == blocksBefore);
   Q_UNUSED(blocksBefore);
   current_ = keptCurrent;
@@ -114,6 +115,12 @@ Sheet::Built Sheet::build(size_t i) {
   for (const auto& [name, caption] : captions_.labels())
     if (QLabel* l = labels_.value(QString::fromStdString(name)); l && b.frame->isAncestorOf(l))
       l->setText(QString::fromStdString(caption));
+  if (paperShown_) {
+    // Its boxes as the paper left every other, empty, and what the paper
+    // shows in it.
+    for (size_t k = boxesBefore; k < boxOrder_.size(); ++k) boxOrder_[k]->clear();
+    if (b.draw) b.draw();
+  }
   // Pieces made inside a shown frame show as its own did, unless hidden.
   if (b.frame->isVisible())
     for (QObject* o : b.frame->children())
@@ -157,6 +164,10 @@ Sheet::Built Sheet::buildFrame(const vb::Frame* frame) {
   return buildWhere([frame](const Block& b) { return b.frame == frame; });
 }
 
+Sheet::Built Sheet::buildSeen() {
+  return buildWhere([](const Block& b) { return !b.untilShown || b.shown; });
+}
+
 Sheet::Built Sheet::buildAll() {
   return buildWhere([](const Block&) { return true; });
 }
@@ -188,6 +199,34 @@ void Sheet::putFixed(QWidget* w, Align align, int gapPx, double at) {
 }
 
 void Sheet::stack(QWidget* w) { current().stacked.push_back(w); }
+
+void Sheet::focusOnClick(QWidget* w) { frame_->focusOnClick(w); }
+
+std::vector<QWidget*> Sheet::stackPictures(const QString& base, int last, double width, double height,
+                                           const std::function<QWidget*(int, QWidget*)>& make, double at) {
+  line();
+  std::vector<QWidget*> out;
+  for (int k = 0; k <= last; ++k) {
+    QWidget* p = make(k, parent_);
+    p->setObjectName(vb::arrayName(base, k));
+    p->setFont(text_);
+    twips::resize(p, width, height);
+    p->hide();
+    focusOnClick(p);
+    if (k == 0)
+      put(p, Align::Baseline, kAuto, at);
+    else
+      stack(p);
+    out.push_back(p);
+  }
+  stacks_.insert(base, out);
+  return out;
+}
+
+void Sheet::showPicture(const QString& base, int k) {
+  const std::vector<QWidget*>& stack = stacks_[base];
+  for (size_t i = 0; i < stack.size(); ++i) stack[i]->setVisible(static_cast<int>(i) == k);
+}
 
 MathLabel* Sheet::text(const QString& caption, const QString& name, int gapPx) {
   MathLabel* l = makeMath(parent_, name, caption, text_, true);
@@ -398,6 +437,7 @@ int Sheet::layout() {
   bool first = true;
   for (Block& b : blocks_) {
     if (b.frame && b.frame->isHidden()) continue;
+    b.shown = true;
     if (!first) y += twips::toPx(b.before);
     first = false;
     y = place(b, x0, y);

@@ -73,6 +73,9 @@ class Sheet {
   Sheet(TestFrame* frame, QWidget* sheet, const SheetStyle& style = {});
 
   const SheetStyle& style() const { return style_; }
+  // The test window the sheet belongs to (a proof button opens its window
+  // for it).
+  TestFrame& testWindow() const { return *frame_; }
   QWidget* sheetWidget() const { return sheet_; }
   const QFont& textFont() const { return text_; }
 
@@ -84,22 +87,30 @@ class Sheet {
   // A problem straight on the sheet, or in its own frame.
   void problem(double before);
   vb::Frame* problem(const QString& frameName, double before);
-  // Goes on with the block of `frame`, made earlier by problem(): a frame
-  // built when it is first needed (a problem drawn for the first time).
-  // Blocks made after it still follow it on the sheet.
-  void resume(vb::Frame* frame);
-  // A problem in its own frame whose pieces `build` puts on its first line
-  // and on (it makes no block of its own) when the problem is first needed:
-  // in view, reached by the keyboard or asked for by name. Meanwhile the
-  // empty frame takes the height the picture store keeps for it, which is
-  // the built one's on the design screen; without one it is built now.
-  // A frame hidden until a paper draws its problem may wait without a
-  // stored height too: it is then built as it is first shown.
-  enum class Unmeasured { BuildNow, BuildWhenShown };
-  vb::Frame* later(const QString& frameName, double before, std::function<void()> build,
-                   Unmeasured unmeasured = Unmeasured::BuildNow);
-  // Whether a problem made with later() still waits to be built.
+  // --- problems built when they are first needed
+  // A problem in its own frame, `before` twips under the last block: `build`
+  // puts its pieces on the frame's first line and on when the student first
+  // needs it (in view, reached by the keyboard or asked for by name), and
+  // `draw` writes into them what a paper shows besides its captions (the
+  // picture chosen, a figure): once for every paper after the problem is
+  // built, and as it is built on a paper. Meanwhile the empty frame takes the
+  // height the picture store keeps for it, the built one's on the design
+  // screen; without one it is built now. A problem hidden until a paper draws
+  // it (Wait::UntilShown) waits without a stored height too, and is built as
+  // it is first shown.
+  enum class Wait { Measured, UntilShown };
+  using Build = std::function<void(Sheet& s)>;
+  using Draw = std::function<void()>;
+  vb::Frame* later(const QString& frameName, double before, Build build, Draw draw = {}, Wait wait = Wait::Measured);
+  // Whether a problem made with later() still waits to be built; whether
+  // the problem in the frame of that name is built (one not made with
+  // later() is).
   bool waiting() const { return waiting_ > 0; }
+  bool built(const QString& frameName) const;
+  // A paper is on the sheet, its captions filled and the window's own state
+  // drawn: the problems built run their draws. Those built from now on are
+  // drawn as they are built, their boxes empty as the paper left the others.
+  void paperShown();
   // Builds the waiting problems whose frames show within rows [top, bottom)
   // of the sheet, or all of them. A problem built after the sheet was laid
   // out is placed in its frame.
@@ -111,6 +122,8 @@ class Sheet {
   // Those whose frames are not hidden; of them only those without a stored
   // height.
   Built buildShown(bool unmeasuredOnly = false);
+  // All but those waiting for a paper to show them that none has shown yet.
+  Built buildSeen();
   Built buildAll();
   Built buildFrame(const vb::Frame* frame);
   // The frames made with later() and the heights their problems take, built,
@@ -151,6 +164,17 @@ class Sheet {
   void keepLook(QWidget* w) { fixed_.push_back(w); }
   // A widget laid exactly over the line's first piece (alternative pictures).
   void stack(QWidget* w);
+  // Alternative pictures at one place, on a line of their own, hidden until
+  // a paper shows one of them: make(k, parent) builds picture k = 0..last,
+  // named base(k), in the sheet's text font, width x height twips. The first
+  // stands at `at` (-1: where the line goes on), the others exactly over it.
+  std::vector<QWidget*> stackPictures(const QString& base, int last, double width, double height,
+                                      const std::function<QWidget*(int k, QWidget* parent)>& make, double at = -1);
+  // Shows picture k of the pictures stacked under `base` and hides the others.
+  void showPicture(const QString& base, int k);
+  // A click on `w` (a picture, a label) hands the focus to the scroll bar,
+  // so that the wheel scrolls the sheet.
+  void focusOnClick(QWidget* w);
   // The typing checks of a box for a proof's step list (steps 1..steps): a
   // typed character other than a digit, ",", Backspace or (where the box
   // passes the focus on with it) Enter, and a list whose items leave the
@@ -168,6 +192,12 @@ class Sheet {
   // --- after building
   QLabel* label(const QString& name) const { return labels_.value(name); }
   vb::TextBox* box(const QString& name) const { return boxes_.value(name); }
+  // The piece of that name the sheet holds, or nullptr (a problem's draw
+  // finds what its builder made).
+  template <class W = QWidget>
+  W* find(const QString& name) const {
+    return sheet_->findChild<W*>(name);
+  }
   // The frame of that name that problem() or heading() made, or nullptr.
   vb::Frame* frame(const QString& name) const;
   // Answer boxes in the order they were placed (the Enter order of a sheet).
@@ -204,10 +234,13 @@ class Sheet {
     vb::Frame* frame;  // nullptr: straight on the sheet
     double before;
     std::vector<Line> lines;
-    std::function<void()> build;  // set while the problem waits
-    int storedPx = -1;            // its frame's height meanwhile
-    bool later = false;           // made with later()
-    bool placed = false;          // layout() has placed it
+    Build build;             // set while the problem waits
+    Draw draw;               // what a paper writes into it, once built
+    int storedPx = -1;       // its frame's height meanwhile
+    bool later = false;      // made with later()
+    bool untilShown = false; // waits for a paper to show it
+    bool shown = false;      // a layout has shown its frame
+    bool placed = false;     // layout() has placed it
   };
   void block(double before, vb::Frame* frame);
   Line& current();
@@ -235,7 +268,9 @@ class Sheet {
   std::vector<vb::CommandButton*> buttons_;
   QStringList windows_;
   std::vector<QWidget*> fixed_;
+  QHash<QString, std::vector<QWidget*>> stacks_;
   int waiting_ = 0;
+  bool paperShown_ = false;
   ans::Captions captions_;  // the last paper's, for problems built later
 };
 

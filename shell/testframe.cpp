@@ -198,8 +198,6 @@ vb::TextBox* TestFrame::box(const QString& name) const {
 
 vb::TextBox* TestFrame::findBox(const QString& name) { return box(name); }
 
-void TestFrame::buildWholeSheet() { buildWaiting(); }
-
 void TestFrame::buildProblems(Reach reach) {
   if (!sheet_->waiting()) return;
   const size_t boxesBefore = sheet_->boxes().size(), buttonsBefore = sheet_->solutionButtons().size();
@@ -216,6 +214,9 @@ void TestFrame::buildProblems(Reach reach) {
       break;
     case Reach::Unmeasured:
       built = sheet_->buildShown(true);
+      break;
+    case Reach::Seen:
+      built = sheet_->buildSeen();
       break;
     case Reach::All:
       built = sheet_->buildAll();
@@ -245,7 +246,6 @@ void TestFrame::finishBuilt(size_t boxesBefore, size_t buttonsBefore, const Shee
     buttons[i]->setVisible(solutionsVisible_);
     buttons[i]->setEnabled(solutionsEnabled_);
   }
-  for (vb::Frame* f : built.frames) problemBuilt(f);
   if (built.moved && Frame1->isVisible()) {
     sheet_->layout();
     fitScrollRange();
@@ -255,9 +255,12 @@ void TestFrame::finishBuilt(size_t boxesBefore, size_t buttonsBefore, const Shee
 }
 
 void TestFrame::enterFrom(size_t chain, qsizetype at) {
+  // The problems of the paper below, built if not reached yet; those no
+  // paper shows take no Enter.
+  buildProblems(Reach::Shown);
   const NamedChain& c = enterChains_[chain];
   for (qsizetype j = at + 1; j < c.boxes.size(); ++j) {
-    vb::TextBox* next = box(c.boxes[j]);
+    vb::TextBox* next = sheet_->box(c.boxes[j]);
     if (!next) continue;
     if (next->isEnabled() && next->isVisible()) {
       next->setFocus(Qt::TabFocusReason);
@@ -369,6 +372,7 @@ void TestFrame::generate() {
   scrollBar->show();
   SetNull();
   drawPaper();
+  sheet_->paperShown();
   generateButton->setEnabled(false);
   submitButton->setEnabled(true);
   reportButton->setEnabled(false);
@@ -652,27 +656,6 @@ class FocusOnClick : public QObject {
 }  // namespace
 
 void TestFrame::focusOnClick(QWidget* w) { new FocusOnClick(w, scrollBar); }
-
-std::vector<QWidget*> TestFrame::stackPictures(const QString& base, int last, double width, double height,
-                                               const std::function<QWidget*(int, QWidget*)>& make, double at) {
-  Sheet& s = sheet();
-  s.line();
-  std::vector<QWidget*> out;
-  for (int k = 0; k <= last; ++k) {
-    QWidget* p = make(k, s.parent());
-    p->setObjectName(vb::arrayName(base, k));
-    p->setFont(s.textFont());
-    twips::resize(p, width, height);
-    p->hide();
-    focusOnClick(p);
-    if (k == 0)
-      s.put(p, Sheet::Align::Baseline, Sheet::kAuto, at);
-    else
-      s.stack(p);
-    out.push_back(p);
-  }
-  return out;
-}
 
 void TestFrame::setEnterChain(const QStringList& chain, EnterPast past) {
   enterChains_.push_back({chain, past});

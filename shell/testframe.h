@@ -126,10 +126,6 @@ class TestFrame : public vb::Form {
   // buttons in each state, each over the band's pixels under it, drawn now.
   std::vector<StoredPicture> bandLooks() const;
 
-  // Builds whatever of the sheet the window leaves until a paper first needs
-  // it or the student reaches it (the picture store draws the looks of all
-  // of it).
-  virtual void buildWholeSheet();
   // A paper drawn from the random source as generate draws one, not shown:
   // the captions it would write (the picture store samples them). nullptr
   // for a window without papers.
@@ -138,23 +134,18 @@ class TestFrame : public vb::Form {
   // (Sheet::later()), all of them, now.
   void buildWaiting() { buildProblems(Reach::All); }
   // Builds what the window would hold had it built every problem as soon as
-  // it could be needed: by default all of them (the test tools look at a
-  // window so).
-  virtual void buildAsAtOnce() { buildWaiting(); }
+  // it could be needed: all but those hidden until a paper draws them that
+  // no paper has drawn yet (the test tools look at a window so).
+  void buildAsAtOnce() { buildProblems(Reach::Seen); }
   // The answer box of that name, built if its problem still waits.
   vb::TextBox* findBox(const QString& name);
+
+  // Greys and disables a box, or makes it white and enabled again.
+  static void setBoxGreyed(vb::TextBox* box, bool greyed);
 
   // Makes a click on `w` (a label, frame, picture box, picture) hand the
   // focus to the scroll bar, so that the wheel scrolls the sheet.
   void focusOnClick(QWidget* w);
-
-  // Alternative pictures at one place of the sheet, on a line of their own,
-  // hidden until the paper shows one of them: make(k, parent) builds picture
-  // k = 0..last, named base(k), in the sheet's text font, width x height
-  // twips. The first stands at `at` (-1: where the line goes on), the others
-  // exactly over it.
-  std::vector<QWidget*> stackPictures(const QString& base, int last, double width, double height,
-                                      const std::function<QWidget*(int k, QWidget* parent)>& make, double at = -1);
 
  protected:
   // Hooks of the test window, in the order load, generate and submit call
@@ -194,19 +185,13 @@ class TestFrame : public vb::Form {
   // Builds the waiting problems the student can reach so far, and gives
   // what they made the paper's and the window's states: those in view, those
   // shown (the keyboard runs through them), those shown without a stored
-  // height (before the sheet is laid out), or all.
-  enum class Reach { InView, Shown, Unmeasured, All };
+  // height (before the sheet is laid out), all but those no paper has shown
+  // yet, or all.
+  enum class Reach { InView, Shown, Unmeasured, Seen, All };
   void buildProblems(Reach reach);
   // Builds the problem of `frame` if it waits.
   void buildProblem(vb::Frame* frame);
 
-  // A problem of the sheet built later (Sheet::later()) has just been built,
-  // with the paper's captions and the window's states of its boxes and
-  // buttons: the window brings the rest of it to the paper.
-  virtual void problemBuilt(vb::Frame* frame) { Q_UNUSED(frame); }
-
-  // Greys and disables a box, or makes it white and enabled again.
-  static void setBoxGreyed(vb::TextBox* box, bool greyed);
   // Enter in box i moves the focus to box i + 1 of the chain; the last box
   // keeps it. A box that cannot take the focus stops the move or is skipped.
   void setEnterChain(const std::vector<vb::TextBox*>& chain, EnterPast past = EnterPast::Stop);

@@ -1,6 +1,5 @@
 #include "chapter1/form/form0.h"
 
-#include "chapter1/form/jht_pictures.h"
 #include "chapter1/form/sheet.h"
 #include "platform/form.h"
 #include "platform/twips.h"
@@ -47,9 +46,7 @@ Form0::Form0() : PaperWindow(frameConfig()) {
   sheet::problems1to5(sheet());
   sheet::problems6to10(sheet());
   sheet::problems11to15(sheet());
-  sheet::problems16to18(*this, [this](const std::vector<QWidget*>& pictures) {
-    for (int k = 0; k <= kJhtPictures; ++k) PictureJHT.set(k, static_cast<JhtPicture*>(pictures[k]));
-  });
+  sheet::problems16to18(sheet(), [this] { sheet().showPicture(QStringLiteral("PictureJHT"), paper_->picture); });
 }
 
 Form0::~Form0() = default;
@@ -61,31 +58,8 @@ void sheet::solution(shell::Sheet& s, const char* button) {
 }
 
 void Form0::loadSheet() {
-  // Problems still waiting are built with these empty.
-  for (int n = 0; n <= 3; ++n)
-    if (QLabel* l = sheet().label(element("Labch1t16", n))) l->setText(QString());
-  for (int n = 0; n <= 8; ++n)
-    if (QLabel* l = sheet().label(element("Labch1t17", n))) l->setText(QString());
-  for (const auto& [k, p] : PictureJHT) p->hide();
-  if (sheet().box(QStringLiteral("Text21"))) designBoxes15();
   // Out of reach under the cover until a paper is generated.
   setSolutionButtons(true, false);
-}
-
-void Form0::designBoxes15() {
-  // Under the cover until the first paper.
-  for (const char* b : {"Text21", "Text22", "Text23"}) box(QString::fromLatin1(b))->setText(QStringLiteral("-4"));
-}
-
-void Form0::problemBuilt(vb::Frame* frame) {
-  // A paper drawn before the problem was built has emptied its boxes.
-  if (!paper_ && frame == sheet().frame(QStringLiteral("Frame6"))) designBoxes15();
-  if (paper_ && frame == sheet().frame(QStringLiteral("FrameCh1T18"))) showPaper();
-}
-
-void Form0::showPaper() {
-  // Pictures of a problem not built yet are shown as it is built.
-  for (const auto& [k, p] : PictureJHT) p->setVisible(k == paper_->picture);
 }
 
 }  // namespace ch1

@@ -13,8 +13,6 @@
 
 namespace ch1 {
 
-class JhtPicture;
-
 // The frame of a test window that shows one chapter paper.
 using PaperWindow = shell::PaperFrame<Paper, &generate, &score, &solutionInput>;
 
@@ -36,13 +34,6 @@ class Form0 : public PaperWindow {
 
  protected:
   void loadSheet() override;
-  void showPaper() override;
-  void problemBuilt(vb::Frame* frame) override;
-
- private:
-  // What problem 15's boxes show before the first paper.
-  void designBoxes15();
-  vb::ControlArray<JhtPicture> PictureJHT;
 };
 
 }  // namespace ch1

@@ -18,13 +18,11 @@ using Align = shell::Sheet::Align;
 
 // The sections, each under its heading. A problem in a frame of its own
 // (10, 14 to 18) is built when the student first needs it. Problem 18 stacks
-// its pictures in `window` and hands them, PictureJHT(0..8), to `pictures`
-// as it is built.
-using Pictures = std::function<void(const std::vector<QWidget*>&)>;
+// its pictures PictureJHT(0..8); drawPicture shows the paper's.
 void problems1to5(shell::Sheet& s);
 void problems6to10(shell::Sheet& s);
 void problems11to15(shell::Sheet& s);
-void problems16to18(shell::TestFrame& window, const Pictures& pictures);
+void problems16to18(shell::Sheet& s, const shell::Sheet::Draw& drawPicture);
 
 // "解　答" of a problem: the button and the window it opens (Form0::solutions()).
 void solution(shell::Sheet& s, const char* button);

@@ -59,7 +59,8 @@ void problem15(shell::Sheet& s) {
   s.text(QStringLiteral("15.  设方程组"), element("Label87", 1));
   const QStringList rows = {element("Label94", 1), element("Label95", 1), element("Label96", 1)};
   s.grid(element("OLE2", 1), 3, 1, false, rows);
-  // The design text of the system, under the cover until a paper's replaces it.
+  // The design texts of the system and the boxes, under the cover until a
+  // paper's replace them.
   for (const QString& row : rows) s.label(row)->setText(QStringLiteral("x - 2y + 4z = 0"));
   s.text(QStringLiteral("有非零解，则 a ="), element("Label88", 1));
   s.answer(QStringLiteral("Text21"), 615);
@@ -67,6 +68,7 @@ void problem15(shell::Sheet& s) {
   s.answer(QStringLiteral("Text22"), 615);
   s.text(QStringLiteral("或"), element("Label88", 3));
   s.answer(QStringLiteral("Text23"), 615);
+  for (const char* b : {"Text21", "Text22", "Text23"}) s.box(QString::fromLatin1(b))->setText(QStringLiteral("-4"));
   solution(s, "Command18");
   for (int i = 0; i <= 12; ++i) s.hidden(element("Lab15Jd", i), QStringLiteral("Label100"));
 }
@@ -74,8 +76,8 @@ void problem15(shell::Sheet& s) {
 void problems11to15(shell::Sheet& s) {
   s.heading(QStringLiteral("Label86"), chapters::computationHeading(), kSectionGap);
   for (auto* problem : {problem11, problem12, problem13}) problem(s);
-  s.later(QStringLiteral("Frame5"), kProblemGap, [&s] { problem14(s); });
-  s.later(QStringLiteral("Frame6"), kProblemGap, [&s] { problem15(s); });
+  s.later(QStringLiteral("Frame5"), kProblemGap, problem14);
+  s.later(QStringLiteral("Frame6"), kProblemGap, problem15);
 }
 
 }  // namespace ch1::sheet

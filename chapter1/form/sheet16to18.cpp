@@ -51,20 +51,18 @@ void problem17(shell::Sheet& s) {
 
 // 18. Whether the statement of a picture is true: the eight pictures stacked
 // at one place, PictureJHT(0..8).
-std::vector<QWidget*> problem18(shell::TestFrame& window) {
-  shell::Sheet& s = window.sheet();
+void problem18(shell::Sheet& s) {
   s.formula(QStringLiteral("18. 判断下图所述结论是否正确（正确填“1”，错误填“0”）："), QStringLiteral("OLECh1T18"));
   s.answer(QStringLiteral("Txtch1T18"), 615);
-  return window.stackPictures(QStringLiteral("PictureJHT"), kJhtPictures, kPictureWidth, kPictureHeight,
-                              [](int k, QWidget* parent) { return new JhtPicture(k, parent); });
+  s.stackPictures(QStringLiteral("PictureJHT"), kJhtPictures, kPictureWidth, kPictureHeight,
+                  [](int k, QWidget* parent) { return new JhtPicture(k, parent); });
 }
 
-void problems16to18(shell::TestFrame& window, const Pictures& pictures) {
-  shell::Sheet& s = window.sheet();
+void problems16to18(shell::Sheet& s, const shell::Sheet::Draw& drawPicture) {
   s.heading(QStringLiteral("Label11"), QStringLiteral("四、几何题（每小题5分，共15分）"), kSectionGap);
-  s.later(QStringLiteral("FrameChiT16"), kAfterHeading, [&s] { problem16(s); });
-  s.later(QStringLiteral("FrameCh1T17"), kProblemGap, [&s] { problem17(s); });
-  s.later(QStringLiteral("FrameCh1T18"), kProblemGap, [&window, pictures] { pictures(problem18(window)); });
+  s.later(QStringLiteral("FrameChiT16"), kAfterHeading, problem16);
+  s.later(QStringLiteral("FrameCh1T17"), kProblemGap, problem17);
+  s.later(QStringLiteral("FrameCh1T18"), kProblemGap, problem18, drawPicture);
 }
 
 }  // namespace ch1::sheet

@@ -66,7 +66,7 @@ void problem10(shell::Sheet& s) {
 void problems6to10(shell::Sheet& s) {
   s.heading(QStringLiteral("Label59"), chapters::fillInHeading(), kSectionGap);
   for (auto* problem : {problem6, problem7, problem8, problem9}) problem(s);
-  s.later(QStringLiteral("Frame4"), kProblemGap, [&s] { problem10(s); });
+  s.later(QStringLiteral("Frame4"), kProblemGap, problem10);
 }
 
 }  // namespace ch1::sheet

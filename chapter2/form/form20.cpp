@@ -49,17 +49,14 @@ Form20::Form20() : PaperWindow(frameConfig()) {
 
 Form20::~Form20() = default;
 
-void Form20::solution(int problem) {
-  sheet().solution(chapters::element("CmdT2", problem), solutionWindow(problem));
+void solution(shell::Sheet& s, int problem) {
+  s.solution(chapters::element("CmdT2", problem), Form20::solutionWindow(problem));
 }
 
 void Form20::loadSheet() {
-  loadProblems16to18();
   // Out of reach under the cover until a paper is generated.
   setSolutionButtons(true, false);
 }
-
-void Form20::showPaper() { drawProblems16to18(); }
 
 QStringList Form20::windowsToUnload() const { return {QStringLiteral("Frmch2t18")}; }
 

@@ -5,9 +5,8 @@
 // and hands the answers to the paper's scorer.
 //
 // The sheet is described by groups of problems, each in a file of its own
-// (sheet1to8.cpp, ...): build at construction (each problem's pieces when
-// the student first reaches it), load for the design texts, draw after the
-// paper's captions are on the sheet.
+// (sheet1to8.cpp, ...); the frame builds each problem's pieces when the
+// student first reaches it and writes the paper's captions into them.
 #include <memory>
 
 #include "chapter2/paper/ch2paper.h"
@@ -35,7 +34,6 @@ class Form20 : public PaperWindow {
 
  protected:
   void loadSheet() override;
-  void showPaper() override;
   QStringList windowsToUnload() const override;
 
  private:
@@ -44,12 +42,10 @@ class Form20 : public PaperWindow {
   void buildProblems9to11();
   void buildProblems12to15();
   void buildProblems16to18();
-  void loadProblems16to18();
-  void drawProblems16to18();
-  // "解　答" of problem k: CmdT2(k), opening its solution window.
-  void solution(int problem);
-
 };
+
+// "解　答" of problem k on the sheet: CmdT2(k), opening its solution window.
+void solution(shell::Sheet& s, int problem);
 
 using shell::kAfterHeading;
 using shell::kProblemGap;

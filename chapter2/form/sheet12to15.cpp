@@ -25,32 +25,32 @@ void Form20::buildProblems12to15() {
   shell::Sheet& s = sheet();
   using Kind = fx::BracketKind;
 
-  s.later(QStringLiteral("FrameT(12)"), kProblemGap, [this, &s] {
+  s.later(QStringLiteral("FrameT(12)"), kProblemGap, [](shell::Sheet& s) {
     chapters::inverseStatement(s, QStringLiteral("12. 已知 A＝"), elements("LabT21202", 0, 9), elements("TxtT2", 40, 9),
                                kFractionBox,
                                {QStringLiteral("LabT21201"), QStringLiteral("LabT21203"), QStringLiteral("LabT21204"),
                                 QStringLiteral("LabT21205(0)")});
-    solution(12);
+    solution(s, 12);
     for (int k = 0; k < 9; ++k) s.hidden(element("LabT12Jd", k));
   });
 
-  s.later(QStringLiteral("FrameT(13)"), kProblemGap, [this, &s] {
+  s.later(QStringLiteral("FrameT(13)"), kProblemGap, [](shell::Sheet& s) {
     chapters::matrixRelationStatement(s, QStringLiteral("13. 已知方阵 A、B 满足"), elements("LabT21205", 1, 9),
                                       elements("TxtT2", 49, 9), kFractionBox,
                                       {QStringLiteral("LabT21301"), QStringLiteral("LabT21302"),
                                        QStringLiteral("LabT21303"), QStringLiteral("LabT21304"),
                                        QStringLiteral("LabT21206"), QStringLiteral("Label9")});
-    solution(13);
+    solution(s, 13);
     for (int k = 0; k < 9; ++k) s.hidden(element("LabT13Jd", k));
   });
 
-  s.later(QStringLiteral("FrameT(14)"), kProblemGap, [this, &s] {
+  s.later(QStringLiteral("FrameT(14)"), kProblemGap, [](shell::Sheet& s) {
     chapters::quadraticRelationStatement(s, QStringLiteral("14. 设方阵 A 满足　A"),
                                          {QStringLiteral("LabT21403"), QStringLiteral("LabT21405")},
                                          {QStringLiteral("LabT21401"), QStringLiteral("LabT21402"),
                                           QStringLiteral("LabT21404"), QStringLiteral("LabT21406")});
     s.answer(QStringLiteral("TxtT2(58)"), 615);
-    solution(14);
+    solution(s, 14);
     s.line();
     s.text(QStringLiteral("若可逆，其逆阵是"), QStringLiteral("LabT21407"));
     s.answer(QStringLiteral("TxtT2(59)"), kExpressionBox);
@@ -63,7 +63,7 @@ void Form20::buildProblems12to15() {
     s.hidden(QStringLiteral("LabT14Jd(1)"));
   });
 
-  s.later(QStringLiteral("FrameT(15)"), kProblemGap, [this, &s] {
+  s.later(QStringLiteral("FrameT(15)"), kProblemGap, [](shell::Sheet& s) {
     s.text(QStringLiteral("15. 设　A ＝"), QStringLiteral("LabT21501"));
     const QStringList cells = vb::arrayNames(QStringLiteral("LabT21502"), 0, 16);
     s.grid(QString(), 4, 4, Kind::Round, cells);
@@ -76,7 +76,7 @@ void Form20::buildProblems12to15() {
             -QFontMetrics(s.textFont()).horizontalAdvance(QLatin1Char(' ')));
     s.text(QStringLiteral("｜＝ "), QStringLiteral("Label5"));
     s.answer(QStringLiteral("TxtT2(60)"), 2415);
-    solution(15);
+    solution(s, 15);
     s.hidden(QStringLiteral("LabT15Jd"));
   });
 }

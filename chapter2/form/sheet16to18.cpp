@@ -39,7 +39,7 @@ void Form20::buildProblems16to18() {
   shell::Sheet& s = sheet();
   s.heading(QStringLiteral("Label13"), QStringLiteral("四、几何题（每小题5分，共15分）"), kSectionGap);
 
-  s.later(QStringLiteral("FrameCh2T16"), kAfterHeading, [this, &s] {
+  s.later(QStringLiteral("FrameCh2T16"), kAfterHeading, [](shell::Sheet& s) {
     s.formula(QStringLiteral("16. 在平面上构造一个平行四边形，使它的顶点都不在原点，各边都不与坐标轴平行，并且它不是矩形。"),
               QStringLiteral("OLECh2T16"));
     s.line();
@@ -52,7 +52,7 @@ void Form20::buildProblems16to18() {
     boxMatrix(s, 2, 4, vertices);
   });
 
-  s.later(QStringLiteral("FrameCh2T17"), kProblemGap, [this, &s] {
+  s.later(QStringLiteral("FrameCh2T17"), kProblemGap, [](shell::Sheet& s) {
     s.formula(QStringLiteral("17. 把第 16 题的平行四边形写成 2 \\times 2 矩阵 B，使 B 的两列是从它的同一个顶点出发的两条边向量"),
               QStringLiteral("OLECh2T17"));
     s.line();
@@ -68,7 +68,7 @@ void Form20::buildProblems16to18() {
     s.formula(QStringLiteral("。"));
   });
 
-  s.later(QStringLiteral("FrameCh2T18"), kProblemGap, [this, &s] {
+  s.later(QStringLiteral("FrameCh2T18"), kProblemGap, [](shell::Sheet& s) {
     s.formula(QStringLiteral("18. 设 A = \\bmat{a&b\\\\c&d}，其中 abcd \\ne 0，且 |A| = 0。"), QStringLiteral("OLECh2T18"));
     s.line();
     s.formula(QStringLiteral("试证：线性变换 y = Ax 把平面上的任一图形都映射到过原点的一条直线上。"));
@@ -87,14 +87,10 @@ void Form20::buildProblems16to18() {
     s.formula(QStringLiteral("上。"));
     s.hidden(QStringLiteral("ch2T18JD"));
 
-    connect(proofButton, &QPushButton::clicked, this, [this] { proof::openProof(*this, QStringLiteral("Frmch2t18")); });
+    QObject::connect(proofButton, &QPushButton::clicked, &s.testWindow(),
+                     [&window = s.testWindow()] { proof::openProof(window, QStringLiteral("Frmch2t18")); });
     s.watchStepList(list, t18::steps());
   });
 }
-
-// The three problems have no design texts to restore and nothing to draw
-// beyond the captions the paper fills.
-void Form20::loadProblems16to18() {}
-void Form20::drawProblems16to18() {}
 
 }  // namespace ch2

@@ -27,32 +27,32 @@ void Form20::buildProblems9to11() {
   shell::Sheet& s = sheet();
 
   // 9. AX = B.
-  s.later(frameT(9), kProblemGap, [this, &s] {
+  s.later(frameT(9), kProblemGap, [](shell::Sheet& s) {
     const QString plate = QStringLiteral("LabT2902");
     chapters::matrixEquationStatement(
         s, QStringLiteral("9. 设 "), vb::arrayNames(plate, 0, 4), vb::arrayNames(plate, 4, 4),
         vb::arrayNames(QStringLiteral("TxtT2"), 13, 4), kFractionBox,
         {QStringLiteral("LabT2901"), QStringLiteral("OLET2901"), QStringLiteral("LabT2906"), QStringLiteral("OLET2903"),
          QStringLiteral("LabT2911"), QStringLiteral("LabT2912"), QStringLiteral("OLET2905")});
-    solution(9);
+    solution(s, 9);
     for (int i = 0; i < 4; ++i) s.hidden(element("LabT9Jd", i));
   });
 
   // 10. The matrix of a linear transformation.
-  s.later(frameT(10), kProblemGap, [this, &s] {
+  s.later(frameT(10), kProblemGap, [](shell::Sheet& s) {
     s.text(QStringLiteral("10. 线性变换 "), QStringLiteral("LabT21001"));
     s.grid(QStringLiteral("OLE1"), 2, 1, false, {QStringLiteral("LabT21002"), QStringLiteral("LabT21003")});
     s.text(QStringLiteral("的矩阵是"), QStringLiteral("LabT21004"));
     s.boxGrid(QStringLiteral("OLET21001"), 2, 3, fx::BracketKind::Round, vb::arrayNames(QStringLiteral("TxtT2"), 17, 6),
               kCoefficientBox);
-    solution(10);
+    solution(s, 10);
     for (int i = 0; i < 6; ++i) s.hidden(element("LabT10Jd", i));
   });
 
   s.heading(QStringLiteral("Label1"), chapters::computationHeading(), kSectionGap, element("Frame4", 2));
 
   // 11. k1·AB + (k2·C)^T and |2C^T C|.
-  s.later(frameT(11), kAfterHeading, [this, &s] {
+  s.later(frameT(11), kAfterHeading, [](shell::Sheet& s) {
     const QString abc = QStringLiteral("LabT21102");
     s.text(QStringLiteral("11. 已知 A＝"), QStringLiteral("LabT21101"));
     s.grid(QStringLiteral("OLET21101"), 2, 4, fx::BracketKind::Round, vb::arrayNames(abc, 0, 8));
@@ -79,7 +79,7 @@ void Form20::buildProblems9to11() {
     s.sup(QStringLiteral("T"), QStringLiteral("LabT21137"), 0);
     s.text(QStringLiteral("C｜＝"), QStringLiteral("Label4"));
     s.answer(txtT2(39), kDeterminantBox);
-    solution(11);
+    solution(s, 11);
     for (int i = 0; i <= 6; ++i) s.hidden(element("LabT11Jd", i));
   });
 }

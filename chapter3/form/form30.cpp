@@ -45,33 +45,17 @@ Form30::Form30() : PaperWindow(frameConfig()) {
 
 Form30::~Form30() = default;
 
-void Form30::solution(int problem) {
-  sheet().solution(chapters::element("CmdT2", problem), solutionWindow(problem));
+void solution(shell::Sheet& s, int problem) {
+  s.solution(chapters::element("CmdT2", problem), Form30::solutionWindow(problem));
 }
 
 void Form30::loadSheet() {
-  loadProblems16to17();
   loadProblem18();
   // Out of reach under the cover until a paper is generated.
   setSolutionButtons(true, false);
 }
 
-void Form30::showPaper() {
-  drawProblem16();
-  drawProblem17();
-  drawProblem18();
-}
-
-void Form30::problemBuilt(vb::Frame* frame) {
-  if (!paper_) return;
-  const QString name = frame->objectName();
-  if (name == QStringLiteral("FrameCh3T16"))
-    drawProblem16();
-  else if (name == QStringLiteral("FrameCh3T17"))
-    drawProblem17();
-  else if (name == QString::fromLatin1(t18::frame(3)))
-    drawProblem18Figure();
-}
+void Form30::showPaper() { drawProblem18(); }
 
 QStringList Form30::windowsToUnload() const {
   return {QStringLiteral("Frmch3t18_1"), QStringLiteral("Frmch3t18_3"), QStringLiteral("Frmch3t182")};

@@ -5,10 +5,10 @@
 // and hands the answers to the paper's scorer.
 //
 // The sheet is described by groups of problems, each in a file of its own
-// (sheet1to8.cpp, ...): build at construction, load for the design texts,
-// draw after the paper's captions are on the sheet. A problem's pieces are
-// made only when the student first needs them, so a draw passes over a
-// problem still waiting and problemBuilt() draws it once it is made.
+// (sheet1to8.cpp, ...): each problem with what a paper draws in it besides
+// its captions. The frame builds a problem's pieces when the student first
+// needs them and draws the paper into them; the window itself only shows
+// the variant of problem 18 a paper draws.
 #include <QPointF>
 #include <array>
 #include <memory>
@@ -40,7 +40,6 @@ class Form30 : public PaperWindow {
  protected:
   void loadSheet() override;
   void showPaper() override;
-  void problemBuilt(vb::Frame* frame) override;
   QStringList windowsToUnload() const override;
 
  private:
@@ -50,24 +49,16 @@ class Form30 : public PaperWindow {
   void buildProblems14to15();
   void buildProblems16to17();
   void buildProblem18();
-  void loadProblems16to17();
   void loadProblem18();
-  void drawProblem16();
-  void drawProblem17();
   void drawProblem18();
   void drawProblem18Figure();
 
-  // Pieces a paper draws, kept as they are built: problem 16's stacked
-  // planes, of which it shows one, and problem 17's two figures.
-  std::vector<QWidget*> t16Planes_;
-  vb::PictureBox *t17Before_ = nullptr, *t17After_ = nullptr;
   // The corners of problem 18's figure on the last paper that drew it.
   std::optional<std::array<QPointF, 4>> t18Figure_;
-
-  // "解　答" of problem k: CmdT2(k), opening its solution window.
-  void solution(int problem);
-
 };
+
+// "解　答" of problem k on the sheet: CmdT2(k), opening its solution window.
+void solution(shell::Sheet& s, int problem);
 
 using shell::kAfterHeading;
 using shell::kProblemGap;

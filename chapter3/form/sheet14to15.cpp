@@ -24,7 +24,7 @@ void Form30::buildProblems14to15() {
   const QString boxes = QStringLiteral("TxtT2");
 
   // 14. AX = B by row reduction.
-  s.later(frameT(14), kProblemGap, [this, &s, boxes] {
+  s.later(frameT(14), kProblemGap, [boxes](shell::Sheet& s) {
     const QString ab = QStringLiteral("LabT1401");
     s.text(QStringLiteral("14. 用矩阵的初等行变换解矩阵方程"), QStringLiteral("LabT21401"));
     s.line();
@@ -32,12 +32,12 @@ void Form30::buildProblems14to15() {
                                        vb::arrayNames(boxes, 41, 6), kMatrixBox,
                                        {QStringLiteral("LabT21407"), QStringLiteral("OLE1"), QStringLiteral("Label4"),
                                         QStringLiteral("OLE3"), QStringLiteral("Label7"), QStringLiteral("OLE5")});
-    solution(14);
+    solution(s, 14);
     for (int i = 0; i < 6; ++i) s.hidden(element("LabT14Jd", i));
   });
 
   // 15. The general solution.
-  s.later(frameT(15), kProblemGap, [this, &s, boxes] {
+  s.later(frameT(15), kProblemGap, [boxes](shell::Sheet& s) {
     s.text(QStringLiteral("15. 求解方程组"), t15(0));
     s.line();
     const QString own = QStringLiteral("LabT21501");
@@ -46,7 +46,7 @@ void Form30::buildProblems14to15() {
                                        {t15(4), QStringLiteral("OLET21501"), t15(5), QStringLiteral("OLE7"), t15(10),
                                         t15(11), QStringLiteral("OLE9"), t15(13), t15(12), QStringLiteral("OLE11"),
                                         t15(15), QStringLiteral("OLE13")});
-    solution(15);
+    solution(s, 15);
     for (int i = 16; i <= 30; ++i) s.hidden(t15(i));
     for (int i = 0; i < 12; ++i) s.hidden(element("LabT15Jd", i));
   });

@@ -84,9 +84,9 @@ void heading(shell::Sheet& s) {
   s.putFixed(head);
 }
 
-// How a list is given, and the list box with its proof button, whose clicks
-// `window` receives.
-vb::TextBox* answerLines(shell::Sheet& s, shell::TestFrame* window, int variant) {
+// How a list is given, and the list box with its proof button, which opens
+// the proof window for the sheet's test window.
+vb::TextBox* answerLines(shell::Sheet& s, int variant) {
   s.line();
   s.formula(QStringLiteral("请单击“证明题操作区”按钮，在操作区中选出证明所需的语句并排好顺序后提交，"
                            "所选语句的序号将依次填入下面的"));
@@ -100,6 +100,7 @@ vb::TextBox* answerLines(shell::Sheet& s, shell::TestFrame* window, int variant)
                                 s.style().boxHeight);
   s.put(button, Align::Centre);
   const QString proofWindow = QString::fromLatin1(t18::window(variant));
+  shell::TestFrame* window = &s.testWindow();
   QObject::connect(button, &QPushButton::clicked, window,
                    [window, proofWindow] { proof::openProof(*window, proofWindow); });
   s.hidden(QString::fromLatin1(t18::keyLabel(variant)));
@@ -107,21 +108,21 @@ vb::TextBox* answerLines(shell::Sheet& s, shell::TestFrame* window, int variant)
 }
 
 // Variant 1: the cancellation law for a matrix of full column rank.
-void variant1(shell::Sheet& s, shell::TestFrame* window) {
+void variant1(shell::Sheet& s) {
   s.formula(QStringLiteral("18. 设 A 为 m \\times n 矩阵，B，C 为 n \\times s 矩阵。试证矩阵乘法的消去律："
                            "若 AB = AC，且 A 为列满秩矩阵，则 B = C。"),
             QStringLiteral("OLECh3T18_1"));
-  s.watchStepList(answerLines(s, window, 1), t18::steps(1));
+  s.watchStepList(answerLines(s, 1), t18::steps(1));
 }
 
 // Variant 2: R(AB) = R(B) for a matrix of full column rank.
-void variant2(shell::Sheet& s, shell::TestFrame* window) {
+void variant2(shell::Sheet& s) {
   s.formula(QStringLiteral("18. 设 A 为 m \\times n 矩阵，B 为 n \\times s 矩阵。已知初等行变换不改变矩阵的秩，"
                            "即当 A 为可逆矩阵时，R(AB) = R(B)。"),
             QStringLiteral("OLECh3T18_2"));
   s.line();
   s.formula(QStringLiteral("试证：当 A 为列满秩矩阵时，R(AB) = R(B) 仍然成立。"));
-  answerLines(s, window, 2);  // this box is not watched
+  answerLines(s, 2);  // this box is not watched
 }
 
 // The picture of variant 3 with its corners, each "A(x,y)": the coordinates
@@ -153,7 +154,7 @@ void figure(shell::Sheet& s) {
 
 // Variant 3: a linear map that makes a parallelogram a rectangle, for the
 // one drawn, with the matrix of that map in four boxes.
-void variant3(shell::Sheet& s, shell::TestFrame* window) {
+void variant3(shell::Sheet& s) {
   s.formula(QStringLiteral("18. 试证：对平面上的任一平行四边形，总存在可逆线性变换 y = Ax，把它变成矩形。"),
             QStringLiteral("OLECh3T18_3"));
   s.line();
@@ -163,7 +164,7 @@ void variant3(shell::Sheet& s, shell::TestFrame* window) {
   s.line();
   figure(s);
 
-  vb::TextBox* list = answerLines(s, window, 3);
+  vb::TextBox* list = answerLines(s, 3);
   s.watchStepList(list, t18::steps(3));
   s.line();
   s.formula(QStringLiteral("所求线性变换的矩阵 A ="));
@@ -176,7 +177,7 @@ void variant3(shell::Sheet& s, shell::TestFrame* window) {
   // Enter moves on through the five boxes of the variant; the last keeps it.
   for (int i = 0; i < 4; ++i) {
     vb::TextBox* next = s.box(element("TxtCh3T18_3", i + 1));
-    QObject::connect(s.box(element("TxtCh3T18_3", i)), &vb::TextBox::KeyPress, window, [next](int keyAscii) {
+    QObject::connect(s.box(element("TxtCh3T18_3", i)), &vb::TextBox::KeyPress, next, [next](int keyAscii) {
       if (keyAscii == 13) next->setFocus();
     });
   }
@@ -290,9 +291,9 @@ void Form30::buildProblem18() {
   shell::Sheet& s = sheet();
   heading(s);
   // A paper shows one of them: the others are built only if one shows.
-  s.later(frameName(1), kAfterHeading, [this, &s] { variant1(s, this); });
-  s.later(frameName(2), kAfterHeading, [this, &s] { variant2(s, this); });
-  s.later(frameName(3), kAfterHeading, [this, &s] { variant3(s, this); });
+  s.later(frameName(1), kAfterHeading, variant1);
+  s.later(frameName(2), kAfterHeading, variant2);
+  s.later(frameName(3), kAfterHeading, variant3, [this] { drawProblem18Figure(); });
 }
 
 void Form30::loadProblem18() {
@@ -313,15 +314,13 @@ void Form30::drawProblem18() {
   const t18::Vec a = paper_->T18Corner, u = paper_->T18U, v = paper_->T18V;
   t18Figure_ = {QPointF(a.x, a.y), QPointF(a.x + u.x, a.y + u.y), QPointF(a.x + u.x + v.x, a.y + u.y + v.y),
                 QPointF(a.x + v.x, a.y + v.y)};
-  drawProblem18Figure();
 }
 
 void Form30::drawProblem18Figure() {
   using namespace sheet18;
-  // Not built yet, it is drawn as it is built; hidden, it keeps the last
-  // figure drawn.
+  // Hidden, the variant keeps the figure of the last paper that drew it.
+  if (!t18Figure_) return;
   auto* picture = sheet().frame(frameName(3))->findChild<vb::PictureBox*>();
-  if (!picture || !t18Figure_) return;
   placeCornerTexts(picture, drawFigure(picture, *t18Figure_), *t18Figure_);
 }
 

@@ -22,16 +22,16 @@ void joined(shell::Sheet& s, const QString& caption, const QString& name) { chap
 void joinedParam(shell::Sheet& s, const QString& name) { s.param(name, Align::Baseline, chapters::joinGap(s)); }
 
 // 1. What the elementary transformations are.
-void problem1(shell::Sheet& s, const chapters::SolutionButton& solution) {
+void problem1(shell::Sheet& s) {
   s.text(QStringLiteral("1. 矩阵初等变换"), QStringLiteral("LabT3101"));
   joinedParam(s, QStringLiteral("LabT3102"));
   s.answer(txtT2(1), kDigitBox);
-  solution(1);
+  solution(s, 1);
   s.hidden(QStringLiteral("LabT1Jd"));
 }
 
 // 2. Which forms row operations or all elementary operations reach.
-void problem2(shell::Sheet& s, const chapters::SolutionButton& solution) {
+void problem2(shell::Sheet& s) {
   s.text(QStringLiteral("2. "), QStringLiteral("LabT3201"));
   joinedParam(s, QStringLiteral("LabT3202"));
   joined(s, QStringLiteral("可经过"), QStringLiteral("LabT3203"));
@@ -39,60 +39,60 @@ void problem2(shell::Sheet& s, const chapters::SolutionButton& solution) {
   joined(s, QStringLiteral("化为"), QStringLiteral("LabT3205"));
   joinedParam(s, QStringLiteral("LabT3206"));
   s.answer(txtT2(2), kDigitBox);
-  solution(2);
+  solution(s, 2);
   s.hidden(QStringLiteral("LabT2Jd(3)"));
 }
 
 // 3. Products of elementary matrices.
-void problem3(shell::Sheet& s, const chapters::SolutionButton& solution) {
+void problem3(shell::Sheet& s) {
   s.text(QStringLiteral("3. "), QStringLiteral("LabT3301"));
   joinedParam(s, QStringLiteral("LabT3302"));
   joined(s, QStringLiteral("一定可分解成有限个初等矩阵的乘积"), QStringLiteral("LabT3303"));
   s.answer(txtT2(3), kDigitBox);
-  solution(3);
+  solution(s, 3);
   s.hidden(QStringLiteral("LabT3Jd"));
 }
 
 // 4. Minors of a matrix of given rank.
-void problem4(shell::Sheet& s, const chapters::SolutionButton& solution) {
+void problem4(shell::Sheet& s) {
   chapters::vanishingMinorsStatement(s, QStringLiteral("4. 设矩阵 A 是"), {"LabT3402", "LabT3405", "LabT3407"},
                                      {"LabT3401", "LabT3403", "LabT3404", "LabT3406", "LabT3408"});
   s.answer(txtT2(4), kDigitBox);
-  solution(4);
+  solution(s, 4);
   s.hidden(QStringLiteral("LabT4Jd"));
 }
 
 // 5. The rank of a homogeneous system with non-zero solutions.
-void problem5(shell::Sheet& s, const chapters::SolutionButton& solution) {
+void problem5(shell::Sheet& s) {
   chapters::nonZeroSolutionStatement(s, QStringLiteral("5. 设线性方程组 A"), {"LabT3502", "LabT3505"},
                                      {"LabT3501", "LabT3503", "LabT3504"});
   s.answer(txtT2(5), kDigitBox);
-  solution(5);
+  solution(s, 5);
   s.hidden(QStringLiteral("LabT5Jd"));
 }
 
 // 6. The rank after a row and a column operation.
-void problem6(shell::Sheet& s, const chapters::SolutionButton& solution) {
+void problem6(shell::Sheet& s) {
   chapters::rankAfterOperationsStatement(
       s, QStringLiteral("6. 设矩阵 A 的秩 R(A) = "),
       {"LabT3611", "LabT3602", "LabT3604", "LabT3606", "LabT3609"},
       {"LabT3601", "LabT3612", "LabT3603", "LabT3605", "LabT3607", "LabT3608", "LabT3610"});
   s.answer(txtT2(6), kDigitBox);
-  solution(6);
+  solution(s, 6);
   s.hidden(QStringLiteral("LabT6Jd(0)"));
 }
 
 // 7. The condition for a solution, typed as a formula.
-void problem7(shell::Sheet& s, const chapters::SolutionButton& solution) {
+void problem7(shell::Sheet& s) {
   chapters::solvabilityStatement(s, QStringLiteral("7. 线性方程组 A"), {"LabT3703", "LabT3704"},
                                  {"LabT3701", "LabT3702", "LabT3705"});
   s.answer(txtT2(7), kFormulaBox);
-  solution(7);
+  solution(s, 7);
   s.hidden(QStringLiteral("LabT7Jd"));
 }
 
 // 8. The elementary matrix P of PA = B or AP = B.
-void problem8(shell::Sheet& s, const chapters::SolutionButton& solution) {
+void problem8(shell::Sheet& s) {
   const QString ab = QStringLiteral("LabT2802");
   s.text(QStringLiteral("8. 设 A＝"), QStringLiteral("LabT2801(0)"));
   s.grid(QStringLiteral("OLET2801"), 3, 3, fx::BracketKind::Round, vb::arrayNames(ab, 0, 9));
@@ -102,7 +102,7 @@ void problem8(shell::Sheet& s, const chapters::SolutionButton& solution) {
   s.param(QStringLiteral("LabT2812"));
   s.text(QStringLiteral("，则 P = "), QStringLiteral("Label6"));
   s.boxGrid(QStringLiteral("OLET2803"), 3, 3, fx::BracketKind::Round, vb::arrayNames(QStringLiteral("TxtT2"), 8, 9), kEntryBox);
-  solution(8);
+  solution(s, 8);
   for (int i = 0; i <= 9; ++i) s.hidden(element("LabT8Jd", i));
 }
 
@@ -112,20 +112,19 @@ void problem8(shell::Sheet& s, const chapters::SolutionButton& solution) {
 void Form30::buildProblems1to8() {
   using namespace sheet1to8;
   shell::Sheet& s = sheet();
-  const chapters::SolutionButton solution = std::bind_front(&Form30::solution, this);
   s.heading(QStringLiteral("Label36"), chapters::trueFalseHeading(), 0, element("Frame4", 0));
 
-  chapters::later(s, frameT(1), kAfterHeading, problem1, solution);
-  chapters::later(s, frameT(2), kProblemGap, problem2, solution);
-  chapters::later(s, frameT(3), kProblemGap, problem3, solution);
-  chapters::later(s, frameT(4), kProblemGap, problem4, solution);
-  chapters::later(s, frameT(5), kProblemGap, problem5, solution);
+  s.later(frameT(1), kAfterHeading, problem1);
+  s.later(frameT(2), kProblemGap, problem2);
+  s.later(frameT(3), kProblemGap, problem3);
+  s.later(frameT(4), kProblemGap, problem4);
+  s.later(frameT(5), kProblemGap, problem5);
 
   s.heading(QStringLiteral("Label37"), chapters::fillInHeading(), kSectionGap);
 
-  chapters::later(s, frameT(6), kAfterHeading, problem6, solution);
-  chapters::later(s, frameT(7), kProblemGap, problem7, solution);
-  chapters::later(s, frameT(8), kProblemGap, problem8, solution);
+  s.later(frameT(6), kAfterHeading, problem6);
+  s.later(frameT(7), kProblemGap, problem7);
+  s.later(frameT(8), kProblemGap, problem8);
 }
 
 }  // namespace ch3

@@ -41,16 +41,16 @@ void Form30::buildProblems9to13() {
   shell::Sheet& s = sheet();
 
   // 9. The bound of a rank.
-  s.later(frameT(9), kProblemGap, [this, &s] {
+  s.later(frameT(9), kProblemGap, [](shell::Sheet& s) {
     chapters::rankBoundStatement(s, QStringLiteral("9. 设 R(A) = "), {"LabT3902", "LabT3904", "LabT3906"},
                                  {"LabT3901", "LabT3903", "LabT3905"});
     s.answer(txtT2(17), kRankBox);
-    solution(9);
+    solution(s, 9);
     s.hidden(QStringLiteral("LabT9Jd(0)"));
   });
 
   // 10. The number of k-th order minors.
-  s.later(frameT(10), kProblemGap, [this, &s] {
+  s.later(frameT(10), kProblemGap, [](shell::Sheet& s) {
     s.text(QStringLiteral("10. 设 A 是"), QStringLiteral("LabT31001"));
     s.param(QStringLiteral("LabT31002"));
     s.text(QStringLiteral("矩阵，则 A 的"), QStringLiteral("LabT31003"));
@@ -58,36 +58,36 @@ void Form30::buildProblems9to13() {
     s.text(QStringLiteral("阶子式共有"), QStringLiteral("LabT31005"));
     s.answer(txtT2(18), kCountBox);
     s.text(QStringLiteral("个"), QStringLiteral("LabT31006"));
-    solution(10);
+    solution(s, 10);
     s.hidden(QStringLiteral("LabT10Jd(0)"));
   });
 
   s.heading(QStringLiteral("Label1"), chapters::computationHeading(), kSectionGap, element("Frame4", 2));
 
   // 11. The reduced row echelon form.
-  s.later(frameT(11), kAfterHeading, [this, &s] {
+  s.later(frameT(11), kAfterHeading, [](shell::Sheet& s) {
     chapters::reducedFormStatement(s, QStringLiteral("11. 已知 A＝"), vb::arrayNames("LabT21102", 0, 12),
                                    vb::arrayNames("TxtT2", 19, 12), kEntryBox,
                                    {QStringLiteral("LabT21101"), QStringLiteral("OLET21101"), label2(1),
                                     QStringLiteral("OLET21107")});
-    solution(11);
+    solution(s, 11);
     for (int i = 0; i < 12; ++i) s.hidden(element("LabT11Jd", i));
   });
 
   // 12. The rank.
-  s.later(frameT(12), kProblemGap, [this, &s] {
+  s.later(frameT(12), kProblemGap, [](shell::Sheet& s) {
     chapters::matrixRankStatement(s, QStringLiteral("12. 已知 A＝"), vb::arrayNames("LabT21202", 0, 20),
                                   {QStringLiteral("LabT21201"), QStringLiteral("OLET21201"),
                                    QStringLiteral("LabT21203")});
     s.answer(txtT2(31), kRankBox);
-    solution(12);
+    solution(s, 12);
     for (int i = 0; i <= 20; ++i) s.hidden(element("LabTJd", i));
   });
 
   // 13. The inverse by row reduction of (A, E).
-  s.later(frameT(13), kProblemGap, [this, &s] {
+  s.later(frameT(13), kProblemGap, [](shell::Sheet& s) {
     s.text(QStringLiteral("13. 用矩阵的初等行变换求矩阵的逆矩阵"), QStringLiteral("LabT21301"));
-    solution(13);
+    solution(s, 13);
     s.line();
     s.text(QStringLiteral("设　A＝"), QStringLiteral("LabT21304"));
     s.grid(QStringLiteral("OLET21301"), 3, 3, fx::BracketKind::Round, vb::arrayNames("LabT21205", 1, 9));

@@ -37,8 +37,6 @@ QString Form40::solutionWindow(int frame) {
   return QStringLiteral("Frm4T%1").arg(problem);
 }
 
-vb::TextBox* Form40::answerBox(int i) const { return box(chapters::txtT2(i)); }
-
 Form40::Form40() : PaperWindow(frameConfig()) {
   buildProblems1to7();
   buildProblems8to11();
@@ -54,27 +52,17 @@ Form40::Form40() : PaperWindow(frameConfig()) {
 
 Form40::~Form40() = default;
 
-void Form40::solution(int frame) {
-  sheet().solution(chapters::element("CmdT2", frame), solutionWindow(frame));
+void solution(shell::Sheet& s, int frame) {
+  s.solution(chapters::element("CmdT2", frame), Form40::solutionWindow(frame));
 }
 
 void Form40::loadSheet() {
-  loadProblems15to17();
   loadProblem18();
   // Out of reach under the cover until a paper is generated.
   setSolutionButtons(true, false);
 }
 
-void Form40::problemBuilt(vb::Frame* frame) {
-  if (paper_ && (frame == sheet().frame(QStringLiteral("FrameCh4T16")) ||
-                 frame == sheet().frame(QStringLiteral("FrameCh4T17"))))
-    drawProblems15to17();
-}
-
-void Form40::showPaper() {
-  drawProblems15to17();
-  drawProblem18();
-}
+void Form40::showPaper() { drawProblem18(); }
 
 QStringList Form40::windowsToUnload() const {
   QStringList w;

@@ -5,8 +5,10 @@
 // and hands the answers to the paper's scorer.
 //
 // The sheet is described by groups of problems, each in a file of its own
-// (sheet1to7.cpp, ...): build at construction, load for the design texts,
-// draw after the paper's captions are on the sheet.
+// (sheet1to7.cpp, ...): each problem with what a paper draws in it besides
+// its captions. The frame builds a problem's pieces when the student first
+// needs them and draws the paper into them; the window itself only shows
+// the variant of problem 18 a paper draws.
 #include "chapter4/paper/ch4paper.h"
 #include "chapter4/paper/inputs.h"
 #include "platform/controls.h"
@@ -30,13 +32,9 @@ class Form40 : public PaperWindow {
   // holds problem 12 and frame 12 problem 11.
   static QString solutionWindow(int frame);
 
-  // Answer box TxtT2(i).
-  vb::TextBox* answerBox(int i) const;
-
  protected:
   void loadSheet() override;
   void showPaper() override;
-  void problemBuilt(vb::Frame* frame) override;
   QStringList windowsToUnload() const override;
 
  private:
@@ -46,18 +44,22 @@ class Form40 : public PaperWindow {
   void buildProblems12to14();
   void buildProblems15to17();
   void buildProblem18();
-  void loadProblems15to17();
   void loadProblem18();
-  void drawProblems15to17();
   void drawProblem18();
-
-  // The stacked pictures of problems 16 and 17, of which a paper shows one.
-  std::vector<QWidget*> t16Pictures_, t17Pictures_;
-
-  // "解　答" of frame k: CmdT2(k), opening the solution window of the
-  // problem the frame holds.
-  void solution(int frame);
 };
+
+// The boxes of problem 11 (and bank problem 38), the rank's first: the rank
+// typed greys the places of the set and of the expressions it leaves
+// without use.
+void greyByRank(shell::Sheet& s, const QStringList& boxes);
+// The boxes of problem 12 (and bank problem 39), the count's first, then the
+// three basis vectors and the particular solution: the count typed greys
+// the third vector or frees it.
+void greyByCount(shell::Sheet& s, const QStringList& boxes);
+
+// "解　答" of frame k on the sheet: CmdT2(k), opening the solution window of
+// the problem the frame holds.
+void solution(shell::Sheet& s, int frame);
 
 using shell::kAfterHeading;
 using shell::kProblemGap;

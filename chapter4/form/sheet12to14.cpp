@@ -32,37 +32,32 @@ void Form40::buildProblems12to14() {
   const QString txt = QStringLiteral("TxtT2");
 
   // 12. A basis of the solutions and a particular solution.
-  s.later(frameT(11), kProblemGap, [this, &s, txt] {
+  s.later(frameT(11), kProblemGap, [txt](shell::Sheet& s) {
     QStringList boxes = {txtT2(72)}, names = {element("LabT21501", 33), QStringLiteral("OLE20")};
     boxes << vb::arrayNames(txt, 56, 16);
     names << vb::arrayNames(QStringLiteral("LabT21501"), 34, 3) << vb::arrayNames(QStringLiteral("OLET21107"), 0, 4)
           << vb::arrayNames(QStringLiteral("LabT21501"), 37, 3);
     chapters::solutionBasisProblem(s, QStringLiteral("12. 设有线性方程组"),
-                                   vb::arrayNames(QStringLiteral("LabT21201"), 1, 3), boxes, [this] { solution(11); },
+                                   vb::arrayNames(QStringLiteral("LabT21201"), 1, 3), boxes, [&s] { solution(s, 11); },
                                    names);
     for (int i = 0; i < 32; ++i)
       s.hidden(element("LabT11Jd", i), i >= 24 && i <= 27 ? QStringLiteral("Label6") : QString());
-    // The count typed frees or greys the third basis vector.
-    connect(answerBox(72), &QLineEdit::textChanged, this, [this](const QString& text) {
-      const bool third = t12ThirdVectorGreyed(text.toStdString());
-      for (int i = 56; i <= 67; ++i) setBoxGreyed(answerBox(i), third && i >= 64);
-      update();
-    });
+    greyByCount(s, boxes);
   });
 
   // 13. Coordinates in a basis.
-  s.later(frameT(13), kProblemGap, [this, &s, txt] {
+  s.later(frameT(13), kProblemGap, [txt](shell::Sheet& s) {
     QStringList cells = vb::arrayNames(QStringLiteral("LabT3501"), 62, 9), names = {statement(71)};
     cells << vb::arrayNames(QStringLiteral("LabT3501"), 74, 3);
     names << statement(60) << statement(61) << statement(72) << statement(73) << statement(77) << statement(78)
           << statement(79) << statement(80) << vb::arrayNames(QStringLiteral("OLET3501"), 0, 4);
     chapters::coordinatesProblem(s, QStringLiteral("13. 设"), cells, vb::arrayNames(txt, 73, 3),
-                                 [this] { solution(13); }, names);
+                                 [&s] { solution(s, 13); }, names);
     for (int i = 0; i < 3; ++i) s.hidden(element("LabT13Jd", i));
   });
 
   // 14. The transition matrix.
-  s.later(frameT(14), kProblemGap, [this, &s, txt] {
+  s.later(frameT(14), kProblemGap, [txt](shell::Sheet& s) {
     s.text(QStringLiteral("14. 设"), statement(82));
     for (int j = 0; j < 3; ++j) {
       columnVector(s, QStringLiteral("\\alpha_%1").arg(j + 1), 83 + 3 * j, element("OLET3502", j));
@@ -82,8 +77,15 @@ void Form40::buildProblems12to14() {
     s.formula(QStringLiteral("\\beta_1,\\,\\beta_2,\\,\\beta_3"));
     s.text(QStringLiteral("的过渡矩阵是　P＝"), statement(108));
     s.boxGrid(QStringLiteral("OLET3503"), 3, 3, fx::BracketKind::Round, vb::arrayNames(txt, 76, 9), kEntryBox);
-    solution(14);
+    solution(s, 14);
     for (int i = 0; i < 9; ++i) s.hidden(element("LabT14Jd", i));
+  });
+}
+
+void greyByCount(shell::Sheet& s, const QStringList& boxes) {
+  // The vectors' boxes after the count: the third vector is the third four.
+  chapters::greyByCount(s, boxes[0], boxes.mid(1, 12), [](const std::string& count, int k) {
+    return t12ThirdVectorGreyed(count) && k >= 8;
   });
 }
 

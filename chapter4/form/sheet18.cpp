@@ -35,9 +35,9 @@ const char* const kPlainStatements[8][2] = {
     {"18. 设 A 为 m \\times n 矩阵，B 为 n \\times s 矩阵，", "试证：R(AB) \\le \\min\\{R(A), R(B)\\}。"},
 };
 
-// How a list is given, and the list box with its proof button, whose clicks
-// `window` receives.
-void answerLines(shell::Sheet& s, shell::TestFrame* window, int variant) {
+// How a list is given, and the list box with its proof button, which opens
+// the proof window for the sheet's test window.
+void answerLines(shell::Sheet& s, int variant) {
   s.line();
   s.formula(QStringLiteral("请单击“证明题操作区”按钮，在操作区中选出证明所需的语句并排好顺序后提交；"
                            "也可以直接在答题框中输入语句的序号，"));
@@ -49,6 +49,7 @@ void answerLines(shell::Sheet& s, shell::TestFrame* window, int variant) {
                                 0, 0, kProofButton, s.style().boxHeight);
   s.put(button, shell::Sheet::Align::Centre);
   const QString proofWindow = QString::fromLatin1(t18::window(variant));
+  shell::TestFrame* window = &s.testWindow();
   QObject::connect(button, &QPushButton::clicked, window,
                    [window, proofWindow] { proof::openProof(*window, proofWindow); });
   // These boxes pass nothing on with Enter, so Enter is no legal key.
@@ -62,7 +63,7 @@ void keys(shell::Sheet& s, int variant) {
 }
 
 // Variant 1: the relation matrix in the statement, one relation a line.
-void variant1(shell::Sheet& s, shell::TestFrame* window) {
+void variant1(shell::Sheet& s) {
   s.formula(QStringLiteral("18. 设向量组 \\beta_1, \\beta_2, \\beta_3 由向量组 \\alpha_1, \\alpha_2, \\alpha_3 "
                            "线性表示为"),
             QStringLiteral("OLECh4T18_1"));
@@ -77,21 +78,21 @@ void variant1(shell::Sheet& s, shell::TestFrame* window) {
   s.line();
   s.formula(QStringLiteral("试证：向量组 \\alpha_1, \\alpha_2, \\alpha_3 与向量组 \\beta_1, \\beta_2, \\beta_3 "
                            "有相同的线性相关性。"));
-  answerLines(s, window, 1);
+  answerLines(s, 1);
   keys(s, 1);
 }
 
 // Variants 2, 3, 6 and 7: a statement of two lines without numbers.
-void plainVariant(shell::Sheet& s, shell::TestFrame* window, int v) {
+void plainVariant(shell::Sheet& s, int v) {
   s.formula(QString::fromUtf8(kPlainStatements[v][0]), QStringLiteral("OLECh4T18_%1").arg(v));
   s.line();
   s.formula(QString::fromUtf8(kPlainStatements[v][1]));
-  answerLines(s, window, v);
+  answerLines(s, v);
   keys(s, v);
 }
 
 // Variant 4: the indexes a, v, b, v, w of the general solution.
-void variant4(shell::Sheet& s, shell::TestFrame* window) {
+void variant4(shell::Sheet& s) {
   s.formula(QStringLiteral("18. 设 \\eta_1, \\eta_2, \\eta_3 是四元非齐次线性方程组 Ax = b 的三个线性无关的解，"
                            "且 R(A) = 2。试证："),
             QStringLiteral("OLECh4T18_4"));
@@ -107,12 +108,12 @@ void variant4(shell::Sheet& s, shell::TestFrame* window) {
   eta(3, QStringLiteral("{} - "), kTight);
   eta(4, QStringLiteral(") + "), kTight);
   s.formula(QStringLiteral("（c_1, c_2 为任意实数）是方程组 Ax = b 的通解。"), QString(), kTight);
-  answerLines(s, window, 4);
+  answerLines(s, 4);
   keys(s, 4);
 }
 
 // Variant 5: A^2 (b - a)A (-ab)E = O and the ranks of aE - A and bE + A.
-void variant5(shell::Sheet& s, shell::TestFrame* window) {
+void variant5(shell::Sheet& s) {
   s.formula(QStringLiteral("18. 设 n 阶矩阵 A 满足 A^2"), QStringLiteral("OLECh4T18_5"));
   s.param(element("Labch4T18_5", 0));
   s.formula(QStringLiteral("A"), QString(), kTight);
@@ -122,7 +123,7 @@ void variant5(shell::Sheet& s, shell::TestFrame* window) {
   s.formula(QStringLiteral("E - A) + R("), QString(), kTight);
   s.param(element("Labch4T18_5", 3), shell::Sheet::Align::Baseline, kTight);
   s.formula(QStringLiteral("E + A) = n。"), QString(), kTight);
-  answerLines(s, window, 5);
+  answerLines(s, 5);
   keys(s, 5);
 }
 
@@ -134,13 +135,13 @@ void Form40::buildProblem18() {
   shell::Sheet& s = sheet();
   s.heading(QStringLiteral("Label4"), QStringLiteral("五、证明题（5分）"), kSectionGap);
   // A paper shows one of them: the others are built only if one shows.
-  s.later(frameName(1), kAfterHeading, [this, &s] { variant1(s, this); });
-  s.later(frameName(2), kAfterHeading, [this, &s] { plainVariant(s, this, 2); });
-  s.later(frameName(3), kAfterHeading, [this, &s] { plainVariant(s, this, 3); });
-  s.later(frameName(4), kAfterHeading, [this, &s] { variant4(s, this); });
-  s.later(frameName(5), kAfterHeading, [this, &s] { variant5(s, this); });
-  s.later(frameName(6), kAfterHeading, [this, &s] { plainVariant(s, this, 6); });
-  s.later(frameName(7), kAfterHeading, [this, &s] { plainVariant(s, this, 7); });
+  s.later(frameName(1), kAfterHeading, variant1);
+  s.later(frameName(2), kAfterHeading, [](shell::Sheet& s) { plainVariant(s, 2); });
+  s.later(frameName(3), kAfterHeading, [](shell::Sheet& s) { plainVariant(s, 3); });
+  s.later(frameName(4), kAfterHeading, variant4);
+  s.later(frameName(5), kAfterHeading, variant5);
+  s.later(frameName(6), kAfterHeading, [](shell::Sheet& s) { plainVariant(s, 6); });
+  s.later(frameName(7), kAfterHeading, [](shell::Sheet& s) { plainVariant(s, 7); });
 }
 
 void Form40::loadProblem18() {

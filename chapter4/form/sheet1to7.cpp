@@ -45,17 +45,17 @@ int between(const shell::Sheet& s) { return QFontInfo(s.textFont()).pixelSize() 
 const QString kGroup = QStringLiteral("\\alpha_1, \\alpha_2, \\cdots, \\alpha_m");
 
 // 1. Dependence and the vectors of the group.
-void problem1(shell::Sheet& s, const chapters::SolutionButton& solution) {
+void problem1(shell::Sheet& s) {
   s.text(QStringLiteral("1. 若向量组 A："), QStringLiteral("LabT3101"));
   s.formula(kGroup);
   s.param(element("LabT3102", 0));
   s.answer(txtT2(1), kDigitBox);
-  solution(1);
+  solution(s, 1);
   s.hidden(QStringLiteral("LabT1Jd"));
 }
 
 // 2. A group of rank r.
-void problem2(shell::Sheet& s, const chapters::SolutionButton& solution) {
+void problem2(shell::Sheet& s) {
   s.text(QStringLiteral("2. "), QStringLiteral("LabT3201"));
   s.text(QStringLiteral("设向量组 A:"), element("LabT3202", 0), 0);
   s.formula(kGroup);
@@ -64,12 +64,12 @@ void problem2(shell::Sheet& s, const chapters::SolutionButton& solution) {
   s.line();
   s.param(element("LabT3202", 3));
   s.answer(txtT2(2), kDigitBox);
-  solution(2);
+  solution(s, 2);
   s.hidden(element("LabT2Jd", 0));
 }
 
 // 3. Two solutions as the general solution.
-void problem3(shell::Sheet& s, const chapters::SolutionButton& solution) {
+void problem3(shell::Sheet& s) {
   s.text(QStringLiteral("3. "), QStringLiteral("LabT3301"));
   s.text(QStringLiteral("设有齐次线性方程组 A"), element("LabT3302", 0), 0);
   s.param(element("LabT3302", 1), Align::Sub);
@@ -85,35 +85,35 @@ void problem3(shell::Sheet& s, const chapters::SolutionButton& solution) {
   s.formula(QStringLiteral("k_1, k_2"), QString(), 0);
   s.text(QStringLiteral("是常数)是它的通解"), element("LabT3302", 15));
   s.answer(txtT2(3), kDigitBox);
-  solution(3);
+  solution(s, 3);
   s.hidden(QStringLiteral("LabT3Jd"));
 }
 
 // 4. Ax = 0 and Ax = b.
-void problem4(shell::Sheet& s, const chapters::SolutionButton& solution) {
+void problem4(shell::Sheet& s) {
   s.text(QStringLiteral("4. Ax=0 是非齐次线性方程组 Ax=b 所对应的齐次线性方程组，则当"), element("LabT3401", 0));
   s.param(element("LabT3401", 1));
   s.line();
   s.param(element("LabT3401", 2));
   s.answer(txtT2(4), kDigitBox);
-  solution(4);
+  solution(s, 4);
   s.hidden(QStringLiteral("LabT4Jd"));
 }
 
 // 5. A basis of R^3.
-void problem5(shell::Sheet& s, const chapters::SolutionButton& solution) {
+void problem5(shell::Sheet& s) {
   s.text(QStringLiteral("5."), element("LabT3501", 0));
   threeVectors(s, 5, 1, 10, 11);
   s.text(QStringLiteral("是 3 维向量空间 "), element("LabT3501", 12));
   s.formula(QStringLiteral("R^3"), QString(), 0);
   s.text(QStringLiteral("的一个基 "), element("LabT3501", 13), 0);
   s.answer(txtT2(5), kDigitBox);
-  solution(5);
+  solution(s, 5);
   s.hidden(QStringLiteral("LabT5Jd"));
 }
 
 // 6. A linear combination.
-void problem6(shell::Sheet& s, const chapters::SolutionButton& solution) {
+void problem6(shell::Sheet& s) {
   s.text(QStringLiteral("6. 设"), element("LabT3501", 25));
   threeVectors(s, 6, 16, 14, 15);
   s.text(QStringLiteral("，则"), element("LabT3501", 26));
@@ -124,18 +124,18 @@ void problem6(shell::Sheet& s, const chapters::SolutionButton& solution) {
   s.formula(QStringLiteral("="));
   s.boxGrid(QStringLiteral("OLET3604"), 3, 1, fx::BracketKind::Round, vb::arrayNames(QStringLiteral("TxtT2"), 6, 3),
             kEntryBox);
-  solution(6);
+  solution(s, 6);
   for (int j = 0; j < 3; ++j) s.hidden(element("LabT6Jd", j));
 }
 
 // 7. The value of a that makes the vectors dependent.
-void problem7(shell::Sheet& s, const chapters::SolutionButton& solution) {
+void problem7(shell::Sheet& s) {
   s.text(QStringLiteral("7. 设"), element("LabT3501", 31));
   threeVectors(s, 7, 32, 41, 42);
   s.text(QStringLiteral("，则当 a ="), element("LabT3501", 30));
   s.answer(txtT2(9), kEntryBox);
   s.text(QStringLiteral("时它们线性相关"), element("LabT3501", 43));
-  solution(7);
+  solution(s, 7);
   s.hidden(QStringLiteral("LabT7Jd"));
   s.hidden(QStringLiteral("LabT7det"));
 }
@@ -146,19 +146,18 @@ void problem7(shell::Sheet& s, const chapters::SolutionButton& solution) {
 void Form40::buildProblems1to7() {
   using namespace sheet1to7;
   shell::Sheet& s = sheet();
-  const chapters::SolutionButton solution = std::bind_front(&Form40::solution, this);
   s.heading(QStringLiteral("Label36"), chapters::trueFalseHeading(), 0, element("Frame4", 0));
 
-  chapters::later(s, frameT(1), kAfterHeading, problem1, solution);
-  chapters::later(s, frameT(2), kProblemGap, problem2, solution);
-  chapters::later(s, frameT(3), kProblemGap, problem3, solution);
-  chapters::later(s, frameT(4), kProblemGap, problem4, solution);
-  chapters::later(s, frameT(5), kProblemGap, problem5, solution);
+  s.later(frameT(1), kAfterHeading, problem1);
+  s.later(frameT(2), kProblemGap, problem2);
+  s.later(frameT(3), kProblemGap, problem3);
+  s.later(frameT(4), kProblemGap, problem4);
+  s.later(frameT(5), kProblemGap, problem5);
 
   s.heading(QStringLiteral("Label37"), chapters::fillInHeading(), kSectionGap);
 
-  chapters::later(s, frameT(6), kAfterHeading, problem6, solution);
-  chapters::later(s, frameT(7), kProblemGap, problem7, solution);
+  s.later(frameT(6), kAfterHeading, problem6);
+  s.later(frameT(7), kProblemGap, problem7);
 }
 
 }  // namespace ch4

@@ -46,28 +46,17 @@ Form50::Form50() : PaperWindow(frameConfig()) {
 
 Form50::~Form50() = default;
 
-void Form50::solution(int problem) {
-  sheet().solution(chapters::element("CmdT2", problem), solutionWindow(problem));
+void solution(shell::Sheet& s, int problem) {
+  s.solution(chapters::element("CmdT2", problem), Form50::solutionWindow(problem));
 }
 
 void Form50::loadSheet() {
-  loadProblems16to17();
   loadProblem18();
   // Out of reach under the cover until a paper is generated.
   setSolutionButtons(true, false);
 }
 
-void Form50::showPaper() {
-  drawProblems16to17();
-  drawProblem18();
-}
-
-void Form50::problemBuilt(vb::Frame* frame) {
-  // The figures of a problem built after its paper was drawn.
-  if (paper_ && (frame == sheet().frame(QStringLiteral("FrameCh5T16")) ||
-                 frame == sheet().frame(QStringLiteral("FrameCh5T17"))))
-    drawProblems16to17();
-}
+void Form50::showPaper() { drawProblem18(); }
 
 QStringList Form50::windowsToUnload() const {
   QStringList w;

@@ -5,13 +5,13 @@
 // and hands the answers to the paper's scorer.
 //
 // The sheet is described by groups of problems, each in a file of its own
-// (sheet1to5.cpp, ...): build at construction (a problem's pieces when the
-// student first needs them), load for the design texts, draw after the
-// paper's captions are on the sheet.
+// (sheet1to5.cpp, ...): each problem with what a paper draws in it besides
+// its captions. The frame builds a problem's pieces when the student first
+// needs them and draws the paper into them; the window itself only shows
+// the variant of problem 18 a paper draws.
 #include "chapter5/paper/ch5paper.h"
 #include "chapter5/paper/inputs.h"
 #include "platform/controls.h"
-#include "platform/picturebox.h"
 #include "shell/paperframe.h"
 
 namespace ch5 {
@@ -34,7 +34,6 @@ class Form50 : public PaperWindow {
  protected:
   void loadSheet() override;
   void showPaper() override;
-  void problemBuilt(vb::Frame* frame) override;
   QStringList windowsToUnload() const override;
 
  private:
@@ -45,34 +44,18 @@ class Form50 : public PaperWindow {
   void buildProblems14to15();
   void buildProblems16to17();
   void buildProblem18();
-  void loadProblems16to17();
   void loadProblem18();
-  void drawProblems16to17();
   void drawProblem18();
-  // Bring the pieces built so far to the question and the statements last
-  // chosen (by the design or the paper).
-  void showQuestion16();
-  void showStatement18_3();
-  void showStatement18_5();
 
-  // Pieces a paper shows or hides, kept as they are built: problem 16's
-  // questions and their note, the three pictures of 16 and 17, and the
-  // alternative statements of problem 18's variants 3 and 5. Each stays
-  // empty until its problem is built.
-  std::vector<QWidget*> t16Questions_;
-  vb::PictureBox *t16Before_ = nullptr, *t16After_ = nullptr, *t17Curve_ = nullptr;
-  std::vector<QWidget*> t18Similar_;
-  fx::FormulaView *t18Symmetric_ = nullptr, *t18Adjugate_ = nullptr;
-  // What they were last asked to show, for a problem built after that: the
-  // kind of problem 16's question, the statement of variant 3 and that of
-  // variant 5 with its markup; -1 (and empty): as built.
-  int t16Kind_ = -1;
-  int t18Statement3_ = -1, t18Statement5_ = -1;
+  // What the statements of variants 3 and 5 of problem 18 show, as the last
+  // paper that drew the variant chose (the design's before): the statement,
+  // and variant 5's first with its numbers (empty: as built).
+  int t18Statement3_ = 2, t18Statement5_ = 0;
   QString t18Markup5_;
-
-  // "解　答" of problem k: CmdT2(k), opening its solution window.
-  void solution(int problem);
 };
+
+// "解　答" of problem k on the sheet: CmdT2(k), opening its solution window.
+void solution(shell::Sheet& s, int problem);
 
 using shell::kAfterHeading;
 using shell::kProblemGap;

@@ -22,7 +22,7 @@ void Form50::buildProblems11to13() {
   s.heading(QStringLiteral("Label14"), chapters::computationHeading(), kSectionGap);
 
   // 11. Eigenvalues and the eigenvectors of each.
-  s.later(frameT(11), kAfterHeading, [this, &s] {
+  s.later(frameT(11), kAfterHeading, [](shell::Sheet& s) {
     QStringList names = {QStringLiteral("LabT21101"), QStringLiteral("OLET21101"), QStringLiteral("LabT21128")};
     // The sub-questions' labels: (1) 0 and 1, (2) 2 and 3, (3) 5 and 4.
     const int question[3] = {0, 2, 5}, vectors[3] = {1, 3, 4};
@@ -30,27 +30,27 @@ void Form50::buildProblems11to13() {
       names << element("LabT21130", question[n]) << element("LabT21130", vectors[n]) << element("OLE1", n)
             << element("OLET21107", n) << element("OLET21108", n);
     chapters::eigenvectorProblem(s, QStringLiteral("11. 设　 A＝"), elements("LabT21102", 0, 9),
-                                 elements("TxtT2", 19, 12), [this] { solution(11); }, names);
+                                 elements("TxtT2", 19, 12), [&s] { solution(s, 11); }, names);
     for (int i = 0; i < 12; ++i) s.hidden(element("LabT11Jd", i));
   });
 
   // 12. x and y from the similarity of A and B.
-  s.later(frameT(12), kProblemGap, [this, &s] {
+  s.later(frameT(12), kProblemGap, [](shell::Sheet& s) {
     chapters::similarPairStatement(
         s, QStringLiteral("12. 设矩阵 A＝"), elements("LabT21202", 0, 9),
         elements("LabT21202", 9, 3), txtT2(31), txtT2(32),
         {QStringLiteral("LabT21201"), QStringLiteral("OLET21201"), QStringLiteral("LabT21203"),
          QStringLiteral("OLET21203"), label2(0), QStringLiteral("Label3")});
-    solution(12);
+    solution(s, 12);
     for (int i = 0; i < 9; ++i) s.hidden(element("LabT12Jd", i));
   });
 
   // 13. An invertible P and a diagonal B with P^-1 A P = B.
-  s.later(frameT(13), kProblemGap, [this, &s] {
+  s.later(frameT(13), kProblemGap, [](shell::Sheet& s) {
     chapters::diagonalisationProblem(
         s, QStringLiteral("13. 已知 P"), elements("LabT21205", 1, 9),
         elements("TxtT2", 33, 9), elements("TxtT2", 42, 3),
-        [this] { solution(13); },
+        [&s] { solution(s, 13); },
         {QStringLiteral("LabT21301"), QStringLiteral("LabT21302"), QStringLiteral("LabT21303"),
          QStringLiteral("LabT21304"), element("OLET21301", 0), QStringLiteral("Label4"), QStringLiteral("LabT21206"),
          QStringLiteral("Label9"), element("OLET21303", 0), QStringLiteral("Label6"), element("OLET21303", 1)});

@@ -26,7 +26,7 @@ void Form50::buildProblems14to15() {
   shell::Sheet& s = sheet();
 
   // 14. A from lambda1..lambda3 and the eigenvectors p1, p2.
-  s.later(frameT(14), kProblemGap, [this, &s] {
+  s.later(frameT(14), kProblemGap, [](shell::Sheet& s) {
     chapters::symmetricMatrixStatement(
         s, QStringLiteral("14. 设 3 阶对称矩阵 A 的三个特征值为"),
         {statement(1), statement(3), statement(4), statement(10), statement(11), statement(12), statement(13),
@@ -35,18 +35,18 @@ void Form50::buildProblems14to15() {
         {statement(0), element("OLE2", 0), element("OLE2", 2), element("OLE2", 3), statement(5), statement(6),
          statement(7), element("OLE2", 4), statement(8), statement(9), element("OLE2", 5), element("OLET21301", 1),
          element("OLE2", 6), element("OLET21301", 2), statement(16), element("OLET21303", 2)});
-    solution(14);
+    solution(s, 14);
     for (int i = 0; i <= 20; ++i) s.hidden(element("LabT14Jd", i));
   });
 
   // 15. f = ... positive definite: the range of a.
-  s.later(frameT(15), kProblemGap, [this, &s] {
+  s.later(frameT(15), kProblemGap, [](shell::Sheet& s) {
     chapters::positiveDefiniteStatement(
         s, QStringLiteral("15. 设　f ="), {form(32), form(36), form(39), form(44), form(46)},
         {QStringLiteral("LabT21501"), form(33), form(35), form(38), form(34), form(37), form(40), form(42), form(41),
          form(43), form(45), QStringLiteral("Label5")});
     s.answer(txtT2(54), kRangeBox);
-    solution(15);
+    solution(s, 15);
     for (int i = 0; i <= 8; ++i) s.hidden(element("LabT15Jd", i));
   });
 }

@@ -53,99 +53,94 @@ void centredCaption(shell::Sheet& s, const char* name, const char* text, double 
 }
 
 }  // namespace
+
+// Problem 16 asks the question of kind `kind` (t16::Kind); the note on the
+// codes goes with all but the eigenvalue's.
+void showQuestion16(shell::Sheet& s, int kind) {
+  for (int k = 0; k < 4; ++k) s.find(element("Labch5T16", k))->setVisible(k + 1 == kind);
+  s.find(element("Labch5T16", 4))->setVisible(kind != t16::Eigenvalue);
+}
+
+namespace {
+
+// 16. A map of the plane read from its figures.
+void problem16(shell::Sheet& s) {
+  s.formula(QStringLiteral("16. 线性变换 y = Ax 把图 a 中的单位向量变为图 b 中的向量（变换前后的向量颜色相同），则"),
+            QStringLiteral("OLECh5T16"));
+  s.line();
+  for (int k = 0; k < 4; ++k) {
+    auto* l = new QuestionLabel(QString::fromUtf8(kQuestions[k]), s.parent());
+    l->setObjectName(element("Labch5T16", k));
+    l->setFont(s.textFont());
+    l->setStoredLook(true);
+    s.putFixed(l, Align::Baseline, k == 0 ? shell::Sheet::kAuto : 0);
+  }
+  s.answer(QStringLiteral("Txtch5T16"), kCodeBox);
+  s.text(QStringLiteral("（-1表示小于零，0表示等于零，1表示大于零）"), element("Labch5T16", 4));
+  // The question shown takes its room on the line as the problem is laid
+  // out: the first until a paper asks another.
+  showQuestion16(s, t16::Eigenvalue);
+  s.line();
+  const double left = s.style().indent, arrowAt = left + kMapSide + kMapGap,
+               afterAt = arrowAt + kArrowWidth + kMapGap;
+  vb::PictureBox* before = picture(s, "PictureCh5T161", kMapSide, kMapSide);
+  auto* arrow = new MapArrow(s.parent());
+  arrow->setObjectName(QStringLiteral("Picture3"));
+  arrow->setFont(s.textFont());
+  twips::resize(arrow, kArrowWidth, kArrowHeight);
+  vb::PictureBox* after = picture(s, "PictureCh5T162", kMapSide, kMapSide);
+  s.put(before, Align::Centre, shell::Sheet::kAuto, left);
+  // Exactly at their columns: the gaps are those of the design.
+  s.put(arrow, Align::Centre, 0, arrowAt);
+  s.put(after, Align::Centre, 0, afterAt);
+  s.focusOnClick(before);
+  s.focusOnClick(after);
+  s.line();
+  centredCaption(s, "Label2(1)", "图 a", left, kMapSide);
+  centredCaption(s, "Label2(2)", "图 b", afterAt, kMapSide);
+}
+
+// 17. A symmetric matrix and its curve.
+void problem17(shell::Sheet& s) {
+  s.formula(QStringLiteral("17. 二次曲线 ax^2 + 2bxy + cy^2 = 1 可以写成 X^TAX = 1，其中 A = \\bmat{a&b\\\\b&c}，"
+                           "X = (x, y)^T。"),
+            QStringLiteral("OLECh5T17"));
+  s.line();
+  s.formula(QStringLiteral("设 A ="));
+  s.grid(QString(), 2, 2, fx::BracketKind::Square, vb::arrayNames(QStringLiteral("Labch5T17"), 0, 4));
+  s.formula(QStringLiteral("，曲线 X^TAX = 1 如下图所示。"));
+  s.line();
+  vb::PictureBox* curve = picture(s, "PictureCh5T17", kCurveWidth, kCurveHeight);
+  s.focusOnClick(curve);
+  s.put(curve, Align::Centre, shell::Sheet::kAuto, s.style().indent);
+  s.line();
+  s.formula(QStringLiteral("(1) 二次型 f(x, y) = X^TAX 的正定性为"));
+  s.answer(element("Txtch5T17", 0), kCodeBox);
+  s.text(QStringLiteral("（1表示正定，2表示负定，3表示不定）；"));
+  s.line();
+  s.formula(QStringLiteral("(2) 曲线的两个半轴的长分别为"));
+  s.answer(element("Txtch5T17", 1), kAxisBox);
+  s.text(QStringLiteral("和"));
+  s.answer(element("Txtch5T17", 2), kAxisBox);
+  s.text(QStringLiteral("（保留三位小数）。"));
+}
+
+}  // namespace
 }  // namespace sheet16to17
 
 void Form50::buildProblems16to17() {
   using namespace sheet16to17;
   shell::Sheet& s = sheet();
   s.heading(QStringLiteral("Label7"), QStringLiteral("四、几何题（每小题5分，共10分）"), kSectionGap);
-
-  // 16. A map of the plane read from its figures.
-  s.later(QStringLiteral("FrameCh5T16"), kAfterHeading, [this, &s] {
-    s.formula(QStringLiteral("16. 线性变换 y = Ax 把图 a 中的单位向量变为图 b 中的向量（变换前后的向量颜色相同），则"),
-              QStringLiteral("OLECh5T16"));
-    s.line();
-    for (int k = 0; k < 4; ++k) {
-      auto* l = new QuestionLabel(QString::fromUtf8(kQuestions[k]), s.parent());
-      l->setObjectName(element("Labch5T16", k));
-      l->setFont(s.textFont());
-      l->setStoredLook(true);
-      s.putFixed(l, Align::Baseline, k == 0 ? shell::Sheet::kAuto : 0);
-      t16Questions_.push_back(l);
-    }
-    s.answer(QStringLiteral("Txtch5T16"), kCodeBox);
-    t16Questions_.push_back(
-        s.text(QStringLiteral("（-1表示小于零，0表示等于零，1表示大于零）"), element("Labch5T16", 4)));
-    // The question shown takes its room on the line as the problem is laid out.
-    showQuestion16();
-    s.line();
-    const double left = s.style().indent, arrowAt = left + kMapSide + kMapGap,
-                 afterAt = arrowAt + kArrowWidth + kMapGap;
-    vb::PictureBox* before = picture(s, "PictureCh5T161", kMapSide, kMapSide);
-    auto* arrow = new MapArrow(s.parent());
-    arrow->setObjectName(QStringLiteral("Picture3"));
-    arrow->setFont(s.textFont());
-    twips::resize(arrow, kArrowWidth, kArrowHeight);
-    vb::PictureBox* after = picture(s, "PictureCh5T162", kMapSide, kMapSide);
-    s.put(before, Align::Centre, shell::Sheet::kAuto, left);
-    // Exactly at their columns: the gaps are those of the design.
-    s.put(arrow, Align::Centre, 0, arrowAt);
-    s.put(after, Align::Centre, 0, afterAt);
-    t16Before_ = before;
-    t16After_ = after;
-    focusOnClick(before);
-    focusOnClick(after);
-    s.line();
-    centredCaption(s, "Label2(1)", "图 a", left, kMapSide);
-    centredCaption(s, "Label2(2)", "图 b", afterAt, kMapSide);
+  s.later(QStringLiteral("FrameCh5T16"), kAfterHeading, problem16, [this] {
+    showQuestion16(sheet(), paper_->T16Kind);
+    drawUnitVectorMap(*sheet().find<vb::PictureBox>(QStringLiteral("PictureCh5T161")),
+                      *sheet().find<vb::PictureBox>(QStringLiteral("PictureCh5T162")), paper_->T16Matrix);
   });
-
-  // 17. A symmetric matrix and its curve.
-  s.later(QStringLiteral("FrameCh5T17"), kProblemGap, [this, &s] {
-    s.formula(QStringLiteral("17. 二次曲线 ax^2 + 2bxy + cy^2 = 1 可以写成 X^TAX = 1，其中 A = \\bmat{a&b\\\\b&c}，"
-                             "X = (x, y)^T。"),
-              QStringLiteral("OLECh5T17"));
-    s.line();
-    s.formula(QStringLiteral("设 A ="));
-    s.grid(QString(), 2, 2, fx::BracketKind::Square, vb::arrayNames(QStringLiteral("Labch5T17"), 0, 4));
-    s.formula(QStringLiteral("，曲线 X^TAX = 1 如下图所示。"));
-    s.line();
-    vb::PictureBox* curve = picture(s, "PictureCh5T17", kCurveWidth, kCurveHeight);
-    focusOnClick(curve);
-    t17Curve_ = curve;
-    s.put(curve, Align::Centre, shell::Sheet::kAuto, s.style().indent);
-    s.line();
-    s.formula(QStringLiteral("(1) 二次型 f(x, y) = X^TAX 的正定性为"));
-    s.answer(element("Txtch5T17", 0), kCodeBox);
-    s.text(QStringLiteral("（1表示正定，2表示负定，3表示不定）；"));
-    s.line();
-    s.formula(QStringLiteral("(2) 曲线的两个半轴的长分别为"));
-    s.answer(element("Txtch5T17", 1), kAxisBox);
-    s.text(QStringLiteral("和"));
-    s.answer(element("Txtch5T17", 2), kAxisBox);
-    s.text(QStringLiteral("（保留三位小数）。"));
+  s.later(QStringLiteral("FrameCh5T17"), kProblemGap, problem17, [this] {
+    drawQuadraticCurve(*sheet().find<vb::PictureBox>(QStringLiteral("PictureCh5T17")), paper_->T17Eig1,
+                       paper_->T17Eig2);
   });
-}
-
-void Form50::loadProblems16to17() {
-  // The first question's layout until a paper chooses one.
-  t16Kind_ = t16::Eigenvalue;
-  showQuestion16();
-}
-
-void Form50::showQuestion16() {
-  if (t16Kind_ < 0 || t16Questions_.empty()) return;
-  for (int k = 0; k < 4; ++k) t16Questions_[size_t(k)]->setVisible(k + 1 == t16Kind_);
-  t16Questions_[4]->setVisible(t16Kind_ != t16::Eigenvalue);
-}
-
-void Form50::drawProblems16to17() {
-  const Paper& p = *paper_;
-  t16Kind_ = p.T16Kind;
-  showQuestion16();
-  // Figures of a problem not built yet are drawn as it is built.
-  if (t16Before_) drawUnitVectorMap(*t16Before_, *t16After_, p.T16Matrix);
-  if (t17Curve_) drawQuadraticCurve(*t17Curve_, p.T17Eig1, p.T17Eig2);
 }
 
 }  // namespace ch5

@@ -34,6 +34,94 @@ QString symmetricStatement(const QString& k2, const QString& kk, const QString& 
   return QStringLiteral("18．设 n 阶矩阵 A 满足 A^T = A，A^2 %1A %2E = O，证明 A %3E 是正交矩阵。").arg(k2, kk, k);
 }
 
+// How a list is given, then the box and the proof button; the key labels.
+void answerLines(shell::Sheet& s, int variant) {
+  s.line();
+  s.formula(QStringLiteral("在“证明题操作区”的“答案选择区”中选出证明所需的语句，把它们的序号按证明的顺序"
+                           "填入下面的框中，"));
+  s.line();
+  s.formula(QStringLiteral("序号之间用逗号分隔，例如：5,1,3,12,4"
+                           "（注意：只能在英文输入状态下输入半角字符）"));
+  s.line();
+  s.formula(QStringLiteral("证明"));
+  s.line();
+  s.answer(qText(t18::listBox(variant)), kListBox);
+  auto* button = vb::makeButton(s.parent(), QStringLiteral("CmdCh5ZMT%1").arg(variant),
+                                QStringLiteral("证明题操作区"), 0, 0, kProofButton, s.style().boxHeight);
+  s.put(button, shell::Sheet::Align::Centre);
+  const QString window = QString::fromLatin1(t18::window(variant));
+  shell::TestFrame* test = &s.testWindow();
+  QObject::connect(button, &QPushButton::clicked, test, [test, window] { proof::openProof(*test, window); });
+  for (const std::string& label : t18::keyLabels())
+    if (label.rfind("ch5T18_" + std::to_string(variant), 0) == 0) s.hidden(qText(label));
+}
+
+// A matrix statement: A in a bracket of number labels, its eigenvalues
+// hidden beside it.
+void matrixStatement(shell::Sheet& s, int variant, const char* labels, const QString& claim) {
+  s.formula(QStringLiteral("18．设矩阵 A ="), QStringLiteral("OLECh5T18_%1").arg(variant));
+  QStringList cells;
+  for (int i = 0; i < 9; ++i) cells << element(labels, i);
+  s.grid(QString(), 3, 3, fx::BracketKind::Square, cells);
+  s.formula(claim);
+  for (int i = 9; i < 12; ++i) s.hidden(element(labels, i));
+}
+
+void variant1(shell::Sheet& s) {
+  matrixStatement(s, 1, "Lab5T18_1", QStringLiteral("，证明矩阵A可对角化。"));
+  answerLines(s, 1);
+}
+
+void variant2(shell::Sheet& s) {
+  matrixStatement(s, 2, "Lab5T18_2", QStringLiteral("，证明矩阵A是正定矩阵。"));
+  answerLines(s, 2);
+}
+
+// Variant 3: three statements in one place, the widest laid out; the design
+// shows the last.
+void variant3(shell::Sheet& s) {
+  s.formula(QString::fromUtf8(kSimilar[2]), element("OLECh5T18_3", 2));
+  for (int k : {0, 1}) {
+    auto* f = new fx::FormulaView(s.parent());
+    f->setObjectName(element("OLECh5T18_3", k));
+    f->setFont(s.textFont());
+    f->setMarkup(QString::fromUtf8(kSimilar[k]));
+    f->setMinimumSize(f->sizeHint());  // never narrower than its text
+    s.stack(f);
+    f->hide();
+  }
+  answerLines(s, 3);
+}
+
+// Variant 4: A^2 + pA + qE = O with its roots hidden.
+void variant4(shell::Sheet& s) {
+  s.formula(QStringLiteral("18．设 n 阶矩阵 A 满足 A^2"), QStringLiteral("OLECh5T18_4"));
+  s.param(element("Lab5T18_4", 0));
+  s.formula(QStringLiteral("A"), QString(), kTight);
+  s.param(element("Lab5T18_4", 1));
+  s.formula(QStringLiteral("E = O，证明A必能相似于对角矩阵。"), QString(), kTight);
+  s.hidden(element("Lab5T18_4", 2));
+  s.hidden(element("Lab5T18_4", 3));
+  answerLines(s, 4);
+}
+
+// Variant 5: the first statement carries 2r, r^2 - 1 and r, written into it
+// when drawn; the second, without numbers, takes its place. The design shows
+// the first.
+void variant5(shell::Sheet& s) {
+  s.formula(symmetricStatement(QStringLiteral("+18"), QStringLiteral("+80"), QStringLiteral("+9")),
+            element("OLECh5T18_5", 0));
+  auto* adjugate = new fx::FormulaView(s.parent());
+  adjugate->setObjectName(element("OLECh5T18_5", 1));
+  adjugate->setFont(s.textFont());
+  adjugate->setMarkup(QString::fromUtf8(kAdjugate));
+  adjugate->setMinimumSize(adjugate->sizeHint());  // may be wider than the first
+  s.stack(adjugate);
+  adjugate->hide();
+  for (int i = 0; i < 3; ++i) s.hidden(element("Lab5T18_5", i));
+  answerLines(s, 5);
+}
+
 }  // namespace
 }  // namespace sheet18
 
@@ -41,138 +129,42 @@ void Form50::buildProblem18() {
   using namespace sheet18;
   shell::Sheet& s = sheet();
   s.heading(QStringLiteral("Label13"), QStringLiteral("五、证明题（5分）"), kSectionGap);
-
-  // How a list is given, then the box and the proof button; the key labels.
-  const auto answerLines = [this, &s](int variant) {
-    s.line();
-    s.formula(QStringLiteral("在“证明题操作区”的“答案选择区”中选出证明所需的语句，把它们的序号按证明的顺序"
-                             "填入下面的框中，"));
-    s.line();
-    s.formula(QStringLiteral("序号之间用逗号分隔，例如：5,1,3,12,4"
-                             "（注意：只能在英文输入状态下输入半角字符）"));
-    s.line();
-    s.formula(QStringLiteral("证明"));
-    s.line();
-    s.answer(qText(t18::listBox(variant)), kListBox);
-    auto* button = vb::makeButton(s.parent(), QStringLiteral("CmdCh5ZMT%1").arg(variant),
-                                  QStringLiteral("证明题操作区"), 0, 0, kProofButton, s.style().boxHeight);
-    s.put(button, shell::Sheet::Align::Centre);
-    const QString window = QString::fromLatin1(t18::window(variant));
-    connect(button, &QPushButton::clicked, this, [this, window] { proof::openProof(*this, window); });
-    for (const std::string& label : t18::keyLabels())
-      if (label.rfind("ch5T18_" + std::to_string(variant), 0) == 0) s.hidden(qText(label));
-  };
-  // A matrix statement: A in a bracket of number labels, its eigenvalues
-  // hidden beside it.
-  const auto matrixStatement = [&s](int variant, const char* labels, const QString& claim) {
-    s.formula(QStringLiteral("18．设矩阵 A ="), QStringLiteral("OLECh5T18_%1").arg(variant));
-    QStringList cells;
-    for (int i = 0; i < 9; ++i) cells << element(labels, i);
-    s.grid(QString(), 3, 3, fx::BracketKind::Square, cells);
-    s.formula(claim);
-    for (int i = 9; i < 12; ++i) s.hidden(element(labels, i));
-  };
-
   // A paper shows one variant: the others are built only if one shows.
-  s.later(frameName(1), kAfterHeading, [matrixStatement, answerLines] {
-    matrixStatement(1, "Lab5T18_1", QStringLiteral("，证明矩阵A可对角化。"));
-    answerLines(1);
+  // Variants 3 and 5 show the statement the last paper that drew them chose.
+  s.later(frameName(1), kAfterHeading, variant1);
+  s.later(frameName(2), kAfterHeading, variant2);
+  s.later(frameName(3), kAfterHeading, variant3, [this] {
+    for (int k = 0; k < 3; ++k) sheet().find(element("OLECh5T18_3", k))->setVisible(k == t18Statement3_);
   });
-  s.later(frameName(2), kAfterHeading, [matrixStatement, answerLines] {
-    matrixStatement(2, "Lab5T18_2", QStringLiteral("，证明矩阵A是正定矩阵。"));
-    answerLines(2);
-  });
-
-  // Variant 3: three statements in one place, the widest laid out.
-  s.later(frameName(3), kAfterHeading, [this, &s, answerLines] {
-    t18Similar_.assign(3, nullptr);
-    t18Similar_[2] = s.formula(QString::fromUtf8(kSimilar[2]), element("OLECh5T18_3", 2));
-    for (int k : {0, 1}) {
-      auto* f = new fx::FormulaView(s.parent());
-      f->setObjectName(element("OLECh5T18_3", k));
-      f->setFont(s.textFont());
-      f->setMarkup(QString::fromUtf8(kSimilar[k]));
-      f->setMinimumSize(f->sizeHint());  // never narrower than its text
-      s.stack(f);
-      t18Similar_[size_t(k)] = f;
-    }
-    showStatement18_3();
-    answerLines(3);
-  });
-
-  // Variant 4: A^2 + pA + qE = O with its roots hidden.
-  s.later(frameName(4), kAfterHeading, [&s, answerLines] {
-    s.formula(QStringLiteral("18．设 n 阶矩阵 A 满足 A^2"), QStringLiteral("OLECh5T18_4"));
-    s.param(element("Lab5T18_4", 0));
-    s.formula(QStringLiteral("A"), QString(), kTight);
-    s.param(element("Lab5T18_4", 1));
-    s.formula(QStringLiteral("E = O，证明A必能相似于对角矩阵。"), QString(), kTight);
-    s.hidden(element("Lab5T18_4", 2));
-    s.hidden(element("Lab5T18_4", 3));
-    answerLines(4);
-  });
-
-  // Variant 5: the first statement carries 2r, r^2 - 1 and r, written into
-  // it when drawn; the second, without numbers, takes its place.
-  s.later(frameName(5), kAfterHeading, [this, &s, answerLines] {
-    t18Symmetric_ = s.formula(symmetricStatement(QStringLiteral("+18"), QStringLiteral("+80"), QStringLiteral("+9")),
-                              element("OLECh5T18_5", 0));
-    auto* adjugate = new fx::FormulaView(s.parent());
-    adjugate->setObjectName(element("OLECh5T18_5", 1));
-    adjugate->setFont(s.textFont());
-    adjugate->setMarkup(QString::fromUtf8(kAdjugate));
-    adjugate->setMinimumSize(adjugate->sizeHint());  // may be wider than the first
-    s.stack(adjugate);
-    t18Adjugate_ = adjugate;
-    showStatement18_5();
-    for (int i = 0; i < 3; ++i) s.hidden(element("Lab5T18_5", i));
-    answerLines(5);
+  s.later(frameName(4), kAfterHeading, variant4);
+  s.later(frameName(5), kAfterHeading, variant5, [this] {
+    auto* symmetric = sheet().find<fx::FormulaView>(element("OLECh5T18_5", 0));
+    if (!t18Markup5_.isEmpty()) symmetric->setMarkup(t18Markup5_);
+    symmetric->setVisible(t18Statement5_ == 0);
+    sheet().find(element("OLECh5T18_5", 1))->setVisible(t18Statement5_ == 1);
   });
 }
 
 void Form50::loadProblem18() {
-  using namespace sheet18;
   // The design shows the first variant under the heading.
-  for (int v = 1; v <= 5; ++v) sheet().frame(frameName(v))->setVisible(v == 1);
-  t18Statement3_ = 2;
-  showStatement18_3();
-  t18Statement5_ = 0;
-  showStatement18_5();
-}
-
-// A variant's statements keep what they last showed while other variants are
-// drawn.
-void Form50::showStatement18_3() {
-  if (t18Statement3_ < 0) return;
-  for (size_t k = 0; k < t18Similar_.size(); ++k) t18Similar_[k]->setVisible(int(k) == t18Statement3_);
-}
-
-void Form50::showStatement18_5() {
-  if (t18Statement5_ < 0 || !t18Symmetric_) return;
-  if (!t18Markup5_.isEmpty()) t18Symmetric_->setMarkup(t18Markup5_);
-  t18Symmetric_->setVisible(t18Statement5_ == 0);
-  t18Adjugate_->setVisible(t18Statement5_ == 1);
+  for (int v = 1; v <= 5; ++v) sheet().frame(sheet18::frameName(v))->setVisible(v == 1);
 }
 
 void Form50::drawProblem18() {
   using namespace sheet18;
-  const Paper& p = *paper();
-  const int variant = p.T18Variant;
+  const int variant = paper()->T18Variant;
   QStringList order = {frameName(variant)};
   for (int v = 1; v <= 5; ++v) {
     sheet().frame(frameName(v))->setVisible(v == variant);
     if (v != variant) order << frameName(v);
   }
   sheet().reorder(order);
-  if (variant == 3) {
-    t18Statement3_ = p.T18Statement;
-    showStatement18_3();
-  }
+  if (variant == 3) t18Statement3_ = paper_->T18Statement;
   if (variant == 5) {
+    const Paper& p = *paper_;
     const auto caption = [&p](int i) { return qText(p.caption(ans::arrayName("Lab5T18_5", i))); };
     t18Markup5_ = symmetricStatement(caption(0), caption(1), caption(2));
     t18Statement5_ = p.T18Statement;
-    showStatement18_5();
   }
 }
 

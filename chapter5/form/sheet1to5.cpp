@@ -27,14 +27,14 @@ void Form50::buildProblems1to5() {
   shell::Sheet& s = sheet();
   s.heading(QStringLiteral("Label36"), chapters::trueFalseHeading(), 0);
   for (int k = 1; k <= 5; ++k) {
-    s.later(frameT(k), k == 1 ? kAfterHeading : kProblemGap, [this, &s, k] {
+    s.later(frameT(k), k == 1 ? kAfterHeading : kProblemGap, [k](shell::Sheet& s) {
       const QString labels = QStringLiteral("LabT2%1").arg(k * 100 + 1);
       const QString keys = QStringLiteral("LabT%1Jd").arg(k);
       s.text(QString::fromUtf8(kNumbers[k]), vb::arrayName(labels, 0));
       s.param(vb::arrayName(labels, 1));
       roomBeforeBox(s, boxGap(k));
       s.answer(txtT2(k), kDigitBox);
-      solution(k);
+      solution(s, k);
       s.hidden(vb::arrayName(keys, 0));
       s.hidden(vb::arrayName(keys, 1));
     });

@@ -1,7 +1,5 @@
 #include "comprehensive/form/frmzonghe.h"
 
-#include "chapter4/paper/problems12to14.h"
-#include "chapter4/paper/problems8to11.h"
 #include "chapters/window_helpers.h"
 #include "comprehensive/comprehensive.h"
 #include "comprehensive/solutions/frmzht46.h"
@@ -49,50 +47,27 @@ Frmzonghe::Frmzonghe() : PaperWindow(frameConfig()) {
   buildBank38to46();
   buildBank41to45();
   buildBank46();
-  building_ = 0;
+  // Enter hands the focus to the first later box that takes it, past the
+  // problems not drawn and the boxes a count has locked.
+  QStringList chain;
+  for (int i = 1; i <= kBoxes; ++i) chain << txtT2(i);
+  setEnterChain(chain, shell::EnterPast::Skip);
 }
 
 Frmzonghe::~Frmzonghe() = default;
 
-bool Frmzonghe::beginProblem(int k, double before) {
-  shell::Sheet& s = sheet();
-  const auto at = static_cast<std::size_t>(k);
-  if (building_ < 0) {
-    // Built when the student first reaches it on a paper that draws it.
-    vb::Frame* f = s.later(frameT(k), before, [this, k] { build(k); }, shell::Sheet::Unmeasured::BuildWhenShown);
-    // White from the start, as every paper leaves it: colouring an empty
-    // frame is cheap, a full one recolours every control in it.
-    vb::setBackColor(f, shell::kBoxWhite);
-    f->hide();
-    frames_[at] = f;
-    return false;
-  }
-  if (k != building_) return false;
-  s.resume(frames_[at]);
-  s.param(element("LabBT", k - 1));
-  return true;
-}
-
-void Frmzonghe::build(int k) {
-  const auto at = static_cast<std::size_t>(k);
-  if (built_[at]) return;
-  building_ = k;
-  using Family = void (Frmzonghe::*)();
-  constexpr std::pair<int, Family> kFamilies[] = {
-      {7, &Frmzonghe::buildBank1to7},   {16, &Frmzonghe::buildBank8to16},  {21, &Frmzonghe::buildBank17to21},
-      {29, &Frmzonghe::buildBank22to29}, {33, &Frmzonghe::buildBank30to33}, {37, &Frmzonghe::buildBank34to37},
-      {40, &Frmzonghe::buildBank38to46}, {45, &Frmzonghe::buildBank41to45}, {46, &Frmzonghe::buildBank46}};
-  for (const auto& [last, family] : kFamilies)
-    if (k <= last) {
-      (this->*family)();
-      break;
-    }
-  building_ = 0;
-  built_[at] = true;
-  for (int i = bank(k).firstBox; i <= bank(k).lastBox; ++i) passEnterOn(i);
-  watchCountBoxes(k);
-  // Its button as the others are now.
-  setSolutionButtons(solutionButtonsVisible(), solutionButtonsEnabled());
+void Frmzonghe::problem(int k, const shell::Sheet::Build& build) {
+  vb::Frame* f = sheet().later(
+      frameT(k), kFrameGap,
+      [k, build](shell::Sheet& s) {
+        s.param(element("LabBT", k - 1));
+        build(s);
+      },
+      {}, shell::Sheet::Wait::UntilShown);
+  // White from the start, as every paper leaves it: colouring an empty
+  // frame is cheap, a full one recolours every control in it.
+  vb::setBackColor(f, shell::kBoxWhite);
+  frames_[static_cast<std::size_t>(k)] = f;
 }
 
 shell::SolutionInput Frmzonghe::solutionInput(const QString& window) const {
@@ -101,57 +76,11 @@ shell::SolutionInput Frmzonghe::solutionInput(const QString& window) const {
   return in;
 }
 
-void Frmzonghe::buildWholeSheet() { buildWaiting(); }
-
-void Frmzonghe::buildAsAtOnce() {
-  for (int k = 1; k <= kProblems; ++k)
-    if (drawn_[static_cast<std::size_t>(k)]) buildProblem(frames_[static_cast<std::size_t>(k)]);
-}
-
-void Frmzonghe::passEnterOn(int i) {
-  vb::TextBox* from = sheet().box(txtT2(i));
-  if (!from) return;
-  // Past the problems not drawn and the boxes a count has locked, in bank
-  // order.
-  const bool lineFeed = config().enterOnLineFeed;
-  connect(from, &vb::TextBox::KeyPress, this, [this, i, lineFeed](int keyAscii) {
-    if (keyAscii != 13 && !(lineFeed && keyAscii == 10)) return;
-    // The problems of the paper below, built if not yet reached.
-    buildProblems(Reach::Shown);
-    for (int j = i + 1; j <= kBoxes; ++j)
-      if (vb::TextBox* next = sheet().box(txtT2(j)); next && next->isEnabled() && next->isVisible()) {
-        next->setFocus(Qt::TabFocusReason);
-        return;
-      }
-  });
-}
-
-void Frmzonghe::solution(int k) { sheet().solution(element("CmdT2", k), QString::fromUtf8(bank(k).window)); }
-
-void Frmzonghe::watchCountBoxes(int k) {
-  // Bank 38 is chapter 4's problem 11 with its boxes 72 further on.
-  constexpr int kT11Shift = 72;
-  if (vb::TextBox* count = k == 38 ? box(txtT2(96)) : nullptr) {
-    connect(count, &QLineEdit::textChanged, this, [this](const QString& text) {
-      for (int i = 97; i <= 127; ++i) setBoxGreyed(box(txtT2(i)), false);
-      for (int i : ch4::t11GreyedBoxes(text.toStdString())) setBoxGreyed(box(txtT2(i + kT11Shift)), true);
-      update();
-    });
-  }
-  if (vb::TextBox* count = k == 39 ? box(txtT2(128)) : nullptr) {
-    connect(count, &QLineEdit::textChanged, this, [this](const QString& text) {
-      const bool third = ch4::t12ThirdVectorGreyed(text.toStdString());
-      for (int i = 129; i <= 140; ++i) setBoxGreyed(box(txtT2(i)), third && i >= 137);
-      update();
-    });
-  }
-}
+void solution(shell::Sheet& s, int k) { s.solution(element("CmdT2", k), QString::fromUtf8(bank(k).window)); }
 
 void Frmzonghe::loadSheet() {
   // Out of reach under the cover until a paper is generated.
   setSolutionButtons(true, false);
-  for (vb::Frame* f : frames_)
-    if (f) f->hide();
 }
 
 void Frmzonghe::SetNull() {
@@ -165,10 +94,8 @@ void Frmzonghe::SetNull() {
 }
 
 void Frmzonghe::showPaper() {
-  for (std::size_t k = 1; k < frames_.size(); ++k) {
+  for (std::size_t k = 1; k < frames_.size(); ++k)
     if (frames_[k]) frames_[k]->setVisible(paper_->zhSel[k]);
-    drawn_[k] = drawn_[k] || paper_->zhSel[k];
-  }
 }
 
 QStringList Frmzonghe::windowsToUnload() const { return {QStringLiteral("Frmzht46")}; }

@@ -8,8 +8,8 @@
 //
 // The sheet is described by families of bank problems, each in a file of its
 // own (sheet1to7.cpp, ...); a paper's captions fill it. A paper shows 15 of
-// the 46, so the window starts with the 46 frames empty and builds a
-// problem's frame the first time a paper draws it.
+// the 46, so their frames wait empty and hidden: the frame builds a problem
+// when a paper first shows it and the student reaches it.
 #include <array>
 
 #include "comprehensive/paper/zhpaper.h"
@@ -27,11 +27,6 @@ class Frmzonghe : public PaperWindow {
 
   static shell::TestFrameConfig frameConfig();
 
-  void buildWholeSheet() override;
-  // The problems every paper so far has drawn.
-  void buildAsAtOnce() override;
-  // Whether bank problem k's frame holds its problem yet.
-  bool built(int k) const { return built_[static_cast<std::size_t>(k)]; }
   // The bank problem's input, with its running number on the paper.
   shell::SolutionInput solutionInput(const QString& window) const override;
 
@@ -42,9 +37,7 @@ class Frmzonghe : public PaperWindow {
   QStringList windowsToUnload() const override;
 
  private:
-  // The families of the sheet. Each walks its problems in order: at
-  // construction beginProblem() makes their empty frames, later it lets the
-  // one being built through.
+  // The families of the sheet, each describing its problems in bank order.
   void buildBank1to7();
   void buildBank8to16();
   void buildBank17to21();
@@ -54,29 +47,20 @@ class Frmzonghe : public PaperWindow {
   void buildBank38to46();  // 38 to 40
   void buildBank41to45();
   void buildBank46();
-  // At construction: makes the empty frame FrameT(k) of bank problem k,
-  // `before` twips under the last one. When problem k is being built: starts
-  // its frame with its running number LabBT(k - 1) first on its line. Whether
-  // the problem's pieces are to be built now.
-  bool beginProblem(int k, double before);
-  // Builds bank problem k into its frame, once.
-  void build(int k);
-  // Enter in box i hands the focus to the first later box that takes it.
-  void passEnterOn(int i);
-  // "解　答" of bank problem k: CmdT2(k), opening its solution window.
-  void solution(int k);
-  // The count boxes of bank problems 38 (TxtT2(96)) and 39 (TxtT2(128)) lock
-  // the boxes their count leaves without use, once built.
-  void watchCountBoxes(int k);
+  // Bank problem k in its frame FrameT(k), hidden until a paper draws it:
+  // its running number LabBT(k - 1) first on its line, then what `build`
+  // puts on.
+  void problem(int k, const shell::Sheet::Build& build);
 
-  // FrameT(1..46), as beginProblem made them.
+  // FrameT(1..46).
   std::array<vb::Frame*, kProblems + 1> frames_{};
-  std::array<bool, kProblems + 1> built_{};
-  std::array<bool, kProblems + 1> drawn_{};  // by some paper
-  int building_ = -1;  // the problem being built; -1 while making the frames
 };
 
 // Twips between two problem frames and between a frame and a heading.
 inline constexpr double kFrameGap = 400;
+
+// "解　答" of bank problem k on the sheet: CmdT2(k), opening its solution
+// window.
+void solution(shell::Sheet& s, int k);
 
 }  // namespace zh

@@ -17,53 +17,53 @@ constexpr double kNumberBox = 855;     // "833"
 constexpr double kLongBox = 1215;      // "-59049", "-81/2"
 constexpr double kFractionBox = 1095;  // "-81/65"
 
+// The one box of 17 to 20 ends the statement; the key stays hidden.
+void boxAndKey(shell::Sheet& s, int k, double width) {
+  s.answer(txtT2(k), width);
+  solution(s, k);
+  s.hidden(QStringLiteral("LabzhT%1Jd").arg(k));
+}
+
 }  // namespace sheet17to21
 
 void Frmzonghe::buildBank17to21() {
   using namespace sheet17to21;
-  shell::Sheet& s = sheet();
-  // The one box of 17 to 20 ends the statement; the key stays hidden.
-  const auto boxAndKey = [this, &s](int k, double width) {
-    s.answer(txtT2(k), width);
-    solution(k);
-    s.hidden(QStringLiteral("LabzhT%1Jd").arg(k));
-  };
 
   // 17. The inversion number of a permutation.
-  if (beginProblem(17, kFrameGap)) {
+  problem(17, [](shell::Sheet& s) {
     s.text(QStringLiteral("排列"));
     s.param(QStringLiteral("LabzhT17"));
     s.text(QStringLiteral("的逆序数为"));
-    boxAndKey(17, kShortBox);
-  }
+    boxAndKey(s, 17, kShortBox);
+  });
 
   // 18. The sign of a term of a 3rd-order determinant.
-  if (beginProblem(18, kFrameGap)) {
+  problem(18, [](shell::Sheet& s) {
     chapters::termSignStatement(s, QStringLiteral("3 阶行列式 D = det(a"), elements("LabzhT18", 0, 3));
-    boxAndKey(18, kShortBox);
-  }
+    boxAndKey(s, 18, kShortBox);
+  });
 
   // 19. b on the diagonal, a elsewhere.
-  if (beginProblem(19, kFrameGap)) {
+  problem(19, [](shell::Sheet& s) {
     s.text(QStringLiteral("行列式"));
     s.grid(QString(), 3, 3, true, elements("LabzhT19", 0, 9));
     s.text(QStringLiteral("="));
-    boxAndKey(19, kNumberBox);
-  }
+    boxAndKey(s, 19, kNumberBox);
+  });
 
   // 20. |dA⁻¹| or |dA*| from the order and |A|.
-  if (beginProblem(20, kFrameGap)) {
+  problem(20, [](shell::Sheet& s) {
     chapters::scaledInverseStatement(s, QStringLiteral("设 A 为"), elements("LabzhT20", 0, 4));
-    boxAndKey(20, kLongBox);
-  }
+    boxAndKey(s, 20, kLongBox);
+  });
 
   // 21. AX = B, X in four boxes.
-  if (beginProblem(21, kFrameGap)) {
+  problem(21, [](shell::Sheet& s) {
     chapters::matrixEquationStatement(s, QStringLiteral("设 "), elements("LabzhT21", 0, 4), elements("LabzhT21", 4, 4),
                                       elements("TxtT2", 21, 4), kFractionBox);
-    solution(21);
+    solution(s, 21);
     for (int i = 0; i < 4; ++i) s.hidden(element("LabzhT21Jd", i));
-  }
+  });
 }
 
 }  // namespace zh

@@ -50,22 +50,21 @@ void problem7(shell::Sheet& s) {
 
 void Frmzonghe::buildBank1to7() {
   using namespace sheet1to7;
-  shell::Sheet& s = sheet();
   constexpr void (*kStatements[])(shell::Sheet&) = {problem1, problem2, problem3, problem4,
                                                     problem5, problem6, problem7};
-  for (int k = 1; k <= 7; ++k) {
-    if (!beginProblem(k, kFrameGap)) continue;
-    kStatements[k - 1](s);
-    s.answer(chapters::txtT2(k), kDigitBox);
-    solution(k);
-    // Problem 5 keeps its statement's number beside the key.
-    if (k == 5) {
-      s.hidden(element("LabzhT5Jd", 0));
-      s.hidden(element("LabzhT5Jd", 1));
-    } else {
-      s.hidden(QStringLiteral("LabzhT%1Jd").arg(k));
-    }
-  }
+  for (int k = 1; k <= 7; ++k)
+    problem(k, [k, statement = kStatements[k - 1]](shell::Sheet& s) {
+      statement(s);
+      s.answer(chapters::txtT2(k), kDigitBox);
+      solution(s, k);
+      // Problem 5 keeps its statement's number beside the key.
+      if (k == 5) {
+        s.hidden(element("LabzhT5Jd", 0));
+        s.hidden(element("LabzhT5Jd", 1));
+      } else {
+        s.hidden(QStringLiteral("LabzhT%1Jd").arg(k));
+      }
+    });
 }
 
 }  // namespace zh

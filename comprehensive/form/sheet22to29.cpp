@@ -29,52 +29,51 @@ void hiddenKeys(shell::Sheet& s, int k, int count) {
 
 void Frmzonghe::buildBank22to29() {
   using namespace sheet22to29;
-  shell::Sheet& s = sheet();
 
   // 22. The rank after a row and a column operation.
-  if (beginProblem(22, kFrameGap)) {
+  problem(22, [](shell::Sheet& s) {
     chapters::rankAfterOperationsStatement(s, QStringLiteral("设矩阵 A 的秩 R(A) = "), elements("LabzhT22", 0, 5),
                                            {{}, {}, {}, {}, {}, {}, QStringLiteral("LabT3610")});
     chapters::roomBeforeBox(s, kBoxGap);
     s.answer(txtT2(25), kRankBox);
-    solution(22);
+    solution(s, 22);
     s.hidden(QStringLiteral("LabzhT22Jd"));
-  }
+  });
 
   // 23. The condition for a solution, typed as a formula.
-  if (beginProblem(23, kFrameGap)) {
+  problem(23, [](shell::Sheet& s) {
     chapters::solvabilityStatement(s, QStringLiteral("线性方程组 A"), elements("LabzhT23", 0, 2),
                                    {{}, {}, QStringLiteral("LabT3705")});
     chapters::roomBeforeBox(s, kBoxGap);
     s.answer(txtT2(26), kFormulaBox);
-    solution(23);
+    solution(s, 23);
     s.hidden(QStringLiteral("LabzhT23Jd"));
-  }
+  });
 
   // 24. The bound of a rank.
-  if (beginProblem(24, kFrameGap)) {
+  problem(24, [](shell::Sheet& s) {
     chapters::rankBoundStatement(s, QStringLiteral("设 R(A) = "), elements("LabzhT24", 0, 3));
     chapters::roomBeforeBox(s, kBoxGap);
     s.answer(txtT2(27), kRankBox);
-    solution(24);
+    solution(s, 24);
     s.hidden(QStringLiteral("LabzhT24Jd"));
-  }
+  });
 
   // 25. The value of a that makes the vectors dependent.
-  if (beginProblem(25, kFrameGap)) {
+  problem(25, [](shell::Sheet& s) {
     s.text(QStringLiteral("设"));
     chapters::threeVectors(s, {{}, {}, {}}, elements("LabzhT25", 0, 9), {{}, {}});
     s.text(QStringLiteral("，则当 a ="));
     s.answer(txtT2(28), kEntryBox);
     s.text(QStringLiteral("时它们线性相关"));
-    solution(25);
+    solution(s, 25);
     hiddenKeys(s, 25, 2);
-  }
+  });
 
   // 26. The general solution from three solutions.
-  if (beginProblem(26, kFrameGap)) {
+  problem(26, [](shell::Sheet& s) {
     s.text(QStringLiteral("设四元非齐次线性方程组的系数矩阵的秩是 2，"));
-    solution(26);
+    solution(s, 26);
     s.line();
     for (int j = 1; j <= 3; ++j) {
       if (j > 1) s.text(QStringLiteral("，"));
@@ -89,33 +88,33 @@ void Frmzonghe::buildBank22to29() {
       s.boxGrid(QString(), 4, 1, fx::BracketKind::Round, elements("TxtT2", 29 + 4 * v, 4), kEntryBox);
     }
     hiddenKeys(s, 26, 12);
-  }
+  });
 
   // 27. The dimension of the solution space.
-  if (beginProblem(27, kFrameGap)) {
+  problem(27, [](shell::Sheet& s) {
     chapters::solutionSpaceStatement(s, QStringLiteral("设 A 是"), elements("LabzhT27", 0, 2));
     s.answer(txtT2(41), kRankBox);
-    solution(27);
+    solution(s, 27);
     s.hidden(QStringLiteral("LabzhT27Jd"));
-  }
+  });
 
   // 28. The determinant of a polynomial in A.
-  if (beginProblem(28, kFrameGap)) {
+  problem(28, [](shell::Sheet& s) {
     chapters::matrixPolynomialStatement(s, QStringLiteral("设三阶矩阵 A 的三个特征值为"), elements("LabzhT28", 0, 4));
     s.answer(txtT2(42), kNumberBox);
-    solution(28);
+    solution(s, 28);
     hiddenKeys(s, 28, 4);
-  }
+  });
 
   // 29. The c that gives the form rank 2.
-  if (beginProblem(29, kFrameGap)) {
+  problem(29, [](shell::Sheet& s) {
     s.text(QStringLiteral("设二次型 "));
     chapters::quadraticFormTerms(s, elements("LabzhT29", 0, 6));
     s.text(QStringLiteral("的秩是 2，则 c ="));
     s.answer(txtT2(43), kNumberBox);
-    solution(29);
+    solution(s, 29);
     hiddenKeys(s, 29, 10);
-  }
+  });
 }
 
 }  // namespace zh

@@ -26,44 +26,43 @@ void hiddenKeys(shell::Sheet& s, int k, int count) {
 
 void Frmzonghe::buildBank30to33() {
   using namespace sheet30to33;
-  shell::Sheet& s = sheet();
 
   // 30. A 4th-order determinant.
-  if (beginProblem(30, kFrameGap)) {
+  problem(30, [](shell::Sheet& s) {
     s.text(QStringLiteral("行列式"));
     s.grid(QString(), 4, 4, true, elements("LabzhT30", 0, 16));
     s.text(QStringLiteral("="));
     s.answer(txtT2(44), kNumberBox);
-    solution(30);
+    solution(s, 30);
     s.hidden(QStringLiteral("LabzhT30Jd"));
-  }
+  });
 
   // 31. The inverse of A.
-  if (beginProblem(31, kFrameGap)) {
+  problem(31, [](shell::Sheet& s) {
     chapters::inverseStatement(s, QStringLiteral("已知 A＝"), elements("LabzhT31", 0, 9), elements("TxtT2", 45, 9),
                                kFractionBox);
-    solution(31);
+    solution(s, 31);
     hiddenKeys(s, 31, 9);
-  }
+  });
 
   // 32. A from AB - B = A; LabzhT32(0) keeps the relation as the sheet sets it.
-  if (beginProblem(32, kFrameGap)) {
+  problem(32, [](shell::Sheet& s) {
     chapters::matrixRelationStatement(s, QStringLiteral("已知方阵 A、B 满足"), elements("LabzhT32", 1, 9),
                                       elements("TxtT2", 54, 9), kFractionBox, {QString(), element("LabzhT32", 0)});
-    solution(32);
+    solution(s, 32);
     hiddenKeys(s, 32, 9);
-  }
+  });
 
   // 33. Whether A + c1E is invertible, and its inverse as an expression.
-  if (beginProblem(33, kFrameGap)) {
+  problem(33, [](shell::Sheet& s) {
     chapters::quadraticRelationStatement(s, QStringLiteral("设方阵 A 满足　A"), elements("LabzhT33", 0, 2));
     s.answer(txtT2(63), kShortBox);
-    solution(33);
+    solution(s, 33);
     s.line();
     s.text(QStringLiteral("若可逆，其逆阵是"));
     s.answer(txtT2(64), kExpressionBox);
     hiddenKeys(s, 33, 3);
-  }
+  });
 }
 
 }  // namespace zh

@@ -25,44 +25,43 @@ void hiddenKeys(shell::Sheet& s, int k, int count) {
 
 void Frmzonghe::buildBank34to37() {
   using namespace sheet34to37;
-  shell::Sheet& s = sheet();
 
   // 34. The reduced row echelon form.
-  if (beginProblem(34, kFrameGap)) {
+  problem(34, [](shell::Sheet& s) {
     chapters::reducedFormStatement(s, QStringLiteral("已知 A＝"), elements("LabzhT34", 0, 12),
                                    elements("TxtT2", bank(34).firstBox, 12), kEntryBox);
-    solution(34);
+    solution(s, 34);
     hiddenKeys(s, 34, 12);
-  }
+  });
 
   // 35. The rank; the keys hold the echelon form the solution shows.
-  if (beginProblem(35, kFrameGap)) {
+  problem(35, [](shell::Sheet& s) {
     chapters::matrixRankStatement(s, QStringLiteral("已知 A＝"), elements("LabzhT35", 0, 20));
     s.answer(txtT2(bank(35).firstBox), kRankBox);
-    solution(35);
+    solution(s, 35);
     hiddenKeys(s, 35, 21);
-  }
+  });
 
   // 36. AX = B by row reduction.
-  if (beginProblem(36, kFrameGap)) {
+  problem(36, [](shell::Sheet& s) {
     s.text(QStringLiteral("求解矩阵方程"));
     s.line();
     chapters::matrixEquation3Statement(s, elements("LabzhT36", 0, 9), elements("LabzhT36", 9, 6),
                                        elements("TxtT2", bank(36).firstBox, 6), kMatrixBox);
-    solution(36);
+    solution(s, 36);
     hiddenKeys(s, 36, 6);
-  }
+  });
 
   // 37. The general solution; the keys hold the basis, the particular
   // solution and the augmented matrix.
-  if (beginProblem(37, kFrameGap)) {
+  problem(37, [](shell::Sheet& s) {
     s.text(QStringLiteral("求解方程组"));
     s.line();
     chapters::generalSolutionStatement(s, elements("LabzhT37", 0, 3), elements("TxtT2", bank(37).firstBox, 12),
                                        kSolutionBox);
-    solution(37);
+    solution(s, 37);
     hiddenKeys(s, 37, 27);
-  }
+  });
 }
 
 }  // namespace zh

@@ -1,6 +1,7 @@
 // Bank problems 38, 39, 40 and 46 on the sheet: chapter 4's problems 11,
 // 12, 13 and 15 as that sheet sets them, each after its running number,
 // with the bank's labels and boxes. 38 also names the matrix's columns.
+#include "chapter4/form/form40.h"
 #include "chapters/window_helpers.h"
 #include "comprehensive/form/frmzonghe.h"
 
@@ -19,49 +20,49 @@ void hiddenKeys(shell::Sheet& s, int k, int count) {
 
 void Frmzonghe::buildBank38to46() {
   using namespace sheet38to46;
-  shell::Sheet& s = sheet();
 
   // 38. Rank, a maximal independent set and the other columns by it.
-  if (beginProblem(38, kFrameGap)) {
+  problem(38, [](shell::Sheet& s) {
     chapters::columnRankProblem(s, QStringLiteral("设 A＝"), elements("LabzhT38", 0, 20), elements("TxtT2", 96, 32),
-                                [this] { solution(38); },
+                                [&s] { solution(s, 38); },
                                 QStringLiteral("=(\\alpha_1,\\,\\alpha_2,\\,\\alpha_3,\\,\\alpha_4,\\,\\alpha_5)"));
     // The rank and the pivot columns; those past the rank stay unwritten.
     hiddenKeys(s, 38, 33);
-  }
+    ch4::greyByRank(s, elements("TxtT2", 96, 32));
+  });
 
   // 39. A basis of the solutions and a particular solution.
-  if (beginProblem(39, kFrameGap)) {
+  problem(39, [](shell::Sheet& s) {
     chapters::solutionBasisProblem(s, QStringLiteral("设有线性方程组"), elements("LabzhT39", 0, 3),
-                                   elements("TxtT2", 128, 17), [this] { solution(39); });
+                                   elements("TxtT2", 128, 17), [&s] { solution(s, 39); });
     // 24..27 (a third basis vector) are never written and keep the design's caption.
     for (int i = 0; i < 32; ++i)
       s.hidden(vb::arrayName(QStringLiteral("LabzhT39Jd"), i), i >= 24 && i <= 27 ? QStringLiteral("Label6") : QString());
-  }
+    ch4::greyByCount(s, elements("TxtT2", 128, 17));
+  });
 
   // 40. Coordinates in a basis.
-  if (beginProblem(40, kFrameGap)) {
+  problem(40, [](shell::Sheet& s) {
     chapters::coordinatesProblem(s, QStringLiteral("设"), elements("LabzhT40", 0, 12), elements("TxtT2", 145, 3),
-                                 [this] { solution(40); });
+                                 [&s] { solution(s, 40); });
     hiddenKeys(s, 40, 3);
-  }
+  });
 }
 
 void Frmzonghe::buildBank46() {
   using namespace sheet38to46;
-  shell::Sheet& s = sheet();
 
   // 46. When beta is a combination of alpha1, alpha2, alpha3(a), and how.
-  if (beginProblem(46, kFrameGap)) {
+  problem(46, [](shell::Sheet& s) {
     chapters::representationProblem(s, QStringLiteral("设有向量组 A："), elements("LabzhT46", 0, 12),
-                                    elements("TxtT2", 184, 3), [this] { solution(46); });
+                                    elements("TxtT2", 184, 3), [&s] { solution(s, 46); });
     s.line();
     // The typing formats as typed: upright, every character as it is.
     s.formula(QStringLiteral("(注意：\"a = 1 且 b ≠ 2\" 的输入格式为 \\text{a=1 and b<>2}，"
                              "\"a = 1 或 b = 2\" 的输入格式为 \\text{a=1 or b=2})"));
     // u and v, the roots the conditions are made of.
     hiddenKeys(s, 46, 3);
-  }
+  });
 }
 
 }  // namespace zh

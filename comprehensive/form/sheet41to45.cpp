@@ -21,51 +21,50 @@ void hiddenKeys(shell::Sheet& s, int k, int first, int last) {
 
 void Frmzonghe::buildBank41to45() {
   using namespace sheet41to45;
-  shell::Sheet& s = sheet();
 
   // 41. Eigenvalues and the eigenvectors of each.
-  if (beginProblem(41, kFrameGap)) {
+  problem(41, [](shell::Sheet& s) {
     chapters::eigenvectorProblem(s, QStringLiteral("设　 A＝"), elements("LabzhT41", 0, 9), elements("TxtT2", 148, 12),
-                                 [this] { solution(41); });
+                                 [&s] { solution(s, 41); });
     hiddenKeys(s, 41, 0, 11);
-  }
+  });
 
   // 42. x and y from the similarity of A and B.
-  if (beginProblem(42, kFrameGap)) {
+  problem(42, [](shell::Sheet& s) {
     chapters::similarPairStatement(s, QStringLiteral("设矩阵 A＝"), elements("LabzhT42", 0, 9),
                                    elements("LabzhT42", 9, 3), txtT2(160), txtT2(161));
-    solution(42);
+    solution(s, 42);
     hiddenKeys(s, 42, 0, 8);
-  }
+  });
 
   // 43. An invertible P and a diagonal B with P^-1 A P = B.
-  if (beginProblem(43, kFrameGap)) {
+  problem(43, [](shell::Sheet& s) {
     chapters::diagonalisationProblem(s, QStringLiteral("已知 P"), elements("LabzhT43", 0, 9),
-                                     elements("TxtT2", 162, 9), elements("TxtT2", 171, 3), [this] { solution(43); });
+                                     elements("TxtT2", 162, 9), elements("TxtT2", 171, 3), [&s] { solution(s, 43); });
     hiddenKeys(s, 43, 0, 11);
-  }
+  });
 
   // 44. A from its eigenvalues and the eigenvectors p1, p2.
-  if (beginProblem(44, kFrameGap)) {
+  problem(44, [](shell::Sheet& s) {
     chapters::symmetricMatrixStatement(s, QStringLiteral("设 3 阶对称矩阵 A 的三个特征值为"),
                                        elements("LabzhT44", 0, 9), elements("TxtT2", 174, 9));
-    solution(44);
+    solution(s, 44);
     hiddenKeys(s, 44, 0, 20);
-  }
+  });
 
   // 45. The range of a that makes the form positive definite (its fourth
   // label is the fixed "+ 2a"), the box under the form.
-  if (beginProblem(45, kFrameGap)) {
+  problem(45, [](shell::Sheet& s) {
     const QStringList coefficients = elements("LabzhT45", 0, 6);
     chapters::positiveDefiniteStatement(s, QStringLiteral("设　f ="),
                                         {coefficients[0], coefficients[1], coefficients[2], coefficients[4],
                                          coefficients[5]},
                                         {{}, {}, {}, {}, {}, {}, {}, coefficients[3]});
-    solution(45);
+    solution(s, 45);
     s.line();
     s.answer(txtT2(183), kRangeBox);
     hiddenKeys(s, 45, 0, 9);
-  }
+  });
 }
 
 }  // namespace zh

@@ -24,19 +24,19 @@ QString labzhT(int k) { return QStringLiteral("LabzhT%1").arg(k); }
 
 // After a drawn statement: its box `gap` twips on, the button and the two
 // hidden captions, the key and the statement's number.
-void statementEnd(shell::Sheet& s, const chapters::SolutionButton& solution, int k, double gap) {
+void statementEnd(shell::Sheet& s, int k, double gap) {
   roomBeforeBox(s, gap);
   s.answer(txtT2(k), kDigitBox);
-  solution(k);
+  solution(s, k);
   for (int i = 0; i <= 1; ++i) s.hidden(vb::arrayName(labzhT(k) + QStringLiteral("Jd"), i));
 }
 
 // A statement drawn over two lines, LabzhT<k>(0) ending the first, and its end.
-void twoLineStatement(shell::Sheet& s, const chapters::SolutionButton& solution, int k) {
+void twoLineStatement(shell::Sheet& s, int k) {
   s.param(vb::arrayName(labzhT(k), 0));
   s.line();
   s.param(vb::arrayName(labzhT(k), 1));
-  statementEnd(s, solution, k, kBoxGap);
+  statementEnd(s, k, kBoxGap);
 }
 
 }  // namespace
@@ -44,48 +44,46 @@ void twoLineStatement(shell::Sheet& s, const chapters::SolutionButton& solution,
 
 void Frmzonghe::buildBank8to16() {
   using namespace sheet8to16;
-  shell::Sheet& s = sheet();
-  const chapters::SolutionButton solution = std::bind_front(&Frmzonghe::solution, this);
 
   // 8. Dependence and the vectors of the group.
-  if (beginProblem(8, kFrameGap)) {
+  problem(8, [](shell::Sheet& s) {
     s.text(QStringLiteral("若向量组 A："));
     s.formula(kGroup);
     s.param(element("LabzhT8", 0));
-    statementEnd(s, solution, 8, kBoxGap);
-  }
+    statementEnd(s, 8, kBoxGap);
+  });
 
   // 9. A group of rank r, the statement over two lines.
-  if (beginProblem(9, kFrameGap)) {
+  problem(9, [](shell::Sheet& s) {
     s.text(QStringLiteral("设向量组 A:"));
     s.formula(kGroup);
     s.text(QStringLiteral("是 n 维向量组，它的秩为 r，则"));
-    twoLineStatement(s, solution, 9);
-  }
+    twoLineStatement(s, 9);
+  });
 
   // 10. Ax = 0 and Ax = b.
-  if (beginProblem(10, kFrameGap)) {
+  problem(10, [](shell::Sheet& s) {
     s.text(QStringLiteral("Ax=0 是非齐次线性方程组 Ax=b 所对应的齐次线性方程组，则当"));
-    twoLineStatement(s, solution, 10);
-  }
+    twoLineStatement(s, 10);
+  });
 
   // 11. A basis of R^3; its box keeps its place after the words.
-  if (beginProblem(11, kFrameGap)) {
+  problem(11, [](shell::Sheet& s) {
     chapters::threeVectors(s, elements("OLEzhT11", 1, 3), elements("LabzhT11", 1, 9), {QString(), QString()});
     s.text(QStringLiteral("是 3 维向量空间 "));
     s.formula(QStringLiteral("R^3"), QString(), 0);
     s.text(QStringLiteral("的一个基 "), QString(), 0);
     s.answer(txtT2(11), kDigitBox);
-    solution(11);
+    solution(s, 11);
     s.hidden(QStringLiteral("LabzhT11Jd"));
-  }
+  });
 
   // 12 to 16: the statement is the whole of one label.
-  for (int k = 12; k <= 16; ++k) {
-    if (!beginProblem(k, kFrameGap)) continue;
-    s.param(labzhT(k));
-    statementEnd(s, solution, k, k == 14 ? kNarrowBoxGap : kBoxGap);
-  }
+  for (int k = 12; k <= 16; ++k)
+    problem(k, [k](shell::Sheet& s) {
+      s.param(labzhT(k));
+      statementEnd(s, k, k == 14 ? kNarrowBoxGap : kBoxGap);
+    });
 }
 
 }  // namespace zh

@@ -88,7 +88,7 @@ TEST_F(StoredLooks, HoldWhatTheWindowDrawsNow) {
     f->findChild<QAbstractButton*>(QString::fromLatin1(generate))->click();
     QCoreApplication::processEvents();
     // Also the problems the student has not reached yet.
-    f->buildWholeSheet();
+    f->buildWaiting();
     const std::vector<QWidget*>& fixed = f->sheet().fixedTexts();
     // Words no paper writes are fixed texts, wherever the sheet's builder
     // made them.
@@ -147,7 +147,7 @@ TEST_F(StoredLooks, PaintTheWindowAsItsFontsDo) {
       ASSERT_TRUE(f);
       rnd::setNextSeed(1);
       f->findChild<QAbstractButton*>(QString::fromLatin1(generate))->click();
-      f->buildWholeSheet();
+      f->buildWaiting();
       QCoreApplication::processEvents();
       int written = 0;
       for (auto* m : f->sheet().sheetWidget()->findChildren<shell::MathLabel*>())

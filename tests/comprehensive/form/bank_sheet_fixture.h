@@ -44,7 +44,7 @@ class BankSheetTest : public sheettest::SheetTest<zh::Frmzonghe, registerWindows
   // the window builds it once papers have drawn every problem.
   void SetUp() override {
     Base::SetUp();
-    this->f->buildWholeSheet();
+    this->f->buildWaiting();
   }
   QWidget* frame(int k) const { return this->c(sheettest::element("FrameT", k)); }
   const zh::Paper& paper() const { return *this->f->paper(); }

@@ -55,7 +55,7 @@ TEST_F(Frmzonghe, AtLoadTheCoverHidesAnEmptySheet) {
   for (int k = 1; k <= 46; ++k) {
     ASSERT_NE(frame(k), nullptr) << k;
     EXPECT_FALSE(shown(k)) << k;
-    EXPECT_FALSE(f->built(k)) << k;
+    EXPECT_FALSE(f->sheet().built(element("FrameT", k))) << k;
     EXPECT_TRUE(frame(k)->findChildren<QWidget*>().isEmpty()) << k;
   }
   EXPECT_TRUE(c("Picture2")->isVisible());
@@ -104,8 +104,8 @@ TEST_F(Frmzonghe, APaperShowsItsFifteenFramesUnderTheHeadings) {
     EXPECT_FALSE(c("Command1")->isEnabled());
     EXPECT_TRUE(c("Command2")->isEnabled());
     for (int k = 1; k <= 46; ++k) {
-      if (paper().zhSel[k]) EXPECT_TRUE(f->built(k)) << k;
-      if (f->built(k)) EXPECT_FALSE(c(element("CmdT2", k))->isVisibleTo(f)) << k;
+      if (paper().zhSel[k]) EXPECT_TRUE(f->sheet().built(element("FrameT", k))) << k;
+      if (f->sheet().built(element("FrameT", k))) EXPECT_FALSE(c(element("CmdT2", k))->isVisibleTo(f)) << k;
     }
   }
 }
@@ -137,8 +137,8 @@ TEST_F(Frmzonghe, NoKeepsThePaperAndYesScoresItOnce) {
   // The student has gone through the whole paper.
   f->buildAsAtOnce();
   for (int k = 1; k <= 46; ++k) {
-    EXPECT_EQ(f->built(k), shown(k)) << k;
-    if (!f->built(k)) continue;
+    EXPECT_EQ(f->sheet().built(element("FrameT", k)), shown(k)) << k;
+    if (!f->sheet().built(element("FrameT", k))) continue;
     EXPECT_TRUE(c(element("CmdT2", k))->isVisibleTo(f)) << k;
     EXPECT_TRUE(c(element("CmdT2", k))->isEnabled());
   }
@@ -161,9 +161,9 @@ TEST_F(Frmzonghe, AProblemIsBuiltTheFirstTimeAPaperDrawsIt) {
   generate(seed);
   f->buildAsAtOnce();
   for (int k = 1; k <= 46; ++k) {
-    EXPECT_EQ(f->built(k), first.zhSel[k] || paper().zhSel[k]) << k;
+    EXPECT_EQ(f->sheet().built(element("FrameT", k)), first.zhSel[k] || paper().zhSel[k]) << k;
     EXPECT_EQ(shown(k), paper().zhSel[k]) << k;
-    if (!f->built(k)) {
+    if (!f->sheet().built(element("FrameT", k))) {
       EXPECT_TRUE(frame(k)->findChildren<QWidget*>().isEmpty()) << k;
       continue;
     }
@@ -178,7 +178,7 @@ TEST_F(Frmzonghe, AProblemIsBuiltTheFirstTimeAPaperDrawsIt) {
   }
   submit();
   for (int k = 1; k <= 46; ++k)
-    if (f->built(k)) EXPECT_EQ(c(element("CmdT2", k))->isVisibleTo(f), shown(k)) << k;
+    if (f->sheet().built(element("FrameT", k))) EXPECT_EQ(c(element("CmdT2", k))->isVisibleTo(f), shown(k)) << k;
 }
 
 // However its frames came to be built, a paper looks the same: drawn at
@@ -201,7 +201,7 @@ TEST_F(Frmzonghe, APaperLooksTheSameWhenItsFramesWereBuilt) {
   generate(seed);
   EXPECT_TRUE(shot() == atOnce) << "after other papers";
   submit();
-  f->buildWholeSheet();
+  f->buildWaiting();
   generate(seed);
   EXPECT_TRUE(shot() == atOnce) << "on the whole sheet";
 }
