@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     keep(shell::sheetLooks(test->sheet()));
     keep(shell::writtenLooks(test->sheet(), [test] { return test->samplePaper(); }));
     keep(shell::buttonLooks(test->sheet()));
-    keep(test->bandLooks());
+    keep(test->band().bandLooks());
     keep(shell::sheetHeights(test->sheet(), QString::fromLatin1(name)));
     vb::forms::unload(QString::fromLatin1(name));
   }

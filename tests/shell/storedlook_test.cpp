@@ -106,7 +106,7 @@ TEST_F(StoredLooks, HoldWhatTheWindowDrawsNow) {
         shell::writtenLooks(f->sheet(), [f] { return f->samplePaper(); });
     EXPECT_GT(written.size(), 100u);
     fresh.insert(fresh.end(), written.begin(), written.end());
-    const std::vector<shell::StoredPicture> band = f->bandLooks();
+    const std::vector<shell::StoredPicture> band = f->band().bandLooks();
     // Title, four field names, clock; the total at 0 to 100; the three
     // buttons each enabled or not, with the focus on none or on one of the
     // enabled (20 rows), the window active or not, the keyboard used or not.

@@ -40,7 +40,9 @@ class FixtureTest : public shell::TestFrame {
       if (problems > 3) s.solution(vb::arrayName(QStringLiteral("CmdT2"), k), QStringLiteral("TSol"));
     }
     s.hidden(QStringLiteral("LabT3Jd"));
-    setEnterChain(s.boxes(), past);
+    QStringList chain;
+    for (const vb::TextBox* t : s.boxes()) chain << t->objectName();
+    setEnterChain(chain, past);
   }
   ans::Score next;  // what scorePaper returns
 

@@ -1,0 +1,65 @@
+#pragma once
+// HeaderBand: the band across the top of a test window: the title, the
+// generate, submit and report buttons, the student's class, number and name,
+// the total and the clock. The test frame makes one and shows through it
+// what its paper flow has reached; the band itself decides nothing.
+// Its fixed captions, the totals and the row of buttons draw from stored
+// looks on the design screen (bandLooks() draws them for the store).
+#include <QString>
+#include <vector>
+
+#include "platform/controls.h"
+#include "shell/pictures.h"
+#include "shell/submission.h"
+
+namespace shell {
+
+struct TestFrameConfig;
+
+// Elapsed-time text of the clocks: HH:MM:SS, two digits each below 100 hours.
+QString elapsedText(qint64 seconds);
+
+class HeaderBand {
+ public:
+  // The band's controls in `window`, under the names `config` gives them.
+  HeaderBand(QWidget* window, const TestFrameConfig& config);
+
+  // Spreads the band over a window `screenWidth` twips wide: the title
+  // centred, the clock kept clear of it.
+  void layout(double screenWidth);
+  // The rows of the window the band takes, in pixels, from the top.
+  int bottom() const { return Picture1->y() + Picture1->height(); }
+
+  // What the flow has reached: no paper yet (generate), a paper being
+  // answered (submit) or a paper scored (generate, report).
+  enum class Stage { Ready, Answering, Scored };
+  void showStage(Stage stage);
+  void showStudent(const Student& student);
+  // The total after a submission; empty while a paper is answered.
+  void showTotal(const QString& total);
+  void showElapsed(qint64 seconds);
+
+  // The buttons in their reading order.
+  std::vector<QWidget*> buttons() const { return {generateButton, submitButton, reportButton}; }
+  // The looks of the band's fixed captions (title, field names, clock), of
+  // the total showing each score from 0 to 100 and of the row of buttons in
+  // each state, each over the band's pixels under it, drawn now.
+  std::vector<StoredPicture> bandLooks() const;
+
+  vb::Frame* Picture1 = nullptr;  // the band
+  vb::Label* titleLabel = nullptr;
+  vb::CommandButton* generateButton = nullptr;
+  vb::CommandButton* submitButton = nullptr;
+  vb::CommandButton* reportButton = nullptr;
+  vb::Label* LblID = nullptr;
+  vb::Label* LblName = nullptr;
+  vb::Label* LblClass = nullptr;
+  vb::Label* totalLabel = nullptr;
+  vb::Label* Label98 = nullptr;  // the clock
+
+ private:
+  double height_;  // twips
+  std::vector<vb::Label*> captions_;
+};
+
+}  // namespace shell
