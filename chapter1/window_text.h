@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "chapter1/paper/inputs.h"
-#include "chapters/window_helpers.h"
+#include "chapters/names.h"
 #include "platform/controls.h"
 #include "shell/solutionframe.h"
 

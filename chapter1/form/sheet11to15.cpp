@@ -1,6 +1,6 @@
 // Section 三 of the sheet: the computation problems 11 to 15.
 #include "chapter1/form/sheet.h"
-#include "chapters/window_helpers.h"
+#include "chapters/names.h"
 
 namespace ch1::sheet {
 

@@ -1,6 +1,7 @@
 // Section 一 of the sheet: the true/false problems 1 to 5.
 #include "chapter1/form/sheet.h"
-#include "chapters/window_helpers.h"
+#include "chapters/names.h"
+#include "chapters/statements.h"
 
 namespace ch1::sheet {
 

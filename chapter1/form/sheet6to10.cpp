@@ -1,6 +1,7 @@
 // Section 二 of the sheet: the fill-in problems 6 to 10.
 #include "chapter1/form/sheet.h"
-#include "chapters/window_helpers.h"
+#include "chapters/names.h"
+#include "chapters/statements.h"
 
 namespace ch1::sheet {
 

@@ -1,7 +1,7 @@
 #include "chapter2/form/form20.h"
 
 #include "chapter2/chapter2.h"
-#include "chapters/window_helpers.h"
+#include "chapters/names.h"
 #include "platform/form.h"
 #include "platform/twips.h"
 

@@ -3,7 +3,8 @@
 #include <QFontMetrics>
 
 #include "chapter2/form/form20.h"
-#include "chapters/window_helpers.h"
+#include "chapters/names.h"
+#include "chapters/statements.h"
 #include "platform/formula/formula_view.h"
 #include "shell/sheetwidgets.h"
 

@@ -4,7 +4,7 @@
 // plane to.
 #include "platform/form.h"
 #include "chapter2/form/form20.h"
-#include "chapters/window_helpers.h"
+#include "chapters/names.h"
 #include "proof/window/proofhost.h"
 #include "platform/formula/matrix_box.h"
 #include "platform/msgbox.h"

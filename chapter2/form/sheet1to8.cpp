@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "chapter2/form/form20.h"
-#include "chapters/window_helpers.h"
+#include "chapters/names.h"
+#include "chapters/statements.h"
 #include "platform/formula/matrix_box.h"
 #include "platform/twips.h"
 

@@ -1,7 +1,8 @@
 // Problems 9 and 10 (the end of section 二) and the head of section 三 with
 // problem 11.
 #include "chapter2/form/form20.h"
-#include "chapters/window_helpers.h"
+#include "chapters/names.h"
+#include "chapters/statements.h"
 #include "shell/sheetwidgets.h"
 #include "platform/twips.h"
 

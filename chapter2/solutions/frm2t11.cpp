@@ -6,7 +6,7 @@
 #include "chapter2/solutions/ch2solution.h"
 #include "platform/formula/matrix_box.h"
 #include "chapter2/solutions/solutions9to11.h"
-#include "chapters/window_helpers.h"
+#include "chapters/names.h"
 #include "platform/twips.h"
 
 namespace ch2 {

@@ -3,7 +3,7 @@
 #include "chapter2/paper/ch2paper.h"
 #include "platform/formula/formula_view.h"
 #include "chapter2/solutions/solutions12to15.h"
-#include "chapters/window_helpers.h"
+#include "chapters/names.h"
 #include "platform/twips.h"
 
 namespace ch2::sol12 {

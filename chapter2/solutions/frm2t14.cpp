@@ -3,7 +3,7 @@
 // problem 33, where p2 may be 1 or -1.
 #include "chapter2/paper/ch2paper.h"
 #include "chapter2/solutions/solutions12to15.h"
-#include "chapters/window_helpers.h"
+#include "chapters/names.h"
 #include "platform/twips.h"
 
 namespace ch2::sol12 {

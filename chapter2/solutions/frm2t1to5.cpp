@@ -4,7 +4,7 @@
 #include "chapter2/paper/ch2paper.h"
 #include "chapter2/solutions/ch2solution.h"
 #include "chapter2/solutions/frm2t1to8.h"
-#include "chapters/window_helpers.h"
+#include "chapters/names.h"
 #include "platform/formula/matrix_box.h"
 #include "platform/twips.h"
 

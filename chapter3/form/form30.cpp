@@ -1,7 +1,7 @@
 #include "chapter3/form/form30.h"
 
 #include "chapter3/chapter3.h"
-#include "chapters/window_helpers.h"
+#include "chapters/names.h"
 #include "platform/form.h"
 #include "platform/twips.h"
 

@@ -1,7 +1,8 @@
 // Problems 14 and 15, the end of section 三: the matrix equation AX = B and
 // the general solution of a system of rank 2.
 #include "chapter3/form/form30.h"
-#include "chapters/window_helpers.h"
+#include "chapters/names.h"
+#include "chapters/statements.h"
 
 namespace ch3 {
 namespace sheet14to15 {

@@ -4,7 +4,7 @@
 #include "chapter3/form/face_pictures.h"
 #include "chapter3/form/form30.h"
 #include "chapter3/form/planes_pictures.h"
-#include "chapters/window_helpers.h"
+#include "chapters/names.h"
 #include "platform/twips.h"
 
 namespace ch3 {

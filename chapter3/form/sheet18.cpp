@@ -11,7 +11,7 @@
 
 #include "platform/form.h"
 #include "chapter3/form/form30.h"
-#include "chapters/window_helpers.h"
+#include "chapters/names.h"
 #include "proof/window/proofhost.h"
 #include "platform/formula/matrix_box.h"
 #include "platform/msgbox.h"

@@ -1,7 +1,8 @@
 // Section 一 (true/false problems 1 to 5) and the head of section 二 with
 // problems 6 to 8.
 #include "chapter3/form/form30.h"
-#include "chapters/window_helpers.h"
+#include "chapters/names.h"
+#include "chapters/statements.h"
 
 namespace ch3 {
 namespace sheet1to8 {

@@ -3,7 +3,8 @@
 #include <QFontMetrics>
 
 #include "chapter3/form/form30.h"
-#include "chapters/window_helpers.h"
+#include "chapters/names.h"
+#include "chapters/statements.h"
 #include "shell/sheetwidgets.h"
 
 namespace ch3 {

@@ -3,7 +3,7 @@
 #include "chapter3/solutions/ch3solution.h"
 #include "platform/formula/matrix_box.h"
 #include "chapter3/solutions/solutions9to13.h"
-#include "chapters/window_helpers.h"
+#include "chapters/names.h"
 #include "platform/twips.h"
 
 namespace ch3 {

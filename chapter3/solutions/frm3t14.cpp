@@ -4,7 +4,7 @@
 #include "platform/formula/formula_view.h"
 #include "platform/formula/matrix_box.h"
 #include "chapter3/solutions/solutions14to15.h"
-#include "chapters/window_helpers.h"
+#include "chapters/names.h"
 #include "platform/twips.h"
 
 namespace ch3 {

@@ -1,7 +1,7 @@
 // Worked solutions of the true/false problems 1 to 5: fixed explanations
 // ending in the verdict of the paper's statement.
 #include "chapter3/solutions/solutions1to8.h"
-#include "chapters/window_helpers.h"
+#include "chapters/names.h"
 
 namespace ch3 {
 namespace frm3t1to5 {

@@ -1,7 +1,7 @@
 // Worked solutions of the fill-in problems 6 to 8.
 #include "platform/controls.h"
 #include "chapter3/solutions/solutions1to8.h"
-#include "chapters/window_helpers.h"
+#include "chapters/names.h"
 
 namespace ch3 {
 namespace frm3t6to8 {

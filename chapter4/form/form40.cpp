@@ -1,7 +1,7 @@
 #include "chapter4/form/form40.h"
 
 #include "chapter4/chapter4.h"
-#include "chapters/window_helpers.h"
+#include "chapters/names.h"
 #include "platform/form.h"
 #include "platform/twips.h"
 

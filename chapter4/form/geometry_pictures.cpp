@@ -1,5 +1,5 @@
 #include "chapter4/form/geometry_pictures.h"
-#include "chapters/window_helpers.h"
+#include "chapters/names.h"
 
 #include <QPainter>
 #include <QPainterPath>

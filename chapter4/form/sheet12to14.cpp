@@ -2,7 +2,8 @@
 // coordinates of a vector in a basis and the transition matrix between two
 // bases. Problem 12 stands in frame 11.
 #include "chapter4/form/form40.h"
-#include "chapters/window_helpers.h"
+#include "chapters/names.h"
+#include "chapters/statements.h"
 
 namespace ch4 {
 namespace sheet12to14 {

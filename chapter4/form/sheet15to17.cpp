@@ -2,7 +2,8 @@
 // the two picture problems 16 and 17, answered 0 or 1.
 #include "chapter4/form/form40.h"
 #include "chapter4/form/geometry_pictures.h"
-#include "chapters/window_helpers.h"
+#include "chapters/names.h"
+#include "chapters/statements.h"
 #include "platform/twips.h"
 
 namespace ch4 {

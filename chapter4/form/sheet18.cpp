@@ -4,7 +4,7 @@
 // watched (a stray character, a step number out of range) but never changed.
 #include "platform/form.h"
 #include "chapter4/form/form40.h"
-#include "chapters/window_helpers.h"
+#include "chapters/names.h"
 #include "proof/window/proofhost.h"
 
 namespace ch4 {

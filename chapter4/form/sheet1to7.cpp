@@ -3,7 +3,8 @@
 #include <QFontInfo>
 
 #include "chapter4/form/form40.h"
-#include "chapters/window_helpers.h"
+#include "chapters/names.h"
+#include "chapters/statements.h"
 
 namespace ch4 {
 namespace sheet1to7 {

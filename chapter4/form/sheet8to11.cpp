@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "chapter4/form/form40.h"
-#include "chapters/window_helpers.h"
+#include "chapters/names.h"
+#include "chapters/statements.h"
 #include "platform/twips.h"
 
 namespace ch4 {

@@ -2,7 +2,7 @@
 // of the m equations are combinations of the others.
 #include "chapter4/solutions/ch4solution.h"
 #include "chapter4/solutions/solutions8to11.h"
-#include "chapters/window_helpers.h"
+#include "chapters/names.h"
 
 namespace ch4 {
 namespace frm4t10 {

@@ -11,7 +11,7 @@
 #include "algebra/matrix.h"
 #include "platform/formula/matrix_box.h"
 #include "chapter4/solutions/solutions8to11.h"
-#include "chapters/window_helpers.h"
+#include "chapters/names.h"
 #include "platform/twips.h"
 
 namespace ch4 {

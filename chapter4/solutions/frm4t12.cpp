@@ -7,7 +7,7 @@
 #include "platform/formula/formula_view.h"
 #include "platform/formula/matrix_box.h"
 #include "chapter4/solutions/solutions12to14.h"
-#include "chapters/window_helpers.h"
+#include "chapters/names.h"
 #include "platform/twips.h"
 
 namespace ch4 {

@@ -4,7 +4,7 @@
 
 #include "chapter4/paper/ch4paper.h"
 #include "chapter4/chapter4.h"
-#include "chapters/window_helpers.h"
+#include "chapters/names.h"
 #include "platform/controls.h"
 #include "platform/formula/formula_view.h"
 #include "platform/formula/matrix_box.h"

@@ -2,7 +2,8 @@
 // rests on, then the verdict on the paper's statement.
 #include "algebra/algebra.h"
 #include "chapter4/solutions/solutions1to7.h"
-#include "chapters/window_helpers.h"
+#include "chapters/names.h"
+#include "chapters/statements.h"
 
 namespace ch4 {
 namespace frm4t1to5 {

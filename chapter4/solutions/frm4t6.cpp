@@ -1,6 +1,7 @@
 // Worked solution of problem 6: a linear combination, component by component.
 #include "chapter4/solutions/solutions1to7.h"
-#include "chapters/window_helpers.h"
+#include "chapters/names.h"
+#include "chapters/statements.h"
 
 namespace ch4 {
 namespace frm4t6 {

@@ -1,7 +1,8 @@
 // Worked solution of problem 7: three 3-vectors are dependent exactly when
 // their determinant vanishes, which fixes a.
 #include "chapter4/solutions/solutions1to7.h"
-#include "chapters/window_helpers.h"
+#include "chapters/names.h"
+#include "chapters/statements.h"
 #include "platform/formula/formula_view.h"
 
 namespace ch4 {

@@ -2,7 +2,7 @@
 // solution space is the number of unknowns less the rank.
 #include "chapter4/solutions/ch4solution.h"
 #include "chapter4/solutions/solutions8to11.h"
-#include "chapters/window_helpers.h"
+#include "chapters/names.h"
 
 namespace ch4 {
 namespace frm4t9 {

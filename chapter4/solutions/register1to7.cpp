@@ -3,7 +3,8 @@
 
 #include "chapter4/chapter4.h"
 #include "chapter4/solutions/solutions1to7.h"
-#include "chapters/window_helpers.h"
+#include "chapters/names.h"
+#include "chapters/statements.h"
 #include "platform/twips.h"
 
 namespace ch4 {

@@ -1,7 +1,7 @@
 #include "chapter5/form/form50.h"
 
 #include "chapter5/chapter5.h"
-#include "chapters/window_helpers.h"
+#include "chapters/names.h"
 #include "platform/form.h"
 #include "platform/twips.h"
 

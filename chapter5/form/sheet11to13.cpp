@@ -1,7 +1,8 @@
 // Problems 11 to 13 of section 三: eigenvalues and eigenvectors, x and y
 // that make two matrices similar, and diagonalising a matrix.
 #include "chapter5/form/form50.h"
-#include "chapters/window_helpers.h"
+#include "chapters/names.h"
+#include "chapters/statements.h"
 
 namespace ch5 {
 namespace sheet11to13 {

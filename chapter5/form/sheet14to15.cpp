@@ -2,7 +2,8 @@
 // eigenvalues and two eigenvectors, and the range of a that makes a quadratic
 // form positive definite.
 #include "chapter5/form/form50.h"
-#include "chapters/window_helpers.h"
+#include "chapters/names.h"
+#include "chapters/statements.h"
 
 namespace ch5 {
 namespace sheet14to15 {

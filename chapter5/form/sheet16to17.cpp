@@ -4,7 +4,7 @@
 // X^T A X = 1 and asks for the definiteness and the two semi-axes.
 #include "chapter5/form/form50.h"
 #include "chapter5/form/map_pictures.h"
-#include "chapters/window_helpers.h"
+#include "chapters/names.h"
 #include "platform/twips.h"
 
 namespace ch5 {

@@ -3,7 +3,7 @@
 // The step list is picked in the proof window or typed into the plain box.
 #include "platform/form.h"
 #include "chapter5/form/form50.h"
-#include "chapters/window_helpers.h"
+#include "chapters/names.h"
 #include "proof/window/proofhost.h"
 #include "platform/formula/formula_view.h"
 

@@ -1,6 +1,7 @@
 // Section 一: the true/false problems 1 to 5, one drawn statement each.
 #include "chapter5/form/form50.h"
-#include "chapters/window_helpers.h"
+#include "chapters/names.h"
+#include "chapters/statements.h"
 
 namespace ch5 {
 namespace sheet1to5 {

@@ -1,7 +1,8 @@
 // Section 二, the fill-in problems 6 to 10: orthogonal vectors, two
 // eigenvalue products, the matrix of a quadratic form and its rank.
 #include "chapter5/form/form50.h"
-#include "chapters/window_helpers.h"
+#include "chapters/names.h"
+#include "chapters/statements.h"
 
 namespace ch5 {
 namespace sheet6to10 {

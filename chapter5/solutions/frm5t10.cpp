@@ -9,7 +9,7 @@
 #include "platform/formula/formula_view.h"
 #include "platform/formula/matrix_box.h"
 #include "chapter5/solutions/solutions6to10.h"
-#include "chapters/window_helpers.h"
+#include "chapters/names.h"
 #include "platform/twips.h"
 
 namespace ch5 {

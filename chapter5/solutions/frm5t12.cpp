@@ -7,7 +7,7 @@
 #include "platform/formula/matrix_box.h"
 #include "algebra/polynomial.h"
 #include "chapter5/solutions/solutions11to13.h"
-#include "chapters/window_helpers.h"
+#include "chapters/names.h"
 #include "platform/twips.h"
 
 namespace ch5 {

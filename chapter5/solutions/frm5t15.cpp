@@ -8,7 +8,7 @@
 #include "platform/formula/matrix_box.h"
 #include "chapter5/paper/problems14to15.h"
 #include "chapter5/solutions/solutions14to15.h"
-#include "chapters/window_helpers.h"
+#include "chapters/names.h"
 #include "platform/twips.h"
 
 namespace ch5 {

@@ -6,7 +6,7 @@
 
 #include "platform/formula/formula_view.h"
 #include "chapter5/solutions/solutions1to5.h"
-#include "chapters/window_helpers.h"
+#include "chapters/names.h"
 #include "platform/twips.h"
 
 namespace ch5 {

@@ -4,7 +4,7 @@
 #include "chapter5/paper/ch5paper.h"
 #include "platform/formula/formula_view.h"
 #include "chapter5/solutions/solutions6to10.h"
-#include "chapters/window_helpers.h"
+#include "chapters/names.h"
 
 namespace ch5 {
 namespace frm5t6 {

@@ -8,7 +8,7 @@
 #include "answers/answer.h"
 #include "platform/formula/formula_view.h"
 #include "chapter5/solutions/solutions6to10.h"
-#include "chapters/window_helpers.h"
+#include "chapters/names.h"
 #include "platform/twips.h"
 
 namespace ch5 {

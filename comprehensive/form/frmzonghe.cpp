@@ -1,6 +1,6 @@
 #include "comprehensive/form/frmzonghe.h"
 
-#include "chapters/window_helpers.h"
+#include "chapters/names.h"
 #include "comprehensive/comprehensive.h"
 #include "comprehensive/solutions/frmzht46.h"
 #include "platform/form.h"

@@ -1,7 +1,8 @@
 // Bank problems 17 to 21 on the sheet: chapter 1's problems 6, 8 and 10 and
 // chapter 2's problems 7 and 9 as those sheets set them, each after its
 // running number, with the bank's labels.
-#include "chapters/window_helpers.h"
+#include "chapters/names.h"
+#include "chapters/statements.h"
 #include "comprehensive/form/frmzonghe.h"
 
 namespace zh {

@@ -1,6 +1,7 @@
 // Bank problems 1 to 7 on the sheet: the true/false statements of pools 1 to
 // 3, each set as its chapter sets it.
-#include "chapters/window_helpers.h"
+#include "chapters/names.h"
+#include "chapters/statements.h"
 #include "comprehensive/form/frmzonghe.h"
 
 namespace zh {

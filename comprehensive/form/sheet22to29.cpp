@@ -1,7 +1,8 @@
 // Bank problems 22 to 29 on the sheet: chapter 3's problems 6, 7 and 9,
 // chapter 4's problems 7, 8 and 9 and chapter 5's problems 8 and 10 as those
 // sheets set them, each after its running number, with the bank's labels.
-#include "chapters/window_helpers.h"
+#include "chapters/names.h"
+#include "chapters/statements.h"
 #include "comprehensive/form/frmzonghe.h"
 
 namespace zh {

@@ -1,7 +1,8 @@
 // Bank problems 30 to 33 on the sheet: chapter 1's problem 11 and chapter
 // 2's problems 12 to 14 as those sheets set them, each after its running
 // number, with the bank's labels.
-#include "chapters/window_helpers.h"
+#include "chapters/names.h"
+#include "chapters/statements.h"
 #include "comprehensive/form/frmzonghe.h"
 
 namespace zh {

@@ -1,7 +1,8 @@
 // Bank problems 34 to 37 on the sheet: chapter 3's problems 11, 12, 14 and
 // 15 as that sheet sets them, each after its running number, with the bank's
 // labels and boxes.
-#include "chapters/window_helpers.h"
+#include "chapters/names.h"
+#include "chapters/statements.h"
 #include "comprehensive/form/frmzonghe.h"
 
 namespace zh {

@@ -2,7 +2,8 @@
 // 12, 13 and 15 as that sheet sets them, each after its running number,
 // with the bank's labels and boxes. 38 also names the matrix's columns.
 #include "chapter4/form/form40.h"
-#include "chapters/window_helpers.h"
+#include "chapters/names.h"
+#include "chapters/statements.h"
 #include "comprehensive/form/frmzonghe.h"
 
 namespace zh {

@@ -1,6 +1,7 @@
 // Bank problems 41 to 45 on the sheet: chapter 5's problems 11 to 15 as that
 // sheet sets them, each after its running number, with the bank's labels.
-#include "chapters/window_helpers.h"
+#include "chapters/names.h"
+#include "chapters/statements.h"
 #include "comprehensive/form/frmzonghe.h"
 
 namespace zh {

@@ -1,7 +1,8 @@
 // Bank problems 8 to 16 on the sheet: chapter 4's statements on vector
 // groups and linear systems, its basis question, and chapter 5's statements,
 // each followed by its one box.
-#include "chapters/window_helpers.h"
+#include "chapters/names.h"
+#include "chapters/statements.h"
 #include "comprehensive/form/frmzonghe.h"
 
 namespace zh {

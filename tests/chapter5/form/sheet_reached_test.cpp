@@ -14,7 +14,7 @@
 
 #include "chapter5/chapter5.h"
 #include "chapter5/form/form50.h"
-#include "chapters/window_helpers.h"
+#include "chapters/names.h"
 #include "platform/controls.h"
 #include "platform/core/rng.h"
 #include "platform/formula/formula_view.h"
