@@ -100,17 +100,11 @@ std::optional<std::vector<int>> stepsShown(std::string_view list, std::span<cons
 // (p = 1..steps) is the 0-based step shown at position p.
 std::string displayList(const std::vector<int>& stepNumbers, std::span<const int> order, int steps);
 
-
 // ------------------------------------------------------------ points
 
 // Points by the number of wrong boxes: table[wrong], 0 beyond the table
 // ({9, 8, 6, 4, 0}: no box wrong 9, one 8, two 6, three 4, more 0).
 int pointsByWrong(int wrong, std::initializer_list<int> table);
-
-// Full points of problem 1..18 of a chapter test from chapter 2 on: 3 for a
-// true/false problem (1-5), 5 for a fill-in one (6-10), 9 for a computation
-// (11-15), 5 for geometry and proof (16-18).
-int chapterPoints(int problem);
 
 // ------------------------------------------------------------ number texts
 
@@ -171,18 +165,5 @@ struct Score : Marks {
     std::array<int, 9> ZsdMax{};
     int total = 0;
 };
-
-// Scores problems 1..N of a paper with their scorers, in order (the order of
-// the marks): problem k's points fill TScore[k] and add to the total. Each
-// scorer returns its problem's points and marks the boxes it reads.
-template <class Paper, class Scorer, std::size_t N>
-Score scoreInOrder(const Paper& p, const Answers& a, const Scorer (&scorers)[N]) {
-    Score s;
-    for (std::size_t k = 1; k <= N; ++k) {
-        s.TScore[k] = scorers[k - 1](p, a, s);
-        s.total += s.TScore[k];
-    }
-    return s;
-}
 
 }  // namespace ans

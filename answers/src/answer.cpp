@@ -254,13 +254,6 @@ int pointsByWrong(int wrong, std::initializer_list<int> table) {
     return *(table.begin() + wrong);
 }
 
-int chapterPoints(int problem) {
-    if (problem <= 5) return 3;
-    if (problem <= 10) return 5;
-    if (problem <= 15) return 9;
-    return 5;
-}
-
 // ------------------------------------------------------------ number texts
 
 std::string plain(long long n) { return std::to_string(n); }

@@ -15,6 +15,7 @@
 
 #include "algebra/algebra.h"
 #include "answers/answer.h"
+#include "answers/problemtable.h"
 #include "chapter1/paper/problems11to15.h"
 #include "chapter1/paper/problems16to18.h"
 #include "chapter1/paper/problems1to5.h"
@@ -41,27 +42,22 @@ struct Paper : ans::Captions, Problems1to5, Problems6to10, Problems11to15, Probl
     std::map<std::string, std::string> keyAnswers() const;
 };
 
-// A fresh paper: setT1 .. setT18 in this order. The caller seeds the source
-// and draws the token first.
+// A fresh paper: every problem's generator in the order of problems(). The
+// caller seeds the source and draws the token first.
 Paper generate();
 
-// Scores the whole paper: every answer box marked, TScore slots 1..18
-// (problems 11, 12, 13 and 10 in slots 10..13, every other problem in its
-// own), ZsdScore 1..7 and the total.
+// Scores the whole paper by problems(): every answer box marked, TScore
+// slots 1..18, ZsdScore 1..7 and the total.
 Score score(const Paper& p, const Answers& a);
 
-// The TScore slot of a problem.
-int slotOf(int problem);
-
-// The knowledge point (ZsdScore index) a problem counts to: 1 排列, 2 行列式
-// 定义, 3 行列式性质, 4 代数余子式, 5 行列式计算, 6 克拉默法则, 7 应用.
-int knowledgePointOf(int problem);
-
-// Points of each problem at full marks.
-int maxPoints(int problem);
-
-// Every answer box of the sheet, problem by problem (index 1..18).
-const std::array<std::vector<std::string>, 19>& answerBoxes();
+// The paper's problems, one row each (answers/problemtable.h), in the order
+// they are drawn; the row of problem k (1..18). A row's slot is the TScore
+// slot of its points: problems 11, 12, 13 and 10 go to slots 10 to 13, every
+// other problem to its own. Its knowledge point (ZsdScore index) is one of
+// 1 排列, 2 行列式定义, 3 行列式性质, 4 代数余子式, 5 行列式计算, 6 克拉默法则,
+// 7 应用.
+const ans::ProblemTable<Paper>& problems();
+const ans::Problem<Paper>& problem(int k);
 
 // ------------------------------------------------------------ shared
 

@@ -25,12 +25,6 @@ shell::TestFrameConfig Form20::frameConfig() {
   return s;
 }
 
-QString Form20::solutionWindow(int problem) {
-  if (problem < 1 || problem > 15) return QString();
-  // Problem 5's window is spelled with a small t.
-  return problem == 5 ? QStringLiteral("Frm2t5") : QStringLiteral("Frm2T%1").arg(problem);
-}
-
 Form20::Form20() : PaperWindow(frameConfig()) {
   buildProblems1to8();
   buildProblems9to11();
@@ -50,7 +44,7 @@ Form20::Form20() : PaperWindow(frameConfig()) {
 Form20::~Form20() = default;
 
 void solution(shell::Sheet& s, int problem) {
-  s.solution(chapters::element("CmdT2", problem), Form20::solutionWindow(problem));
+  s.solution(chapters::element("CmdT2", problem), QString::fromStdString(ch2::problem(problem).window));
 }
 
 void Form20::loadSheet() {

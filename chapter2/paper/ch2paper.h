@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "answers/answer.h"
+#include "answers/problemtable.h"
 #include "chapter2/paper/problems12to15.h"
 #include "chapter2/paper/problems16to18.h"
 #include "chapter2/paper/problems1to8.h"
@@ -33,20 +34,20 @@ struct Paper : ans::Captions, Problems1to8, Problems9to11, Problems12to15, Probl
     std::map<std::string, std::string> keyAnswers() const;
 };
 
-// A fresh paper: setT1, SetT2 .. SetT5, setT6 .. setT15, setT18, setT16_17 in
-// this order. Also fills the chapter-2 test's StepOrder. The caller draws the
-// token and seeds the random source first.
+// A fresh paper: every problem's generator in the order of problems(), also
+// the chapter-2 test's StepOrder. The caller draws the token and seeds the
+// random source first.
 Paper generate();
 
-// Scores the whole paper: problems 1 to 15 in order, then ch2T16_17score and
-// ch2T18score; TScore 1..15, ZsdScore 1..7 and the total.
+// Scores the whole paper by problems(): TScore 1..15, ZsdScore 1..7 and the
+// total.
 Score score(const Paper& p, const Answers& a);
 
-// Points of each problem at full marks (16 and 17 share their 10).
-int maxPoints(int problem);
-
-// Every answer box of the sheet, problem by problem (index 1..18), including
-// the boxes that no rule reads (problem 11's spare grid cells).
-const std::array<std::vector<std::string>, 19>& answerBoxes();
+// The paper's problems, one row each (answers/problemtable.h), in the order
+// they are drawn; the row of problem k (1..18). Its boxes are every answer
+// box of the problem on the sheet, also those no rule reads (problem 11's
+// spare grid cells).
+const ans::ProblemTable<Paper>& problems();
+const ans::Problem<Paper>& problem(int k);
 
 }  // namespace ch2

@@ -25,11 +25,6 @@ shell::TestFrameConfig Form30::frameConfig() {
   return s;
 }
 
-QString Form30::solutionWindow(int problem) {
-  if (problem < 1 || problem > 15) return QString();
-  return QStringLiteral("Frm3T%1").arg(problem);
-}
-
 Form30::Form30() : PaperWindow(frameConfig()) {
   buildProblems1to8();
   buildProblems9to13();
@@ -46,7 +41,7 @@ Form30::Form30() : PaperWindow(frameConfig()) {
 Form30::~Form30() = default;
 
 void solution(shell::Sheet& s, int problem) {
-  s.solution(chapters::element("CmdT2", problem), Form30::solutionWindow(problem));
+  s.solution(chapters::element("CmdT2", problem), QString::fromStdString(ch3::problem(problem).window));
 }
 
 void Form30::loadSheet() {

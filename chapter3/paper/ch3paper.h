@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "answers/answer.h"
+#include "answers/problemtable.h"
 #include "chapter3/paper/problems14to15.h"
 #include "chapter3/paper/problem18.h"
 #include "chapter3/paper/problems16to17.h"
@@ -34,20 +35,19 @@ struct Paper : ans::Captions, Problems1to8, Problems9to13, Problems14to15, Probl
     std::map<std::string, std::string> keyAnswers() const;
 };
 
-// A fresh paper: set3T1 .. set3T15, set3T16, set3T17, set3T18 in this order.
-// Also fills the chapter-3 test's StepOrder. The caller draws the token and
-// seeds the random source first.
+// A fresh paper: every problem's generator in the order of problems(), also
+// the chapter-3 test's StepOrder. The caller draws the token and seeds the
+// random source first.
 Paper generate();
 
-// Scores the whole paper: problems 1 to 15 in order, then ch3T16score,
-// ch3T17score and ch3T18score; TScore 1..18, ZsdScore 1..5 and the total.
+// Scores the whole paper by problems(): TScore 1..18, ZsdScore 1..5 and the
+// total.
 Score score(const Paper& p, const Answers& a);
 
-// Points of each problem at full marks.
-int maxPoints(int problem);
-
-// Every answer box of the sheet, problem by problem (index 1..18); problem
-// 18 lists the boxes of all three variants.
-const std::array<std::vector<std::string>, 19>& answerBoxes();
+// The paper's problems, one row each (answers/problemtable.h), in the order
+// they are drawn; the row of problem k (1..18). Problem 18 lists the boxes
+// of all three variants; its proof window is the drawn variant's.
+const ans::ProblemTable<Paper>& problems();
+const ans::Problem<Paper>& problem(int k);
 
 }  // namespace ch3

@@ -31,12 +31,6 @@ shell::TestFrameConfig Form40::frameConfig() {
   return s;
 }
 
-QString Form40::solutionWindow(int frame) {
-  if (frame < 1 || frame > 15) return QString();
-  const int problem = frame == 11 ? 12 : frame == 12 ? 11 : frame;
-  return QStringLiteral("Frm4T%1").arg(problem);
-}
-
 Form40::Form40() : PaperWindow(frameConfig()) {
   buildProblems1to7();
   buildProblems8to11();
@@ -53,7 +47,9 @@ Form40::Form40() : PaperWindow(frameConfig()) {
 Form40::~Form40() = default;
 
 void solution(shell::Sheet& s, int frame) {
-  s.solution(chapters::element("CmdT2", frame), Form40::solutionWindow(frame));
+  // Frame 11 holds problem 12 and frame 12 problem 11.
+  const int problem = frame == 11 ? 12 : frame == 12 ? 11 : frame;
+  s.solution(chapters::element("CmdT2", frame), QString::fromStdString(ch4::problem(problem).window));
 }
 
 void Form40::loadSheet() {

@@ -28,10 +28,6 @@ class Form40 : public PaperWindow {
   // Names and numbers that set this window apart from the other tests.
   static shell::TestFrameConfig frameConfig();
 
-  // The solution window behind the button of frame k (1..15): frame 11
-  // holds problem 12 and frame 12 problem 11.
-  static QString solutionWindow(int frame);
-
  protected:
   void loadSheet() override;
   void showPaper() override;

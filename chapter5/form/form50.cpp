@@ -25,11 +25,6 @@ shell::TestFrameConfig Form50::frameConfig() {
   return s;
 }
 
-QString Form50::solutionWindow(int problem) {
-  if (problem < 1 || problem > 15) return QString();
-  return QStringLiteral("Frm5T%1").arg(problem);
-}
-
 Form50::Form50() : PaperWindow(frameConfig()) {
   buildProblems1to5();
   buildProblems6to10();
@@ -47,7 +42,7 @@ Form50::Form50() : PaperWindow(frameConfig()) {
 Form50::~Form50() = default;
 
 void solution(shell::Sheet& s, int problem) {
-  s.solution(chapters::element("CmdT2", problem), Form50::solutionWindow(problem));
+  s.solution(chapters::element("CmdT2", problem), QString::fromStdString(ch5::problem(problem).window));
 }
 
 void Form50::loadSheet() {

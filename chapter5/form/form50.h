@@ -28,9 +28,6 @@ class Form50 : public PaperWindow {
   // Names and numbers that set this window apart from the other tests.
   static shell::TestFrameConfig frameConfig();
 
-  // The solution window of problem k (1..15).
-  static QString solutionWindow(int problem);
-
  protected:
   void loadSheet() override;
   void showPaper() override;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "answers/answer.h"
+#include "answers/problemtable.h"
 #include "chapter5/paper/problem18.h"
 #include "chapter5/paper/problems11to13.h"
 #include "chapter5/paper/problems14to15.h"
@@ -35,20 +36,19 @@ struct Paper : ans::Captions, Problems1to5, Problems6to10, Problems11to13, Probl
     std::map<std::string, std::string> keyAnswers() const;
 };
 
-// A fresh paper: setT1, SetT2 .. SetT5, setT6 .. setT18 in this order.
-// Also fills the chapter-5 test's StepOrder. The caller draws the token and
-// seeds the random source first.
+// A fresh paper: every problem's generator in the order of problems(), also
+// the chapter-5 test's StepOrder. The caller draws the token and seeds the
+// random source first.
 Paper generate();
 
-// Scores the whole paper: problems 1 to 18 in order; TScore 1..18,
-// ZsdScore 1..7 (8 untouched) and the total.
+// Scores the whole paper by problems(): TScore 1..18, ZsdScore 1..7 (8 untouched) and the
+// total.
 Score score(const Paper& p, const Answers& a);
 
-// Points of each problem at full marks.
-int maxPoints(int problem);
-
-// Every answer box of the sheet, problem by problem (index 1..18); problem
-// 18 lists the boxes of all five variants.
-const std::array<std::vector<std::string>, 19>& answerBoxes();
+// The paper's problems, one row each (answers/problemtable.h), in the order
+// they are drawn; the row of problem k (1..18). Problem 18 lists the boxes
+// of all five variants; its proof window is the drawn variant's.
+const ans::ProblemTable<Paper>& problems();
+const ans::Problem<Paper>& problem(int k);
 
 }  // namespace ch5

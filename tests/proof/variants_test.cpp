@@ -45,10 +45,10 @@ ChapterView chapterView(int chapter, int v) {
 // The boxes the chapter scores under problem 18.
 std::vector<std::string> problem18Boxes(int chapter) {
   switch (chapter) {
-    case 2: return ch2::answerBoxes()[18];
-    case 3: return ch3::answerBoxes()[18];
-    case 4: return ch4::answerBoxes()[18];
-    default: return ch5::answerBoxes()[18];
+    case 2: return ch2::problem(18).boxes;
+    case 3: return ch3::problem(18).boxes;
+    case 4: return ch4::problem(18).boxes;
+    default: return ch5::problem(18).boxes;
   }
 }
 

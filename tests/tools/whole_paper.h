@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "answers/answer.h"
+#include "answers/problemtable.h"
 #include "tests/tools/hostile_answers.h"
 #include "platform/core/rng.h"
 
@@ -21,8 +22,8 @@ template <class Paper>
 struct Chapter {
     Paper (*generate)();
     ans::Score (*score)(const Paper&, const ans::Answers&);
-    const std::array<std::vector<std::string>, 19>& (*answerBoxes)();
-    int (*maxPoints)(int);
+    // The row of problem k of the paper's table: its boxes and points.
+    const ans::Problem<Paper>& (*problem)(int k);
     std::vector<int> zsdMaxima;  // knowledge points 1..n
 };
 
@@ -57,7 +58,7 @@ void hostileTextsEarnNothing(const Chapter<Paper>& c) {
     for (const std::string& t : hostileTexts()) {
         ans::Answers a;
         for (int k = 1; k <= 18; ++k)
-            for (const std::string& box : c.answerBoxes()[k]) a[box] = t;
+            for (const std::string& box : c.problem(k).boxes) a[box] = t;
         EXPECT_EQ(c.score(p, a).total, 0) << "typed " << t.substr(0, 40);
     }
 }
@@ -68,9 +69,9 @@ void eachProblemWrongLosesItsPoints(const Chapter<Paper>& c) {
     const auto keys = p.keyAnswers();
     for (int problem = 1; problem <= 18; ++problem) {
         ans::Answers a(keys.begin(), keys.end());
-        for (const std::string& box : c.answerBoxes()[problem]) a.erase(box);
+        for (const std::string& box : c.problem(problem).boxes) a.erase(box);
         const ans::Score s = c.score(p, a);
-        EXPECT_EQ(s.total, 100 - c.maxPoints(problem)) << "problem " << problem;
+        EXPECT_EQ(s.total, 100 - c.problem(problem).points) << "problem " << problem;
         EXPECT_EQ(s.TScore[problem], 0) << "problem " << problem;
     }
 }
@@ -86,7 +87,7 @@ void eachProblemWrongLosesFromItsKnowledgePoint(const Chapter<Paper>& c, const s
     const int points = *std::max_element(pointOf.begin(), pointOf.end());
     for (int problem = 1; problem <= 18; ++problem) {
         ans::Answers a(keys.begin(), keys.end());
-        for (const std::string& box : c.answerBoxes()[problem]) a.erase(box);
+        for (const std::string& box : c.problem(problem).boxes) a.erase(box);
         const ans::Score s = c.score(p, a);
         const int lost = full.total - s.total;
         EXPECT_GT(lost, 0) << "problem " << problem;

@@ -30,10 +30,10 @@ TEST_P(BoxRule, VerdictAndPoints) {
     EXPECT_EQ(s.right(c.box), c.right) << c.box << " <" << c.text << ">";
     // Single-box problems earn all or nothing.
     for (int problem = 1; problem <= 18; ++problem) {
-        const auto& boxes = ch1::answerBoxes()[problem];
+        const auto& boxes = ch1::problem(problem).boxes;
         if (boxes.size() == 1 && boxes[0] == c.box) {
             const int points = problem <= 5 ? 3 : problem <= 10 ? 5 : problem <= 15 ? 9 : 5;
-            EXPECT_EQ(s.TScore[ch1::slotOf(problem)], c.right ? points : 0);
+            EXPECT_EQ(s.TScore[ch1::problem(problem).slot], c.right ? points : 0);
         }
     }
     if (!c.right) {
@@ -146,7 +146,7 @@ TEST(WholePaper, KeysScoreHundredNothingScoresZero) {
         ASSERT_EQ(full.total, 100) << "seed " << seed;
         for (const auto& [box, right] : full.boxes) EXPECT_TRUE(right) << "seed " << seed << " " << box;
         for (int problem = 1; problem <= 18; ++problem)
-            EXPECT_EQ(full.TScore[ch1::slotOf(problem)], pointsOf(problem)) << "seed " << seed;
+            EXPECT_EQ(full.TScore[ch1::problem(problem).slot], pointsOf(problem)) << "seed " << seed;
 
         const ch1::Score none = ch1::score(p, {});
         ASSERT_EQ(none.total, 0) << "seed " << seed;
@@ -160,10 +160,10 @@ TEST(WholePaper, OneProblemWrongLosesExactlyItsPoints) {
         const Paper p = paperFor(seed);
         for (int problem = 1; problem <= 18; ++problem) {
             Answers a = fromKeys(p);
-            for (const auto& box : ch1::answerBoxes()[problem]) a[box] = "abc";
+            for (const auto& box : ch1::problem(problem).boxes) a[box] = "abc";
             const ch1::Score s = ch1::score(p, a);
             EXPECT_EQ(s.total, 100 - pointsOf(problem)) << "seed " << seed << " problem " << problem;
-            EXPECT_EQ(s.TScore[ch1::slotOf(problem)], 0);
+            EXPECT_EQ(s.TScore[ch1::problem(problem).slot], 0);
         }
     }
 }
@@ -179,7 +179,7 @@ TEST(WholePaper, HostileTextsInEveryBoxEarnNothing) {
     for (unsigned long long seed = 1; seed <= 20; ++seed) {
         const Paper p = paperFor(seed);
         for (int problem = 1; problem <= 18; ++problem)
-            for (const auto& box : ch1::answerBoxes()[problem]) {
+            for (const auto& box : ch1::problem(problem).boxes) {
                 for (const auto& text : never) {
                     const ch1::Score s = ch1::score(p, {{box, text}});
                     EXPECT_FALSE(s.right(box)) << box << " <" << text.substr(0, 20) << ">";
@@ -192,7 +192,7 @@ TEST(WholePaper, HostileTextsInEveryBoxEarnNothing) {
             }
         Answers all;
         for (int problem = 1; problem <= 18; ++problem)
-            for (const auto& box : ch1::answerBoxes()[problem]) all[box] = kHuge;
+            for (const auto& box : ch1::problem(problem).boxes) all[box] = kHuge;
         EXPECT_EQ(ch1::score(p, all).total, 0);
     }
 }
@@ -231,7 +231,7 @@ TEST(WholePaper, SameSeedSamePaper) {
 }
 
 // Keys earn every knowledge point in full, at the maxima the report shows.
-const wholepaper::Chapter<Paper> kChapter1{ch1::generate, ch1::score, ch1::answerBoxes, ch1::maxPoints,
+const wholepaper::Chapter<Paper> kChapter1{ch1::generate, ch1::score, ch1::problem,
                                            {8, 22, 6, 14, 14, 21, 15}};
 
 TEST(WholePaper, KeysEarnEveryKnowledgePoint) { wholepaper::keysEarnEveryPoint(kChapter1, 200); }

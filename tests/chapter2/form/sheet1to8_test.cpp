@@ -91,7 +91,7 @@ TEST_F(Sheet1to8, SolutionButtonsHandTheirWindowsThePaper) {
       typeid(ch2::T13Input), typeid(ch2::T14Input), typeid(ch2::T15Input),
   };
   for (int k = 1; k <= 15; ++k) {
-    const std::any in = f->solutionInput(ch2::Form20::solutionWindow(k)).problem;
+    const std::any in = f->solutionInput(QString::fromStdString(ch2::problem(k).window)).problem;
     EXPECT_EQ(std::type_index(in.type()), kinds[k - 1]) << k;
   }
   // The proof window is handed problem 18's proof; another name nothing.

@@ -6,7 +6,7 @@
 namespace {
 
 // Only the knowledge points' sums are checked here, not their maxima.
-const wholepaper::Chapter<ch2::Paper> kChapter2{ch2::generate, ch2::score, ch2::answerBoxes, ch2::maxPoints, {}};
+const wholepaper::Chapter<ch2::Paper> kChapter2{ch2::generate, ch2::score, ch2::problem, {}};
 
 TEST(Ch2WholePaper, EachProblemWrongLosesFromItsKnowledgePointOnly) {
   wholepaper::eachProblemWrongLosesFromItsKnowledgePoint(kChapter2, {0, 1, 1, 3, 2, 2, 1, 3, 1, 5, 4, 1, 3, 5, 3, 6, 7, 7, 7});

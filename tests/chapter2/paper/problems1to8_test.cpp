@@ -368,7 +368,7 @@ TEST(Papers, KeyAnswersEarnFullMarksAndEmptyBoxesNothing) {
         const ans::Score full = ch2::score(p, a);
         const ans::Score empty = ch2::score(p, {});
         for (int k = 1; k <= 8; ++k) {
-            EXPECT_EQ(full.TScore[static_cast<size_t>(k)], ch2::maxPoints(k)) << "seed " << seed << " problem " << k;
+            EXPECT_EQ(full.TScore[static_cast<size_t>(k)], ch2::problem(k).points) << "seed " << seed << " problem " << k;
             EXPECT_EQ(empty.TScore[static_cast<size_t>(k)], 0) << "seed " << seed << " problem " << k;
         }
         for (int i = 1; i <= 12; ++i) {

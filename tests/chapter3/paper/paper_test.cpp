@@ -6,7 +6,7 @@
 namespace {
 
 // Only the knowledge points' sums are checked here, not their maxima.
-const wholepaper::Chapter<ch3::Paper> kChapter3{ch3::generate, ch3::score, ch3::answerBoxes, ch3::maxPoints, {}};
+const wholepaper::Chapter<ch3::Paper> kChapter3{ch3::generate, ch3::score, ch3::problem, {}};
 
 TEST(Ch3WholePaper, EachProblemWrongLosesFromItsKnowledgePointOnly) {
   wholepaper::eachProblemWrongLosesFromItsKnowledgePoint(kChapter3, {0, 1, 1, 1, 2, 3, 1, 3, 1, 2, 2, 4, 4, 4, 4, 4, 5, 5, 5});

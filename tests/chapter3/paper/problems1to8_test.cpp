@@ -231,7 +231,7 @@ TEST(Problems1to8Score, KeyAnswersEarnEverythingAndEmptyBoxesNothing) {
         const auto keys = p.keyAnswers();
         Answers right(keys.begin(), keys.end());
         ans::Score s = ch3::score(p, right);
-        for (int k = 1; k <= 8; ++k) EXPECT_EQ(s.TScore[k], ch3::maxPoints(k)) << "seed " << seed << " problem " << k;
+        for (int k = 1; k <= 8; ++k) EXPECT_EQ(s.TScore[k], ch3::problem(k).points) << "seed " << seed << " problem " << k;
         for (int i = 1; i <= 16; ++i) EXPECT_TRUE(s.right(box(i))) << box(i);
 
         s = ch3::score(p, Answers{});

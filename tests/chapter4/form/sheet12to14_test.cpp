@@ -71,7 +71,11 @@ TEST_F(Ch4Sheet12to14, FixedTextsUnderTheirNames) {
     EXPECT_NE(f->findChild<QWidget*>(vb::arrayName(QStringLiteral("FrameT"), k)), nullptr) << k;
     EXPECT_EQ(c<QPushButton>(vb::arrayName(QStringLiteral("CmdT2"), k))->text(), QStringLiteral("解　答"));
   }
-  EXPECT_EQ(ch4::Form40::solutionWindow(11), QStringLiteral("Frm4T12"));
+  // Frame 11 holds problem 12: its button opens problem 12's window.
+  const std::vector<vb::CommandButton*>& buttons = f->sheet().solutionButtons();
+  for (size_t i = 0; i < buttons.size(); ++i)
+    if (buttons[i]->objectName() == QStringLiteral("CmdT2(11)"))
+      EXPECT_EQ(f->sheet().solutionWindows()[qsizetype(i)], QStringLiteral("Frm4T12"));
   EXPECT_TRUE(c<QLabel>(QStringLiteral("LabT21501(33)"))->isVisibleTo(c(QStringLiteral("FrameT(11)"))));
   EXPECT_TRUE(c<QLabel>(QStringLiteral("LabT3501(71)"))->isVisibleTo(c(QStringLiteral("FrameT(13)"))));
   EXPECT_TRUE(c<QLabel>(QStringLiteral("LabT3501(82)"))->isVisibleTo(c(QStringLiteral("FrameT(14)"))));

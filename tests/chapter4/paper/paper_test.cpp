@@ -6,7 +6,7 @@
 
 namespace {
 
-const wholepaper::Chapter<ch4::Paper> kChapter4{ch4::generate, ch4::score, ch4::answerBoxes, ch4::maxPoints,
+const wholepaper::Chapter<ch4::Paper> kChapter4{ch4::generate, ch4::score, ch4::problem,
                                                 {5, 25, 9, 25, 12, 9, 10, 5}};
 
 TEST(Ch4WholePaper, KeysEarnEveryPointOnManyPapers) { wholepaper::keysEarnEveryPoint(kChapter4, 200); }

@@ -231,7 +231,7 @@ TEST(Ch4Problems1to7Score, KeyAnswersEarnEverythingAndEmptyBoxesNothing) {
         const auto keys = p.keyAnswers();
         Answers right(keys.begin(), keys.end());
         ans::Score s = ch4::score(p, right);
-        for (int k = 1; k <= 7; ++k) EXPECT_EQ(s.TScore[k], ch4::maxPoints(k)) << "seed " << seed << " problem " << k;
+        for (int k = 1; k <= 7; ++k) EXPECT_EQ(s.TScore[k], ch4::problem(k).points) << "seed " << seed << " problem " << k;
         for (int i = 1; i <= 9; ++i) EXPECT_TRUE(s.right(box(i))) << box(i);
         EXPECT_EQ(keys.at(box(9)), p.caption("LabT7Jd"));
         for (int j = 0; j < 3; ++j) EXPECT_EQ(keys.at(box(6 + j)), p.caption(ch4::arrayName("LabT6Jd", j)));

@@ -47,7 +47,7 @@ TEST_F(Ch5Sheet11to13, FixedTextsUnderTheirNames) {
   for (const auto& [name, caption] : fixed)
     EXPECT_EQ(text(QString::fromLatin1(name)), QString::fromUtf8(caption)) << name;
   expectFramesAndSolutionButtons(11, 13);
-  for (int k = 11; k <= 13; ++k) EXPECT_EQ(ch5::Form50::solutionWindow(k), QStringLiteral("Frm5T%1").arg(k));
+  for (int k = 11; k <= 13; ++k) EXPECT_EQ(QString::fromStdString(ch5::problem(k).window), QStringLiteral("Frm5T%1").arg(k));
 }
 
 TEST_F(Ch5Sheet11to13, GeneratedPaperOnTheSheet) {

@@ -45,8 +45,8 @@ TEST_F(Ch5Sheet14to15, FixedTextsUnderTheirNames) {
   for (const auto& [name, caption] : fixed)
     EXPECT_EQ(text(QString::fromLatin1(name)), QString::fromUtf8(caption)) << name;
   expectFramesAndSolutionButtons(14, 15);
-  EXPECT_EQ(ch5::Form50::solutionWindow(14), QStringLiteral("Frm5T14"));
-  EXPECT_EQ(ch5::Form50::solutionWindow(15), QStringLiteral("Frm5T15"));
+  EXPECT_EQ(QString::fromStdString(ch5::problem(14).window), QStringLiteral("Frm5T14"));
+  EXPECT_EQ(QString::fromStdString(ch5::problem(15).window), QStringLiteral("Frm5T15"));
   EXPECT_TRUE(c<QLabel>(QStringLiteral("LabT21401(0)"))->isVisibleTo(c(QStringLiteral("FrameT(14)"))));
   EXPECT_TRUE(c<QLabel>(QStringLiteral("LabT21501"))->isVisibleTo(c(QStringLiteral("FrameT(15)"))));
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-const wholepaper::Chapter<ch5::Paper> kChapter5{ch5::generate, ch5::score, ch5::answerBoxes, ch5::maxPoints,
+const wholepaper::Chapter<ch5::Paper> kChapter5{ch5::generate, ch5::score, ch5::problem,
                                                 {11, 22, 13, 30, 9, 10, 5}};
 
 TEST(Ch5WholePaper, KeysEarnEveryPointOnManyPapers) { wholepaper::keysEarnEveryPoint(kChapter5, 200); }

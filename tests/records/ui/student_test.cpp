@@ -351,7 +351,7 @@ TEST_F(StudentRecordsTest, MissingDatabaseIsNamedAndNotCreated) {
 TEST_F(StudentRecordsTest, RatesFollowTheReport) {
   shell::Submission r{.test = shell::TestId::Ch1};
   for (int problem = 1; problem <= 18; ++problem)
-    r.TScore[static_cast<size_t>(ch1::slotOf(problem))] = problem <= 5 ? 3 : problem <= 10 || problem >= 16 ? 5 : 9;
+    r.TScore[static_cast<size_t>(ch1::problem(problem).slot)] = problem <= 5 ? 3 : problem <= 10 || problem >= 16 ? 5 : 9;
   for (const auto& rate : recui::reportRates(r)) EXPECT_DOUBLE_EQ(*rate, 100);
   // Tests that sum knowledge points directly: full points give 100 too.
   for (shell::TestId t : {shell::TestId::Ch2, shell::TestId::Ch3, shell::TestId::Ch4, shell::TestId::Ch5}) {
