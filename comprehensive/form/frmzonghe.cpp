@@ -9,7 +9,6 @@ namespace zh {
 
 using chapters::element;
 using chapters::frameT;
-using chapters::txtT2;
 
 shell::TestFrameConfig Frmzonghe::frameConfig() {
   shell::TestFrameConfig s;
@@ -50,7 +49,7 @@ Frmzonghe::Frmzonghe() : PaperWindow(frameConfig()) {
   // Enter hands the focus to the first later box that takes it, past the
   // problems not drawn and the boxes a count has locked.
   QStringList chain;
-  for (int i = 1; i <= kBoxes; ++i) chain << txtT2(i);
+  for (int k = 1; k <= kProblems; ++k) chain << boxesOf(k, 0, bank(k).lastBox - bank(k).firstBox + 1);
   setEnterChain(chain, shell::EnterPast::Skip);
 }
 
@@ -74,6 +73,12 @@ shell::SolutionInput Frmzonghe::solutionInput(const QString& window) const {
   shell::SolutionInput in = PaperWindow::solutionInput(window);
   if (paper()) in.number = runningNumber(*paper(), window.toStdString());
   return in;
+}
+
+QStringList boxesOf(int k, int i, int count) {
+  QStringList out;
+  for (int j = i; j < i + count; ++j) out << boxOf(k, j);
+  return out;
 }
 
 void solution(shell::Sheet& s, int k) { s.solution(element("CmdT2", k), QString::fromUtf8(bank(k).window)); }

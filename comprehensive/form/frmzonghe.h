@@ -59,6 +59,11 @@ class Frmzonghe : public PaperWindow {
 // Twips between two problem frames and between a frame and a heading.
 inline constexpr double kFrameGap = 400;
 
+// Box i (from 0) of bank problem k, and `count` of its boxes from box i, as
+// the bank table numbers them.
+inline QString boxOf(int k, int i = 0) { return QString::fromStdString(bankBox(k, i)); }
+QStringList boxesOf(int k, int i, int count);
+
 // "解　答" of bank problem k on the sheet: CmdT2(k), opening its solution
 // window.
 void solution(shell::Sheet& s, int k);

@@ -11,7 +11,6 @@ namespace sheet17to21 {
 
 using chapters::element;
 using chapters::elements;
-using chapters::txtT2;
 
 constexpr double kShortBox = 615;      // "28", "+"
 constexpr double kNumberBox = 855;     // "833"
@@ -20,7 +19,7 @@ constexpr double kFractionBox = 1095;  // "-81/65"
 
 // The one box of 17 to 20 ends the statement; the key stays hidden.
 void boxAndKey(shell::Sheet& s, int k, double width) {
-  s.answer(txtT2(k), width);
+  s.answer(boxOf(k), width);
   solution(s, k);
   s.hidden(QStringLiteral("LabzhT%1Jd").arg(k));
 }
@@ -61,7 +60,7 @@ void Frmzonghe::buildBank17to21() {
   // 21. AX = B, X in four boxes.
   problem(21, [](shell::Sheet& s) {
     chapters::matrixEquationStatement(s, QStringLiteral("设 "), elements("LabzhT21", 0, 4), elements("LabzhT21", 4, 4),
-                                      elements("TxtT2", 21, 4), kFractionBox);
+                                      boxesOf(21, 0, 4), kFractionBox);
     solution(s, 21);
     for (int i = 0; i < 4; ++i) s.hidden(element("LabzhT21Jd", i));
   });

@@ -56,7 +56,7 @@ void Frmzonghe::buildBank1to7() {
   for (int k = 1; k <= 7; ++k)
     problem(k, [k, statement = kStatements[k - 1]](shell::Sheet& s) {
       statement(s);
-      s.answer(chapters::txtT2(k), kDigitBox);
+      s.answer(boxOf(k), kDigitBox);
       solution(s, k);
       // Problem 5 keeps its statement's number beside the key.
       if (k == 5) {

@@ -11,7 +11,6 @@ namespace sheet22to29 {
 
 using chapters::alpha;
 using chapters::elements;
-using chapters::txtT2;
 
 constexpr double kRankBox = 615;      // "11"
 constexpr double kFormulaBox = 2895;  // "R(A)=R(A,b)" with room for blanks
@@ -36,7 +35,7 @@ void Frmzonghe::buildBank22to29() {
     chapters::rankAfterOperationsStatement(s, QStringLiteral("设矩阵 A 的秩 R(A) = "), elements("LabzhT22", 0, 5),
                                            {{}, {}, {}, {}, {}, {}, QStringLiteral("LabT3610")});
     chapters::roomBeforeBox(s, kBoxGap);
-    s.answer(txtT2(25), kRankBox);
+    s.answer(boxOf(22), kRankBox);
     solution(s, 22);
     s.hidden(QStringLiteral("LabzhT22Jd"));
   });
@@ -46,7 +45,7 @@ void Frmzonghe::buildBank22to29() {
     chapters::solvabilityStatement(s, QStringLiteral("线性方程组 A"), elements("LabzhT23", 0, 2),
                                    {{}, {}, QStringLiteral("LabT3705")});
     chapters::roomBeforeBox(s, kBoxGap);
-    s.answer(txtT2(26), kFormulaBox);
+    s.answer(boxOf(23), kFormulaBox);
     solution(s, 23);
     s.hidden(QStringLiteral("LabzhT23Jd"));
   });
@@ -55,7 +54,7 @@ void Frmzonghe::buildBank22to29() {
   problem(24, [](shell::Sheet& s) {
     chapters::rankBoundStatement(s, QStringLiteral("设 R(A) = "), elements("LabzhT24", 0, 3));
     chapters::roomBeforeBox(s, kBoxGap);
-    s.answer(txtT2(27), kRankBox);
+    s.answer(boxOf(24), kRankBox);
     solution(s, 24);
     s.hidden(QStringLiteral("LabzhT24Jd"));
   });
@@ -65,7 +64,7 @@ void Frmzonghe::buildBank22to29() {
     s.text(QStringLiteral("设"));
     chapters::threeVectors(s, {{}, {}, {}}, elements("LabzhT25", 0, 9), {{}, {}});
     s.text(QStringLiteral("，则当 a ="));
-    s.answer(txtT2(28), kEntryBox);
+    s.answer(boxOf(25), kEntryBox);
     s.text(QStringLiteral("时它们线性相关"));
     solution(s, 25);
     hiddenKeys(s, 25, 2);
@@ -86,7 +85,7 @@ void Frmzonghe::buildBank22to29() {
     const char* const terms[] = {"c_1", "\\;+\\;c_2", "\\;+\\;"};
     for (int v = 0; v < 3; ++v) {
       s.formula(QString::fromLatin1(terms[v]));
-      s.boxGrid(QString(), 4, 1, fx::BracketKind::Round, elements("TxtT2", 29 + 4 * v, 4), kEntryBox);
+      s.boxGrid(QString(), 4, 1, fx::BracketKind::Round, boxesOf(26, 4 * v, 4), kEntryBox);
     }
     hiddenKeys(s, 26, 12);
   });
@@ -94,7 +93,7 @@ void Frmzonghe::buildBank22to29() {
   // 27. The dimension of the solution space.
   problem(27, [](shell::Sheet& s) {
     chapters::solutionSpaceStatement(s, QStringLiteral("设 A 是"), elements("LabzhT27", 0, 2));
-    s.answer(txtT2(41), kRankBox);
+    s.answer(boxOf(27), kRankBox);
     solution(s, 27);
     s.hidden(QStringLiteral("LabzhT27Jd"));
   });
@@ -102,7 +101,7 @@ void Frmzonghe::buildBank22to29() {
   // 28. The determinant of a polynomial in A.
   problem(28, [](shell::Sheet& s) {
     chapters::matrixPolynomialStatement(s, QStringLiteral("设三阶矩阵 A 的三个特征值为"), elements("LabzhT28", 0, 4));
-    s.answer(txtT2(42), kNumberBox);
+    s.answer(boxOf(28), kNumberBox);
     solution(s, 28);
     hiddenKeys(s, 28, 4);
   });
@@ -112,7 +111,7 @@ void Frmzonghe::buildBank22to29() {
     s.text(QStringLiteral("设二次型 "));
     chapters::quadraticFormTerms(s, elements("LabzhT29", 0, 6));
     s.text(QStringLiteral("的秩是 2，则 c ="));
-    s.answer(txtT2(43), kNumberBox);
+    s.answer(boxOf(29), kNumberBox);
     solution(s, 29);
     hiddenKeys(s, 29, 10);
   });

@@ -11,7 +11,6 @@ namespace sheet30to33 {
 
 using chapters::element;
 using chapters::elements;
-using chapters::txtT2;
 
 constexpr double kShortBox = 615;        // "是"
 constexpr double kNumberBox = 1215;      // "-160000"
@@ -33,14 +32,14 @@ void Frmzonghe::buildBank30to33() {
     s.text(QStringLiteral("行列式"));
     s.grid(QString(), 4, 4, true, elements("LabzhT30", 0, 16));
     s.text(QStringLiteral("="));
-    s.answer(txtT2(44), kNumberBox);
+    s.answer(boxOf(30), kNumberBox);
     solution(s, 30);
     s.hidden(QStringLiteral("LabzhT30Jd"));
   });
 
   // 31. The inverse of A.
   problem(31, [](shell::Sheet& s) {
-    chapters::inverseStatement(s, QStringLiteral("已知 A＝"), elements("LabzhT31", 0, 9), elements("TxtT2", 45, 9),
+    chapters::inverseStatement(s, QStringLiteral("已知 A＝"), elements("LabzhT31", 0, 9), boxesOf(31, 0, 9),
                                kFractionBox);
     solution(s, 31);
     hiddenKeys(s, 31, 9);
@@ -49,7 +48,7 @@ void Frmzonghe::buildBank30to33() {
   // 32. A from AB - B = A; LabzhT32(0) keeps the relation as the sheet sets it.
   problem(32, [](shell::Sheet& s) {
     chapters::matrixRelationStatement(s, QStringLiteral("已知方阵 A、B 满足"), elements("LabzhT32", 1, 9),
-                                      elements("TxtT2", 54, 9), kFractionBox, {QString(), element("LabzhT32", 0)});
+                                      boxesOf(32, 0, 9), kFractionBox, {QString(), element("LabzhT32", 0)});
     solution(s, 32);
     hiddenKeys(s, 32, 9);
   });
@@ -57,11 +56,11 @@ void Frmzonghe::buildBank30to33() {
   // 33. Whether A + c1E is invertible, and its inverse as an expression.
   problem(33, [](shell::Sheet& s) {
     chapters::quadraticRelationStatement(s, QStringLiteral("设方阵 A 满足　A"), elements("LabzhT33", 0, 2));
-    s.answer(txtT2(63), kShortBox);
+    s.answer(boxOf(33), kShortBox);
     solution(s, 33);
     s.line();
     s.text(QStringLiteral("若可逆，其逆阵是"));
-    s.answer(txtT2(64), kExpressionBox);
+    s.answer(boxOf(33, 1), kExpressionBox);
     hiddenKeys(s, 33, 3);
   });
 }

@@ -10,7 +10,6 @@ namespace zh {
 namespace sheet34to37 {
 
 using chapters::elements;
-using chapters::txtT2;
 
 constexpr double kEntryBox = 975;      // "-11/14", an entry of 34's reduced form
 constexpr double kRankBox = 615;
@@ -30,7 +29,7 @@ void Frmzonghe::buildBank34to37() {
   // 34. The reduced row echelon form.
   problem(34, [](shell::Sheet& s) {
     chapters::reducedFormStatement(s, QStringLiteral("已知 A＝"), elements("LabzhT34", 0, 12),
-                                   elements("TxtT2", bank(34).firstBox, 12), kEntryBox);
+                                   boxesOf(34, 0, 12), kEntryBox);
     solution(s, 34);
     hiddenKeys(s, 34, 12);
   });
@@ -38,7 +37,7 @@ void Frmzonghe::buildBank34to37() {
   // 35. The rank; the keys hold the echelon form the solution shows.
   problem(35, [](shell::Sheet& s) {
     chapters::matrixRankStatement(s, QStringLiteral("已知 A＝"), elements("LabzhT35", 0, 20));
-    s.answer(txtT2(bank(35).firstBox), kRankBox);
+    s.answer(boxOf(35), kRankBox);
     solution(s, 35);
     hiddenKeys(s, 35, 21);
   });
@@ -48,7 +47,7 @@ void Frmzonghe::buildBank34to37() {
     s.text(QStringLiteral("求解矩阵方程"));
     s.line();
     chapters::matrixEquation3Statement(s, elements("LabzhT36", 0, 9), elements("LabzhT36", 9, 6),
-                                       elements("TxtT2", bank(36).firstBox, 6), kMatrixBox);
+                                       boxesOf(36, 0, 6), kMatrixBox);
     solution(s, 36);
     hiddenKeys(s, 36, 6);
   });
@@ -58,7 +57,7 @@ void Frmzonghe::buildBank34to37() {
   problem(37, [](shell::Sheet& s) {
     s.text(QStringLiteral("求解方程组"));
     s.line();
-    chapters::generalSolutionStatement(s, elements("LabzhT37", 0, 3), elements("TxtT2", bank(37).firstBox, 12),
+    chapters::generalSolutionStatement(s, elements("LabzhT37", 0, 3), boxesOf(37, 0, 12),
                                        kSolutionBox);
     solution(s, 37);
     hiddenKeys(s, 37, 27);

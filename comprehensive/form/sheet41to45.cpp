@@ -9,7 +9,6 @@ namespace zh {
 namespace sheet41to45 {
 
 using chapters::elements;
-using chapters::txtT2;
 
 constexpr double kRangeBox = 2895;  // "-97/13<a<13" with room for blanks
 
@@ -25,7 +24,7 @@ void Frmzonghe::buildBank41to45() {
 
   // 41. Eigenvalues and the eigenvectors of each.
   problem(41, [](shell::Sheet& s) {
-    chapters::eigenvectorProblem(s, QStringLiteral("设　 A＝"), elements("LabzhT41", 0, 9), elements("TxtT2", 148, 12),
+    chapters::eigenvectorProblem(s, QStringLiteral("设　 A＝"), elements("LabzhT41", 0, 9), boxesOf(41, 0, 12),
                                  [&s] { solution(s, 41); });
     hiddenKeys(s, 41, 0, 11);
   });
@@ -33,7 +32,7 @@ void Frmzonghe::buildBank41to45() {
   // 42. x and y from the similarity of A and B.
   problem(42, [](shell::Sheet& s) {
     chapters::similarPairStatement(s, QStringLiteral("设矩阵 A＝"), elements("LabzhT42", 0, 9),
-                                   elements("LabzhT42", 9, 3), txtT2(160), txtT2(161));
+                                   elements("LabzhT42", 9, 3), boxOf(42), boxOf(42, 1));
     solution(s, 42);
     hiddenKeys(s, 42, 0, 8);
   });
@@ -41,14 +40,14 @@ void Frmzonghe::buildBank41to45() {
   // 43. An invertible P and a diagonal B with P^-1 A P = B.
   problem(43, [](shell::Sheet& s) {
     chapters::diagonalisationProblem(s, QStringLiteral("已知 P"), elements("LabzhT43", 0, 9),
-                                     elements("TxtT2", 162, 9), elements("TxtT2", 171, 3), [&s] { solution(s, 43); });
+                                     boxesOf(43, 0, 9), boxesOf(43, 9, 3), [&s] { solution(s, 43); });
     hiddenKeys(s, 43, 0, 11);
   });
 
   // 44. A from its eigenvalues and the eigenvectors p1, p2.
   problem(44, [](shell::Sheet& s) {
     chapters::symmetricMatrixStatement(s, QStringLiteral("设 3 阶对称矩阵 A 的三个特征值为"),
-                                       elements("LabzhT44", 0, 9), elements("TxtT2", 174, 9));
+                                       elements("LabzhT44", 0, 9), boxesOf(44, 0, 9));
     solution(s, 44);
     hiddenKeys(s, 44, 0, 20);
   });
@@ -63,7 +62,7 @@ void Frmzonghe::buildBank41to45() {
                                         {{}, {}, {}, {}, {}, {}, {}, coefficients[3]});
     solution(s, 45);
     s.line();
-    s.answer(txtT2(183), kRangeBox);
+    s.answer(boxOf(45), kRangeBox);
     hiddenKeys(s, 45, 0, 9);
   });
 }

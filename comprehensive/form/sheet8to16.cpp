@@ -12,7 +12,6 @@ namespace {
 using chapters::element;
 using chapters::elements;
 using chapters::roomBeforeBox;
-using chapters::txtT2;
 
 constexpr double kDigitBox = 615;  // "0" or "1"
 // Room between a statement's end and its box; problem 14's is closer.
@@ -27,7 +26,7 @@ QString labzhT(int k) { return QStringLiteral("LabzhT%1").arg(k); }
 // hidden captions, the key and the statement's number.
 void statementEnd(shell::Sheet& s, int k, double gap) {
   roomBeforeBox(s, gap);
-  s.answer(txtT2(k), kDigitBox);
+  s.answer(boxOf(k), kDigitBox);
   solution(s, k);
   for (int i = 0; i <= 1; ++i) s.hidden(vb::arrayName(labzhT(k) + QStringLiteral("Jd"), i));
 }
@@ -74,7 +73,7 @@ void Frmzonghe::buildBank8to16() {
     s.text(QStringLiteral("是 3 维向量空间 "));
     s.formula(QStringLiteral("R^3"), QString(), 0);
     s.text(QStringLiteral("的一个基 "), QString(), 0);
-    s.answer(txtT2(11), kDigitBox);
+    s.answer(boxOf(11), kDigitBox);
     solution(s, 11);
     s.hidden(QStringLiteral("LabzhT11Jd"));
   });

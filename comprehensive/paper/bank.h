@@ -1,10 +1,16 @@
 #pragma once
-// The bank of the comprehensive test: 46 problems in 15 pools, the
-// knowledge area, points, answer boxes and solution window of each, and the
-// draw of a paper (one problem from each pool). Plain data, no widgets.
+// The bank of the comprehensive test: 46 problems in 15 pools, one table row
+// each with its pool, knowledge area, points, answer boxes, solution window,
+// generator, scorer and solution input; and the draw of a paper (one problem
+// from each pool). No widgets.
+#include <any>
 #include <array>
 
+#include "answers/answer.h"
+
 namespace zh {
+
+struct Paper;
 
 inline constexpr int kProblems = 46;
 inline constexpr int kPools = 15;
@@ -17,9 +23,14 @@ struct BankProblem {
     int points;  // 4, 6 or 10
     int firstBox, lastBox;  // TxtT2(firstBox .. lastBox)
     const char* window;     // the solution window CmdT2(k) opens
+    void (*draw)(Paper&);   // setzhT<k>
+    int (*score)(const Paper&, const ans::Answers&, ans::Score&);  // SetzhT<k>score
+    // What the solution window is handed for bank problem k, of the type its
+    // own chapter hands it.
+    std::any (*input)(const Paper& p, int k);
 };
 
-// Bank problem k, 1..46.
+// Bank problem k, 1..46; a number outside the bank is a programming error.
 const BankProblem& bank(int k);
 
 // The long names of the six knowledge areas, 1..6.

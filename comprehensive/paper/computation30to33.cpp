@@ -7,22 +7,22 @@
 
 namespace zh {
 // The family's own names, apart from the other families' (one build unit may
-// hold them all); the bank's generators and scorers below forward here.
+// hold them all); the bank table lists its generators and scorers.
 namespace computation30to33 {
 
 using ans::arrayName;
 using ans::blankLed;
 using ans::plain;
 
-// The first answer box of each problem.
-constexpr int kBox30 = 44;
-constexpr int kBox31 = 45;  // 45..53, A^-1 by rows
-constexpr int kBox32 = 54;  // 54..62, A by rows
-constexpr int kBox33 = 63;  // 63 invertible, 64 the inverse
+// The first answer box of each problem, as the bank table has it.
+const int kBox30 = bank(30).firstBox;
+const int kBox31 = bank(31).firstBox;  // A^-1 by rows
+const int kBox32 = bank(32).firstBox;  // A by rows
+const int kBox33 = bank(33).firstBox;  // invertible, then the inverse
 
 std::string key30(const Paper& p) { return plain(ch1::t11Key(p.zhT30)); }
 
-void set30(Paper& p) {
+void setzhT30(Paper& p) {
     p.zhT30 = ch1::drawT11();
     for (int k = 0; k < 16; ++k) p.setCaption(arrayName("LabzhT30", k), plain(p.zhT30[static_cast<std::size_t>(k)]));
     p.setCaption("LabzhT30Jd", key30(p));
@@ -38,18 +38,18 @@ void setGrid(Paper& p, int k, const ch2::Matrix3& m, int first, const std::array
     }
 }
 
-void set31(Paper& p) {
+void setzhT31(Paper& p) {
     p.zhT31 = ch2::drawT12();
     setGrid(p, 31, p.zhT31, 0, *ch2::inverseKey(p.zhT31));
 }
 
-void set32(Paper& p) {
+void setzhT32(Paper& p) {
     // LabzhT32(0) is the relation "AB－B＝A" the sheet fixes.
     p.zhT32 = ch2::drawT13();
     setGrid(p, 32, p.zhT32, 1, *ch2::t13Key(p.zhT32));
 }
 
-void set33(Paper& p) {
+void setzhT33(Paper& p) {
     const ch2::T14Params& c = p.zhT33 = drawZhT33();
     // (A + c1E)(A + c2E) = c3E with p = c1 + c2, q = c1c2 - c3.
     p.setCaption("LabzhT33(0)", ch2::t14Relation(c.p1 + c.p2, c.p1 * c.p2 - c.p3));
@@ -59,22 +59,22 @@ void set33(Paper& p) {
     p.setCaption("LabzhT33Jd(1)", ch2::t14Inverse(c.p2, c.p3));
 }
 
-int score30(const Paper& p, const ans::Answers& a, ans::Score& s) {
+int SetzhT30score(const Paper& p, const ans::Answers& a, ans::Score& s) {
     const std::string box = boxName(kBox30);
     const bool right = ch2::fractionBoxRight(ans::answer(a, box), key30(p));
     s.mark(box, right);
     return right ? bank(30).points : 0;
 }
 
-int score31(const Paper& p, const ans::Answers& a, ans::Score& s) {
+int SetzhT31score(const Paper& p, const ans::Answers& a, ans::Score& s) {
     return zhGridPoints(ch2::wrongInGrid(ch2::inverseKey(p.zhT31), kBox31, a, s));
 }
 
-int score32(const Paper& p, const ans::Answers& a, ans::Score& s) {
+int SetzhT32score(const Paper& p, const ans::Answers& a, ans::Score& s) {
     return zhGridPoints(ch2::wrongInGrid(ch2::t13Key(p.zhT32), kBox32, a, s));
 }
 
-int score33(const Paper& p, const ans::Answers& a, ans::Score& s) {
+int SetzhT33score(const Paper& p, const ans::Answers& a, ans::Score& s) {
     const bool invertible = ch2::t14InvertibleRight(ans::answer(a, boxName(kBox33)));
     const bool inverse = ch2::t14InverseRight(ans::answer(a, boxName(kBox33 + 1)), p.zhT33.p2, p.zhT33.p3);
     s.mark(boxName(kBox33), invertible);
@@ -121,18 +121,5 @@ ch2::T14Params drawZhT33() {
 }
 
 int zhGridPoints(int wrong) { return ans::pointsByWrong(wrong, {10, 9, 8, 7, 6, 5, 4, 3, 2, 0}); }
-
-void setzhT30(Paper& p) { computation30to33::set30(p); }
-void setzhT31(Paper& p) { computation30to33::set31(p); }
-void setzhT32(Paper& p) { computation30to33::set32(p); }
-void setzhT33(Paper& p) { computation30to33::set33(p); }
-
-int SetzhT30score(const Paper& p, const ans::Answers& a, ans::Score& s) { return computation30to33::score30(p, a, s); }
-int SetzhT31score(const Paper& p, const ans::Answers& a, ans::Score& s) { return computation30to33::score31(p, a, s); }
-int SetzhT32score(const Paper& p, const ans::Answers& a, ans::Score& s) { return computation30to33::score32(p, a, s); }
-int SetzhT33score(const Paper& p, const ans::Answers& a, ans::Score& s) { return computation30to33::score33(p, a, s); }
-
-void keyAnswers30to33(const Paper& p, std::map<std::string, std::string>& out) { computation30to33::keyAnswers(p, out); }
-std::any input30to33(const Paper& p, int k) { return computation30to33::input(p, k); }
 
 }  // namespace zh

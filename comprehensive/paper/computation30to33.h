@@ -32,6 +32,20 @@ struct Computation30to33 {
     ch2::T14Params zhT33{1, 3, 1};      // c1, c2, c3: (A + c1E)(A + c2E) = c3E
 };
 
+// Bank problem 33's draw from rnd::U(): c1, c2, c3 from 1..12, one of them
+// made negative, c1 changed when c1 + c2 would be 0.
+ch2::T14Params drawZhT33();
+
+// Problems 31 and 32 by their number of wrong boxes: 10 - wrong, nothing for
+// nine.
+int zhGridPoints(int wrong);
+
+// The family's own names, apart from the other families' (the paper's files
+// are compiled as one unit): the generators and scorers the bank table
+// lists, the answers that earn every point (by box name) and the solution
+// inputs.
+namespace computation30to33 {
+
 void setzhT30(Paper& p);
 void setzhT31(Paper& p);
 void setzhT32(Paper& p);
@@ -42,19 +56,12 @@ int SetzhT31score(const Paper& p, const ans::Answers& a, ans::Score& s);
 int SetzhT32score(const Paper& p, const ans::Answers& a, ans::Score& s);
 int SetzhT33score(const Paper& p, const ans::Answers& a, ans::Score& s);
 
-// Bank problem 33's draw from rnd::U(): c1, c2, c3 from 1..12, one of them
-// made negative, c1 changed when c1 + c2 would be 0.
-ch2::T14Params drawZhT33();
-
-// Problems 31 and 32 by their number of wrong boxes: 10 - wrong, nothing for
-// nine.
-int zhGridPoints(int wrong);
-
-// The answers that earn every point, by box name.
-void keyAnswers30to33(const Paper& p, std::map<std::string, std::string>& out);
+void keyAnswers(const Paper& p, std::map<std::string, std::string>& out);
 // The input of bank problem k's solution window (ch1::T11Input for Form10,
 // ch2::T12Input, T13Input, T14Input for Frm2T12 .. Frm2T14); empty for
 // another k.
-std::any input30to33(const Paper& p, int k);
+std::any input(const Paper& p, int k);
+
+}  // namespace computation30to33
 
 }  // namespace zh

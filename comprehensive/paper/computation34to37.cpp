@@ -33,7 +33,7 @@ std::array<std::string, 12> typed37(const ans::Answers& a) {
     return t;
 }
 
-void set34(Paper& p) {
+void setzhT34(Paper& p) {
     p.zhT34 = ch3::drawT11();
     const auto key = ch3::t11Key(p.zhT34);
     for (int i = 0; i < 12; ++i) {
@@ -42,7 +42,7 @@ void set34(Paper& p) {
     }
 }
 
-void set35(Paper& p) {
+void setzhT35(Paper& p) {
     p.zhT35 = ch3::drawT12();
     const ch3::T12Key key = ch3::t12Key(p.zhT35.a);
     for (int i = 0; i < 20; ++i) {
@@ -52,14 +52,14 @@ void set35(Paper& p) {
     p.setCaption(keyLabel(35, 20), plain(key.rank));
 }
 
-void set36(Paper& p) {
+void setzhT36(Paper& p) {
     std::ranges::copy(ch3::drawT14(), p.zhT36.begin());
     const auto key = ch3::t14Key(p.zhT36);
     for (int i = 0; i < 15; ++i) p.setCaption(labzhT(36, i), plain(p.zhT36[static_cast<std::size_t>(i)]));
     for (int i = 0; i < 6; ++i) p.setCaption(keyLabel(36, i), key[static_cast<std::size_t>(i)]);
 }
 
-void set37(Paper& p) {
+void setzhT37(Paper& p) {
     const auto drawn = ch3::drawT15();
     for (std::size_t i = 0; i < 3; ++i) std::ranges::copy(drawn[i], p.zhT37[i].begin());
     const auto key = ch3::t15Key(p.zhT37);
@@ -71,20 +71,20 @@ void set37(Paper& p) {
     for (int i = 0; i < 12; ++i) p.setCaption(keyLabel(37, i), key[static_cast<std::size_t>(i)]);
 }
 
-int score34(const Paper& p, const ans::Answers& a, ans::Score& s) {
+int SetzhT34score(const Paper& p, const ans::Answers& a, ans::Score& s) {
     return zhT34Points(ch3::wrongBoxes(a, boxes(34), texts(ch3::t11Key(p.zhT34)), s));
 }
 
-int score35(const Paper& p, const ans::Answers& a, ans::Score& s) {
+int SetzhT35score(const Paper& p, const ans::Answers& a, ans::Score& s) {
     const bool right = ch3::wrongBoxes(a, boxes(35), {plain(ch3::t12Key(p.zhT35.a).rank)}, s) == 0;
     return right ? bank(35).points : 0;
 }
 
-int score36(const Paper& p, const ans::Answers& a, ans::Score& s) {
+int SetzhT36score(const Paper& p, const ans::Answers& a, ans::Score& s) {
     return zhT36Points(ch3::wrongBoxes(a, boxes(36), texts(ch3::t14Key(p.zhT36)), s));
 }
 
-int score37(const Paper& p, const ans::Answers& a, ans::Score& s) {
+int SetzhT37score(const Paper& p, const ans::Answers& a, ans::Score& s) {
     const ch3::T15Verdict v = ch3::t15Judge(p.zhT37, typed37(a));
     const auto names = boxes(37);
     for (std::size_t i = 0; i < names.size(); ++i) s.mark(names[i], v.right[i]);
@@ -117,18 +117,5 @@ std::any input(const Paper& p, int k) {
 int zhT34Points(int wrong) { return ans::pointsByWrong(wrong, {10, 8, 6, 4, 0}); }
 int zhT36Points(int wrong) { return ans::pointsByWrong(wrong, {10, 8, 6}); }
 int zhT37Points(const ch3::T15Verdict& v) { return 4 * v.first + 4 * v.second + 2 * v.particular; }
-
-void setzhT34(Paper& p) { computation34to37::set34(p); }
-void setzhT35(Paper& p) { computation34to37::set35(p); }
-void setzhT36(Paper& p) { computation34to37::set36(p); }
-void setzhT37(Paper& p) { computation34to37::set37(p); }
-
-int SetzhT34score(const Paper& p, const ans::Answers& a, ans::Score& s) { return computation34to37::score34(p, a, s); }
-int SetzhT35score(const Paper& p, const ans::Answers& a, ans::Score& s) { return computation34to37::score35(p, a, s); }
-int SetzhT36score(const Paper& p, const ans::Answers& a, ans::Score& s) { return computation34to37::score36(p, a, s); }
-int SetzhT37score(const Paper& p, const ans::Answers& a, ans::Score& s) { return computation34to37::score37(p, a, s); }
-
-void keyAnswers34to37(const Paper& p, std::map<std::string, std::string>& out) { computation34to37::keyAnswers(p, out); }
-std::any input34to37(const Paper& p, int k) { return computation34to37::input(p, k); }
 
 }  // namespace zh

@@ -30,6 +30,20 @@ struct Computation34to37 {
     ch3::Augmented zhT37{};              // (A, b) by rows
 };
 
+// Points of 34 by its wrong boxes: 10, 8, 6, 4, then 0 for four or more.
+int zhT34Points(int wrong);
+// Points of 36 by its wrong boxes: 10, 8, 6, then 0 for three or more.
+int zhT36Points(int wrong);
+// Points of 37 from chapter 3's verdict: 4 for the first vector, 4 for the
+// second (none when it depends on the first), 2 for the particular solution.
+int zhT37Points(const ch3::T15Verdict& v);
+
+// The family's own names, apart from the other families' (the paper's files
+// are compiled as one unit): the generators and scorers the bank table
+// lists, the answers that earn every point (by box name) and the solution
+// inputs.
+namespace computation34to37 {
+
 void setzhT34(Paper& p);
 void setzhT35(Paper& p);
 void setzhT36(Paper& p);
@@ -40,18 +54,11 @@ int SetzhT35score(const Paper& p, const ans::Answers& a, ans::Score& s);
 int SetzhT36score(const Paper& p, const ans::Answers& a, ans::Score& s);
 int SetzhT37score(const Paper& p, const ans::Answers& a, ans::Score& s);
 
-// Points of 34 by its wrong boxes: 10, 8, 6, 4, then 0 for four or more.
-int zhT34Points(int wrong);
-// Points of 36 by its wrong boxes: 10, 8, 6, then 0 for three or more.
-int zhT36Points(int wrong);
-// Points of 37 from chapter 3's verdict: 4 for the first vector, 4 for the
-// second (none when it depends on the first), 2 for the particular solution.
-int zhT37Points(const ch3::T15Verdict& v);
-
-// The answers that earn every point, by box name.
-void keyAnswers34to37(const Paper& p, std::map<std::string, std::string>& out);
+void keyAnswers(const Paper& p, std::map<std::string, std::string>& out);
 // The input of bank problem k's solution window (ch3::T11Input, T12Input,
 // T14Input, T15Input); empty for another k.
-std::any input34to37(const Paper& p, int k);
+std::any input(const Paper& p, int k);
+
+}  // namespace computation34to37
 
 }  // namespace zh

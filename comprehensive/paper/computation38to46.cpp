@@ -8,7 +8,7 @@
 
 namespace zh {
 // The family's own names, apart from the other families' (one build unit may
-// hold them all); the bank's generators and scorers below forward here.
+// hold them all); the bank table lists its generators and scorers.
 namespace computation38to46 {
 
 using ans::plain;
@@ -16,22 +16,22 @@ using ans::plain;
 std::string labzhT(int k, int i) { return ans::arrayName("LabzhT" + std::to_string(k), i); }
 std::string keyLabel(int k, int i) { return ans::arrayName("LabzhT" + std::to_string(k) + "Jd", i); }
 
-// Bank 38's boxes 96..127 are chapter 4's boxes 24..55 of problem 11.
-constexpr int kT38Shift = 96 - ch4::kT11First;
+// Bank 38's boxes are chapter 4's boxes of problem 11, shifted.
+const int kT38Shift = bank(38).firstBox - ch4::kT11First;
 // Bank 39's boxes: the count, the two basis vectors, the unscored third
 // slot, the particular solution.
-constexpr int kT39Count = 128;
-constexpr int kT39First = 129;
-constexpr int kT39Particular = 141;
-constexpr int kT40First = 145;
-constexpr int kT46First = 184;
+const int kT39Count = bank(39).firstBox;
+const int kT39First = kT39Count + 1;
+const int kT39Particular = kT39First + 12;
+const int kT40First = bank(40).firstBox;
+const int kT46First = bank(46).firstBox;
 
 // What the sheet shows of 40: alpha1, alpha2, alpha3 top to bottom, then beta.
 std::array<std::string, 12> shown40(const Paper& p) { return ch4::t13Shown(p.zhT40.a, p.zhT40.beta); }
 
 // ------------------------------------------------------------ 38
 
-void set38(Paper& p) {
+void setzhT38(Paper& p) {
     p.zhT38 = ch4::drawT11();
     const ch4::T11Key key = ch4::t11Key(p.zhT38);
     for (int k = 0; k < 20; ++k) p.setCaption(labzhT(38, k), plain(p.zhT38[static_cast<std::size_t>(k)]));
@@ -39,7 +39,7 @@ void set38(Paper& p) {
     for (int t = 1; t <= key.rank; ++t) p.setCaption(keyLabel(38, t), plain(key.pivots[static_cast<std::size_t>(t - 1)]));
 }
 
-int score38(const Paper& p, const ans::Answers& a, ans::Score& s) {
+int SetzhT38score(const Paper& p, const ans::Answers& a, ans::Score& s) {
     std::array<std::string, ch4::kT11Boxes> typed;
     for (int k = 0; k < ch4::kT11Boxes; ++k) typed[static_cast<std::size_t>(k)] = ans::answer(a, boxName(ch4::kT11First + k + kT38Shift));
     const ch4::T11Verdict v = ch4::t11Verdict(p.zhT38, typed);
@@ -52,7 +52,7 @@ int score38(const Paper& p, const ans::Answers& a, ans::Score& s) {
 
 // ------------------------------------------------------------ 39
 
-void set39(Paper& p) {
+void setzhT39(Paper& p) {
     p.zhT39 = ch4::drawT12();
     for (int i = 0; i < 3; ++i) p.setCaption(labzhT(39, i), alg::equationText(p.zhT39[static_cast<std::size_t>(i)]));
     const auto key = ch4::t12Key(p.zhT39);
@@ -61,7 +61,7 @@ void set39(Paper& p) {
         if (k < 24 || k > 27) p.setCaption(keyLabel(39, k), key[static_cast<std::size_t>(k)]);
 }
 
-int score39(const Paper& p, const ans::Answers& a, ans::Score& s) {
+int SetzhT39score(const Paper& p, const ans::Answers& a, ans::Score& s) {
     std::array<std::string, 12> typed;
     for (int k = 0; k < 8; ++k) typed[static_cast<std::size_t>(k)] = ans::answer(a, boxName(kT39First + k));
     for (int k = 0; k < 4; ++k) typed[static_cast<std::size_t>(8 + k)] = ans::answer(a, boxName(kT39Particular + k));
@@ -77,7 +77,7 @@ int score39(const Paper& p, const ans::Answers& a, ans::Score& s) {
 
 // ------------------------------------------------------------ 40
 
-void set40(Paper& p) {
+void setzhT40(Paper& p) {
     p.zhT40 = ch4::drawT13();
     const auto shown = shown40(p);
     for (int k = 0; k < 12; ++k) p.setCaption(labzhT(40, k), shown[static_cast<std::size_t>(k)]);
@@ -85,7 +85,7 @@ void set40(Paper& p) {
     for (int i = 0; i < 3; ++i) p.setCaption(keyLabel(40, i), key[static_cast<std::size_t>(i)]);
 }
 
-int score40(const Paper& p, const ans::Answers& a, ans::Score& s) {
+int SetzhT40score(const Paper& p, const ans::Answers& a, ans::Score& s) {
     const auto key = ch4::t13Key(shown40(p));
     std::array<bool, 3> right{};
     for (int i = 0; i < 3; ++i) {
@@ -98,7 +98,7 @@ int score40(const Paper& p, const ans::Answers& a, ans::Score& s) {
 
 // ------------------------------------------------------------ 46
 
-void set46(Paper& p) {
+void setzhT46(Paper& p) {
     p.zhT46 = ch4::t15::draw();
     for (int j = 1; j <= 4; ++j)
         for (int i = 1; i <= 3; ++i)
@@ -111,7 +111,7 @@ void set46(Paper& p) {
     }
 }
 
-int score46(const Paper& p, const ans::Answers& a, ans::Score& s) {
+int SetzhT46score(const Paper& p, const ans::Answers& a, ans::Score& s) {
     static constexpr int kPoints[3] = {4, 2, 4};
     const auto key = ch4::t15::key(p.zhT46);
     int points = 0;
@@ -159,18 +159,5 @@ int zhT40Points(const std::array<bool, 3>& right) {
     const int n = right[0] + right[1] + right[2];
     return (right[0] ? 4 : 0) + (right[1] ? 4 : 0) + (right[2] ? (n < 2 ? 4 : 2) : 0);
 }
-
-void setzhT38(Paper& p) { computation38to46::set38(p); }
-void setzhT39(Paper& p) { computation38to46::set39(p); }
-void setzhT40(Paper& p) { computation38to46::set40(p); }
-void setzhT46(Paper& p) { computation38to46::set46(p); }
-
-int SetzhT38score(const Paper& p, const ans::Answers& a, ans::Score& s) { return computation38to46::score38(p, a, s); }
-int SetzhT39score(const Paper& p, const ans::Answers& a, ans::Score& s) { return computation38to46::score39(p, a, s); }
-int SetzhT40score(const Paper& p, const ans::Answers& a, ans::Score& s) { return computation38to46::score40(p, a, s); }
-int SetzhT46score(const Paper& p, const ans::Answers& a, ans::Score& s) { return computation38to46::score46(p, a, s); }
-
-void keyAnswers38to46(const Paper& p, std::map<std::string, std::string>& out) { computation38to46::keyAnswers(p, out); }
-std::any input38to46(const Paper& p, int k) { return computation38to46::input(p, k); }
 
 }  // namespace zh

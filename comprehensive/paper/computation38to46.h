@@ -29,6 +29,16 @@ struct Computation38to46 {
     ch4::t15::Entries zhT46{};    // (alpha1 alpha2 alpha3 | beta) with "a" and "b"
 };
 
+// Bank problem 40's points by its right coordinates: 4 each for the first
+// and second, 4 for the third when it is the only right one, else 2.
+int zhT40Points(const std::array<bool, 3>& right);
+
+// The family's own names, apart from the other families' (the paper's files
+// are compiled as one unit): the generators and scorers the bank table
+// lists, the answers that earn every point (by box name) and the solution
+// inputs.
+namespace computation38to46 {
+
 void setzhT38(Paper& p);
 void setzhT39(Paper& p);
 void setzhT40(Paper& p);
@@ -39,15 +49,12 @@ int SetzhT39score(const Paper& p, const ans::Answers& a, ans::Score& s);
 int SetzhT40score(const Paper& p, const ans::Answers& a, ans::Score& s);
 int SetzhT46score(const Paper& p, const ans::Answers& a, ans::Score& s);
 
-// Bank problem 40's points by its right coordinates: 4 each for the first
-// and second, 4 for the third when it is the only right one, else 2.
-int zhT40Points(const std::array<bool, 3>& right);
-
-// The answers that earn every point, by box name.
-void keyAnswers38to46(const Paper& p, std::map<std::string, std::string>& out);
+void keyAnswers(const Paper& p, std::map<std::string, std::string>& out);
 // The input of bank problem k's solution window (ch4::T11Input, T12Input,
 // T13Input for Frm4T11..Frm4T13; ch4::T15Input for Frmzht46); empty for
 // another k.
-std::any input38to46(const Paper& p, int k);
+std::any input(const Paper& p, int k);
+
+}  // namespace computation38to46
 
 }  // namespace zh

@@ -5,7 +5,7 @@
 
 namespace zh {
 // The family's own names, apart from the other families' (one build unit may
-// hold them all); the bank's generators and scorers below forward here.
+// hold them all); the bank table lists its generators and scorers.
 namespace computation41to45 {
 
 using ans::plain;
@@ -38,8 +38,8 @@ int allOrNothing(int k, bool right, ans::Score& s) {
 
 // Boxes of 41 (three groups: the eigenvalue, then its vector's components)
 // and of 43 (P by rows, then B's diagonal).
-constexpr int kT41First = 148;
-constexpr int kT43First = 162;
+const int kT41First = bank(41).firstBox;
+const int kT43First = bank(43).firstBox;
 
 std::array<std::string, 2> key42(const Paper& p) { return ch5::t12Key(p.zhT42.s, p.zhT42.xAt, p.zhT42.yAt); }
 std::array<std::string, 3> eigenTexts(const ch5::T14Draw& t) {
@@ -50,26 +50,26 @@ std::string key45(const Paper& p) { return ch5::t15Key(ch5::t15KeyLabels(p.zhT45
 
 // ------------------------------------------------------------ 41 to 43
 
-void set41(Paper& p) {
+void setzhT41(Paper& p) {
     const ch5::Similar& s = p.zhT41 = ch5::drawT11();
     writeLabels(p, 41, s.A);
     writeKeyLabels(p, 41, ch5::t11Key(s));
 }
 
-void set42(Paper& p) {
+void setzhT42(Paper& p) {
     const ch5::T12Draw& t = p.zhT42 = ch5::drawT12();
     writeLabels(p, 42, ch5::t12Shown(t.s, t.xAt, t.yAt));
     writeKeyLabels(p, 42, key42(p));
 }
 
-void set43(Paper& p) {
+void setzhT43(Paper& p) {
     const ch5::Similar& s = p.zhT43 = ch5::drawSimilar(ch5::drawEigenvalues());
     writeLabels(p, 43, s.A);
     writeKeyLabels(p, 43, ch5::t13Key(s));
 }
 
 // 1 for each eigenvalue, 2 more for its vector; all right pays the bank's 10.
-int score41(const Paper& p, const ans::Answers& a, ans::Score& s) {
+int SetzhT41score(const Paper& p, const ans::Answers& a, ans::Score& s) {
     const auto v = ch5::t11Judge(p.zhT41.A, p.zhT41.d, typedBoxes<12>(a, kT41First));
     int points = 0;
     for (int n = 0; n < 3; ++n) {
@@ -81,16 +81,16 @@ int score41(const Paper& p, const ans::Answers& a, ans::Score& s) {
 }
 
 // 5 for each of x and y.
-int score42(const Paper& p, const ans::Answers& a, ans::Score& s) {
-    const auto v = ch5::t12Judge(ans::answer(a, boxName(160)), ans::answer(a, boxName(161)), key42(p));
-    s.mark(boxName(160), v.x);
-    s.mark(boxName(161), v.y);
+int SetzhT42score(const Paper& p, const ans::Answers& a, ans::Score& s) {
+    const auto v = ch5::t12Judge(ans::answer(a, bankBox(42)), ans::answer(a, bankBox(42, 1)), key42(p));
+    s.mark(bankBox(42), v.x);
+    s.mark(bankBox(42, 1), v.y);
     return 5 * (v.x + v.y);
 }
 
 // 1 for each diagonal box holding an eigenvalue, 7 more for a P that
 // diagonalises A with that diagonal.
-int score43(const Paper& p, const ans::Answers& a, ans::Score& s) {
+int SetzhT43score(const Paper& p, const ans::Answers& a, ans::Score& s) {
     const auto v = ch5::t13Judge(p.zhT43.A, p.zhT43.d, typedBoxes<12>(a, kT43First));
     int points = 0;
     for (int k = 0; k < 9; ++k) s.mark(boxName(kT43First + k), v.P);
@@ -103,13 +103,13 @@ int score43(const Paper& p, const ans::Answers& a, ans::Score& s) {
 
 // ------------------------------------------------------------ 44, 45
 
-void set44(Paper& p) {
+void setzhT44(Paper& p) {
     const ch5::T14Draw& t = p.zhT44 = ch5::drawT14();
     writeLabels(p, 44, ch5::t14Shown(t.variant, t.eigen));
     writeKeyLabels(p, 44, ch5::t14KeyLabels(eigenTexts(t), ch5::t14Q(t.variant)));
 }
 
-void set45(Paper& p) {
+void setzhT45(Paper& p) {
     p.zhT45 = ch5::drawT15();
     // LabzhT45(3) is the fixed "+ 2a" between the squares and xz.
     const auto c = ch5::t15Coefficients(p.zhT45);
@@ -118,12 +118,12 @@ void set45(Paper& p) {
     writeKeyLabels(p, 45, ch5::t15KeyLabels(p.zhT45));
 }
 
-int score44(const Paper& p, const ans::Answers& a, ans::Score& s) {
+int SetzhT44score(const Paper& p, const ans::Answers& a, ans::Score& s) {
     return allOrNothing(44, ch5::t14Right(typedBoxes<9>(a, 174), key44(p)), s);
 }
 
-int score45(const Paper& p, const ans::Answers& a, ans::Score& s) {
-    return allOrNothing(45, ch5::t15Right(ans::answer(a, boxName(183)), key45(p)), s);
+int SetzhT45score(const Paper& p, const ans::Answers& a, ans::Score& s) {
+    return allOrNothing(45, ch5::t15Right(ans::answer(a, bankBox(45)), key45(p)), s);
 }
 
 // ------------------------------------------------------------ keys, inputs
@@ -136,15 +136,15 @@ void keyAnswers(const Paper& p, std::map<std::string, std::string>& out) {
             out[boxName(kT41First + 4 * n + 1 + r)] = k41[static_cast<std::size_t>(3 * (n + 1) + r)];
     }
     const auto k42 = key42(p);
-    out[boxName(160)] = k42[0];
-    out[boxName(161)] = k42[1];
+    out[bankBox(42)] = k42[0];
+    out[bankBox(42, 1)] = k42[1];
     // 43's boxes hold P by rows, then the diagonal; its key labels the diagonal first.
     const auto k43 = ch5::t13Key(p.zhT43);
     for (int k = 0; k < 9; ++k) out[boxName(kT43First + k)] = k43[static_cast<std::size_t>(3 + k)];
     for (int i = 0; i < 3; ++i) out[boxName(kT43First + 9 + i)] = k43[static_cast<std::size_t>(i)];
     const auto k44 = key44(p);
-    for (int k = 0; k < 9; ++k) out[boxName(174 + k)] = k44[static_cast<std::size_t>(k)];
-    out[boxName(183)] = key45(p);
+    for (int k = 0; k < 9; ++k) out[bankBox(44, k)] = k44[static_cast<std::size_t>(k)];
+    out[bankBox(45)] = key45(p);
 }
 
 std::any input(const Paper& p, int k) {
@@ -159,20 +159,5 @@ std::any input(const Paper& p, int k) {
 }
 
 }  // namespace computation41to45
-
-void setzhT41(Paper& p) { computation41to45::set41(p); }
-void setzhT42(Paper& p) { computation41to45::set42(p); }
-void setzhT43(Paper& p) { computation41to45::set43(p); }
-void setzhT44(Paper& p) { computation41to45::set44(p); }
-void setzhT45(Paper& p) { computation41to45::set45(p); }
-
-int SetzhT41score(const Paper& p, const ans::Answers& a, ans::Score& s) { return computation41to45::score41(p, a, s); }
-int SetzhT42score(const Paper& p, const ans::Answers& a, ans::Score& s) { return computation41to45::score42(p, a, s); }
-int SetzhT43score(const Paper& p, const ans::Answers& a, ans::Score& s) { return computation41to45::score43(p, a, s); }
-int SetzhT44score(const Paper& p, const ans::Answers& a, ans::Score& s) { return computation41to45::score44(p, a, s); }
-int SetzhT45score(const Paper& p, const ans::Answers& a, ans::Score& s) { return computation41to45::score45(p, a, s); }
-
-void keyAnswers41to45(const Paper& p, std::map<std::string, std::string>& out) { computation41to45::keyAnswers(p, out); }
-std::any input41to45(const Paper& p, int k) { return computation41to45::input(p, k); }
 
 }  // namespace zh

@@ -31,6 +31,12 @@ struct Computation41to45 {
     std::array<long long, 9> zhT45{};  // the form's matrix by rows; b12 = b21 stand as "a"
 };
 
+// The family's own names, apart from the other families' (the paper's files
+// are compiled as one unit): the generators and scorers the bank table
+// lists, the answers that earn every point (by box name) and the solution
+// inputs.
+namespace computation41to45 {
+
 void setzhT41(Paper& p);
 void setzhT42(Paper& p);
 void setzhT43(Paper& p);
@@ -43,10 +49,11 @@ int SetzhT43score(const Paper& p, const ans::Answers& a, ans::Score& s);
 int SetzhT44score(const Paper& p, const ans::Answers& a, ans::Score& s);
 int SetzhT45score(const Paper& p, const ans::Answers& a, ans::Score& s);
 
-// The answers that earn every point, by box name.
-void keyAnswers41to45(const Paper& p, std::map<std::string, std::string>& out);
+void keyAnswers(const Paper& p, std::map<std::string, std::string>& out);
 // The input of bank problem k's solution window (ch5::SimilarInput for 41
 // and 43, T12Input, T14Input, T15Input); empty for another k.
-std::any input41to45(const Paper& p, int k);
+std::any input(const Paper& p, int k);
+
+}  // namespace computation41to45
 
 }  // namespace zh

@@ -104,20 +104,20 @@ int SetzhT21score(const Paper& p, const ans::Answers& a, ans::Score& s) {
     const auto key = t21Key(p);
     int wrong = 0;
     for (int i = 0; i < 4; ++i) {
-        const bool right = ch2::t9BoxRight(ans::answer(a, boxName(21 + i)), key[static_cast<std::size_t>(i)]);
-        s.mark(boxName(21 + i), right);
+        const bool right = ch2::t9BoxRight(ans::answer(a, bankBox(21, i)), key[static_cast<std::size_t>(i)]);
+        s.mark(bankBox(21, i), right);
         wrong += right ? 0 : 1;
     }
     return t21Points(wrong);
 }
 
 void keyAnswers17to21(const Paper& p, std::map<std::string, std::string>& out) {
-    out[boxName(17)] = t17Key(p);
-    out[boxName(18)] = t18Key(p);
-    out[boxName(19)] = t19Key(p);
-    out[boxName(20)] = t20Key(p);
+    out[bankBox(17)] = t17Key(p);
+    out[bankBox(18)] = t18Key(p);
+    out[bankBox(19)] = t19Key(p);
+    out[bankBox(20)] = t20Key(p);
     const auto x = t21Key(p);
-    for (int i = 0; i < 4; ++i) out[boxName(21 + i)] = x[static_cast<std::size_t>(i)];
+    for (int i = 0; i < 4; ++i) out[bankBox(21, i)] = x[static_cast<std::size_t>(i)];
 }
 
 // ------------------------------------------------------------ solution windows

@@ -7,7 +7,7 @@
 
 namespace zh {
 // The family's own names, apart from the other families' (one build unit may
-// hold them all); the bank's generators and scorers below forward here.
+// hold them all); the bank table lists its generators and scorers.
 namespace fillin22to29 {
 
 using ans::plain;
@@ -34,11 +34,11 @@ std::string key28(const Paper& p) { return ch5::t8Key(p.zhT28)[0]; }
 std::string key29(const Paper& p) { return ch5::t10Key(ch5::t10Matrix(p.zhT29)); }
 
 // Bank problem 26's boxes 29..40: xi1, xi2 and eta, four entries each.
-constexpr int kT26First = 29;
+const int kT26First = bank(26).firstBox;
 
 // ------------------------------------------------------------ 22 to 24
 
-void set22(Paper& p) {
+void setzhT22(Paper& p) {
     // Chapter 3's draw: the row that receives the multiple is another row.
     const ch3::T6Draw& d = p.zhT22 = ch3::drawT6();
     p.setCaption(labzhT(22, 0), plain(d.rank));
@@ -49,14 +49,14 @@ void set22(Paper& p) {
     p.setCaption(keyLabel(22), key22(p));
 }
 
-void set23(Paper& p) {
+void setzhT23(Paper& p) {
     const bool homogeneous = p.zhT23Homogeneous = ch3::drawT7Homogeneous();
     p.setCaption(labzhT(23, 0), homogeneous ? "x = 0" : "x = b");
     p.setCaption(labzhT(23, 1), homogeneous ? "有非零解" : "有解");
     p.setCaption(keyLabel(23), ch3::t7Key(homogeneous));
 }
 
-void set24(Paper& p) {
+void setzhT24(Paper& p) {
     const ch3::T9Draw& d = p.zhT24 = ch3::drawT9();
     p.setCaption(labzhT(24, 0), plain(d.a));
     p.setCaption(labzhT(24, 1), plain(d.b));
@@ -64,21 +64,21 @@ void set24(Paper& p) {
     p.setCaption(keyLabel(24), key24(p));
 }
 
-int score22(const Paper& p, const ans::Answers& a, ans::Score& s) {
+int SetzhT22score(const Paper& p, const ans::Answers& a, ans::Score& s) {
     return scoreOneBox(22, ch3::exactRight(ans::answer(a, oneBox(22)), key22(p)), s);
 }
 
-int score23(const Paper& p, const ans::Answers& a, ans::Score& s) {
+int SetzhT23score(const Paper& p, const ans::Answers& a, ans::Score& s) {
     return scoreOneBox(23, ch3::t7Right(ans::answer(a, oneBox(23)), p.zhT23Homogeneous), s);
 }
 
-int score24(const Paper& p, const ans::Answers& a, ans::Score& s) {
+int SetzhT24score(const Paper& p, const ans::Answers& a, ans::Score& s) {
     return scoreOneBox(24, ch3::boxRight(ans::answer(a, oneBox(24)), key24(p)), s);
 }
 
 // ------------------------------------------------------------ 25 to 27
 
-void set25(Paper& p) {
+void setzhT25(Paper& p) {
     p.zhT25 = ch4::drawT7();
     std::array<std::array<alg::duoxiangshi, 4>, 4> polynomials{};
     std::array<std::array<std::string, 4>, 4> texts{};
@@ -90,7 +90,7 @@ void set25(Paper& p) {
     p.setCaption(keyLabel(25, 1), ch4::t7Determinant(polynomials, texts));
 }
 
-void set26(Paper& p) {
+void setzhT26(Paper& p) {
     p.zhT26 = ch4::drawT8();
     const auto key = ch4::t8Key(p.zhT26);
     for (int k = 0; k < 12; ++k) {
@@ -99,19 +99,18 @@ void set26(Paper& p) {
     }
 }
 
-void set27(Paper& p) {
+void setzhT27(Paper& p) {
     const ch4::T9Draw& d = p.zhT27 = ch4::drawT9();
     p.setCaption(labzhT(27, 0), plain(d.m) + "*" + plain(d.n));
     p.setCaption(labzhT(27, 1), plain(d.r));
     p.setCaption(keyLabel(27), key27(p));
 }
 
-int score25(const Paper& p, const ans::Answers& a, ans::Score& s) {
+int SetzhT25score(const Paper& p, const ans::Answers& a, ans::Score& s) {
     return scoreOneBox(25, ans::sameText(ans::answer(a, oneBox(25)), key25(p)), s);
 }
 
-
-int score26(const Paper& p, const ans::Answers& a, ans::Score& s) {
+int SetzhT26score(const Paper& p, const ans::Answers& a, ans::Score& s) {
     std::array<std::string, 12> typed;
     for (int k = 0; k < 12; ++k) typed[static_cast<std::size_t>(k)] = ans::answer(a, boxName(kT26First + k));
     const auto groups = ch4::t8Groups(p.zhT26, typed);
@@ -119,13 +118,13 @@ int score26(const Paper& p, const ans::Answers& a, ans::Score& s) {
     return zhT26Points(groups);
 }
 
-int score27(const Paper& p, const ans::Answers& a, ans::Score& s) {
+int SetzhT27score(const Paper& p, const ans::Answers& a, ans::Score& s) {
     return scoreOneBox(27, ch4::keyTextRight(ans::answer(a, oneBox(27)), key27(p)), s);
 }
 
 // ------------------------------------------------------------ 28, 29
 
-void set28(Paper& p) {
+void setzhT28(Paper& p) {
     p.zhT28 = ch5::drawT8();
     const auto texts = ch5::t8Texts(p.zhT28);
     const auto key = ch5::t8Key(p.zhT28);
@@ -135,7 +134,7 @@ void set28(Paper& p) {
     }
 }
 
-void set29(Paper& p) {
+void setzhT29(Paper& p) {
     p.zhT29 = ch5::drawT10();
     const auto b = ch5::t10Matrix(p.zhT29);
     const auto shown = ch5::t10Shown(b);
@@ -144,11 +143,11 @@ void set29(Paper& p) {
     for (int k = 0; k < 9; ++k) p.setCaption(keyLabel(29, k + 1), plain(b[static_cast<std::size_t>(k)]));
 }
 
-int score28(const Paper& p, const ans::Answers& a, ans::Score& s) {
+int SetzhT28score(const Paper& p, const ans::Answers& a, ans::Score& s) {
     return scoreOneBox(28, ans::sameText(ans::answer(a, oneBox(28)), key28(p)), s);
 }
 
-int score29(const Paper& p, const ans::Answers& a, ans::Score& s) {
+int SetzhT29score(const Paper& p, const ans::Answers& a, ans::Score& s) {
     return scoreOneBox(29, zhT29Right(ans::answer(a, oneBox(29)), key29(p)), s);
 }
 
@@ -189,26 +188,5 @@ bool zhT29Right(std::string_view typed, const std::string& key) {
     const auto reduced = ans::fraction(ans::boxText(typed));
     return reduced && *reduced == key;
 }
-
-void setzhT22(Paper& p) { fillin22to29::set22(p); }
-void setzhT23(Paper& p) { fillin22to29::set23(p); }
-void setzhT24(Paper& p) { fillin22to29::set24(p); }
-void setzhT25(Paper& p) { fillin22to29::set25(p); }
-void setzhT26(Paper& p) { fillin22to29::set26(p); }
-void setzhT27(Paper& p) { fillin22to29::set27(p); }
-void setzhT28(Paper& p) { fillin22to29::set28(p); }
-void setzhT29(Paper& p) { fillin22to29::set29(p); }
-
-int SetzhT22score(const Paper& p, const ans::Answers& a, ans::Score& s) { return fillin22to29::score22(p, a, s); }
-int SetzhT23score(const Paper& p, const ans::Answers& a, ans::Score& s) { return fillin22to29::score23(p, a, s); }
-int SetzhT24score(const Paper& p, const ans::Answers& a, ans::Score& s) { return fillin22to29::score24(p, a, s); }
-int SetzhT25score(const Paper& p, const ans::Answers& a, ans::Score& s) { return fillin22to29::score25(p, a, s); }
-int SetzhT26score(const Paper& p, const ans::Answers& a, ans::Score& s) { return fillin22to29::score26(p, a, s); }
-int SetzhT27score(const Paper& p, const ans::Answers& a, ans::Score& s) { return fillin22to29::score27(p, a, s); }
-int SetzhT28score(const Paper& p, const ans::Answers& a, ans::Score& s) { return fillin22to29::score28(p, a, s); }
-int SetzhT29score(const Paper& p, const ans::Answers& a, ans::Score& s) { return fillin22to29::score29(p, a, s); }
-
-void keyAnswers22to29(const Paper& p, std::map<std::string, std::string>& out) { fillin22to29::keyAnswers(p, out); }
-std::any input22to29(const Paper& p, int k) { return fillin22to29::input(p, k); }
 
 }  // namespace zh

@@ -38,6 +38,19 @@ struct FillIn22to29 {
     std::array<int, 2> zhT29{1, 1};    // d1, d2 of S = 9 Q diag(d1, d2, 0) Q
 };
 
+// Bank problem 26: the verdicts of chapter 4's problem 8 on its three
+// vectors (xi1, xi2, eta), 2 points each.
+int zhT26Points(const std::array<bool, 3>& groups);
+// Bank problem 29: the typed fraction, reduced, is the key; an empty box, a
+// word, a zero divisor or a number past 64 bits never is.
+bool zhT29Right(std::string_view typed, const std::string& key);
+
+// The family's own names, apart from the other families' (the paper's files
+// are compiled as one unit): the generators and scorers the bank table
+// lists, the answers that earn every point (by box name) and the solution
+// inputs.
+namespace fillin22to29 {
+
 void setzhT22(Paper& p);
 void setzhT23(Paper& p);
 void setzhT24(Paper& p);
@@ -56,18 +69,12 @@ int SetzhT27score(const Paper& p, const ans::Answers& a, ans::Score& s);
 int SetzhT28score(const Paper& p, const ans::Answers& a, ans::Score& s);
 int SetzhT29score(const Paper& p, const ans::Answers& a, ans::Score& s);
 
-// Bank problem 26: the verdicts of chapter 4's problem 8 on its three
-// vectors (xi1, xi2, eta), 2 points each.
-int zhT26Points(const std::array<bool, 3>& groups);
-// Bank problem 29: the typed fraction, reduced, is the key; an empty box, a
-// word, a zero divisor or a number past 64 bits never is.
-bool zhT29Right(std::string_view typed, const std::string& key);
-
-// The answers that earn every point, by box name.
-void keyAnswers22to29(const Paper& p, std::map<std::string, std::string>& out);
+void keyAnswers(const Paper& p, std::map<std::string, std::string>& out);
 // The input of bank problem k's solution window (ch3::T6Input, T7Input,
 // T9Input; ch4::T7Input, T8Input, RankInput; ch5::T8Input, T10Input); empty
 // for another k.
-std::any input22to29(const Paper& p, int k);
+std::any input(const Paper& p, int k);
+
+}  // namespace fillin22to29
 
 }  // namespace zh

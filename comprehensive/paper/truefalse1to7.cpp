@@ -37,13 +37,6 @@ using Rule = bool (*)(std::string_view typed, std::string_view key);
 constexpr Rule kRules[] = {nullptr,         ans::sameText,   ans::sameText,   ch2::exactRight,
                            ch2::exactRight, ch3::exactRight, ch3::exactRight, ch3::exactRight};
 
-// Problem k's one box against its key, at the bank's points.
-int score(const Paper& p, int k, const ans::Answers& a, ans::Score& s) {
-    const std::string box = boxName(k);
-    const bool right = kRules[k](ans::answer(a, box), key(p, k));
-    s.mark(box, right);
-    return right ? bank(k).points : 0;
-}
 
 // Chapter 3's window of problem 2 explains the reduction to the standard
 // form and gives the verdict of its statement "<kind> 可经过 <ops> 化为
@@ -56,6 +49,24 @@ ch3::T2Input t5WindowStatement(const std::string& key) {
 }
 
 }  // namespace
+
+// Problem k's one box against its key, at the bank's points.
+template <int k>
+int SetzhTscore(const Paper& p, const ans::Answers& a, ans::Score& s) {
+    const std::string box = bankBox(k);
+    const bool right = kRules[k](ans::answer(a, box), key(p, k));
+    s.mark(box, right);
+    return right ? bank(k).points : 0;
+}
+
+template int SetzhTscore<1>(const Paper&, const ans::Answers&, ans::Score&);
+template int SetzhTscore<2>(const Paper&, const ans::Answers&, ans::Score&);
+template int SetzhTscore<3>(const Paper&, const ans::Answers&, ans::Score&);
+template int SetzhTscore<4>(const Paper&, const ans::Answers&, ans::Score&);
+template int SetzhTscore<5>(const Paper&, const ans::Answers&, ans::Score&);
+template int SetzhTscore<6>(const Paper&, const ans::Answers&, ans::Score&);
+template int SetzhTscore<7>(const Paper&, const ans::Answers&, ans::Score&);
+
 }  // namespace t1to7
 
 // ------------------------------------------------------------ problem 5
@@ -159,18 +170,9 @@ void setzhT7(Paper& p) {
     p.setCaption("LabzhT7Jd", t1to7::key(p, 7));
 }
 
-// ------------------------------------------------------------ scoring
-
-int SetzhT1score(const Paper& p, const ans::Answers& a, ans::Score& s) { return t1to7::score(p, 1, a, s); }
-int SetzhT2score(const Paper& p, const ans::Answers& a, ans::Score& s) { return t1to7::score(p, 2, a, s); }
-int SetzhT3score(const Paper& p, const ans::Answers& a, ans::Score& s) { return t1to7::score(p, 3, a, s); }
-int SetzhT4score(const Paper& p, const ans::Answers& a, ans::Score& s) { return t1to7::score(p, 4, a, s); }
-int SetzhT5score(const Paper& p, const ans::Answers& a, ans::Score& s) { return t1to7::score(p, 5, a, s); }
-int SetzhT6score(const Paper& p, const ans::Answers& a, ans::Score& s) { return t1to7::score(p, 6, a, s); }
-int SetzhT7score(const Paper& p, const ans::Answers& a, ans::Score& s) { return t1to7::score(p, 7, a, s); }
 
 void keyAnswers1to7(const Paper& p, std::map<std::string, std::string>& out) {
-    for (int k = 1; k <= 7; ++k) out[boxName(k)] = t1to7::key(p, k);
+    for (int k = 1; k <= 7; ++k) out[bankBox(k)] = t1to7::key(p, k);
 }
 
 std::any input1to7(const Paper& p, int k) {

@@ -44,13 +44,13 @@ void setzhT5(Paper& p);
 void setzhT6(Paper& p);
 void setzhT7(Paper& p);
 
-int SetzhT1score(const Paper& p, const ans::Answers& a, ans::Score& s);
-int SetzhT2score(const Paper& p, const ans::Answers& a, ans::Score& s);
-int SetzhT3score(const Paper& p, const ans::Answers& a, ans::Score& s);
-int SetzhT4score(const Paper& p, const ans::Answers& a, ans::Score& s);
-int SetzhT5score(const Paper& p, const ans::Answers& a, ans::Score& s);
-int SetzhT6score(const Paper& p, const ans::Answers& a, ans::Score& s);
-int SetzhT7score(const Paper& p, const ans::Answers& a, ans::Score& s);
+// The family's own names (the paper's files are compiled as one unit).
+namespace t1to7 {
+// The scorer of bank problem k (1..7): its one box against its key, by the
+// box rule of the chapter the problem comes from, at the bank's points.
+template <int k>
+int SetzhTscore(const Paper& p, const ans::Answers& a, ans::Score& s);
+}  // namespace t1to7
 
 // The answers that earn every point, by box name.
 void keyAnswers1to7(const Paper& p, std::map<std::string, std::string>& out);

@@ -42,21 +42,41 @@ void setTwoLines(Paper& p, int k, int m, const std::pair<std::string, std::strin
     keepStatement(p, k, m);
 }
 
-void setChapter5Statement(Paper& p, int k) {
+}  // namespace
+
+// Bank problems 12 to 16: chapter 5's statements drawn as that chapter draws
+// them.
+template <int k>
+void setChapter5Statement(Paper& p) {
     const int m = ch5::drawTfStatement(ch5Problem(k));
     p.setCaption(labzhT(k), ch5::tfText(ch5Problem(k), m));
     keepStatement(p, k, m);
 }
+template void setChapter5Statement<12>(Paper&);
+template void setChapter5Statement<13>(Paper&);
+template void setChapter5Statement<14>(Paper&);
+template void setChapter5Statement<15>(Paper&);
+template void setChapter5Statement<16>(Paper&);
 
-int scoreOneBox(const Paper& p, int k, const ans::Answers& a, ans::Score& s) {
-    const std::string box = boxName(k);
+// Problem k's one box against its key, at the bank's points.
+template <int k>
+int SetzhTscore(const Paper& p, const ans::Answers& a, ans::Score& s) {
+    const std::string box = bankBox(k);
     const std::string typed = ans::answer(a, box);
     const bool right = k >= 12 ? ch5::tfRight(typed, key(p, k)) : ans::sameText(typed, key(p, k));
     s.mark(box, right);
     return right ? bank(k).points : 0;
 }
+template int SetzhTscore<8>(const Paper&, const ans::Answers&, ans::Score&);
+template int SetzhTscore<9>(const Paper&, const ans::Answers&, ans::Score&);
+template int SetzhTscore<10>(const Paper&, const ans::Answers&, ans::Score&);
+template int SetzhTscore<11>(const Paper&, const ans::Answers&, ans::Score&);
+template int SetzhTscore<12>(const Paper&, const ans::Answers&, ans::Score&);
+template int SetzhTscore<13>(const Paper&, const ans::Answers&, ans::Score&);
+template int SetzhTscore<14>(const Paper&, const ans::Answers&, ans::Score&);
+template int SetzhTscore<15>(const Paper&, const ans::Answers&, ans::Score&);
+template int SetzhTscore<16>(const Paper&, const ans::Answers&, ans::Score&);
 
-}  // namespace
 }  // namespace truefalse8to16
 
 namespace tf8to16 = truefalse8to16;
@@ -84,24 +104,8 @@ void setzhT11(Paper& p) {
     p.setCaption(tf8to16::labzhT(11) + "Jd", tf8to16::key(p, 11));
 }
 
-void setzhT12(Paper& p) { tf8to16::setChapter5Statement(p, 12); }
-void setzhT13(Paper& p) { tf8to16::setChapter5Statement(p, 13); }
-void setzhT14(Paper& p) { tf8to16::setChapter5Statement(p, 14); }
-void setzhT15(Paper& p) { tf8to16::setChapter5Statement(p, 15); }
-void setzhT16(Paper& p) { tf8to16::setChapter5Statement(p, 16); }
-
-int SetzhT8score(const Paper& p, const ans::Answers& a, ans::Score& s) { return tf8to16::scoreOneBox(p, 8, a, s); }
-int SetzhT9score(const Paper& p, const ans::Answers& a, ans::Score& s) { return tf8to16::scoreOneBox(p, 9, a, s); }
-int SetzhT10score(const Paper& p, const ans::Answers& a, ans::Score& s) { return tf8to16::scoreOneBox(p, 10, a, s); }
-int SetzhT11score(const Paper& p, const ans::Answers& a, ans::Score& s) { return tf8to16::scoreOneBox(p, 11, a, s); }
-int SetzhT12score(const Paper& p, const ans::Answers& a, ans::Score& s) { return tf8to16::scoreOneBox(p, 12, a, s); }
-int SetzhT13score(const Paper& p, const ans::Answers& a, ans::Score& s) { return tf8to16::scoreOneBox(p, 13, a, s); }
-int SetzhT14score(const Paper& p, const ans::Answers& a, ans::Score& s) { return tf8to16::scoreOneBox(p, 14, a, s); }
-int SetzhT15score(const Paper& p, const ans::Answers& a, ans::Score& s) { return tf8to16::scoreOneBox(p, 15, a, s); }
-int SetzhT16score(const Paper& p, const ans::Answers& a, ans::Score& s) { return tf8to16::scoreOneBox(p, 16, a, s); }
-
 void keyAnswers8to16(const Paper& p, std::map<std::string, std::string>& out) {
-    for (int k = 8; k <= 16; ++k) out[boxName(k)] = tf8to16::key(p, k);
+    for (int k = 8; k <= 16; ++k) out[bankBox(k)] = tf8to16::key(p, k);
 }
 
 std::any input8to16(const Paper& p, int k) {

@@ -30,21 +30,18 @@ void setzhT8(Paper& p);
 void setzhT9(Paper& p);
 void setzhT10(Paper& p);
 void setzhT11(Paper& p);
-void setzhT12(Paper& p);
-void setzhT13(Paper& p);
-void setzhT14(Paper& p);
-void setzhT15(Paper& p);
-void setzhT16(Paper& p);
 
-int SetzhT8score(const Paper& p, const ans::Answers& a, ans::Score& s);
-int SetzhT9score(const Paper& p, const ans::Answers& a, ans::Score& s);
-int SetzhT10score(const Paper& p, const ans::Answers& a, ans::Score& s);
-int SetzhT11score(const Paper& p, const ans::Answers& a, ans::Score& s);
-int SetzhT12score(const Paper& p, const ans::Answers& a, ans::Score& s);
-int SetzhT13score(const Paper& p, const ans::Answers& a, ans::Score& s);
-int SetzhT14score(const Paper& p, const ans::Answers& a, ans::Score& s);
-int SetzhT15score(const Paper& p, const ans::Answers& a, ans::Score& s);
-int SetzhT16score(const Paper& p, const ans::Answers& a, ans::Score& s);
+// The family's own names (the paper's files are compiled as one unit).
+namespace truefalse8to16 {
+// Bank problems 12 to 16 (k): chapter 5's statements, drawn as that chapter
+// draws them.
+template <int k>
+void setChapter5Statement(Paper& p);
+// The scorer of bank problem k (8..16): its one box against its key, at the
+// bank's points.
+template <int k>
+int SetzhTscore(const Paper& p, const ans::Answers& a, ans::Score& s);
+}  // namespace truefalse8to16
 
 // The answers that earn every point, by box name.
 void keyAnswers8to16(const Paper& p, std::map<std::string, std::string>& out);

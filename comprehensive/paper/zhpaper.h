@@ -62,7 +62,9 @@ std::any solutionInput(const Paper& p, std::string_view window);
 // paper does not draw it, and for another name.
 int runningNumber(const Paper& p, std::string_view window);
 
-// Box i as named on the sheet.
+// Box i as named on the sheet; box i (from 0) of bank problem k, by the bank
+// table.
 inline std::string boxName(int i) { return ans::arrayName("TxtT2", i); }
+inline std::string bankBox(int k, int i = 0) { return boxName(bank(k).firstBox + i); }
 
 }  // namespace zh

@@ -23,7 +23,7 @@ using zhtest::shownIn;
 // The comprehensive windows and the chapter windows bank 17 to 21 open.
 void registerWindows() {
   zh::registerForms();
-  ch1::registerSolutionForms();
+  ch1::registerSolutions6to10();
   ch2::registerSolutions1to8();
   ch2::registerSolutions9to11();
 }

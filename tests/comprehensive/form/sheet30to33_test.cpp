@@ -29,7 +29,7 @@ using zhtest::shownIn;
 void registerWindows() {
   zh::registerForms();
   ch1::registerTestWindow();
-  ch1::registerComputationSolutionForms();
+  ch1::registerSolutions11to15();
   ch2::registerTestWindow();
   ch2::registerSolutions12to15();
 }

@@ -31,22 +31,9 @@ using Strings = std::vector<std::string>;
 
 using Scorer = int (*)(const Paper&, const ans::Answers&, ans::Score&);
 
-// Bank problem k's scorer, 1..46, listed by hand: a scorer filed under
+// Bank problem k's scorer as the bank table files it: a scorer filed under
 // another problem fails that problem's tests.
-inline Scorer scorer(int k) {
-    static constexpr Scorer kScorers[] = {
-        nullptr,           zh::SetzhT1score,  zh::SetzhT2score,  zh::SetzhT3score,  zh::SetzhT4score,
-        zh::SetzhT5score,  zh::SetzhT6score,  zh::SetzhT7score,  zh::SetzhT8score,  zh::SetzhT9score,
-        zh::SetzhT10score, zh::SetzhT11score, zh::SetzhT12score, zh::SetzhT13score, zh::SetzhT14score,
-        zh::SetzhT15score, zh::SetzhT16score, zh::SetzhT17score, zh::SetzhT18score, zh::SetzhT19score,
-        zh::SetzhT20score, zh::SetzhT21score, zh::SetzhT22score, zh::SetzhT23score, zh::SetzhT24score,
-        zh::SetzhT25score, zh::SetzhT26score, zh::SetzhT27score, zh::SetzhT28score, zh::SetzhT29score,
-        zh::SetzhT30score, zh::SetzhT31score, zh::SetzhT32score, zh::SetzhT33score, zh::SetzhT34score,
-        zh::SetzhT35score, zh::SetzhT36score, zh::SetzhT37score, zh::SetzhT38score, zh::SetzhT39score,
-        zh::SetzhT40score, zh::SetzhT41score, zh::SetzhT42score, zh::SetzhT43score, zh::SetzhT44score,
-        zh::SetzhT45score, zh::SetzhT46score};
-    return kScorers[k];
-}
+inline Scorer scorer(int k) { return zh::bank(k).score; }
 
 // Texts typed into answer boxes, by box number.
 using Boxes = std::map<int, std::string>;

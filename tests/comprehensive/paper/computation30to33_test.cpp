@@ -60,7 +60,7 @@ const Strings kKey32 = {"2", "1", "-1", "-1", "-1", "2", "-1", "-1", "3"};
 
 ans::Answers keysOf(const Paper& p) {
     std::map<std::string, std::string> keys;
-    zh::keyAnswers30to33(p, keys);
+    zh::computation30to33::keyAnswers(p, keys);
     return ans::Answers(keys.begin(), keys.end());
 }
 
@@ -82,9 +82,9 @@ TEST(Comp30to33Keys, FixtureKeysAreTheMathematics) {
 Paper drawn30to32(std::uint64_t seed) {
     rnd::seed(seed);
     Paper p;
-    zh::setzhT30(p);
-    zh::setzhT31(p);
-    zh::setzhT32(p);
+    zh::bank(30).draw(p);
+    zh::bank(31).draw(p);
+    zh::bank(32).draw(p);
     return p;
 }
 
@@ -114,7 +114,7 @@ TEST(Comp30to33Draws, TheChapterDrawsOnTheSameSequence) {
 TEST(Comp30to33Draws, EveryDrawKeepsWhatItsKeyAssumes) {
     for (std::uint64_t seed = 1; seed <= 20000; ++seed) {
         Paper p = drawn30to32(seed);
-        zh::setzhT33(p);
+        zh::bank(33).draw(p);
         const auto& m = p.zhT30;
         bool unit = false;
         for (int i = 0; i < 4; ++i) {
@@ -142,61 +142,61 @@ using Comp30to33Scripted = scripted::Draws<7>;
 
 // Chapter 1's worked examples of Form10 come out of the draw unchanged.
 TEST_F(Comp30to33Scripted, Problem30WorkedExamples) {
-    Paper p = run(zh::setzhT30, draws(d30, {3, -2, 0, 5, 1, 4, 2, -3, 0, 2, -1, 6, 7, -5, 3, 1}));
+    Paper p = run(zh::bank(30).draw, draws(d30, {3, -2, 0, 5, 1, 4, 2, -3, 0, 2, -1, 6, 7, -5, 3, 1}));
     EXPECT_EQ(captions(p, "LabzhT30", 0, 16),
               (Strings{"3", "-2", "0", "5", "1", "4", "2", "-3", "0", "2", "-1", "6", "7", "-5", "3", "1"}));
     EXPECT_EQ(p.caption("LabzhT30Jd"), "-66");
-    p = run(zh::setzhT30, draws(d30, {2, -1, 0, 4, 3, 3, 2, 5, 5, 5, -3, 2, 4, -2, 6, 7}));
+    p = run(zh::bank(30).draw, draws(d30, {2, -1, 0, 4, 3, 3, 2, 5, 5, 5, -3, 2, 4, -2, 6, 7}));
     EXPECT_EQ(p.caption("LabzhT30Jd"), "399");
     // -10 is drawn only for U = 0.
-    p = run(zh::setzhT30, std::vector<double>{0.0} + draws(d30, {2, 3, 4, 2, 3, 4, 5, 3, 4, 5, 6, 4, 5, 6, 1}));
+    p = run(zh::bank(30).draw, std::vector<double>{0.0} + draws(d30, {2, 3, 4, 2, 3, 4, 5, 3, 4, 5, 6, 4, 5, 6, 1}));
     EXPECT_EQ(p.caption("LabzhT30(0)"), "-10");
 }
 
 TEST_F(Comp30to33Scripted, Problem30MendsZerosAndMakesAUnit) {
     // Rows: three zeros become 1, 2, 3, 4; two zeros lose their first.
-    Paper p = run(zh::setzhT30, draws(d30, {0, 0, 5, 0, 0, 3, 0, -2, 4, 5, 6, 7, 2, 3, 4, 5}));
+    Paper p = run(zh::bank(30).draw, draws(d30, {0, 0, 5, 0, 0, 3, 0, -2, 4, 5, 6, 7, 2, 3, 4, 5}));
     EXPECT_EQ(captions(p, "LabzhT30", 0, 8), (Strings{"1", "2", "3", "4", "1", "3", "0", "-2"}));
     // Columns after the rows: three zeros become 1, 2, 3, 4 from the top,
     // two lose their topmost.
-    p = run(zh::setzhT30, draws(d30, {0, 2, 3, 4, 0, 3, 4, 5, 0, 4, 5, 6, 7, 8, 9, -1}));
+    p = run(zh::bank(30).draw, draws(d30, {0, 2, 3, 4, 0, 3, 4, 5, 0, 4, 5, 6, 7, 8, 9, -1}));
     EXPECT_EQ(captions(p, "LabzhT30", 0, 16),
               (Strings{"1", "2", "3", "4", "2", "3", "4", "5", "3", "4", "5", "6", "4", "8", "9", "-1"}));
-    p = run(zh::setzhT30, draws(d30, {2, 0, 3, 4, 5, 0, 4, 5, 6, 4, 5, 6, 7, 8, 9, -1}));
+    p = run(zh::bank(30).draw, draws(d30, {2, 0, 3, 4, 5, 0, 4, 5, 6, 4, 5, 6, 7, 8, 9, -1}));
     EXPECT_EQ(captions(p, "LabzhT30", 0, 8), (Strings{"2", "1", "3", "4", "5", "0", "4", "5"}));
     // No entry 1 or -1: the top-left one becomes 1; one anywhere keeps it.
-    p = run(zh::setzhT30, draws(d30, {2, 3, 4, 5, 3, 4, 5, 6, 4, 5, 6, 7, 5, 6, 7, 8}));
+    p = run(zh::bank(30).draw, draws(d30, {2, 3, 4, 5, 3, 4, 5, 6, 4, 5, 6, 7, 5, 6, 7, 8}));
     EXPECT_EQ(p.caption("LabzhT30(0)"), "1");
     EXPECT_EQ(p.caption("LabzhT30Jd"), "0");
-    p = run(zh::setzhT30, draws(d30, {2, 3, 4, 5, 3, 4, 5, 6, 4, 5, 6, -1, 5, 6, 7, 8}));
+    p = run(zh::bank(30).draw, draws(d30, {2, 3, 4, 5, 3, 4, 5, 6, 4, 5, 6, -1, 5, 6, 7, 8}));
     EXPECT_EQ(p.caption("LabzhT30(0)"), "2");
 }
 
 TEST_F(Comp30to33Scripted, Problem31RedrawsZerosWalksAndDrawsAgain) {
     // A 0 is drawn again; the singular draw walks from its second entry on
     // (2 becomes 1) and stops at the first regular matrix.
-    Paper p = run(zh::setzhT31, draws(d31, {1, 0, 2, 3, 4, 5, 6, 0, 1, 2, 3}));
+    Paper p = run(zh::bank(31).draw, draws(d31, {1, 0, 2, 3, 4, 5, 6, 0, 1, 2, 3}));
     EXPECT_EQ(captions(p, "LabzhT31", 0, 9), (Strings{" 1", " 1", " 3", " 4", " 5", " 6", " 1", " 2", " 3"}));
     EXPECT_EQ(captions(p, "LabzhT31Jd", 0, 9), (Strings{"1/2", "1/2", "-3/2", "-1", "0", "1", "1/2", "-1/6", "1/6"}));
     // All 1 but a1 = -1 stays singular after the walk has changed a9: the
     // nine entries are drawn again (Z16).
-    p = run(zh::setzhT31, draws(d31, {-1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 2, 1, 1, 1, 2}));
+    p = run(zh::bank(31).draw, draws(d31, {-1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 2, 1, 1, 1, 2}));
     EXPECT_EQ(captions(p, "LabzhT31", 0, 9), (Strings{" 2", " 1", " 1", " 1", " 2", " 1", " 1", " 1", " 2"}));
     EXPECT_EQ(captions(p, "LabzhT31Jd", 0, 9),
               (Strings{"3/4", "-1/4", "-1/4", "-1/4", "3/4", "-1/4", "-1/4", "-1/4", "3/4"}));
     // -6 only for U = 0, shown with its sign.
-    p = run(zh::setzhT31, std::vector<double>{0.0} + draws(d31, {1, 1, 1, 2, 1, 1, 1, 2}));
+    p = run(zh::bank(31).draw, std::vector<double>{0.0} + draws(d31, {1, 1, 1, 2, 1, 1, 1, 2}));
     EXPECT_EQ(p.caption("LabzhT31(0)"), "-6");
 }
 
 TEST_F(Comp30to33Scripted, Problem32KeepsZerosAndWalksWhileBMinusEIsSingular) {
     // Chapter 2's worked example: det(B - E) = -1.
-    Paper p = run(zh::setzhT32, draws(d31, {3, 1, 0, 0, 0, 1, 1, 0, 2}));
+    Paper p = run(zh::bank(32).draw, draws(d31, {3, 1, 0, 0, 0, 1, 1, 0, 2}));
     EXPECT_EQ(captions(p, "LabzhT32", 1, 9), (Strings{" 3", " 1", " 0", " 0", " 0", " 1", " 1", " 0", " 2"}));
     EXPECT_EQ(captions(p, "LabzhT32Jd", 0, 9), kKey32);
     EXPECT_EQ(p.caption("LabzhT32(0)"), "");  // the sheet's own "AB－B＝A"
     // B - E all ones: b2, b3, b4 become -1 and b5 (2) becomes 1.
-    p = run(zh::setzhT32, draws(d31, {2, 1, 1, 1, 2, 1, 1, 1, 2}));
+    p = run(zh::bank(32).draw, draws(d31, {2, 1, 1, 1, 2, 1, 1, 1, 2}));
     EXPECT_EQ(captions(p, "LabzhT32", 1, 9), (Strings{" 2", "-1", "-1", "-1", " 1", " 1", " 1", " 1", " 2"}));
     EXPECT_EQ(captions(p, "LabzhT32Jd", 0, 9), (Strings{"3/2", "0", "1/2", "-1", "0", "0", "1/2", "1", "3/2"}));
 }
@@ -224,7 +224,7 @@ TEST_F(Comp30to33Scripted, Problem33RelationMatrixAndParameters) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.params);
-        const Paper p = run(zh::setzhT33, c.draws);
+        const Paper p = run(zh::bank(33).draw, c.draws);
         EXPECT_EQ(p.caption("LabzhT33(0)"), c.relation);
         EXPECT_EQ(p.caption("LabzhT33(1)"), c.matrix);
         EXPECT_EQ(p.caption("LabzhT33Jd(2)"), c.params);
@@ -233,7 +233,7 @@ TEST_F(Comp30to33Scripted, Problem33RelationMatrixAndParameters) {
         ans::Answers a = keysOf(p);
         a[box(64)] = c.inverse;
         ans::Score s;
-        EXPECT_EQ(zh::SetzhT33score(p, a, s), 10);
+        EXPECT_EQ(zh::bank(33).score(p, a, s), 10);
     }
 }
 
@@ -270,7 +270,7 @@ TEST(Comp30to33Score, Problem30TakesTheDeterminantReduced) {
     const Paper p = fixture();
     for (const auto& c : twelve) {
         ans::Score s;
-        EXPECT_EQ(zh::SetzhT30score(p, {{box(44), c.typed}}, s), c.right ? 10 : 0) << "<" << c.typed << ">";
+        EXPECT_EQ(zh::bank(30).score(p, {{box(44), c.typed}}, s), c.right ? 10 : 0) << "<" << c.typed << ">";
         EXPECT_EQ(s.right(box(44)), c.right) << "<" << c.typed << ">";
     }
     // A singular matrix: only a number that is 0 earns.
@@ -284,7 +284,7 @@ TEST(Comp30to33Score, Problem30TakesTheDeterminantReduced) {
                 {"5/0", false},  {"0/0", false},  {"-0", false}, {"0.0", false}, {"00", false},  {"0abc", false}};
     for (const auto& c : zero) {
         ans::Score s;
-        EXPECT_EQ(zh::SetzhT30score(singular, {{box(44), c.typed}}, s), c.right ? 10 : 0) << "<" << c.typed << ">";
+        EXPECT_EQ(zh::bank(30).score(singular, {{box(44), c.typed}}, s), c.right ? 10 : 0) << "<" << c.typed << ">";
     }
 }
 
@@ -296,7 +296,7 @@ TEST(Comp30to33Score, Problems31And32LoseAPointAWrongBox) {
         Scorer scorer;
         int first;
         const Strings& key;
-    } grids[] = {{zh::SetzhT31score, 45, kKey31}, {zh::SetzhT32score, 54, kKey32}};
+    } grids[] = {{zh::bank(31).score, 45, kKey31}, {zh::bank(32).score, 54, kKey32}};
     const int expected[] = {10, 9, 8, 7, 6, 5, 4, 3, 2, 0};
     for (const auto& g : grids) {
         for (int wrong = 0; wrong <= 9; ++wrong) {
@@ -330,7 +330,7 @@ TEST(Comp30to33Score, Problems31And32BoxesReadReducedFractions) {
         ans::Answers a = keysOf(p);
         a[box(c.box)] = c.typed;
         ans::Score s;
-        EXPECT_EQ(zh::SetzhT31score(p, a, s), c.right ? 10 : 9) << c.box << " <" << c.typed << ">";
+        EXPECT_EQ(zh::bank(31).score(p, a, s), c.right ? 10 : 9) << c.box << " <" << c.typed << ">";
     }
     // 32: 0.5 is not 1/2 (box 56 against -1 here: "-2/2" and "1/-1" are).
     for (const auto& [typed, right] : std::vector<std::pair<std::string, bool>>{
@@ -338,7 +338,7 @@ TEST(Comp30to33Score, Problems31And32BoxesReadReducedFractions) {
         ans::Answers a = keysOf(p);
         a[box(56)] = typed;
         ans::Score s;
-        EXPECT_EQ(zh::SetzhT32score(p, a, s), right ? 10 : 9) << "<" << typed << ">";
+        EXPECT_EQ(zh::bank(32).score(p, a, s), right ? 10 : 9) << "<" << typed << ">";
     }
 }
 
@@ -369,7 +369,7 @@ TEST(Comp30to33Score, Problem33TwoPointsAndEight) {
         Paper p = fixture();
         p.zhT33 = c.c;
         ans::Score s;
-        EXPECT_EQ(zh::SetzhT33score(p, {{box(63), "是"}, {box(64), c.typed}}, s), c.right ? 10 : 2)
+        EXPECT_EQ(zh::bank(33).score(p, {{box(63), "是"}, {box(64), c.typed}}, s), c.right ? 10 : 2)
             << c.c.p2 << "#" << c.c.p3 << " <" << c.typed << ">";
         EXPECT_EQ(s.right(box(64)), c.right);
     }
@@ -382,13 +382,13 @@ TEST(Comp30to33Score, Problem33TwoPointsAndEight) {
     const Paper p = fixture();
     for (const auto& c : invertible) {
         ans::Score s;
-        EXPECT_EQ(zh::SetzhT33score(p, {{box(63), c.typed}}, s), c.right ? 2 : 0) << "<" << c.typed << ">";
+        EXPECT_EQ(zh::bank(33).score(p, {{box(63), c.typed}}, s), c.right ? 2 : 0) << "<" << c.typed << ">";
         EXPECT_EQ(s.right(box(63)), c.right);
         EXPECT_TRUE(s.scored(box(64)) && !s.right(box(64)));
     }
     // Wrong first box, right expression: 8.
     ans::Score s;
-    EXPECT_EQ(zh::SetzhT33score(p, {{box(63), "否"}, {box(64), "-(A+3E)/5"}}, s), 8);
+    EXPECT_EQ(zh::bank(33).score(p, {{box(63), "否"}, {box(64), "-(A+3E)/5"}}, s), 8);
 }
 
 // Nothing a student types crashes a scorer or earns where the key is not
@@ -430,8 +430,8 @@ TEST(Comp30to33Input, EachWindowIsHandedTheBankNumbersInItsChaptersType) {
     EXPECT_EQ(t14.p1, 2);
     EXPECT_EQ(t14.p2, 3);
     EXPECT_EQ(t14.p3, -5);
-    EXPECT_FALSE(zh::input30to33(p, 29).has_value());
-    EXPECT_FALSE(zh::input30to33(p, 34).has_value());
+    EXPECT_FALSE(zh::computation30to33::input(p, 29).has_value());
+    EXPECT_FALSE(zh::computation30to33::input(p, 34).has_value());
 }
 
 }  // namespace

@@ -67,13 +67,13 @@ TEST(Comp34to37Draws, TheChapterDrawsOnTheSameSequence) {
         return out;
     };
     const SameDraw<std::vector<long long>> pairs[] = {
-        {34, [] { Paper z; zh::setzhT34(z); return std::vector<long long>(z.zhT34.begin(), z.zhT34.end()); },
+        {34, [] { Paper z; zh::bank(34).draw(z); return std::vector<long long>(z.zhT34.begin(), z.zhT34.end()); },
          [] { ch3::Paper c; ch3::set3T11(c); return std::vector<long long>(c.t11.begin(), c.t11.end()); }},
-        {35, [] { Paper z; zh::setzhT35(z); auto v = std::vector<long long>(z.zhT35.a.begin(), z.zhT35.a.end()); v.push_back(z.zhT35.free); return v; },
+        {35, [] { Paper z; zh::bank(35).draw(z); auto v = std::vector<long long>(z.zhT35.a.begin(), z.zhT35.a.end()); v.push_back(z.zhT35.free); return v; },
          [] { ch3::Paper c; ch3::set3T12(c); auto v = std::vector<long long>(c.t12.begin(), c.t12.end()); v.push_back(c.t12Free); return v; }},
-        {36, [] { Paper z; zh::setzhT36(z); return std::vector<long long>(z.zhT36.begin(), z.zhT36.end()); },
+        {36, [] { Paper z; zh::bank(36).draw(z); return std::vector<long long>(z.zhT36.begin(), z.zhT36.end()); },
          [] { ch3::Paper c; ch3::set3T14(c); return std::vector<long long>(c.t14.begin(), c.t14.end()); }},
-        {37, [&] { Paper z; zh::setzhT37(z); return flat(z.zhT37); },
+        {37, [&] { Paper z; zh::bank(37).draw(z); return flat(z.zhT37); },
          [&] { ch3::Paper c; ch3::set3T15(c); return flat(c.t15); }},
     };
     expectTheChapterDraws(pairs);
@@ -99,13 +99,13 @@ Script rows37(const std::vector<int>& row1, const std::vector<int>& row2, std::a
 struct Comp34to37Scripted : scripted::Draws<7> {};
 
 TEST_F(Comp34to37Scripted, Problem34WorkedExamples) {
-    const Paper full = run(zh::setzhT34, each({2, -1, 0, 3, 1, 0, -2, 1, 0, 1, 3, -2}, a34));
+    const Paper full = run(zh::bank(34).draw, each({2, -1, 0, 3, 1, 0, -2, 1, 0, 1, 3, -2}, a34));
     EXPECT_EQ(captions(full, "LabzhT34", 0, 12), (Strings{"2", "-1", "0", "3", "1", "0", "-2", "1", "0", "1", "3", "-2"}));
     EXPECT_EQ(captions(full, "LabzhT34Jd", 0, 12), kKey34);
     // Rank 2, no pivot in column 2.
-    const Paper two = run(zh::setzhT34, each({1, 1, 0, -1, 2, 2, 1, 0, 0, 0, 1, 2}, a34));
+    const Paper two = run(zh::bank(34).draw, each({1, 1, 0, -1, 2, 2, 1, 0, 0, 0, 1, 2}, a34));
     EXPECT_EQ(captions(two, "LabzhT34Jd", 0, 12), (Strings{"1", "1", "0", "-1", "0", "0", "1", "2", "0", "0", "0", "0"}));
-    const Paper zero = run(zh::setzhT34, Script(12, a34(0)));
+    const Paper zero = run(zh::bank(34).draw, Script(12, a34(0)));
     EXPECT_EQ(captions(zero, "LabzhT34Jd", 0, 12), Strings(12, "0"));
 }
 
@@ -115,28 +115,28 @@ TEST_F(Comp34to37Scripted, Problem35KeepsTheUnnormalisedEchelonForm) {
         for (int x : v) d.push_back(u(x, 11 - k, k - 7));
         return d;
     };
-    const Paper three = run(zh::setzhT35, entries(3, {2, 2, 0, 1, 0, 0, 0, 0, 0, 0, 2, -1, 1, -2, 3}));
+    const Paper three = run(zh::bank(35).draw, entries(3, {2, 2, 0, 1, 0, 0, 0, 0, 0, 0, 2, -1, 1, -2, 3}));
     EXPECT_EQ(captions(three, "LabzhT35", 15, 5), (Strings{"6", "0", "2", "-3", "6"}));
     EXPECT_EQ(captions(three, "LabzhT35Jd", 0, 21),
               (Strings{"2", "2", "0", "1", "0", "0", "-3", "1", "-3", "3", "0", "0", "0", "0", "0", "0", "0", "0",
                        "0", "0", "2"}));
     // Two free rows: row 3 = row 1 - row 2, row 4 three times row 3.
-    const Paper two = run(zh::setzhT35, entries(2, {3, -1, 0, 2, -4, 1, 1, 2, -3, 0}));
+    const Paper two = run(zh::bank(35).draw, entries(2, {3, -1, 0, 2, -4, 1, 1, 2, -3, 0}));
     EXPECT_EQ(captions(two, "LabzhT35", 10, 10),
               (Strings{"2", "-2", "-2", "5", "-4", "6", "-6", "-6", "15", "-12"}));
     EXPECT_EQ(two.caption("LabzhT35Jd(20)"), "2");
 }
 
 TEST_F(Comp34to37Scripted, Problem36WorkedExampleRepairAndRedraw) {
-    const Paper p = run(zh::setzhT36, each({1, 2, 0, 0, 1, -1, 2, 0, 1}, a36) + each({1, -2, 3, 0, -1, 4}, b36));
+    const Paper p = run(zh::bank(36).draw, each({1, 2, 0, 0, 1, -1, 2, 0, 1}, a36) + each({1, -2, 3, 0, -1, 4}, b36));
     EXPECT_EQ(captions(p, "LabzhT36", 0, 15),
               (Strings{"1", "2", "0", "0", "1", "-1", "2", "0", "1", "1", "-2", "3", "0", "-1", "4"}));
     EXPECT_EQ(captions(p, "LabzhT36Jd", 0, 6), kKey36);
     // Singular: entry 2 turns from 1 to -1; B is drawn after the repair.
-    const Paper repaired = run(zh::setzhT36, each({1, 1, 2, 2, 2, 4, 0, 3, 1}, a36) + each({5, 6, -5, 0, 0, 1}, b36));
+    const Paper repaired = run(zh::bank(36).draw, each({1, 1, 2, 2, 2, 4, 0, 3, 1}, a36) + each({5, 6, -5, 0, 0, 1}, b36));
     EXPECT_EQ(captions(repaired, "LabzhT36", 0, 9), (Strings{"1", "-1", "2", "2", "2", "4", "0", "3", "1"}));
     // Z16: still singular after a(9), so all nine are drawn again.
-    const Paper redrawn = run(zh::setzhT36, each({1, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, -3, 0, 0, 0, 5}, a36) +
+    const Paper redrawn = run(zh::bank(36).draw, each({1, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, -3, 0, 0, 0, 5}, a36) +
                                                 each({1, 2, 3, 4, 5, 6}, b36));
     EXPECT_EQ(captions(redrawn, "LabzhT36", 0, 9), (Strings{"2", "0", "0", "0", "-3", "0", "0", "0", "5"}));
     EXPECT_EQ(captions(redrawn, "LabzhT36Jd", 0, 6), (Strings{"1/2", "1", "-1", "-4/3", "1", "6/5"}));
@@ -166,7 +166,7 @@ TEST_F(Comp34to37Scripted, Problem37WorkedExamples) {
          {"3/5", "-6/5", "1", "0", "-9/5", "-7/5", "0", "1", "4/5", "-8/5", "0", "0"}},
     };
     for (const Example& e : examples) {
-        const Paper p = run(zh::setzhT37, e.draws);
+        const Paper p = run(zh::bank(37).draw, e.draws);
         EXPECT_EQ(captions(p, "LabzhT37", 0, 3), e.equations);
         EXPECT_EQ(captions(p, "LabzhT37Jd", 0, 12), e.key) << e.equations[0];
         Strings matrix;
@@ -178,7 +178,7 @@ TEST_F(Comp34to37Scripted, Problem37WorkedExamples) {
 
 // Z18: rows 1 and 2 with proportional coefficients are drawn again.
 TEST_F(Comp34to37Scripted, Problem37RedrawsProportionalRows) {
-    const Paper p = run(zh::setzhT37, rows37({1, 1, 1, 1, 1}, {2, 2, 2, 2, 5}, {1, 2, 1, 2}) +
+    const Paper p = run(zh::bank(37).draw, rows37({1, 1, 1, 1, 1}, {2, 2, 2, 2, 5}, {1, 2, 1, 2}) +
                                           rows37({1, 1, 3, 1, 1}, {3, 1, 3, 4, 4}, {3, 4, 2, 3}));
     EXPECT_EQ(captions(p, "LabzhT37", 0, 3), (Strings{"x+ y-3z - w=1", "3x - y-3z+4w=4", "7x-5y-3z+14w=10"}));
 }
@@ -284,7 +284,7 @@ TEST(Comp34to37Rules, Problem37Verdicts) {
             a[box(92 + i)] = c.eta[i];
         }
         ans::Score s;
-        EXPECT_EQ(zh::SetzhT37score(p, a, s), c.points) << c.what;
+        EXPECT_EQ(zh::bank(37).score(p, a, s), c.points) << c.what;
         for (int i = 84; i <= 95; ++i) EXPECT_EQ(s.right(box(i)), c.right[(i - 84) / 4]) << c.what << " box " << i;
     }
 }
@@ -299,12 +299,12 @@ TEST(Comp34to37Rules, Problem37AVectorSummingToZeroCounts) {
     for (int i = 0; i < 12; ++i) a[box(84 + i)] = key[i];
     EXPECT_EQ((Strings{key[0], key[1], key[2], key[3]}), (Strings{"2", "-3", "1", "0"}));
     ans::Score s;
-    EXPECT_EQ(zh::SetzhT37score(p, a, s), 10);
+    EXPECT_EQ(zh::bank(37).score(p, a, s), 10);
     a[box(88)] = "-1";
     a[box(89)] = "1";
     a[box(90)] = "-1";
     a[box(91)] = "1";  // sums to 0 and solves nothing
-    EXPECT_EQ(zh::SetzhT37score(p, a, s), 6);
+    EXPECT_EQ(zh::bank(37).score(p, a, s), 6);
 }
 
 // One box of each kind (34's reduced entry "1", 36's trimmed entry "1", the
@@ -351,7 +351,7 @@ TEST(Comp34to37Inputs, EachWindowGetsItsChaptersTypeWithTheBankNumbers) {
     EXPECT_EQ(std::any_cast<ch3::T12Input>(zh::solutionInput(p, "Frm3T12")).a, p.zhT35.a);
     EXPECT_EQ(std::any_cast<ch3::T14Input>(zh::solutionInput(p, "Frm3T14")).ab, p.zhT36);
     EXPECT_EQ(std::any_cast<ch3::T15Input>(zh::solutionInput(p, "Frm3T15")).m, p.zhT37);
-    for (int k : {33, 38}) EXPECT_FALSE(zh::input34to37(p, k).has_value()) << k;
+    for (int k : {33, 38}) EXPECT_FALSE(zh::computation34to37::input(p, k).has_value()) << k;
 }
 
 }  // namespace

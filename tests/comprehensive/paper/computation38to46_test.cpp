@@ -81,13 +81,13 @@ TEST(Comp38to46Draws, ChapterFoursDrawsOnTheSameSequence) {
     };
     const auto one = [](const auto& row) { return std::array<std::decay_t<decltype(row)>, 1>{row}; };
     const SameDraw<Drawn> pairs[] = {
-        {38, [&] { Paper z; zh::setzhT38(z); return flat(one(z.zhT38)); },
+        {38, [&] { Paper z; zh::bank(38).draw(z); return flat(one(z.zhT38)); },
          [&] { ch4::Paper c; ch4::set4T11(c); return flat(one(c.t11)); }},
-        {39, [&] { Paper z; zh::setzhT39(z); return flat(z.zhT39); },
+        {39, [&] { Paper z; zh::bank(39).draw(z); return flat(z.zhT39); },
          [&] { ch4::Paper c; ch4::set4T12(c); return flat(c.t12); }},
-        {40, [&] { Paper z; zh::setzhT40(z); return flat(one(z.zhT40.a), one(z.zhT40.beta)); },
+        {40, [&] { Paper z; zh::bank(40).draw(z); return flat(one(z.zhT40.a), one(z.zhT40.beta)); },
          [&] { ch4::Paper c; ch4::set4T13(c); return flat(one(c.t13A), one(c.t13Beta)); }},
-        {46, [&] { Paper z; zh::setzhT46(z); return flat(z.zhT46); },
+        {46, [&] { Paper z; zh::bank(46).draw(z); return flat(z.zhT46); },
          [&] { ch4::Paper c; ch4::set4T15(c); return flat(c.T15); }},
     };
     expectTheChapterDraws(pairs);
@@ -106,13 +106,13 @@ TEST_F(Comp38to46Scripted, Problem38RedrawsAFinalRankBelowTwo) {
     const auto low = entries({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0}, 9, -4);
     std::vector<double> second;
     for (int v : kRank4) second.push_back(u(v, 9, -4));
-    const Paper p = run(zh::setzhT38, low + std::vector<double>{u(2, 3, 2)} + second + std::vector<double>{u(4, 3, 2)});
+    const Paper p = run(zh::bank(38).draw, low + std::vector<double>{u(2, 3, 2)} + second + std::vector<double>{u(4, 3, 2)});
     Strings shown;
     for (int v : kRank4) shown.push_back(std::to_string(v));
     EXPECT_EQ(captions(p, "LabzhT38", 0, 20), shown);
     EXPECT_EQ(captions(p, "LabzhT38Jd", 0, 5), (Strings{"4", "1", "2", "3", "4"}));
     // A rank-3 shape: row 4 := row 1 + row 2 - 2 row 3.
-    const Paper three = run(zh::setzhT38, entries({1, 0, 1, 2, 0, 0, 1, 1, -1, 0, 0, 0, 0, 0, 1, 4, 4, 4, 4, 4}, 9, -4) +
+    const Paper three = run(zh::bank(38).draw, entries({1, 0, 1, 2, 0, 0, 1, 1, -1, 0, 0, 0, 0, 0, 1, 4, 4, 4, 4, 4}, 9, -4) +
                                               std::vector<double>{u(3, 3, 2)});
     EXPECT_EQ(captions(three, "LabzhT38", 15, 5), (Strings{"1", "1", "2", "1", "-2"}));
     EXPECT_EQ(captions(three, "LabzhT38Jd", 0, 4), (Strings{"3", "1", "2", "5"}));
@@ -124,7 +124,7 @@ TEST_F(Comp38to46Scripted, Problem38RedrawsAFinalRankBelowTwo) {
 TEST_F(Comp38to46Scripted, Problem39RedrawsProportionalRowsAndWritesTheEquations) {
     const auto proportional = entries({1, 1, 1, 1, 1, 2, 2, 2, 2, 2}, 6, 1) + entries({1, 2, 1, 2}, 5, 1);
     const auto drawn = entries({3, 2, 1, 4, 5, 2, 1, 1, 3, 4}, 6, 1) + entries({2, 4, 3, 3}, 5, 1);
-    const Paper p = run(zh::setzhT39, proportional + drawn);
+    const Paper p = run(zh::bank(39).draw, proportional + drawn);
     EXPECT_EQ(captions(p, "LabzhT39", 0, 3), (Strings{"3x-2y+ z-4w=5", "2x+ y - z-3w=4", "+7y-5z - w=2"}));
     EXPECT_EQ(captions(p, "LabzhT39Jd", 0, 16),
               (Strings{"2", "3", "-2", "1", "-4", "5", "2", "1", "-1", "-3", "4", "0", "7", "-5", "-1", "2"}));
@@ -140,7 +140,7 @@ TEST_F(Comp38to46Scripted, Problem39RedrawsProportionalRowsAndWritesTheEquations
 TEST_F(Comp38to46Scripted, Problem40RedrawsASingularBasis) {
     const auto singular = entries({1, 1, 1, 1, 1, 1, 1, 1, 1}, 7, -3);
     const auto basis = entries({2, 0, 1, 0, 1, 0, 0, 0, 1}, 7, -3);
-    const Paper p = run(zh::setzhT40, singular + basis + entries({-2, 0, 1}, 9, -4));
+    const Paper p = run(zh::bank(40).draw, singular + basis + entries({-2, 0, 1}, 9, -4));
     EXPECT_EQ(captions(p, "LabzhT40", 0, 12), (Strings{"2", "0", "0", "0", "1", "0", "1", "0", "1", "-2", "0", "1"}));
     EXPECT_EQ(captions(p, "LabzhT40Jd", 0, 3), (Strings{"-3/2", "0", "1"}));
 }
@@ -151,7 +151,7 @@ TEST_F(Comp38to46Scripted, Problem40RedrawsASingularBasis) {
 TEST_F(Comp38to46Scripted, Problem46KeepsItsMinorsNonZero) {
     const auto example = entries({1, 2, 1, 1, 2, 1, 3, 1, 1, 3, 2, 2}, 7, -3);
     const auto undone = entries({1, 2, 1, 1, 1, 1, 1, 1, 2, 2, 1, 1}, 7, -3);
-    const Paper p = run(zh::setzhT46, undone + std::vector<double>{u(0, 7, -3)} + example);
+    const Paper p = run(zh::bank(46).draw, undone + std::vector<double>{u(0, 7, -3)} + example);
     EXPECT_EQ(captions(p, "LabzhT46", 0, 12), (Strings{"1", "2", "1", "2", "1", "3", "a", "3", "2", "1", "b", "2"}));
     EXPECT_EQ(captions(p, "LabzhT46Jd", 0, 2), (Strings{"9/5", "-1"}));
     const auto keys = p.keyAnswers();
@@ -159,7 +159,7 @@ TEST_F(Comp38to46Scripted, Problem46KeepsItsMinorsNonZero) {
     EXPECT_EQ(keys.at(box(185)), "a<>9/5");
     EXPECT_EQ(keys.at(box(186)), "a=9/5 and b=-1");
 
-    const Paper corrected = run(zh::setzhT46, entries({1, 2, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1}, 7, -3));
+    const Paper corrected = run(zh::bank(46).draw, entries({1, 2, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1}, 7, -3));
     EXPECT_EQ(captions(corrected, "LabzhT46", 0, 12),
               (Strings{"-1", "1", "1", "2", "2", "1", "a", "1", "1", "1", "b", "1"}));
 }
@@ -240,7 +240,7 @@ TEST(Comp38to46Rules, Problem38PaysTwoTwoAndSix) {
         Paper p = fixture();
         p.zhT38 = *r.a;
         ans::Score s;
-        EXPECT_EQ(zh::SetzhT38score(p, answers(r.typed), s), r.points) << r.what;
+        EXPECT_EQ(zh::bank(38).score(p, answers(r.typed), s), r.points) << r.what;
     }
     // Chapter 4 keeps its 9 for the same answers.
     std::array<std::string, ch4::kT11Boxes> chapter;
@@ -253,14 +253,14 @@ TEST(Comp38to46Rules, Problem38PaysTwoTwoAndSix) {
 TEST(Comp38to46Rules, Problem38ColoursByStage) {
     const Paper p = fixture();
     ans::Score wrongRank;
-    zh::SetzhT38score(p, answers(typed38("2", {"1", "2", "5"}, {})), wrongRank);
+    zh::bank(38).score(p, answers(typed38("2", {"1", "2", "5"}, {})), wrongRank);
     for (int i = 96; i <= 127; ++i) EXPECT_TRUE(wrongRank.scored(box(i)) && !wrongRank.right(box(i))) << i;
     ans::Score wrongSet;
-    zh::SetzhT38score(p, answers(typed38("3", {"1", "1", "5"}, {})), wrongSet);
+    zh::bank(38).score(p, answers(typed38("3", {"1", "1", "5"}, {})), wrongSet);
     EXPECT_TRUE(wrongSet.right(box(96)));
     for (int i = 97; i <= 127; ++i) EXPECT_TRUE(wrongSet.scored(box(i)) && !wrongSet.right(box(i))) << i;
     ans::Score oneLine;
-    zh::SetzhT38score(p, answers(typed38("3", {"1", "2", "5"}, {{"3", "1", "1", "1", "2", "0", "5"}})), oneLine);
+    zh::bank(38).score(p, answers(typed38("3", {"1", "2", "5"}, {{"3", "1", "1", "1", "2", "0", "5"}})), oneLine);
     for (int i : {96, 97, 98, 99, 101, 102, 103, 104, 105, 106, 107}) EXPECT_TRUE(oneLine.right(box(i))) << i;
     for (int i = 110; i <= 116; ++i) EXPECT_TRUE(oneLine.scored(box(i)) && !oneLine.right(box(i))) << i;
     for (int i : {100, 108, 109, 117, 118, 119, 123, 127}) EXPECT_FALSE(oneLine.scored(box(i))) << i;
@@ -302,7 +302,7 @@ TEST(Comp38to46Rules, Problem39PaysFourAndTwoTwoTwo) {
         // The third slot is never read.
         for (int i = 137; i <= 140; ++i) t[i] = "x";
         ans::Score s;
-        EXPECT_EQ(zh::SetzhT39score(fixture(), answers(t), s), r.points) << r.what;
+        EXPECT_EQ(zh::bank(39).score(fixture(), answers(t), s), r.points) << r.what;
         for (int i = 137; i <= 140; ++i) EXPECT_FALSE(s.scored(box(i))) << r.what;
     }
 }
@@ -316,7 +316,7 @@ TEST(Comp38to46Rules, Problem40KeepsItsWeights) {
         EXPECT_EQ(zh::zhT40Points(right), points[m]) << m;
         const Boxes t = {{145, right[0] ? "-3/2" : "x"}, {146, right[1] ? "0" : "x"}, {147, right[2] ? "1" : "x"}};
         ans::Score s;
-        EXPECT_EQ(zh::SetzhT40score(fixture(), answers(t), s), points[m]) << m;
+        EXPECT_EQ(zh::bank(40).score(fixture(), answers(t), s), points[m]) << m;
         for (int i = 0; i < 3; ++i) EXPECT_EQ(s.right(box(145 + i)), right[static_cast<std::size_t>(i)]) << m;
     }
     // Each coordinate as its exact text, trimmed.
@@ -327,7 +327,7 @@ TEST(Comp38to46Rules, Problem40KeepsItsWeights) {
     const std::set<std::string> right = {"-3/2", " -3/2 ", "－3/2", "0", "1"};
     for (const auto& [i, typed] : cases) {
         ans::Score s;
-        zh::SetzhT40score(fixture(), answers({{i, typed}}), s);
+        zh::bank(40).score(fixture(), answers({{i, typed}}), s);
         EXPECT_EQ(s.right(box(i)), right.count(typed) == 1) << i << " <" << typed << ">";
     }
 }
@@ -355,7 +355,7 @@ TEST(Comp38to46Rules, Problem46ReadsTheConditionsAsChapterFour) {
     for (const auto& c : cases) {
         const int b = 183 + c.part;
         ans::Score s;
-        EXPECT_EQ(zh::SetzhT46score(fixture(), answers({{b, c.typed}}), s), c.right ? points[c.part] : 0)
+        EXPECT_EQ(zh::bank(46).score(fixture(), answers({{b, c.typed}}), s), c.right ? points[c.part] : 0)
             << c.part << " <" << c.typed << ">";
         EXPECT_EQ(s.right(box(b)), c.right) << c.typed;
     }
@@ -368,7 +368,7 @@ TEST(Comp38to46Rules, Problem46ReadsTheConditionsAsChapterFour) {
                   {{}, 0}};
     for (const auto& t : totals) {
         ans::Score s;
-        EXPECT_EQ(zh::SetzhT46score(fixture(), answers(t.typed), s), t.points);
+        EXPECT_EQ(zh::bank(46).score(fixture(), answers(t.typed), s), t.points);
         for (int i = 184; i <= 186; ++i) EXPECT_TRUE(s.scored(box(i)));
     }
 }
@@ -386,7 +386,7 @@ TEST(Comp38to46Rules, Problem46TakesNoConditionInsideAnother) {
                                                  {1, "a=2 and b<>10"},  {2, "a<>20"},  {3, "a=2 and b=1/3"}};
     for (const auto& [part, typed] : cases) {
         ans::Score s;
-        EXPECT_EQ(zh::SetzhT46score(p, answers({{183 + part, typed}}), s), 0) << typed;
+        EXPECT_EQ(zh::bank(46).score(p, answers({{183 + part, typed}}), s), 0) << typed;
     }
 }
 
@@ -457,7 +457,7 @@ TEST(Comp38to46Inputs, EachWindowGetsChapterFoursTypeWithTheBankNumbers) {
     EXPECT_EQ(t13.a, kBasis.a);
     EXPECT_EQ(t13.beta, kBasis.beta);
     EXPECT_EQ(std::any_cast<ch4::T15Input>(zh::solutionInput(p, "Frmzht46")).e, kExample);
-    for (int k : {37, 41, 45}) EXPECT_FALSE(zh::input38to46(p, k).has_value()) << k;
+    for (int k : {37, 41, 45}) EXPECT_FALSE(zh::computation38to46::input(p, k).has_value()) << k;
 }
 
 }  // namespace

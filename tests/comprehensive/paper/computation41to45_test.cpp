@@ -98,15 +98,15 @@ TEST(Comp41to45Draws, TheChapterDrawsOnTheSameSequence) {
         return out;
     };
     const SameDraw<Drawn> pairs[] = {
-        {41, [&] { Paper z; zh::setzhT41(z); return similar(z.zhT41); },
+        {41, [&] { Paper z; zh::bank(41).draw(z); return similar(z.zhT41); },
          [&] { ch5::Paper c; ch5::setT11(c); return similar(c.t11); }},
-        {42, [&] { Paper z; zh::setzhT42(z); return cat(similar(z.zhT42.s), numbers(std::array{z.zhT42.xAt, z.zhT42.yAt})); },
+        {42, [&] { Paper z; zh::bank(42).draw(z); return cat(similar(z.zhT42.s), numbers(std::array{z.zhT42.xAt, z.zhT42.yAt})); },
          [&] { ch5::Paper c; ch5::setT12(c); return cat(similar(c.t12), numbers(std::array{c.t12X, c.t12Y})); }},
-        {43, [&] { Paper z; zh::setzhT43(z); return similar(z.zhT43); },
+        {43, [&] { Paper z; zh::bank(43).draw(z); return similar(z.zhT43); },
          [&] { ch5::Paper c; ch5::setT13(c); return similar(c.t13); }},
-        {44, [&] { Paper z; zh::setzhT44(z); return cat(numbers(std::array{z.zhT44.variant}), numbers(z.zhT44.eigen)); },
+        {44, [&] { Paper z; zh::bank(44).draw(z); return cat(numbers(std::array{z.zhT44.variant}), numbers(z.zhT44.eigen)); },
          [&] { ch5::Paper c; ch5::setT14(c); return cat(numbers(std::array{c.t14Variant}), numbers(c.t14Eigen)); }},
-        {45, [&] { Paper z; zh::setzhT45(z); return numbers(z.zhT45); },
+        {45, [&] { Paper z; zh::bank(45).draw(z); return numbers(z.zhT45); },
          [&] { ch5::Paper c; ch5::setT15(c); return numbers(c.t15M); }},
     };
     expectTheChapterDraws(pairs);
@@ -117,7 +117,7 @@ using Comp41to45Scripted = scripted::Draws<41>;
 // 41: P = E leaves A = D with three non-zero entries, so P is drawn again
 // with D kept; the key holds D and the columns of P.
 TEST_F(Comp41to45Scripted, Problem41RedrawsASparseAAndKeysTheColumnsOfP) {
-    const Paper p = run(zh::setzhT41, kExampleEigen + matrixDraws(kIdentity) + matrixDraws(kExampleP));
+    const Paper p = run(zh::bank(41).draw, kExampleEigen + matrixDraws(kIdentity) + matrixDraws(kExampleP));
     EXPECT_EQ(captions(p, "LabzhT41", 0, 9), kExampleA);
     EXPECT_EQ(captions(p, "LabzhT41Jd", 0, 12),
               (Strings{"-2", "1", "3", "1", "0", "1", "2", "1", "0", "0", "-1", "1"}));
@@ -127,7 +127,7 @@ TEST_F(Comp41to45Scripted, Problem41RedrawsASparseAAndKeysTheColumnsOfP) {
 // A = D, x at A(2,2) and y at b2 only x - y is fixed, so P, x and y are drawn
 // again; then r = 6 is skipped, x stands at A(2,3) and y at b2.
 TEST_F(Comp41to45Scripted, Problem42TheWorkedExampleAfterALineOfSolutions) {
-    const Paper p = run(zh::setzhT42, kExampleEigen + matrixDraws(kIdentity) + std::vector<double>{u(4, 4, 4), u(10, 2, 9)} +
+    const Paper p = run(zh::bank(42).draw, kExampleEigen + matrixDraws(kIdentity) + std::vector<double>{u(4, 4, 4), u(10, 2, 9)} +
                                           matrixDraws(kExampleP) +
                                           std::vector<double>{u(6, 4, 4), u(5, 4, 4), u(10, 2, 9)});
     EXPECT_EQ(captions(p, "LabzhT42", 0, 12),
@@ -139,7 +139,7 @@ TEST_F(Comp41to45Scripted, Problem42TheWorkedExampleAfterALineOfSolutions) {
 // 42: a zero minor of x's entry draws P and x again (det A would not hold x).
 TEST_F(Comp41to45Scripted, Problem42RedrawsAZeroMinor) {
     // A = D: the minor of A(2,3) is 0.
-    const Paper p = run(zh::setzhT42, kExampleEigen + matrixDraws(kIdentity) + std::vector<double>{u(5, 4, 4)} +
+    const Paper p = run(zh::bank(42).draw, kExampleEigen + matrixDraws(kIdentity) + std::vector<double>{u(5, 4, 4)} +
                                           matrixDraws(kExampleP) + std::vector<double>{u(7, 4, 4), u(9, 2, 9)});
     EXPECT_EQ(captions(p, "LabzhT42", 0, 12),
               (Strings{"4", "-6", "-6", "-2", "5", "2", "5", "x", "-7", "y", "1", "3"}));
@@ -147,7 +147,7 @@ TEST_F(Comp41to45Scripted, Problem42RedrawsAZeroMinor) {
 }
 
 TEST_F(Comp41to45Scripted, Problem43TheWorkedExample) {
-    const Paper p = run(zh::setzhT43, kExampleEigen + matrixDraws(kExampleP));
+    const Paper p = run(zh::bank(43).draw, kExampleEigen + matrixDraws(kExampleP));
     EXPECT_EQ(captions(p, "LabzhT43", 0, 9), kExampleA);
     EXPECT_EQ(captions(p, "LabzhT43Jd", 0, 12),
               (Strings{"-2", "1", "3", "1", "2", "0", "0", "1", "-1", "1", "0", "1"}));
@@ -156,16 +156,16 @@ TEST_F(Comp41to45Scripted, Problem43TheWorkedExample) {
 // 44: the worked example; three equal values mended to (b, b, 0); choice 3
 // shows p1 = (5, 0, 0).
 TEST_F(Comp41to45Scripted, Problem44TheWorkedExampleAndTheMendedDraw) {
-    const Paper p = run(zh::setzhT44, std::vector<double>{u(1, 3, 1)} + eigenvalueDraws({1, 2, 3}, 1, 2));
+    const Paper p = run(zh::bank(44).draw, std::vector<double>{u(1, 3, 1)} + eigenvalueDraws({1, 2, 3}, 1, 2));
     EXPECT_EQ(captions(p, "LabzhT44", 0, 9), (Strings{"9", "-18", "27", "1", "2", "2", "2", "1", "-2"}));
     EXPECT_EQ(captions(p, "LabzhT44Jd", 0, 12),
               (Strings{"9", "-18", "27", "1/3", "2/3", "2/3", "2/3", "1/3", "-2/3", "2/3", "-2/3", "1/3"}));
     EXPECT_EQ(captions(p, "LabzhT44Jd", 12, 9), (Strings{"5", "-14", "16", "-14", "14", "2", "16", "2", "-1"}));
 
-    const Paper mended = run(zh::setzhT44, std::vector<double>{u(1, 3, 1)} + eigenvalueDraws({2, 2, 2}, 3));
+    const Paper mended = run(zh::bank(44).draw, std::vector<double>{u(1, 3, 1)} + eigenvalueDraws({2, 2, 2}, 3));
     EXPECT_EQ(captions(mended, "LabzhT44", 0, 3), (Strings{"-18", "-18", "0"}));
     // Two equal values stay as drawn.
-    const Paper twice = run(zh::setzhT44, std::vector<double>{u(3, 3, 1)} + eigenvalueDraws({2, 2, 3}, 1, 3));
+    const Paper twice = run(zh::bank(44).draw, std::vector<double>{u(3, 3, 1)} + eigenvalueDraws({2, 2, 3}, 1, 3));
     EXPECT_EQ(captions(twice, "LabzhT44", 0, 9), (Strings{"50", "50", "-75", "5", "0", "0", "0", "3", "4"}));
 }
 
@@ -173,7 +173,7 @@ TEST_F(Comp41to45Scripted, Problem44TheWorkedExampleAndTheMendedDraw) {
 // worked example (B = (2, 1, 1; 1, 2, 1; 1, 1, 2)) keys -1<a<2; b11 = 1
 // leaves the x² label empty.
 TEST_F(Comp41to45Scripted, Problem45RedrawsAndShowsTheCoefficients) {
-    const Paper p = run(zh::setzhT45, matrixDraws({1, 1, 0, 1, 1, 0, 0, 0, 1}) + matrixDraws(kIdentity) +
+    const Paper p = run(zh::bank(45).draw, matrixDraws({1, 1, 0, 1, 1, 0, 0, 0, 1}) + matrixDraws(kIdentity) +
                                           matrixDraws({1, 1, 0, 1, 0, 1, 0, 1, 1}));
     EXPECT_EQ(p.caption("LabzhT45(0)"), "2");
     EXPECT_EQ(captions(p, "LabzhT45", 1, 2), (Strings{"+2", "+2"}));
@@ -185,7 +185,7 @@ TEST_F(Comp41to45Scripted, Problem45RedrawsAndShowsTheCoefficients) {
 
     // A = (1, 0, 0; -2, -2, -1; -2, 2, -1): B = (1, -2, -2; -2, 9, 1; -2, 1, 9),
     // det = -9a² - 4a + 44 with roots -22/9 and 2 inside |a| < 3.
-    const Paper unit = run(zh::setzhT45, matrixDraws({1, 0, 0, -2, -2, -1, -2, 2, -1}));
+    const Paper unit = run(zh::bank(45).draw, matrixDraws({1, 0, 0, -2, -2, -1, -2, 2, -1}));
     EXPECT_EQ(captions(unit, "LabzhT45", 0, 3), (Strings{"", "+9", "+9"}));
     EXPECT_EQ(captions(unit, "LabzhT45", 4, 2), (Strings{"-4", "+2"}));
     EXPECT_EQ(unit.keyAnswers().at(box(183)), "-22/9<a<2");
@@ -357,17 +357,17 @@ TEST(Comp41to45Rules, HostileTextsEarnNothing) {
         if (sameAs.count(t)) continue;
         const std::string shown = t.substr(0, 20);
         ans::Score s;
-        EXPECT_EQ(zh::SetzhT41score(p, answers(group41(0, "-2", {"1", t, "1"}) | group41(1, t, {"2", "1", "0"})), s), 1)
+        EXPECT_EQ(zh::bank(41).score(p, answers(group41(0, "-2", {"1", t, "1"}) | group41(1, t, {"2", "1", "0"})), s), 1)
             << shown;
-        EXPECT_EQ(zh::SetzhT42score(p, answers({{160, t}, {161, "1"}}), s), 5) << shown;
+        EXPECT_EQ(zh::bank(42).score(p, answers({{160, t}, {161, "1"}}), s), 5) << shown;
         const Strings P = {"1", "2", "0", "0", "1", "-1", "1", "0", "1"};
         Strings spoilt = P;
         spoilt[4] = t;
-        EXPECT_EQ(zh::SetzhT43score(p, answers(typed43(spoilt, {"-2", "1", "3"})), s), 3) << shown;
-        EXPECT_EQ(zh::SetzhT43score(p, answers(typed43(P, {"-2", "1", t})), s), 2) << shown;
-        EXPECT_EQ(zh::SetzhT44score(p, answers(typed44({t, "-14", "16", "-14", "14", "2", "16", "2", "-1"})), s), 0)
+        EXPECT_EQ(zh::bank(43).score(p, answers(typed43(spoilt, {"-2", "1", "3"})), s), 3) << shown;
+        EXPECT_EQ(zh::bank(43).score(p, answers(typed43(P, {"-2", "1", t})), s), 2) << shown;
+        EXPECT_EQ(zh::bank(44).score(p, answers(typed44({t, "-14", "16", "-14", "14", "2", "16", "2", "-1"})), s), 0)
             << shown;
-        EXPECT_EQ(zh::SetzhT45score(p, answers({{183, t}}), s), t == "-1 <  a < 2" ? 10 : 0) << shown;
+        EXPECT_EQ(zh::bank(45).score(p, answers({{183, t}}), s), t == "-1 <  a < 2" ? 10 : 0) << shown;
     }
 }
 
@@ -401,7 +401,7 @@ TEST(Comp41to45Inputs, EachWindowGetsItsChaptersTypeWithTheBankNumbers) {
     // Frm5T15 keys its input as the scorer does.
     const auto t15 = std::any_cast<ch5::T15Input>(zh::solutionInput(p, "Frm5T15"));
     EXPECT_EQ(ch5::t15Key(ch5::t15KeyLabels(t15.m)), "-1<a<2");
-    for (int k : {40, 46}) EXPECT_FALSE(zh::input41to45(p, k).has_value()) << k;
+    for (int k : {40, 46}) EXPECT_FALSE(zh::computation41to45::input(p, k).has_value()) << k;
 }
 
 }  // namespace

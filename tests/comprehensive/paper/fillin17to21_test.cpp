@@ -55,11 +55,11 @@ TEST(Fill17to21Draws, TheChapterDrawsOnTheSameSequence) {
         const auto next = [] { return rnd::U(); };
         rnd::seed(seed);
         Paper z;
-        zh::setzhT17(z);
-        zh::setzhT18(z);
-        zh::setzhT19(z);
-        zh::setzhT20(z);
-        zh::setzhT21(z);
+        zh::bank(17).draw(z);
+        zh::bank(18).draw(z);
+        zh::bank(19).draw(z);
+        zh::bank(20).draw(z);
+        zh::bank(21).draw(z);
         const double after = next();
 
         rnd::seed(seed);
@@ -93,63 +93,63 @@ TEST(Fill17to21Draws, Problem17RefusesZeroRepeatsAndLargeNumbersThenLooksOnceMor
     // number ends the loop.
     std::vector<double> d = {u(5, 4, 5)};
     for (int v : {0, 3, 3, 9, 1, 5, 2, 4, 7}) d.push_back(digit(v));
-    const Paper p = run(zh::setzhT17, d);
+    const Paper p = run(zh::bank(17).draw, d);
     EXPECT_EQ(p.caption("LabzhT17"), " 3 1 5 2 4");
     EXPECT_EQ(p.caption("LabzhT17Jd"), "4");
 
     // The identity of 1..5 has no inversion.
     d = {u(5, 4, 5)};
     for (int v : {1, 2, 3, 4, 5, 0}) d.push_back(digit(v));
-    EXPECT_EQ(run(zh::setzhT17, d).caption("LabzhT17Jd"), "0");
+    EXPECT_EQ(run(zh::bank(17).draw, d).caption("LabzhT17Jd"), "0");
 
     // 8..1 reversed: 28 inversions.
     d = {u(8, 4, 5)};
     for (int v : {8, 7, 6, 5, 4, 3, 2, 1, 9}) d.push_back(digit(v));
-    const Paper r = run(zh::setzhT17, d);
+    const Paper r = run(zh::bank(17).draw, d);
     EXPECT_EQ(r.caption("LabzhT17"), " 8 7 6 5 4 3 2 1");
     EXPECT_EQ(r.caption("LabzhT17Jd"), "28");
 }
 
 TEST(Fill17to21Draws, Problem18RedrawsColumnsAndWritesRowThenColumn) {
     const double one = u(1, 3, 1), two = u(2, 3, 1), three = u(3, 3, 1);
-    const Paper p = run(zh::setzhT18, {two, two, three, two, three, one});
+    const Paper p = run(zh::bank(18).draw, {two, two, three, two, three, one});
     EXPECT_EQ(captions(p, "LabzhT18", 0, 3), (Strings{"12", "23", "31"}));
     EXPECT_EQ(p.caption("LabzhT18Jd"), "+");  // 2 3 1: two inversions
-    const Paper q = run(zh::setzhT18, {one, three, two});
+    const Paper q = run(zh::bank(18).draw, {one, three, two});
     EXPECT_EQ(captions(q, "LabzhT18", 0, 3), (Strings{"11", "23", "32"}));
     EXPECT_EQ(q.caption("LabzhT18Jd"), "-");
 }
 
 TEST(Fill17to21Draws, Problem19MakesEqualDrawsANineOnTheDiagonal) {
-    const Paper p = run(zh::setzhT19, {u(1, 8, 1), u(1, 8, 1)});
+    const Paper p = run(zh::bank(19).draw, {u(1, 8, 1), u(1, 8, 1)});
     EXPECT_EQ(captions(p, "LabzhT19", 0, 9), (Strings{" 9", " 1", " 1", " 1", " 9", " 1", " 1", " 1", " 9"}));
     EXPECT_EQ(p.caption("LabzhT19Jd"), "704");
     // a = 8, b = 1: the largest key.
-    EXPECT_EQ(run(zh::setzhT19, {u(8, 8, 1), u(1, 8, 1)}).caption("LabzhT19Jd"), "833");
+    EXPECT_EQ(run(zh::bank(19).draw, {u(8, 8, 1), u(1, 8, 1)}).caption("LabzhT19Jd"), "833");
 }
 
 TEST(Fill17to21Draws, Problem20RedrawsZerosAndWritesFactorAndSuperscript) {
     // n = 3, |A| = 0 then -6, d = 0 then 2, 0.5 itself gives "*".
-    Paper p = run(zh::setzhT20, {u(3, 3, 2), u(0, 19, -9), u(-6, 19, -9), u(0, 7, -3), u(2, 7, -3), 0.5});
+    Paper p = run(zh::bank(20).draw, {u(3, 3, 2), u(0, 19, -9), u(-6, 19, -9), u(0, 7, -3), u(2, 7, -3), 0.5});
     EXPECT_EQ(captions(p, "LabzhT20", 0, 4), (Strings{"3", "-6", "2", "*"}));
     EXPECT_EQ(p.caption("LabzhT20Jd"), "288");  // 2³ · (-6)²
-    p = run(zh::setzhT20, {u(3, 3, 2), u(-6, 19, -9), u(2, 7, -3), 0.75});
+    p = run(zh::bank(20).draw, {u(3, 3, 2), u(-6, 19, -9), u(2, 7, -3), 0.75});
     EXPECT_EQ(p.caption("LabzhT20(3)"), "-1");
     EXPECT_EQ(p.caption("LabzhT20Jd"), "-4/3");
     // d = 1 shows no factor, d = -1 the sign alone.
-    EXPECT_EQ(run(zh::setzhT20, {u(2, 3, 2), u(5, 19, -9), u(1, 7, -3), 0.9}).caption("LabzhT20(2)"), "");
-    p = run(zh::setzhT20, {u(2, 3, 2), u(5, 19, -9), u(-1, 7, -3), 0.9});
+    EXPECT_EQ(run(zh::bank(20).draw, {u(2, 3, 2), u(5, 19, -9), u(1, 7, -3), 0.9}).caption("LabzhT20(2)"), "");
+    p = run(zh::bank(20).draw, {u(2, 3, 2), u(5, 19, -9), u(-1, 7, -3), 0.9});
     EXPECT_EQ(p.caption("LabzhT20(2)"), "-");
     EXPECT_EQ(p.caption("LabzhT20Jd"), "1/5");
     // The largest key, exact: 3⁴ · 9³.
-    EXPECT_EQ(run(zh::setzhT20, {u(4, 3, 2), u(9, 19, -9), u(3, 7, -3), 0.1}).caption("LabzhT20Jd"), "59049");
+    EXPECT_EQ(run(zh::bank(20).draw, {u(4, 3, 2), u(9, 19, -9), u(3, 7, -3), 0.1}).caption("LabzhT20Jd"), "59049");
 }
 
 TEST(Fill17to21Draws, Problem21RedrawsASingularAAndKeepsB) {
     std::vector<double> d;
     for (int v : {1, 2, 2, 4, 0, 0, 0, 0}) d.push_back(u(v, 19, -9));  // det A = 0, B = O
     for (int v : {4, 2, 2, -2}) d.push_back(u(v, 19, -9));
-    const Paper p = run(zh::setzhT21, d);
+    const Paper p = run(zh::bank(21).draw, d);
     EXPECT_EQ(captions(p, "LabzhT21", 0, 8), (Strings{"4", "2", "2", "-2", "0", "0", "0", "0"}));
     EXPECT_EQ(captions(p, "LabzhT21Jd", 0, 4), (Strings{"0", "0", "0", "0"}));
 }
@@ -205,7 +205,7 @@ TEST(Fill17to21Score, Problem21LosesAPointAWrongBox) {
         ans::Answers a;
         for (int i = 0; i < 4; ++i) a[box(21 + i)] = i < wrong ? "7" : keys[i];
         ans::Score s;
-        EXPECT_EQ(zh::SetzhT21score(p, a, s), std::vector<int>({6, 5, 4, 3, 0})[wrong]) << wrong;
+        EXPECT_EQ(zh::bank(21).score(p, a, s), std::vector<int>({6, 5, 4, 3, 0})[wrong]) << wrong;
         for (int i = 0; i < 4; ++i) EXPECT_EQ(s.right(box(21 + i)), i >= wrong) << wrong << " " << i;
     }
     EXPECT_EQ(zh::t21Points(5), 0);
@@ -240,7 +240,7 @@ TEST(Fill17to21Score, Problem21BoxesReadReducedFractions) {
         for (int i = 0; i < 4; ++i) a[box(21 + i)] = zh::t21Key(p)[static_cast<std::size_t>(i)];
         a[box(21)] = c.typed;
         ans::Score s;
-        EXPECT_EQ(zh::SetzhT21score(p, a, s), c.right ? 6 : 5) << "<" << c.typed << "> key " << c.key;
+        EXPECT_EQ(zh::bank(21).score(p, a, s), c.right ? 6 : 5) << "<" << c.typed << "> key " << c.key;
     }
 }
 

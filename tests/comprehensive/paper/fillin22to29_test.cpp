@@ -51,21 +51,21 @@ Paper fixture() {
 TEST(Fill22to29Draws, TheChapterDrawsOnTheSameSequence) {
     using Drawn = std::vector<long long>;
     const SameDraw<Drawn> pairs[] = {
-        {22, [] { Paper z; zh::setzhT22(z); const auto& t = z.zhT22; return Drawn{t.rank, t.from, t.factor, t.to, t.c1, t.c2, t.multiply}; },
+        {22, [] { Paper z; zh::bank(22).draw(z); const auto& t = z.zhT22; return Drawn{t.rank, t.from, t.factor, t.to, t.c1, t.c2, t.multiply}; },
          [] { ch3::Paper c; ch3::set3T6(c); return Drawn{c.t6Rank, c.t6From, c.t6Factor, c.t6To, c.t6C1, c.t6C2, c.t6Multiply}; }},
-        {23, [] { Paper z; zh::setzhT23(z); return Drawn{z.zhT23Homogeneous}; },
+        {23, [] { Paper z; zh::bank(23).draw(z); return Drawn{z.zhT23Homogeneous}; },
          [] { ch3::Paper c; ch3::set3T7(c); return Drawn{c.t7Homogeneous}; }},
-        {24, [] { Paper z; zh::setzhT24(z); return Drawn{z.zhT24.a, z.zhT24.b, z.zhT24.kind}; },
+        {24, [] { Paper z; zh::bank(24).draw(z); return Drawn{z.zhT24.a, z.zhT24.b, z.zhT24.kind}; },
          [] { ch3::Paper c; ch3::set3T9(c); return Drawn{c.t9A, c.t9B, c.t9Kind}; }},
-        {25, [] { Paper z; zh::setzhT25(z); return Drawn(z.zhT25.begin(), z.zhT25.end()); },
+        {25, [] { Paper z; zh::bank(25).draw(z); return Drawn(z.zhT25.begin(), z.zhT25.end()); },
          [] { ch4::Paper c; ch4::set4T7(c); return Drawn(c.t7N.begin(), c.t7N.end()); }},
-        {26, [] { Paper z; zh::setzhT26(z); return Drawn(z.zhT26.begin(), z.zhT26.end()); },
+        {26, [] { Paper z; zh::bank(26).draw(z); return Drawn(z.zhT26.begin(), z.zhT26.end()); },
          [] { ch4::Paper c; ch4::set4T8(c); return Drawn(c.t8.begin(), c.t8.end()); }},
-        {27, [] { Paper z; zh::setzhT27(z); return Drawn{z.zhT27.m, z.zhT27.n, z.zhT27.r}; },
+        {27, [] { Paper z; zh::bank(27).draw(z); return Drawn{z.zhT27.m, z.zhT27.n, z.zhT27.r}; },
          [] { ch4::Paper c; ch4::set4T9(c); return Drawn{c.t9M, c.t9N, c.t9R}; }},
-        {28, [] { Paper z; zh::setzhT28(z); const auto& t = z.zhT28; return Drawn{t.lambda[0], t.lambda[1], t.lambda[2], t.a, t.b, t.variant}; },
+        {28, [] { Paper z; zh::bank(28).draw(z); const auto& t = z.zhT28; return Drawn{t.lambda[0], t.lambda[1], t.lambda[2], t.a, t.b, t.variant}; },
          [] { ch5::Paper c; ch5::setT8(c); const auto& t = c.t8; return Drawn{t.lambda[0], t.lambda[1], t.lambda[2], t.a, t.b, t.variant}; }},
-        {29, [] { Paper z; zh::setzhT29(z); return Drawn(z.zhT29.begin(), z.zhT29.end()); },
+        {29, [] { Paper z; zh::bank(29).draw(z); return Drawn(z.zhT29.begin(), z.zhT29.end()); },
          [] { ch5::Paper c; ch5::setT10(c); return Drawn(c.t10.begin(), c.t10.end()); }},
     };
     expectTheChapterDraws(pairs);
@@ -75,21 +75,21 @@ using Fill22to29Scripted = scripted::Draws<7>;
 
 // 22 (Z11): a second row equal to the first is drawn again.
 TEST_F(Fill22to29Scripted, Problem22DrawsTheReceivingRowAgainWhileItIsTheFirst) {
-    const Paper p = run(zh::setzhT22, {u(3, 9, 1), u(6, 9, 1), u(3, 9, 1), u(5, 9, 1), u(2, 9, 1), u(7, 9, 1),
+    const Paper p = run(zh::bank(22).draw, {u(3, 9, 1), u(6, 9, 1), u(3, 9, 1), u(5, 9, 1), u(2, 9, 1), u(7, 9, 1),
                                        u(4, 5, 2), 0.9, 0.2});
     EXPECT_EQ(captions(p, "LabzhT22", 0, 5), (Strings{"4", "3", "-6", "5", "第 2 列乘以 7"}));
     EXPECT_EQ(p.caption("LabzhT22Jd"), "4");
-    const Paper swap = run(zh::setzhT22, {u(1, 9, 1), u(1, 9, 1), u(9, 9, 1), u(8, 9, 1), u(8, 9, 1), u(2, 5, 2),
+    const Paper swap = run(zh::bank(22).draw, {u(1, 9, 1), u(1, 9, 1), u(9, 9, 1), u(8, 9, 1), u(8, 9, 1), u(2, 5, 2),
                                           0.5, 0.5});
     EXPECT_EQ(captions(swap, "LabzhT22", 0, 5), (Strings{"2", "1", "1", "9", "交换第 8 列和第 8 列"}));
     EXPECT_EQ(swap.caption("LabzhT22Jd"), "2");
 }
 
 TEST_F(Fill22to29Scripted, Problems23And24ShowTheirVariant) {
-    const Paper homogeneous = run(zh::setzhT23, {0.3});
+    const Paper homogeneous = run(zh::bank(23).draw, {0.3});
     EXPECT_EQ(captions(homogeneous, "LabzhT23", 0, 2), (Strings{"x = 0", "有非零解"}));
     EXPECT_EQ(homogeneous.caption("LabzhT23Jd"), "R(A)<n");
-    const Paper solvable = run(zh::setzhT23, {0.5});
+    const Paper solvable = run(zh::bank(23).draw, {0.5});
     EXPECT_EQ(captions(solvable, "LabzhT23", 0, 2), (Strings{"x = b", "有解"}));
     EXPECT_EQ(solvable.caption("LabzhT23Jd"), "R(A)=R(A,b),r(A)=r(A,b),r(A,b)=r(A),R(A,b)=R(A)");
 
@@ -100,7 +100,7 @@ TEST_F(Fill22to29Scripted, Problems23And24ShowTheirVariant) {
     } kinds[] = {{2, 9, 1, "R(A , B) ≤ ", "11"}, {5, 3, 2, "R(A + B) ≤ ", "8"}, {4, 4, 3, "R(A B) ≤ ", "4"},
                  {9, 2, 3, "R(A B) ≤ ", "2"}};
     for (const auto& c : kinds) {
-        const Paper p = run(zh::setzhT24, {u(c.a, 8, 2), u(c.b, 8, 2), u(c.kind, 3, 1)});
+        const Paper p = run(zh::bank(24).draw, {u(c.a, 8, 2), u(c.b, 8, 2), u(c.kind, 3, 1)});
         EXPECT_EQ(captions(p, "LabzhT24", 0, 3), (Strings{std::to_string(c.a), std::to_string(c.b), c.relation}));
         EXPECT_EQ(p.caption("LabzhT24Jd"), c.key);
     }
@@ -113,7 +113,7 @@ TEST_F(Fill22to29Scripted, Problem25RedrawsASingularMinorAndShowsItsDeterminant)
                                           one};
     const std::vector<double> drawn = {u(1, 8, 1), u(2, 8, 1), u(3, 8, 1), u(4, 8, 1), u(5, 8, 1), u(6, 8, 1), one,
                                        one};
-    const Paper p = run(zh::setzhT25, scripted::operator+(singular, drawn));
+    const Paper p = run(zh::bank(25).draw, scripted::operator+(singular, drawn));
     EXPECT_EQ(captions(p, "LabzhT25", 0, 9), (Strings{"1", "2", "3", "4", "5", "6", "a", "-3", "-3"}));
     EXPECT_EQ(captions(p, "LabzhT25Jd", 0, 2), (Strings{"-3", "-3a-9"}));
 }
@@ -122,14 +122,14 @@ TEST_F(Fill22to29Scripted, Problem25RedrawsASingularMinorAndShowsItsDeterminant)
 TEST_F(Fill22to29Scripted, Problem26RedrawsDependentSolutions) {
     std::vector<double> draws(12, u(0, 9, -4));
     for (int v : {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0}) draws.push_back(u(v, 9, -4));  // row by row
-    const Paper p = run(zh::setzhT26, draws);
+    const Paper p = run(zh::bank(26).draw, draws);
     EXPECT_EQ(captions(p, "LabzhT26", 0, 12), (Strings{"1", "0", "0", "0", "0", "1", "0", "0", "0", "0", "1", "0"}));
     EXPECT_EQ(captions(p, "LabzhT26Jd", 0, 12),
               (Strings{"1", "-1", "0", "0", "0", "1", "-1", "0", "0", "0", "1", "0"}));
 }
 
 TEST_F(Fill22to29Scripted, Problem27OfTwoRowsHasRankTwo) {
-    const Paper p = run(zh::setzhT27, {u(2, 8, 2), u(7, 7, 3), 0.9});
+    const Paper p = run(zh::bank(27).draw, {u(2, 8, 2), u(7, 7, 3), 0.9});
     EXPECT_EQ(captions(p, "LabzhT27", 0, 2), (Strings{"2*7", "2"}));
     EXPECT_EQ(p.caption("LabzhT27Jd"), "5");
 }
@@ -137,16 +137,16 @@ TEST_F(Fill22to29Scripted, Problem27OfTwoRowsHasRankTwo) {
 // 28 (Z14): the largest key, 109^3, exact; the A^-1 variant draws a again.
 TEST_F(Fill22to29Scripted, Problem28KeysExactlyInEveryVariant) {
     const double four = u(4, 9, -4), nine = u(9, 19, -9);
-    const Paper cube = run(zh::setzhT28, {four, four, four, nine, nine, u(1, 3, 1)});
+    const Paper cube = run(zh::bank(28).draw, {four, four, four, nine, nine, u(1, 3, 1)});
     EXPECT_EQ(captions(cube, "LabzhT28", 0, 4), (Strings{"4,4,4", "3", "+9", "+9"}));
     EXPECT_EQ(captions(cube, "LabzhT28Jd", 0, 4), (Strings{"1295029", "109", "109", "109"}));
     // 1/l + l - 1 at 2, -1, 3: 3/2, -3, 7/3.
-    const Paper inverse = run(zh::setzhT28, {u(2, 9, -4), u(-1, 9, -4), u(3, 9, -4), u(5, 19, -9), u(-1, 19, -9),
+    const Paper inverse = run(zh::bank(28).draw, {u(2, 9, -4), u(-1, 9, -4), u(3, 9, -4), u(5, 19, -9), u(-1, 19, -9),
                                              u(2, 3, 1), u(1, 5, 1)});
     EXPECT_EQ(captions(inverse, "LabzhT28", 0, 4), (Strings{"2,-1,3", "-1", "+1", "-"}));
     EXPECT_EQ(captions(inverse, "LabzhT28Jd", 0, 4), (Strings{"-21/2", "3/2", "-3", "7/3"}));
     // -6/l + l - 5 at -1, 2, 3: 0, -6, -4.
-    const Paper adjugate = run(zh::setzhT28, {u(-1, 9, -4), u(2, 9, -4), u(3, 9, -4), u(1, 19, -9), u(-5, 19, -9),
+    const Paper adjugate = run(zh::bank(28).draw, {u(-1, 9, -4), u(2, 9, -4), u(3, 9, -4), u(1, 19, -9), u(-5, 19, -9),
                                               u(3, 3, 1)});
     EXPECT_EQ(captions(adjugate, "LabzhT28", 0, 4), (Strings{"-1,2,3", "*", "+", "-5"}));
     EXPECT_EQ(captions(adjugate, "LabzhT28Jd", 0, 4), (Strings{"0", "0", "-6", "-4"}));
@@ -155,7 +155,7 @@ TEST_F(Fill22to29Scripted, Problem28KeysExactlyInEveryVariant) {
 // 29: d1 = -d2 makes c = 0 and is drawn again.
 TEST_F(Fill22to29Scripted, Problem29RedrawsAZeroCoefficient) {
     const double one = u(1, 13, -6);
-    const Paper p = run(zh::setzhT29, {one, u(-1, 13, -6), one, one});
+    const Paper p = run(zh::bank(29).draw, {one, u(-1, 13, -6), one, one});
     EXPECT_EQ(captions(p, "LabzhT29", 0, 6), (Strings{"5", "+5", " + c", "+8", "-4", "+4"}));
     EXPECT_EQ(captions(p, "LabzhT29Jd", 0, 10), (Strings{"8", "5", "4", "-2", "4", "5", "2", "-2", "2", "8"}));
 }
@@ -204,7 +204,7 @@ TEST(Fill22to29Rules, Problem23HomogeneousTakesOnlyItsForm) {
                                                   {"R(A)<m", false}, {"R(A)=R(A,b)", false}};
     for (const auto& [typed, right] : cases) {
         ans::Score s;
-        EXPECT_EQ(zh::SetzhT23score(p, {{box(26), typed}}, s), right ? 6 : 0) << typed;
+        EXPECT_EQ(zh::bank(23).score(p, {{box(26), typed}}, s), right ? 6 : 0) << typed;
     }
 }
 
@@ -215,7 +215,7 @@ TEST(Fill22to29Rules, Problem28FractionsAreTypedReduced) {
         {"-21/2", true}, {"21/-2", false}, {"-42/4", false}, {"-10.5", false}, {"-21 / 2", false}};
     for (const auto& [typed, right] : cases) {
         ans::Score s;
-        EXPECT_EQ(zh::SetzhT28score(p, {{box(42), typed}}, s), right ? 6 : 0) << typed;
+        EXPECT_EQ(zh::bank(28).score(p, {{box(42), typed}}, s), right ? 6 : 0) << typed;
     }
 }
 
@@ -252,7 +252,7 @@ TEST(Fill22to29Rules, Problem26WeighsChapterFoursVerdicts) {
             a[box(37 + i)] = c.eta[i];
         }
         ans::Score s;
-        EXPECT_EQ(zh::SetzhT26score(p, a, s), 2 * (c.verdicts[0] + c.verdicts[1] + c.verdicts[2])) << c.what;
+        EXPECT_EQ(zh::bank(26).score(p, a, s), 2 * (c.verdicts[0] + c.verdicts[1] + c.verdicts[2])) << c.what;
         for (int i = 29; i <= 40; ++i) EXPECT_EQ(s.right(box(i)), c.verdicts[(i - 29) / 4]) << c.what << " box " << i;
     }
 }
@@ -290,7 +290,7 @@ TEST(Fill22to29Inputs, EachWindowGetsItsChaptersTypeWithTheBankNumbers) {
     EXPECT_EQ(t8.lambda, (std::array<int, 3>{1, 2, 2}));
     EXPECT_EQ((std::array<int, 3>{t8.a, t8.b, t8.variant}), (std::array<int, 3>{-2, 1, 1}));
     EXPECT_EQ(std::any_cast<ch5::T10Input>(zh::solutionInput(p, "Frm5T10")).d, (std::array<int, 2>{1, 1}));
-    for (int k : {21, 30}) EXPECT_FALSE(zh::input22to29(p, k).has_value()) << k;
+    for (int k : {21, 30}) EXPECT_FALSE(zh::fillin22to29::input(p, k).has_value()) << k;
 }
 
 }  // namespace

@@ -116,6 +116,45 @@ TEST(PaperBank, BoxesCoverEveryAnswerBoxOnceInBankOrder) {
     EXPECT_EQ(next, zh::kBoxes + 1);
 }
 
+// The bank as its design lists it, written out here by hand: pool,
+// knowledge area, points, answer boxes and solution window of each problem.
+// The program's table must agree row by row; a printer of that same table
+// could not tell.
+TEST(PaperBank, EveryRowAsTheDesignListsIt) {
+    const struct {
+        int pool, area, points, first, last;
+        const char* window;
+    } design[kProblems + 1] = {
+        {},
+        {1, 1, 4, 1, 1, "Form3"},          {1, 5, 4, 2, 2, "Form4"},          {2, 2, 4, 3, 3, "Frm2T3"},
+        {2, 2, 4, 4, 4, "Frm2T4"},         {3, 3, 4, 5, 5, "Frm3T2"},         {3, 3, 4, 6, 6, "Frm3T4"},
+        {3, 5, 4, 7, 7, "Frm3T5"},         {4, 4, 4, 8, 8, "Frm4T1"},         {4, 4, 4, 9, 9, "Frm4T2"},
+        {4, 5, 4, 10, 10, "Frm4T4"},       {4, 4, 4, 11, 11, "Frm4T5"},       {5, 6, 4, 12, 12, "Frm5T1"},
+        {5, 6, 4, 13, 13, "Frm5T2"},       {5, 6, 4, 14, 14, "Frm5T3"},       {5, 6, 4, 15, 15, "Frm5T4"},
+        {5, 6, 4, 16, 16, "Frm5T5"},       {6, 1, 6, 17, 17, "Form6"},        {6, 1, 6, 18, 18, "Form8"},
+        {6, 1, 6, 19, 19, "Frm1T10"},      {7, 2, 6, 20, 20, "Frm2T7"},       {7, 2, 6, 21, 24, "Frm2T9"},
+        {8, 3, 6, 25, 25, "Frm3T6"},       {8, 5, 6, 26, 26, "Frm3T7"},       {8, 3, 6, 27, 27, "Frm3T9"},
+        {9, 4, 6, 28, 28, "Frm4T7"},       {9, 5, 6, 29, 40, "Frm4T8"},       {9, 4, 6, 41, 41, "Frm4T9"},
+        {10, 6, 6, 42, 42, "Frm5T8"},      {10, 6, 6, 43, 43, "Frm5T10"},     {11, 1, 10, 44, 44, "Form10"},
+        {12, 2, 10, 45, 53, "Frm2T12"},    {12, 2, 10, 54, 62, "Frm2T13"},    {12, 2, 10, 63, 64, "Frm2T14"},
+        {13, 3, 10, 65, 76, "Frm3T11"},    {13, 3, 10, 77, 77, "Frm3T12"},    {13, 3, 10, 78, 83, "Frm3T14"},
+        {13, 5, 10, 84, 95, "Frm3T15"},    {14, 4, 10, 96, 127, "Frm4T11"},   {14, 5, 10, 128, 144, "Frm4T12"},
+        {14, 4, 10, 145, 147, "Frm4T13"},  {15, 6, 10, 148, 159, "Frm5T11"},  {15, 6, 10, 160, 161, "Frm5T12"},
+        {15, 6, 10, 162, 173, "Frm5T13"},  {15, 6, 10, 174, 182, "Frm5T14"},  {15, 6, 10, 183, 183, "Frm5T15"},
+        {14, 4, 10, 184, 186, "Frmzht46"},
+    };
+    for (int k = 1; k <= kProblems; ++k) {
+        const zh::BankProblem& b = zh::bank(k);
+        const auto& d = design[k];
+        EXPECT_EQ(b.pool, d.pool) << "problem " << k;
+        EXPECT_EQ(b.area, d.area) << "problem " << k;
+        EXPECT_EQ(b.points, d.points) << "problem " << k;
+        EXPECT_EQ(b.firstBox, d.first) << "problem " << k;
+        EXPECT_EQ(b.lastBox, d.last) << "problem " << k;
+        EXPECT_STREQ(b.window, d.window) << "problem " << k;
+    }
+}
+
 // A student who types every key earns 100 with every area full; an empty
 // paper earns nothing; each drawn problem answered wrong in turn loses
 // exactly its points, from its own area; undrawn problems are never scored.

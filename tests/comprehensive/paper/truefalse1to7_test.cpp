@@ -28,10 +28,10 @@ constexpr double kBelowHalf = 0.25, kAboveHalf = 0.75;
 struct Bank1to7 : scripted::Draws<7> {};
 
 TEST_F(Bank1to7, Problem1SubscriptsAndKey) {
-    Paper same = run(zh::setzhT1, {u(2, 3, 1), u(2, 3, 1)});
+    Paper same = run(zh::bank(1).draw, {u(2, 3, 1), u(2, 3, 1)});
     EXPECT_EQ(captions(same, "LabzhT1", 0, 6), (Strings{"21", "21", "22", "22", "23", "23"}));
     EXPECT_EQ(same.caption("LabzhT1Jd"), "1");
-    Paper other = run(zh::setzhT1, {u(1, 3, 1), u(3, 3, 1)});
+    Paper other = run(zh::bank(1).draw, {u(1, 3, 1), u(3, 3, 1)});
     EXPECT_EQ(captions(other, "LabzhT1", 0, 6), (Strings{"11", "31", "12", "32", "13", "33"}));
     EXPECT_EQ(other.caption("LabzhT1Jd"), "0");
     // Form3 is handed the two rows the subscripts show.
@@ -48,7 +48,7 @@ std::vector<double> coefficients(const std::vector<int>& c) {
 
 TEST_F(Bank1to7, Problem2DependentThirdEquation) {
     // (3, -2, 4) and (1, 1, 0): the third equation becomes 2·first - 3·second.
-    Paper p = run(zh::setzhT2, coefficients({3, -2, 4, 1, 1, 0, 5, 5, 5}) + std::vector<double>{kAboveHalf});
+    Paper p = run(zh::bank(2).draw, coefficients({3, -2, 4, 1, 1, 0, 5, 5, 5}) + std::vector<double>{kAboveHalf});
     EXPECT_EQ(captions(p, "labzhT2", 0, 3), (Strings{"3x-2y+4z = 0", "x+ y  = 0", "3x-7y+8z = 0"}));
     EXPECT_EQ(p.caption("LabzhT2Jd"), "1");
     // Form4 is handed the coefficients, column 4 zero.
@@ -57,10 +57,10 @@ TEST_F(Bank1to7, Problem2DependentThirdEquation) {
 }
 
 TEST_F(Bank1to7, Problem2IndependentAndEmptyEquations) {
-    Paper p = run(zh::setzhT2, coefficients({1, 0, 0, 0, 1, 0, 0, 0, 0}) + std::vector<double>{kBelowHalf});
+    Paper p = run(zh::bank(2).draw, coefficients({1, 0, 0, 0, 1, 0, 0, 0, 0}) + std::vector<double>{kBelowHalf});
     EXPECT_EQ(captions(p, "labzhT2", 0, 3), (Strings{"x    = 0", " y  = 0", "= 0"}));
     EXPECT_EQ(p.caption("LabzhT2Jd"), "1");  // a zero equation leaves a free variable
-    Paper q = run(zh::setzhT2, coefficients({1, 0, 0, 0, 1, 0, 0, 0, 2}) + std::vector<double>{kBelowHalf});
+    Paper q = run(zh::bank(2).draw, coefficients({1, 0, 0, 0, 1, 0, 0, 0, 2}) + std::vector<double>{kBelowHalf});
     EXPECT_EQ(q.caption("LabzhT2Jd"), "0");
 }
 
@@ -72,7 +72,7 @@ TEST(Bank2Draw, IsChapter1Problem4sDraw) {
         ch1::setT4(chapter);
         rnd::seed(seed);
         Paper bank;
-        zh::setzhT2(bank);
+        zh::bank(2).draw(bank);
         EXPECT_EQ(bank.t2Coef, chapter.t4Coef) << "seed " << seed;
         EXPECT_EQ(captions(bank, "labzhT2", 0, 3),
                   (Strings{chapter.caption("Label38"), chapter.caption("Label39"), chapter.caption("Label40")}));
@@ -82,7 +82,7 @@ TEST(Bank2Draw, IsChapter1Problem4sDraw) {
 TEST_F(Bank1to7, Problem3OrderAndSuperscript) {
     for (double sup : {kAboveHalf, kBelowHalf})
         for (double order : {kAboveHalf, kBelowHalf}) {
-            Paper p = run(zh::setzhT3, {sup, order});
+            Paper p = run(zh::bank(3).draw, {sup, order});
             const std::string e = sup > 0.5 ? "-1" : "T";
             const bool bFirst = order <= 0.5;
             EXPECT_EQ(captions(p, "LabzhT3", 0, 5),
@@ -96,14 +96,14 @@ TEST_F(Bank1to7, Problem4Sizes) {
     auto sides = [](int d1, int d3) {
         return std::vector<double>{u(d1, 7, 2), u(8, 7, 2), u(d3, 7, 2), u(2, 7, 2)};
     };
-    Paper inner = run(zh::setzhT4, sides(3, 5) + std::vector<double>{kBelowHalf});
+    Paper inner = run(zh::bank(4).draw, sides(3, 5) + std::vector<double>{kBelowHalf});
     EXPECT_EQ(captions(inner, "LabzhT4", 0, 2), (Strings{"3*5", "5*3"}));
     EXPECT_EQ(inner.caption("LabzhT4Jd"), "0");
-    Paper square = run(zh::setzhT4, sides(4, 7) + std::vector<double>{kAboveHalf});
+    Paper square = run(zh::bank(4).draw, sides(4, 7) + std::vector<double>{kAboveHalf});
     EXPECT_EQ(captions(square, "LabzhT4", 0, 2), (Strings{"4*4", "4*4"}));
     EXPECT_EQ(square.caption("LabzhT4Jd"), "1");
     // Equal sides by chance are square too.
-    Paper chance = run(zh::setzhT4, sides(6, 6) + std::vector<double>{kBelowHalf});
+    Paper chance = run(zh::bank(4).draw, sides(6, 6) + std::vector<double>{kBelowHalf});
     EXPECT_EQ(chance.caption("LabzhT4Jd"), "1");
     EXPECT_EQ(inputOf<ch2::T4Input>(inner, "Frm2T4").shape, (std::array<int, 4>{3, 5, 5, 3}));
 }
@@ -111,7 +111,7 @@ TEST_F(Bank1to7, Problem4Sizes) {
 TEST_F(Bank1to7, Problem5EveryStatementWithItsKey) {
     const std::string truth = "011010110011010";  // statements 1..15
     for (int m = 1; m <= zh::kT5Statements; ++m) {
-        Paper p = run(zh::setzhT5, {u(m, 15, 1)});
+        Paper p = run(zh::bank(5).draw, {u(m, 15, 1)});
         const std::string key(1, truth[static_cast<std::size_t>(m - 1)]);
         EXPECT_EQ(p.caption("LabT3202(0)"), zh::t5Statement(m));
         EXPECT_EQ(p.caption("LabzhT5Jd(0)"), key) << m;
@@ -132,7 +132,7 @@ TEST_F(Bank1to7, Problem6OrderThresholdsAreTheBanksOwn) {
     // Rank 3 of a 4*6 matrix. Chapter 3 keeps the rank up to 0.668.
     const Case cases[] = {{0.0, 2}, {0.3329, 2}, {0.333, 3}, {0.667, 3}, {0.6671, 4}, {0.6679, 4}, {0.9999, 4}};
     for (const Case& c : cases) {
-        Paper p = run(zh::setzhT6, {u(4, 6, 4), u(6, 6, 4), u(3, 2, 2), c.u});
+        Paper p = run(zh::bank(6).draw, {u(4, 6, 4), u(6, 6, 4), u(3, 2, 2), c.u});
         EXPECT_EQ(captions(p, "LabzhT6", 0, 3), (Strings{"4*6", "3", std::to_string(c.order)})) << c.u;
         EXPECT_EQ(p.caption("LabzhT6Jd"), c.order == 4 ? "1" : "0") << c.u;
         const auto in = inputOf<ch3::T4Input>(p, "Frm3T4");
@@ -144,7 +144,7 @@ TEST_F(Bank1to7, Problem6OrderThresholdsAreTheBanksOwn) {
 
 TEST_F(Bank1to7, Problem6RankStaysBelowTheShorterSide) {
     for (double r : {0.0, 0.9999}) {
-        Paper p = run(zh::setzhT6, {u(9, 6, 4), u(5, 6, 4), r, 0.5});
+        Paper p = run(zh::bank(6).draw, {u(9, 6, 4), u(5, 6, 4), r, 0.5});
         EXPECT_EQ(p.caption("LabzhT6(0)"), "9*5");
         EXPECT_EQ(p.caption("LabzhT6(1)"), r < 0.5 ? "2" : "4");
     }
@@ -153,7 +153,7 @@ TEST_F(Bank1to7, Problem6RankStaysBelowTheShorterSide) {
 TEST_F(Bank1to7, Problem7Relations) {
     const char* shown[] = {" = 3", " < 3", " > 3"};
     for (int v = 1; v <= 3; ++v) {
-        Paper p = run(zh::setzhT7, {u(5, 8, 2), u(3, 8, 2), u(v, 3, 1)});
+        Paper p = run(zh::bank(7).draw, {u(5, 8, 2), u(3, 8, 2), u(v, 3, 1)});
         EXPECT_EQ(captions(p, "LabzhT7", 0, 2), (Strings{"5*3", shown[v - 1]}));
         EXPECT_EQ(p.caption("LabzhT7Jd"), v == 2 ? "1" : "0");
         EXPECT_EQ(inputOf<ch3::T5Input>(p, "Frm3T5").relation, v);

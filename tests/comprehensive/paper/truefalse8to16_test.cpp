@@ -39,14 +39,14 @@ struct StatementProblem {
 
 const std::vector<StatementProblem>& statementProblems() {
     static const std::vector<StatementProblem> problems = {
-        {8, zh::setzhT8, {"LabzhT8(0)"}, 9, {1, 4, 7}, "Frm4T1"},
-        {9, zh::setzhT9, {"LabzhT9(0)", "LabzhT9(1)"}, 11, {1, 4, 5, 6, 9, 11}, "Frm4T2"},
-        {10, zh::setzhT10, {"LabzhT10(0)", "LabzhT10(1)"}, 9, {3, 5, 7, 8, 9}, "Frm4T4"},
-        {12, zh::setzhT12, {"LabzhT12"}, 9, {1, 3, 4, 5, 6, 8}, "Frm5T1"},
-        {13, zh::setzhT13, {"LabzhT13"}, 12, {1, 3, 5, 7, 9, 11, 12}, "Frm5T2"},
-        {14, zh::setzhT14, {"LabzhT14"}, 12, {2, 4, 5, 7, 8, 11, 12}, "Frm5T3"},
-        {15, zh::setzhT15, {"LabzhT15"}, 12, {1, 2, 3, 4, 5, 7, 9, 11, 12}, "Frm5T4"},
-        {16, zh::setzhT16, {"LabzhT16"}, 13, {1, 4, 5, 8, 12, 13}, "Frm5T5"},
+        {8, zh::bank(8).draw, {"LabzhT8(0)"}, 9, {1, 4, 7}, "Frm4T1"},
+        {9, zh::bank(9).draw, {"LabzhT9(0)", "LabzhT9(1)"}, 11, {1, 4, 5, 6, 9, 11}, "Frm4T2"},
+        {10, zh::bank(10).draw, {"LabzhT10(0)", "LabzhT10(1)"}, 9, {3, 5, 7, 8, 9}, "Frm4T4"},
+        {12, zh::bank(12).draw, {"LabzhT12"}, 9, {1, 3, 4, 5, 6, 8}, "Frm5T1"},
+        {13, zh::bank(13).draw, {"LabzhT13"}, 12, {1, 3, 5, 7, 9, 11, 12}, "Frm5T2"},
+        {14, zh::bank(14).draw, {"LabzhT14"}, 12, {2, 4, 5, 7, 8, 11, 12}, "Frm5T3"},
+        {15, zh::bank(15).draw, {"LabzhT15"}, 12, {1, 2, 3, 4, 5, 7, 9, 11, 12}, "Frm5T4"},
+        {16, zh::bank(16).draw, {"LabzhT16"}, 13, {1, 4, 5, 8, 12, 13}, "Frm5T5"},
     };
     return problems;
 }
@@ -107,17 +107,17 @@ TEST_F(ZhTrueFalse8to16, StatementsAsTheSheetWritesThem) {
     };
     // Blanks, signs and the ideographic blank after 则 as written.
     const Case cases[] = {
-        {8, zh::setzhT8, 9, 7, "LabzhT8(0)", "线性无关，则 A 中一定不含零向量", "1"},
-        {8, zh::setzhT8, 9, 9, "LabzhT8(0)", "线性相关，则 A 中一定不含零向量", "0"},
-        {9, zh::setzhT9, 11, 10, "LabzhT9(0)", "当 m > n 时，向量组 A 一定", "0"},
-        {9, zh::setzhT9, 11, 10, "LabzhT9(1)", "线性无关", "0"},
-        {10, zh::setzhT10, 9, 8, "LabzhT10(1)", "v 是 Ax = b 的特解，u + v 是 Ax = b 的通解", "1"},
-        {12, zh::setzhT12, 9, 9, "LabzhT12", "n 维向量空间中，正交向量组中向量的个数可以是任意个", "0"},
-        {13, zh::setzhT13, 12, 12, "LabzhT13", "设 y = Ax，且 A 是正交矩阵，则 ||y|| = ||x||", "1"},
-        {14, zh::setzhT14, 12, 10, "LabzhT14",
+        {8, zh::bank(8).draw, 9, 7, "LabzhT8(0)", "线性无关，则 A 中一定不含零向量", "1"},
+        {8, zh::bank(8).draw, 9, 9, "LabzhT8(0)", "线性相关，则 A 中一定不含零向量", "0"},
+        {9, zh::bank(9).draw, 11, 10, "LabzhT9(0)", "当 m > n 时，向量组 A 一定", "0"},
+        {9, zh::bank(9).draw, 11, 10, "LabzhT9(1)", "线性无关", "0"},
+        {10, zh::bank(10).draw, 9, 8, "LabzhT10(1)", "v 是 Ax = b 的特解，u + v 是 Ax = b 的通解", "1"},
+        {12, zh::bank(12).draw, 9, 9, "LabzhT12", "n 维向量空间中，正交向量组中向量的个数可以是任意个", "0"},
+        {13, zh::bank(13).draw, 12, 12, "LabzhT13", "设 y = Ax，且 A 是正交矩阵，则 ||y|| = ||x||", "1"},
+        {14, zh::bank(14).draw, 12, 10, "LabzhT14",
          "设a,b是 A 的对应于不同特征值的特征向量，则当 k≠0且l≠0 时，ka+lb 必是 A 的特征向量", "0"},
-        {15, zh::setzhT15, 12, 4, "LabzhT15", "若 A 与 B 相似，则\xE3\x80\x80|A - rE| = |B - rE|", "1"},
-        {16, zh::setzhT16, 13, 10, "LabzhT16", "A 是 n 阶正定矩阵的充分必要条件是它的负惯性指数等于零", "0"},
+        {15, zh::bank(15).draw, 12, 4, "LabzhT15", "若 A 与 B 相似，则\xE3\x80\x80|A - rE| = |B - rE|", "1"},
+        {16, zh::bank(16).draw, 13, 10, "LabzhT16", "A 是 n 阶正定矩阵的充分必要条件是它的负惯性指数等于零", "0"},
     };
     for (const Case& c : cases) {
         const Paper p = run(c.set, {u(c.m, c.size, 1)});
@@ -154,7 +154,7 @@ TEST_F(ZhTrueFalse8to16, Problem11VectorsAndKey) {
         {first(0.3) + entries({1, 2, 3, -1, 0, 1, 0, 2, 4}), {"1", "2", "3", "-1", "0", "1", "0", "2", "4"}, "0"},
     };
     for (const Case& c : cases) {
-        const Paper p = run(zh::setzhT11, c.draws);
+        const Paper p = run(zh::bank(11).draw, c.draws);
         EXPECT_EQ(captions(p, "LabzhT11", 1, 9), c.shown);
         EXPECT_EQ(p.caption("LabzhT11Jd"), c.key);
         EXPECT_EQ(p.keyAnswers().at(box(11)), c.key);
@@ -174,9 +174,9 @@ TEST_F(ZhTrueFalse8to16, TheBankDrawsAsTheChapterProblemOnTheSameNumbers) {
         void (*chapter4)(ch4::Paper&);
         void (*chapter5)(ch5::Paper&);
         int k;
-    } pairs[] = {{zh::setzhT8, ch4::set4T1, nullptr, 8},   {zh::setzhT9, ch4::set4T2, nullptr, 9},
-                 {zh::setzhT10, ch4::set4T4, nullptr, 10}, {zh::setzhT11, ch4::set4T5, nullptr, 11},
-                 {zh::setzhT12, nullptr, ch5::setT1, 12},  {zh::setzhT16, nullptr, ch5::SetT5, 16}};
+    } pairs[] = {{zh::bank(8).draw, ch4::set4T1, nullptr, 8},   {zh::bank(9).draw, ch4::set4T2, nullptr, 9},
+                 {zh::bank(10).draw, ch4::set4T4, nullptr, 10}, {zh::bank(11).draw, ch4::set4T5, nullptr, 11},
+                 {zh::bank(12).draw, nullptr, ch5::setT1, 12},  {zh::bank(16).draw, nullptr, ch5::SetT5, 16}};
     for (std::uint64_t seed = 1; seed <= 60; ++seed)
         for (const auto& pr : pairs) {
             rnd::seed(seed);
