@@ -3,8 +3,9 @@
 namespace ch1 {
 void registerForms() {
   registerTestWindow();
-  registerSolutionForms();
-  registerComputationSolutionForms();
-  registerReportForms();
+  registerSolutions1to5();
+  registerSolutions6to10();
+  registerSolutions11to15();
+  registerReport();
 }
 }  // namespace ch1

@@ -1,6 +1,6 @@
 #include "chapter1/form/form0.h"
 
-#include "chapter1/form/sheet.h"
+#include "chapter1/chapter1.h"
 #include "platform/form.h"
 #include "platform/twips.h"
 
@@ -29,37 +29,27 @@ shell::TestFrameConfig Form0::frameConfig() {
   return s;
 }
 
-const std::vector<Form0::Solution>& Form0::solutions() {
-  static const std::vector<Solution> s = {
-      {"Command5", "Form1"},   {"Command6", "Form2"},    {"Command7", "Form3"},    {"Command8", "Form4"},
-      {"Command9", "Form5"},   {"Command4", "Form6"},    {"Command10", "Form7"},   {"Command11", "Form8"},
-      {"Command12", "Form9"},  {"Command16", "Frm1T10"}, {"Command3", "Form10"},   {"Command13", "Form11"},
-      {"Command14", "Form12"}, {"Command17", "Frm1T14"}, {"Command18", "Frm1T15"},
-  };
-  return s;
-}
-
 // The sheet's spacing is the sheet kit's (shell::kAfterHeading, ...): its top
 // stays clear of the header band even at the scroll bar's minimum (the sheet
 // then starts 300 twips under the header).
 Form0::Form0() : PaperWindow(frameConfig()) {
-  sheet::problems1to5(sheet());
-  sheet::problems6to10(sheet());
-  sheet::problems11to15(sheet());
-  sheet::problems16to18(sheet(), [this] { sheet().showPicture(QStringLiteral("PictureJHT"), paper_->picture); });
+  buildProblems1to5();
+  buildProblems6to10();
+  buildProblems11to15();
+  buildProblems16to18();
 }
 
 Form0::~Form0() = default;
 
-void sheet::solution(shell::Sheet& s, const char* button) {
-  const QString name = QString::fromLatin1(button);
-  for (const Form0::Solution& k : Form0::solutions())
-    if (k.button == name) s.solution(name, k.window);
+void solution(shell::Sheet& s, const char* button, int problem) {
+  s.solution(QString::fromLatin1(button), QString::fromStdString(ch1::problem(problem).window));
 }
 
 void Form0::loadSheet() {
   // Out of reach under the cover until a paper is generated.
   setSolutionButtons(true, false);
 }
+
+void registerTestWindow() { vb::registerFormClass<Form0>(QStringLiteral("Form0")); }
 
 }  // namespace ch1

@@ -1,8 +1,9 @@
 #pragma once
 // Form0: the chapter-1 test window. The shared test frame gives the header,
 // cover, clock, scroll bar, the sheet kit and the generate/submit flow; this
-// window describes its sheet of 18 problems section by section (sheet.h), fills
-// it from a generated paper and hands the answers to the paper's scorer.
+// window describes its sheet of 18 problems section by section, each in a
+// file of its own (sheet1to5.cpp, ...), fills it from a generated paper and
+// hands the answers to the paper's scorer.
 #include <memory>
 #include <vector>
 
@@ -25,15 +26,23 @@ class Form0 : public PaperWindow {
   // Names and numbers that set this window apart from the other tests.
   static shell::TestFrameConfig frameConfig();
 
-  // Solution buttons and the windows they open, in problem order.
-  struct Solution {
-    QString button;
-    QString window;
-  };
-  static const std::vector<Solution>& solutions();
-
  protected:
   void loadSheet() override;
+
+ private:
+  // The sections of the sheet.
+  void buildProblems1to5();
+  void buildProblems6to10();
+  void buildProblems11to15();
+  void buildProblems16to18();
 };
+
+// "解　答" of problem k on the sheet, named `button` as the design names it:
+// it opens the problem's solution window.
+void solution(shell::Sheet& s, const char* button, int problem);
+
+using shell::kAfterHeading;
+using shell::kProblemGap;
+using shell::kSectionGap;
 
 }  // namespace ch1

@@ -1,8 +1,13 @@
 // Section 三 of the sheet: the computation problems 11 to 15.
-#include "chapter1/form/sheet.h"
+#include "chapter1/form/form0.h"
+#include "chapter1/window_text.h"
 #include "chapters/names.h"
 
-namespace ch1::sheet {
+namespace ch1 {
+namespace sheet11to15 {
+namespace {
+
+using Align = shell::Sheet::Align;
 
 // 11. A 4th-order determinant.
 void problem11(shell::Sheet& s) {
@@ -11,7 +16,7 @@ void problem11(shell::Sheet& s) {
   s.grid(QString(), 4, 4, true, elements("Label7", 0, 16));
   s.text(QStringLiteral("="));
   s.answer(QStringLiteral("Text1"), 1215);
-  solution(s, "Command3");
+  solution(s, "Command3", 11);
 }
 
 // 12. A system by Cramer's rule.
@@ -26,7 +31,7 @@ void problem12(shell::Sheet& s) {
   s.answer(QStringLiteral("Text15"), 1095);
   s.text(QStringLiteral("z ="), QStringLiteral("Label93"));
   s.answer(QStringLiteral("Text16"), 1095);
-  solution(s, "Command13");
+  solution(s, "Command13", 12);
 }
 
 // 13. The degree and leading coefficient of a determinant in x.
@@ -38,7 +43,7 @@ void problem13(shell::Sheet& s) {
   s.answer(QStringLiteral("Text17"), 615);
   s.text(QStringLiteral("次多项式，最高次幂项的系数是"), QStringLiteral("Label97"));
   s.answer(QStringLiteral("Text18"), 1215);
-  solution(s, "Command14");
+  solution(s, "Command14", 13);
 }
 
 // 14. The sum of the minors of one row; its key in Lab14Jd.
@@ -49,7 +54,7 @@ void problem14(shell::Sheet& s) {
   s.param(element("Label92", 3));
   s.text(QStringLiteral("行各元素余子式之和的值为"), element("Label92", 4));
   s.answer(QStringLiteral("Text20"), 1095);
-  solution(s, "Command17");
+  solution(s, "Command17", 14);
   s.hidden(QStringLiteral("Lab14Jd"));
 }
 
@@ -69,15 +74,20 @@ void problem15(shell::Sheet& s) {
   s.text(QStringLiteral("或"), element("Label88", 3));
   s.answer(QStringLiteral("Text23"), 615);
   for (const char* b : {"Text21", "Text22", "Text23"}) s.box(QString::fromLatin1(b))->setText(QStringLiteral("-4"));
-  solution(s, "Command18");
+  solution(s, "Command18", 15);
   for (int i = 0; i <= 12; ++i) s.hidden(element("Lab15Jd", i), QStringLiteral("Label100"));
 }
 
-void problems11to15(shell::Sheet& s) {
+}  // namespace
+}  // namespace sheet11to15
+
+void Form0::buildProblems11to15() {
+  using namespace sheet11to15;
+  shell::Sheet& s = sheet();
   s.heading(QStringLiteral("Label86"), chapters::computationHeading(), kSectionGap);
   for (auto* problem : {problem11, problem12, problem13}) problem(s);
   s.later(QStringLiteral("Frame5"), kProblemGap, problem14);
   s.later(QStringLiteral("Frame6"), kProblemGap, problem15);
 }
 
-}  // namespace ch1::sheet
+}  // namespace ch1

@@ -1,8 +1,13 @@
 // Section 四 of the sheet: the geometry problems 16 to 18.
 #include "chapter1/form/jht_pictures.h"
-#include "chapter1/form/sheet.h"
+#include "chapter1/form/form0.h"
+#include "chapter1/window_text.h"
 
-namespace ch1::sheet {
+namespace ch1 {
+namespace sheet16to18 {
+namespace {
+
+using Align = shell::Sheet::Align;
 
 // The pictures of problem 18, in twips.
 constexpr double kPictureWidth = 9900;
@@ -58,11 +63,17 @@ void problem18(shell::Sheet& s) {
                   [](int k, QWidget* parent) { return new JhtPicture(k, parent); });
 }
 
-void problems16to18(shell::Sheet& s, const shell::Sheet::Draw& drawPicture) {
+}  // namespace
+}  // namespace sheet16to18
+
+void Form0::buildProblems16to18() {
+  using namespace sheet16to18;
+  shell::Sheet& s = sheet();
   s.heading(QStringLiteral("Label11"), QStringLiteral("四、几何题（每小题5分，共15分）"), kSectionGap);
   s.later(QStringLiteral("FrameChiT16"), kAfterHeading, problem16);
   s.later(QStringLiteral("FrameCh1T17"), kProblemGap, problem17);
-  s.later(QStringLiteral("FrameCh1T18"), kProblemGap, problem18, drawPicture);
+  s.later(QStringLiteral("FrameCh1T18"), kProblemGap, problem18,
+          [this] { sheet().showPicture(QStringLiteral("PictureJHT"), paper_->picture); });
 }
 
-}  // namespace ch1::sheet
+}  // namespace ch1

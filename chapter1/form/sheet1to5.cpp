@@ -1,9 +1,14 @@
 // Section 一 of the sheet: the true/false problems 1 to 5.
-#include "chapter1/form/sheet.h"
+#include "chapter1/form/form0.h"
+#include "chapter1/window_text.h"
 #include "chapters/names.h"
 #include "chapters/statements.h"
 
-namespace ch1::sheet {
+namespace ch1 {
+namespace sheet1to5 {
+namespace {
+
+using Align = shell::Sheet::Align;
 
 // 1. Whether a permutation is even.
 void problem1(shell::Sheet& s) {
@@ -12,7 +17,7 @@ void problem1(shell::Sheet& s) {
   s.param(QStringLiteral("Label16"));
   s.text(QStringLiteral("是偶排列"));
   s.answer(QStringLiteral("Text6"), 615);
-  solution(s, "Command5");
+  solution(s, "Command5", 1);
 }
 
 // 2. Whether the diagonal rule computes a determinant of order n.
@@ -22,7 +27,7 @@ void problem2(shell::Sheet& s) {
   s.param(QStringLiteral("Label19"));
   s.text(QStringLiteral("阶行列式可以用对角线法则计算　"));
   s.answer(QStringLiteral("Text7"), 615);
-  solution(s, "Command6");
+  solution(s, "Command6", 2);
 }
 
 // 3. A row times the cofactors of a row.
@@ -32,7 +37,7 @@ void problem3(shell::Sheet& s) {
                                  {QStringLiteral("Label25"), QStringLiteral("Label29"), QStringLiteral("Label27"),
                                   QStringLiteral("Label31"), QStringLiteral("Label33"), QStringLiteral("Label35")});
   s.answer(QStringLiteral("Text8"), 615);
-  solution(s, "Command7");
+  solution(s, "Command7", 3);
 }
 
 // 4. Whether a homogeneous system has a non-zero solution.
@@ -42,7 +47,7 @@ void problem4(shell::Sheet& s) {
       s, QStringLiteral("4. 齐次线性方程组"),
       {QStringLiteral("Label38"), QStringLiteral("Label39"), QStringLiteral("Label40")});
   s.answer(QStringLiteral("Text9"), 615);
-  solution(s, "Command8");
+  solution(s, "Command8", 4);
 }
 
 // 5. D2 after a row operation and a column exchange.
@@ -67,12 +72,17 @@ void problem5(shell::Sheet& s) {
   s.text(QStringLiteral("列得到行列式 D2，则 D2 ="));
   s.param(QStringLiteral("Label58"));
   s.answer(QStringLiteral("Text10"), 615);
-  solution(s, "Command9");
+  solution(s, "Command9", 5);
 }
 
-void problems1to5(shell::Sheet& s) {
+}  // namespace
+}  // namespace sheet1to5
+
+void Form0::buildProblems1to5() {
+  using namespace sheet1to5;
+  shell::Sheet& s = sheet();
   s.heading(QStringLiteral("Label14"), chapters::trueFalseHeading(), 0);
   for (auto* problem : {problem1, problem2, problem3, problem4, problem5}) problem(s);
 }
 
-}  // namespace ch1::sheet
+}  // namespace ch1

@@ -1,9 +1,14 @@
 // Section 二 of the sheet: the fill-in problems 6 to 10.
-#include "chapter1/form/sheet.h"
+#include "chapter1/form/form0.h"
+#include "chapter1/window_text.h"
 #include "chapters/names.h"
 #include "chapters/statements.h"
 
-namespace ch1::sheet {
+namespace ch1 {
+namespace sheet6to10 {
+namespace {
+
+using Align = shell::Sheet::Align;
 
 // 6. The inversion number of a permutation.
 void problem6(shell::Sheet& s) {
@@ -12,7 +17,7 @@ void problem6(shell::Sheet& s) {
   s.param(QStringLiteral("Label9"));
   s.text(QStringLiteral("的逆序数为"));
   s.answer(QStringLiteral("Text5"), 615);
-  solution(s, "Command4");
+  solution(s, "Command4", 6);
 }
 
 // 7. The number of terms of a determinant of order n.
@@ -23,7 +28,7 @@ void problem7(shell::Sheet& s) {
   s.text(QStringLiteral("阶行列式的定义中有"));
   s.answer(QStringLiteral("Text11"), 1215);
   s.text(QStringLiteral("项"));
-  solution(s, "Command10");
+  solution(s, "Command10", 7);
 }
 
 // 8. The sign of a term a_1i a_2j a_3k.
@@ -32,7 +37,7 @@ void problem8(shell::Sheet& s) {
   chapters::termSignStatement(s, QStringLiteral("8. 3 阶行列式 D = det(a"),
                               {QStringLiteral("Label66"), QStringLiteral("Label69"), QStringLiteral("Label71")});
   s.answer(QStringLiteral("Text12"), 615);
-  solution(s, "Command11");
+  solution(s, "Command11", 8);
 }
 
 // 9. The cofactor of an element.
@@ -51,7 +56,7 @@ void problem9(shell::Sheet& s) {
   s.param(QStringLiteral("Label83"), Align::Sub);
   s.text(QStringLiteral("＝"));
   s.answer(QStringLiteral("Text13"), 855);
-  solution(s, "Command12");
+  solution(s, "Command12", 9);
 }
 
 // 10. A determinant with one value on the diagonal; its key in Lab10Jd.
@@ -60,14 +65,19 @@ void problem10(shell::Sheet& s) {
   s.grid(QString(), 3, 3, true, elements("Label78", 9, 9));
   s.text(QStringLiteral("="), element("Label78", 18));
   s.answer(QStringLiteral("Text19"), 855);
-  solution(s, "Command16");
+  solution(s, "Command16", 10);
   s.hidden(QStringLiteral("Lab10Jd"));
 }
 
-void problems6to10(shell::Sheet& s) {
+}  // namespace
+}  // namespace sheet6to10
+
+void Form0::buildProblems6to10() {
+  using namespace sheet6to10;
+  shell::Sheet& s = sheet();
   s.heading(QStringLiteral("Label59"), chapters::fillInHeading(), kSectionGap);
   for (auto* problem : {problem6, problem7, problem8, problem9}) problem(s);
   s.later(QStringLiteral("Frame4"), kProblemGap, problem10);
 }
 
-}  // namespace ch1::sheet
+}  // namespace ch1

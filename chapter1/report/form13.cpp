@@ -1,8 +1,5 @@
 // Form13: the analysis report of the last submitted chapter-1 paper.
-#include "chapter1/report/form13.h"
-
 #include "chapter1/chapter1.h"
-
 #include "shell/reportframe.h"
 
 namespace ch1 {
@@ -69,7 +66,7 @@ const shell::ReportConfig& reportConfig() {
   return c;
 }
 
-void registerForm13() {
+void registerReport() {
   vb::forms::registerForm(QStringLiteral("Form13"), [] { return new shell::ReportFrame(reportConfig()); });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the chapter-1 solution windows Form1 .. Form9, Frm1T10, Frm1T14 and
 // Frm1T15 share: the layout of their explanation lines. Each file keeps its
-// windows in a namespace of its own.
+// window in a namespace of its own (the true/false windows share one).
 #include <QString>
 
 #include "chapter1/paper/ch1paper.h"  // inversions() and the keys
@@ -15,8 +15,13 @@ inline constexpr double kLeft = 360;
 inline constexpr double kFirstTop = 300;
 inline constexpr double kLineStep = 480;
 
-void registerProblems1to5();
-void registerProblems6to9();
-void registerProblems10to15();
+void registerTrueFalse();  // Form1 .. Form5
+void registerForm6();
+void registerForm7();
+void registerForm8();
+void registerForm9();
+void registerFrm1T10();
+void registerFrm1T14();
+void registerFrm1T15();
 
 }  // namespace ch1::sol

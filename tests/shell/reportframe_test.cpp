@@ -110,7 +110,7 @@ bool shown(vb::Form* f, int i) { return f->ctl(vb::arrayName("Label1", i))->isVi
 class ReportFrameTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    ch1::registerReportForms();
+    ch1::registerReport();
     vb::forms::registerForm("TReport", [] { return new shell::ReportFrame(fixtureConfig()); });
   }
   void TearDown() override {

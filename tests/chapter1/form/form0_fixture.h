@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <vector>
 
 #include "chapter1/chapter1.h"
 #include "platform/clock.h"
@@ -37,6 +38,22 @@ inline void flush() {
 }
 
 // Points of each problem and the TScore slot it lands in.
+// The "解　答" buttons of the sheet as the design names them, with the
+// windows they open, in problem order.
+struct SolutionButton {
+  QString button;
+  QString window;
+};
+inline const std::vector<SolutionButton>& solutionButtons() {
+  static const std::vector<SolutionButton> b = {
+      {"Command5", "Form1"},   {"Command6", "Form2"},    {"Command7", "Form3"},    {"Command8", "Form4"},
+      {"Command9", "Form5"},   {"Command4", "Form6"},    {"Command10", "Form7"},   {"Command11", "Form8"},
+      {"Command12", "Form9"},  {"Command16", "Frm1T10"}, {"Command3", "Form10"},   {"Command13", "Form11"},
+      {"Command14", "Form12"}, {"Command17", "Frm1T14"}, {"Command18", "Frm1T15"},
+  };
+  return b;
+}
+
 inline int points(int problem) { return problem <= 5 ? 3 : problem <= 10 || problem >= 16 ? 5 : 9; }
 
 class Form0Test : public ::testing::Test {
@@ -112,7 +129,7 @@ class Form0Test : public ::testing::Test {
   }
   static QStringList boxesOf(int problem) {
     QStringList out;
-    for (const std::string& b : ch1::answerBoxes()[problem]) out << QString::fromStdString(b);
+    for (const std::string& b : ch1::problem(problem).boxes) out << QString::fromStdString(b);
     return out;
   }
   static QStringList allBoxes() {

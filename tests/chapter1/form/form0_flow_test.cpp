@@ -28,7 +28,7 @@ TEST_F(Form0Test, LoadShowsTheCoverAndOnlyGenerate) {
   // The sheet stands where the bar's value puts it from the start, so the
   // first scroll does not jump.
   EXPECT_EQ(twips::top(c("Frame1")), 1500 - 100);
-  for (const auto& s : ch1::Form0::solutions()) EXPECT_FALSE(c(s.button)->isEnabled()) << s.button.toStdString();
+  for (const auto& s : solutionButtons()) EXPECT_FALSE(c(s.button)->isEnabled()) << s.button.toStdString();
 }
 
 // The clock stays clear of the centred title on every screen.
@@ -55,7 +55,7 @@ TEST_F(Form0Test, GenerateOpensAPaperAndStartsTheClock) {
   EXPECT_FALSE(c("Command1")->isEnabled());
   EXPECT_TRUE(c("Command2")->isEnabled());
   EXPECT_FALSE(c("Command15")->isEnabled());
-  for (const auto& s : ch1::Form0::solutions()) EXPECT_FALSE(c(s.button)->isVisible()) << s.button.toStdString();
+  for (const auto& s : solutionButtons()) EXPECT_FALSE(c(s.button)->isVisible()) << s.button.toStdString();
   for (const QString& b : allBoxes()) {
     EXPECT_EQ(text(b), "") << b.toStdString();
     EXPECT_EQ(color(b), kWhite) << b.toStdString();
@@ -84,7 +84,7 @@ TEST_F(Form0Test, NoKeepsThePaperOpenAndTheNextSubmitAsksAgain) {
   EXPECT_FALSE(c("Command1")->isEnabled());
   EXPECT_FALSE(c("Command15")->isEnabled());
   EXPECT_EQ(text("Label5"), "");
-  for (const auto& s : ch1::Form0::solutions()) EXPECT_FALSE(c(s.button)->isVisible());
+  for (const auto& s : solutionButtons()) EXPECT_FALSE(c(s.button)->isVisible());
   clock.advance(2120);
   EXPECT_EQ(text("Label98"), "00:00:07");
 
@@ -94,7 +94,7 @@ TEST_F(Form0Test, NoKeepsThePaperOpenAndTheNextSubmitAsksAgain) {
   EXPECT_FALSE(c("Command2")->isEnabled());
   EXPECT_TRUE(c("Command1")->isEnabled());
   EXPECT_TRUE(c("Command15")->isEnabled());
-  for (const auto& s : ch1::Form0::solutions()) {
+  for (const auto& s : solutionButtons()) {
     EXPECT_TRUE(c(s.button)->isVisible());
     EXPECT_TRUE(c(s.button)->isEnabled());
   }
@@ -120,7 +120,7 @@ TEST_F(Form0Test, GenerateAfterSubmitClosesTheSolutionWindowsAndStartsAfresh) {
   generate(4);
   typeKeys();
   submit(msg::Result::Yes);
-  for (const auto& s : ch1::Form0::solutions()) {
+  for (const auto& s : solutionButtons()) {
     click(s.button);
     EXPECT_TRUE(loaded(s.window)) << s.button.toStdString() << " -> " << s.window.toStdString();
   }
@@ -137,7 +137,7 @@ TEST_F(Form0Test, GenerateAfterSubmitClosesTheSolutionWindowsAndStartsAfresh) {
   EXPECT_TRUE(c("Command2")->isEnabled());
   for (const QString& b : allBoxes()) EXPECT_EQ(color(b), kWhite);
   // The last submission stays in the record until the next one.
-  EXPECT_EQ(submitted().TScore[ch1::slotOf(11)], 9);
+  EXPECT_EQ(submitted().TScore[ch1::problem(11).slot], 9);
   clock.advance(1100);
   EXPECT_EQ(text("Label98"), "00:00:01");
 }

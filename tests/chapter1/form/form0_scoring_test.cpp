@@ -15,7 +15,7 @@ TEST_P(Form0Scoring, KeysInEveryBoxScoreHundredAllGreen) {
   EXPECT_EQ(text("Label5"), "100");
   for (const QString& b : allBoxes()) EXPECT_EQ(color(b), kGreen) << b.toStdString();
   const auto& points_ = submitted().TScore;
-  for (int p = 1; p <= 18; ++p) EXPECT_EQ(points_[ch1::slotOf(p)], points(p)) << "problem " << p;
+  for (int p = 1; p <= 18; ++p) EXPECT_EQ(points_[ch1::problem(p).slot], points(p)) << "problem " << p;
   EXPECT_EQ(submitted().TestScore, 100);
 }
 
@@ -52,7 +52,7 @@ TEST_F(Form0Test, OneProblemWrongLosesExactlyItsPoints) {
     EXPECT_EQ(text("Label5"), QString::number(100 - points(wrong)));
     for (int p = 1; p <= 18; ++p)
       for (const QString& b : boxesOf(p)) EXPECT_EQ(color(b), p == wrong ? kRed : kGreen) << b.toStdString();
-    EXPECT_EQ(submitted().TScore[ch1::slotOf(wrong)], 0);
+    EXPECT_EQ(submitted().TScore[ch1::problem(wrong).slot], 0);
   }
 }
 
@@ -71,7 +71,7 @@ TEST_P(Form0Partial, KeepsThePartThatIsRight) {
   typeKeys();
   for (const char* b : c.spoiled) type(b, "9999999");
   submit(msg::Result::Yes);
-  EXPECT_EQ(submitted().TScore[ch1::slotOf(c.problem)], c.earned);
+  EXPECT_EQ(submitted().TScore[ch1::problem(c.problem).slot], c.earned);
   EXPECT_EQ(text("Label5"), QString::number(100 - points(c.problem) + c.earned));
   for (const char* b : c.spoiled) EXPECT_EQ(color(b), kRed) << b;
 }

@@ -55,7 +55,7 @@ TEST_F(Form0Test, SheetCarriesTheFixedTextsExactly) {
       {"Command15", "试卷分析"},
   };
   for (const auto& n : named) EXPECT_EQ(text(n.name), QString::fromUtf8(n.text)) << n.name;
-  for (const auto& s : ch1::Form0::solutions()) EXPECT_EQ(text(s.button), "解　答");
+  for (const auto& s : solutionButtons()) EXPECT_EQ(text(s.button), "解　答");
 
   const std::set<QString> texts = labelTexts(c("Frame1"));
   for (const char* t : {"1.  排列", "是偶排列", "2.", "阶行列式可以用对角线法则计算　", "3. 设 3 阶行列式 D = det(a", "ij",

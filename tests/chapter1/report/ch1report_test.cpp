@@ -20,7 +20,7 @@ shell::Submission submission;
 // Points per problem 1..18 (index 0 unused), in chapter 1's slots.
 void setPoints(const std::array<int, 19>& points) {
   submission = {.test = shell::TestId::Ch1};
-  for (int problem = 1; problem <= 18; ++problem) submission.TScore[ch1::slotOf(problem)] = points[problem];
+  for (int problem = 1; problem <= 18; ++problem) submission.TScore[ch1::problem(problem).slot] = points[problem];
 }
 
 vb::Form* openReport(int total, const QString& name = QStringLiteral("李明")) {
@@ -29,7 +29,7 @@ vb::Form* openReport(int total, const QString& name = QStringLiteral("李明")) 
   return ch1test::openReport(QStringLiteral("Form13"), submission);
 }
 
-class Report : public paperwin::ReportTest<ch1::registerReportForms> {};
+class Report : public paperwin::ReportTest<ch1::registerReport> {};
 
 TEST_F(Report, SumsListsAndBandBoundaries) {
   //            problem: 1  2  3  4  5  6  7  8  9 10 11 12 13 14 15 16 17 18

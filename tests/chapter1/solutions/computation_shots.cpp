@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     twips::setScreenSizePx(QSize(1024, 768));
     const unsigned long long seed = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 1;
     const QDir out(argc > 2 ? argv[2] : ".");
-    ch1::registerComputationSolutionForms();
+    ch1::registerSolutions11to15();
 
     rnd::setNextSeed(seed);
     rnd::randomize();

@@ -81,7 +81,7 @@ void expectReadable(QWidget* f) {
 
 class Computation : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { ch1::registerComputationSolutionForms(); }
+    static void SetUpTestSuite() { ch1::registerSolutions11to15(); }
     void SetUp() override { ch1test::unloadAll(); }
     void TearDown() override { ch1test::unloadAll(); }
 };

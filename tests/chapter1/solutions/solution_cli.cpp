@@ -22,7 +22,9 @@ int main(int argc, char** argv) {
   vb::preferOffscreen();
   QApplication app(argc, argv);
   vb::setUpHeadless();
-  ch1::registerSolutionForms();
+  ch1::registerSolutions1to5();
+  ch1::registerSolutions6to10();
+  ch1::registerSolutions11to15();
   const unsigned long long first = std::strtoull(argv[1], nullptr, 10);
   const long count = argc > 2 ? std::strtol(argv[2], nullptr, 10) : 1;
   for (long i = 0; i < count; ++i) {

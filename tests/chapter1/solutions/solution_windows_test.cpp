@@ -13,6 +13,7 @@
 #include "platform/msgbox.h"
 #include "platform/core/rng.h"
 #include "tests/tools/layout_check.h"
+#include "tests/chapter1/form/form0_fixture.h"
 #include "tests/chapter1/solutions/solution_fixture.h"
 #include "shell/solutionframe.h"
 #include "platform/twips.h"
@@ -56,8 +57,10 @@ QString led(long long n) { return n >= 0 ? QStringLiteral(" ") + num(n) : num(n)
 class SolutionWindows : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    ch1::registerSolutionForms();
-    ch1::registerReportForms();
+    ch1::registerSolutions1to5();
+    ch1::registerSolutions6to10();
+    ch1::registerSolutions11to15();
+    ch1::registerReport();
   }
   void TearDown() override { ch1test::unloadAll(); }
   // A window as Form0's button opens it: with what the paper in use hands
@@ -241,7 +244,7 @@ TEST_F(SolutionWindows, ExplainTheSubmittedPaperOfTheTestWindow) {
     ASSERT_NE(f0->paper(), nullptr);
     EXPECT_EQ(f0->paper()->labels(), ch1test::drawPaper(seed).labels());
     const auto click = [f0](const QString& window) -> vb::Form* {
-      for (const ch1::Form0::Solution& s : ch1::Form0::solutions()) {
+      for (const f0test::SolutionButton& s : f0test::solutionButtons()) {
         if (s.window != window) continue;
         // A button of a problem not yet built, as the student scrolls to it.
         if (!f0->findChild<QPushButton*>(s.button)) f0->buildWaiting();
