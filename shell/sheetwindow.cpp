@@ -54,11 +54,12 @@ SheetWindow::SheetWindow(const TestFrameConfig& config) : vb::Form(config.formNa
   vb::wheelWndProc(this, scrollBar)->scrollOver(Frame1);
   focusOnClick(Frame1);
   scrollBar->installEventFilter(this);
-  // Whatever moves the focus into the sheet (Tab, Enter, a click, the
-  // program) brings the control into view; coming back from another window
-  // leaves the sheet where the student scrolled it.
+  // Whatever moves the focus into the sheet within the window (Tab, Enter,
+  // a click, the program) brings the control into view; the focus coming
+  // back with the window, from another window of the program or from
+  // elsewhere, leaves the sheet where the student scrolled it.
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-    if (old && now && Frame1->isAncestorOf(now)) bringIntoView(now);
+    if (old && now && old->window() == this && Frame1->isAncestorOf(now)) bringIntoView(now);
   });
 }
 

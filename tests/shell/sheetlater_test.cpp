@@ -14,6 +14,7 @@
 #include "chapter4/paper/problem18.h"
 #include "chapter5/chapter5.h"
 #include "comprehensive/comprehensive.h"
+#include "comprehensive/form/frmzonghe.h"
 #include "platform/core/rng.h"
 #include "platform/msgbox.h"
 #include "shell/storedlook.h"
@@ -170,6 +171,61 @@ TEST_F(SheetLater, EnterAndTabReachAProblemNotBuiltYet) {
     EXPECT_EQ(now->objectName(), QStringLiteral("TxtT2(6)")) << key;
     close();
   }
+}
+
+// Shift+Tab from the scroll bar, the last stop of the sheet, lands on the
+// control it would on a paper built whole, though that one still waits.
+TEST_F(SheetLater, ShiftTabFromTheBarLandsAsOnAPaperBuiltWhole) {
+  QString landed[2];
+  for (const bool whole : {true, false}) {
+    ch4::Form40* f = paper(7);
+    ASSERT_TRUE(f);
+    if (whole) f->buildWaiting();
+    ASSERT_EQ(f->sheet().waiting(), !whole);
+    QScrollBar* b = bar(f);
+    b->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(b, Qt::Key_Backtab, Qt::ShiftModifier);
+    settle();
+    ASSERT_TRUE(QApplication::focusWidget());
+    landed[whole] = QApplication::focusWidget()->objectName();
+    close();
+  }
+  EXPECT_FALSE(landed[true].isEmpty());
+  EXPECT_EQ(landed[false], landed[true]);
+}
+
+// Enter in the last box of a drawn bank problem that is built hands the
+// focus to the first box of the next drawn problem, though that one is not
+// built yet.
+TEST_F(SheetLater, EnterReachesTheNextDrawnBankProblemNotBuiltYet) {
+  zh::registerTestWindow();
+  auto* f = dynamic_cast<zh::Frmzonghe*>(vb::forms::show(QStringLiteral("Frmzonghe")));
+  ASSERT_TRUE(f);
+  f->activateWindow();
+  QApplication::setActiveWindow(f);
+  rnd::setNextSeed(4);
+  f->findChild<QAbstractButton*>(QStringLiteral("Command1"))->click();
+  settle();
+  // The first drawn problem that is built, followed by one that is not.
+  const zh::Paper& p = *f->paper();
+  int built = 0, next = 0;
+  for (int k = 1; k <= zh::kProblems && !next; ++k) {
+    if (!p.zhSel[static_cast<std::size_t>(k)]) continue;
+    if (f->sheet().built(vb::arrayName(QStringLiteral("FrameT"), k)))
+      built = k;
+    else if (built)
+      next = k;
+  }
+  ASSERT_TRUE(built && next) << "seed 4 draws a built problem before one still waiting";
+  QLineEdit* last = f->findChild<QLineEdit*>(QString::fromStdString(zh::bankBox(built, zh::bank(built).lastBox - zh::bank(built).firstBox)));
+  ASSERT_TRUE(last);
+  last->setFocus();
+  QTest::keyClick(last, Qt::Key_Return);
+  settle();
+  ASSERT_TRUE(QApplication::focusWidget());
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromStdString(zh::bankBox(next)));
+  vb::forms::unload(QStringLiteral("Frmzonghe"));
+  flushDeletes();
 }
 
 TEST_F(SheetLater, ProblemsReachedAfterASubmissionShowItsMarksAndButtons) {

@@ -101,6 +101,33 @@ TEST_F(WindowComfort, TabRunsDownEachVectorThenToTheNextAndReadsAMatrixByRows) {
   EXPECT_EQ(seen, expected);
 }
 
+// Coming back to the test window from another one, the focus returns to the
+// box the student left, and the sheet stays where the student scrolled it.
+TEST_F(WindowComfort, FocusComingBackWithTheWindowLeavesTheSheetWhereItWas) {
+  ComfortTest* f = make();
+  QWidget* box = c(f, QStringLiteral("TxtT2(1)"));
+  box->setFocus(Qt::TabFocusReason);
+  shelltest::settle();
+  auto* bar = f->findChild<QScrollBar*>(QStringLiteral("VScroll1"));
+  bar->setValue(bar->maximum());
+  shelltest::settle();
+  const int scrolled = bar->value();
+  ASSERT_LT(box->mapTo(f, QPoint(0, box->height())).y(), f->viewTop()) << "the box is scrolled out of view";
+  // Another window, with a box of its own, takes the focus and gives it back.
+  QLineEdit other;
+  other.show();
+  other.activateWindow();
+  QApplication::setActiveWindow(&other);
+  other.setFocus(Qt::ActiveWindowFocusReason);
+  shelltest::settle();
+  ASSERT_EQ(QApplication::focusWidget(), &other);
+  f->activateWindow();
+  QApplication::setActiveWindow(f);
+  shelltest::settle();
+  EXPECT_EQ(QApplication::focusWidget(), box);
+  EXPECT_EQ(bar->value(), scrolled);
+}
+
 // Submitting is final: the question's default is No, so Enter keeps the
 // paper, its answers and its clock.
 TEST_F(WindowComfort, EnterOnTheSubmitQuestionKeepsThePaper) {
