@@ -2,9 +2,10 @@
 // PaperFrame: a test window whose sheet shows one generated paper of type P.
 // Generate draws a fresh paper, its captions go onto the sheet, and a
 // submission is scored by Score against the paper the sheet shows; a
-// solution button hands its window what Input makes of that paper. A window
-// adds only what its paper shows besides captions (pictures, a drawn
-// variant) in showPaper().
+// solution button hands its window what Input makes of that paper. What a
+// paper shows in a problem besides its captions (a picture, a figure) is the
+// problem's draw (Sheet::later()); a window adds in showPaper() only what
+// spans problems (the variant of a problem drawn, the problems shown).
 //
 //   using Frame = shell::PaperFrame<Paper, &generate, &score, &solutionInput>;
 //   class Form20 : public Frame { ... };
@@ -36,14 +37,11 @@ class PaperFrame : public TestFrame {
   }
 
  protected:
-  // Before the paper's captions go onto the sheet: build what it needs.
-  virtual void preparePaper() {}
   // After the paper's captions are on the sheet.
   virtual void showPaper() {}
 
   void drawPaper() final {
     paper_ = std::make_unique<P>(Generate());
-    preparePaper();
     sheet().fill(*paper_);
     showPaper();
   }

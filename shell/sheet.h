@@ -17,12 +17,17 @@
 //   s.text("是偶排列");
 //   s.answer("Text6", 615);
 //   s.solution("Command5", "Form1");          // "解　答", opens Form1
-//   s.problem("Frame4", kProblemGap);         // a block in frame Frame4
-//   ...
-//   s.hidden("Lab10Jd");                      // a hidden key label
+//   s.later("Frame4", kProblemGap, [](shell::Sheet& s) {   // built when needed
+//     s.text("10.  行列式");
+//     ...
+//     s.hidden("Lab10Jd");                    // a hidden key label
+//   });
+//   s.later("FrameCh1T18", kProblemGap, problem18,
+//           [this] { sheet().showPicture("PictureJHT", paper_->picture); });
 //
 // Parameter labels, grid cells and hidden labels are kept by name, so a paper's
-// captions go onto the sheet with fill(). Sizes are twips.
+// captions go onto the sheet with fill(), also into problems built later.
+// Sizes are twips.
 #include <QFont>
 #include <QHash>
 #include <QString>
