@@ -20,6 +20,7 @@
 #include "platform/formula/formula_view.h"
 #include "platform/twips.h"
 #include "proof/model/variants.h"
+#include "proof/window/linebreak.h"
 #include "proof/window/proofwindow.h"
 #include "tests/tools/sheet_fixture.h"
 
@@ -153,6 +154,33 @@ Opened open(const std::string& name, const proof::ProofInput& in) {
 }
 
 class ProofLayoutTest : public sheettest::DesignScreenTest {};
+
+// The rules on lines measured by their characters: where each line breaks
+// when it must, and where it must not.
+TEST(ProofLineBreak, BreaksOnlyWhereATextbookDoes) {
+  const auto chars = [](const QString& m) { return proof::visibleLength(m); };
+  const struct {
+    const char* line;
+    int width;  // in characters
+    QStringList pieces;
+  } rows[] = {
+      // Before a sign, never after it nor inside the brackets.
+      {"({-6k_1} + 2k_2 - 3k_3)\\alpha_1 + (7k_1 - 3k_3)\\alpha_3 = 0", 18,
+       {"({-6k_1} + 2k_2 - 3k_3)\\alpha_1", "+ (7k_1 - 3k_3)\\alpha_3 = 0"}},
+      // After the punctuation rather than inside the words.
+      {"因为 A 为列满秩矩阵，所以齐次线性方程组只有零解", 16, {"因为 A 为列满秩矩阵，", "所以齐次线性方程组只有零解"}},
+      // "s - r" and "s 元" stay whole; no line of fewer than four characters.
+      {"则两个方程组的基础解系都含 s - r 个向量", 15, {"则两个方程组的基础解系都含", "s - r 个向量"}},
+      {"它们都是 s 元齐次线性方程组", 10, {"它们都是 s 元齐次线", "性方程组"}},
+      {"所以 R(B) \\ge 3", 4, {"所以 R(B) \\ge 3"}},
+      // A bracket that cannot fit stays whole, and so does a line whose
+      // only break would leave two characters alone.
+      {"设 x（这里的说明很长很长很长）成立", 6, {"设 x（这里的说明很长很长很长）成立"}},
+      {"设 x（这里的说明很长很长很长）都能成立", 6, {"设 x（这里的说明很长很长很长）", "都能成立"}},
+  };
+  for (const auto& r : rows)
+    EXPECT_EQ(proof::wrapLine(QString::fromUtf8(r.line), chars, r.width), r.pieces) << r.line;
+}
 
 // The documents that broke badly, in the window at its width: each is
 // broken into several lines, none of them faulty, and together they hold the
