@@ -4,7 +4,7 @@
 // Problems 16 and 17 have no key to copy: the student builds a parallelogram
 // and the scorer judges that figure, the edge matrix B typed for it and the
 // area of its image under the drawn P. Problem 18 is a proof answered as an
-// ordered list of step numbers (the accepted orders are the proof window's
+// ordered list of step numbers (judged by the premises of the proof window's
 // content, proof/content) and the line onto which a drawn singular A maps
 // the plane. The rules below take plain texts and numbers, so a window or
 // another test can call them with its own boxes and labels.

@@ -73,25 +73,28 @@ bool splitsAWord(const QString& line, int i) {
   return i - start < 2 || end - i < 2;
 }
 
+// Measure words, which stay with the number or letter before them.
+bool measureWord(QChar c) { return QStringLiteral("个元阶维次倍重").contains(c); }
+
 // Whether the formula item that ends before i (back to a blank or to
-// Chinese text) is a letter or a number of one or two characters, such as
-// the "s" of "s 元" or the "n" of "= n 个".
-bool shortItemBefore(const QString& line, int i) {
+// Chinese text) is a letter or a number of one or two characters that a
+// measure word follows, such as the "s" of "s 元" or the "n" of "= n 个".
+bool countBefore(const QString& line, int i) {
   int end = i;
   while (end > 0 && line[end - 1] == u' ') --end;
   int start = end;
   while (start > 0 && line[start - 1] != u' ' && !wide(line[start - 1])) --start;
-  return visibleLength(line.mid(start, end - start)) <= 2;
+  return measureWord(line[i]) && visibleLength(line.mid(start, end - start)) <= 2;
 }
 
-// Whether the formula item that starts at i is a letter or a number of one
-// or two characters that Chinese text follows, such as the "s" of "是 s 元".
-bool shortItemAfter(const QString& line, int i) {
+// Whether the formula item that starts at i is such a count: a letter or a
+// number of one or two characters before a measure word ("是 s 元").
+bool countAfter(const QString& line, int i) {
   int end = i;
   while (end < line.size() && line[end] != u' ' && !wide(line[end])) ++end;
   int next = end;
   while (next < line.size() && line[next] == u' ') ++next;
-  return next < line.size() && wide(line[next]) && visibleLength(line.mid(i, end - i)) <= 2;
+  return next < line.size() && measureWord(line[next]) && visibleLength(line.mid(i, end - i)) <= 2;
 }
 
 }  // namespace
@@ -119,9 +122,11 @@ std::vector<BreakPoint> breakPoints(const QString& line) {
         else if (wide(before) && wide(after))
           kind = BreakPoint::InsideText;
         else if (wide(before))
-          kind = shortItemAfter(line, t.start) ? BreakPoint::AfterShortFormula : BreakPoint::BesideFormula;
+          kind = countAfter(line, t.start) ? BreakPoint::InCount : BreakPoint::BesideFormula;
         else if (wide(after))
-          kind = shortItemBefore(line, t.start) ? BreakPoint::AfterShortFormula : BreakPoint::BesideFormula;
+          kind = countBefore(line, t.start) ? BreakPoint::InCount : BreakPoint::BesideFormula;
+        else if (relation(t.text) || sign(t.text))
+          kind = BreakPoint::BeforeOperator;
         out.push_back({t.start, kind});
       }
     }
@@ -170,9 +175,9 @@ QStringList wrapLine(const QString& line, const std::function<int(const QString&
     }
     // Per kind the farthest allowed break that fits, with four characters
     // on either side, and its width; failing all, the nearest allowed one.
-    int fits[5] = {-1, -1, -1, -1, -1}, widths[5] = {}, nearest = -1;
+    int fits[6] = {-1, -1, -1, -1, -1, -1}, widths[6] = {}, nearest = -1;
     // How full a line a kind of break must leave to be taken first.
-    static constexpr double kFull[5] = {0, 0, 0, 0.5, 0.4};
+    static constexpr double kFull[6] = {0, 0, 0.5, 0.5, 0.5, 0.4};
     for (const BreakPoint& b : points) {
       if (b.at <= from || visibleLength(piece(from, b.at)) < 4) continue;
       if (visibleLength(piece(b.at, size)) < 4) break;

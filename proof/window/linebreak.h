@@ -7,10 +7,10 @@
 // never within the first or the last two characters of a run of Chinese
 // characters, where a word of two belongs together; and never so that a
 // line holds fewer than four characters. Of the breaks that fit, one after a
-// Chinese punctuation mark, then one between words and a formula, is taken
-// unless it leaves the line too short; then one between two Chinese
-// characters, then one after a formula of a letter or two ("s 元" stays
-// whole where it can), last one inside a formula. A line that cannot be broken so
+// Chinese punctuation mark, then one between words and a formula, then one
+// between two Chinese characters, then one before a relation or a sign is
+// taken unless it leaves the line less than half full; failing those, one
+// next to a count ("s 元", "n 个" stay whole where they can), last any other. A line that cannot be broken so
 // stays whole: the content's own lines are its author's breaks.
 #include <QString>
 #include <QStringList>
@@ -22,7 +22,7 @@ namespace proof {
 // A position i (1 .. size - 1) before which the line may break, and how well
 // a textbook likes to break there.
 struct BreakPoint {
-  enum Kind { InFormula, AfterShortFormula, InsideText, BesideFormula, AfterPunctuation };
+  enum Kind { InFormula, InCount, BeforeOperator, InsideText, BesideFormula, AfterPunctuation };
   int at = 0;
   Kind kind = InFormula;
 };

@@ -67,7 +67,7 @@ def run(d, form, seed, opener, window, box, order, colour):
     paper = Paper(d, form, seed)
     paper.generate()
     last(d.step({"click": form + "." + opener}))
-    accepted, steps = content(window)
+    _, steps = content(window)
     check_window(d, window, steps)
     hand_back(d, window, order)
     # Minimised, it still takes clicks: a step marked and unmarked again.
@@ -138,10 +138,10 @@ def main():
     d = Driver(sys.argv[1])
     try:
         last(d.step({"show": "Form20"}))
-        accepted, _ = content("Frmch2t18")
-        for seed, order in zip([3, 4], accepted):
+        proof_keys, _ = content("Frmch2t18")
+        for seed, order in zip([3, 4], proof_keys):
             run(d, "Form20", seed, "CmdCh2ZMT", "Frmch2t18", "TxtCh2T18(0)", order, GREEN)
-        run(d, "Form20", 5, "CmdCh2ZMT", "Frmch2t18", "TxtCh2T18(0)", near_miss("Frmch2t18", 1, accepted[0]), RED)
+        run(d, "Form20", 5, "CmdCh2ZMT", "Frmch2t18", "TxtCh2T18(0)", near_miss("Frmch2t18", 1, proof_keys[0]), RED)
 
         last(d.step({"show": "Form30"}))
         seen = set()
@@ -152,8 +152,8 @@ def main():
             last(d.step({"click": "Form30.Command1"}))
             variant = next(v for v in CH3 if last(d.step({"get": "Form30.FrameCh3T18_%d" % v}))["visible"])
             window, box = CH3[variant]
-            accepted = content(window)[0]
-            order = accepted[-1]
+            proof_keys = content(window)[0]
+            order = proof_keys[-1]
             if variant in seen:
                 order = near_miss(window, 1, order)
             # Submit the paper just drawn: the run generates its own again.
@@ -179,9 +179,9 @@ def main():
             if variant in seen:
                 continue
             statement = {4: kase, 5: 1, 6: 2, 7: 3}.get(variant, 1)
-            accepted = content("Frmch4T18_%d" % min(variant, 5), statement)[0]
-            run40(d, seed, variant, accepted[-1], GREEN)
-            run40(d, seed, variant, near_miss("Frmch4T18_%d" % min(variant, 5), statement, accepted[-1]), RED)
+            proof_keys = content("Frmch4T18_%d" % min(variant, 5), statement)[0]
+            run40(d, seed, variant, proof_keys[-1], GREEN)
+            run40(d, seed, variant, near_miss("Frmch4T18_%d" % min(variant, 5), statement, proof_keys[-1]), RED)
             seen.add(variant)
         assert seen == set(range(1, 8)), seen
 
@@ -198,9 +198,9 @@ def main():
             last(d.step({"click": "Form50.Command2"}))
             if (variant, statement) in seen:
                 continue
-            accepted = content("Frmch5T18_%d" % variant, statement)[0]
-            run50(d, seed, variant, accepted[-1], GREEN)
-            run50(d, seed, variant, near_miss("Frmch5T18_%d" % variant, statement, accepted[-1]), RED)
+            proof_keys = content("Frmch5T18_%d" % variant, statement)[0]
+            run50(d, seed, variant, proof_keys[-1], GREEN)
+            run50(d, seed, variant, near_miss("Frmch5T18_%d" % variant, statement, proof_keys[-1]), RED)
             seen.add((variant, statement))
         assert len(seen) == 9, seen
     finally:
