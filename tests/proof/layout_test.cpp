@@ -22,27 +22,15 @@
 #include "proof/model/variants.h"
 #include "proof/window/linebreak.h"
 #include "proof/window/proofwindow.h"
+#include "tests/proof/input_host.h"
 #include "tests/tools/sheet_fixture.h"
 
 namespace {
 
 using proof::ProofWindow;
 
-// A window handed a paper's input and no test window.
-class PaperHost : public proof::ProofHost {
- public:
-  explicit PaperHost(proof::ProofInput in) : in_(std::move(in)) {}
-  proof::ProofInput input() const override { return in_; }
-  QObject* testWindow() const override { return nullptr; }
-  bool writeAnswer(const std::string&, const QString&) override { return false; }
-  QString readAnswer(const std::string&) const override { return {}; }
-
- private:
-  proof::ProofInput in_;
-};
-
 std::unique_ptr<ProofWindow> windowFor(const std::string& name, const proof::ProofInput& in) {
-  auto w = std::make_unique<ProofWindow>(*proof::descriptor(name), std::make_unique<PaperHost>(in));
+  auto w = std::make_unique<ProofWindow>(*proof::descriptor(name), std::make_unique<prooftest::InputHost>(in));
   w->Form_Load();
   return w;
 }

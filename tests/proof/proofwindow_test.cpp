@@ -27,6 +27,7 @@
 #include "proof/model/terms.h"
 #include "proof/model/variants.h"
 #include "proof/window/proofwindow.h"
+#include "tests/proof/input_host.h"
 #include "tests/proof/orders_table.h"
 #include "tests/proof/valid_orders.h"
 #include "tests/tools/sheet_fixture.h"
@@ -85,20 +86,10 @@ class ProofWindowTest : public sheettest::DesignScreenTest {
 };
 
 // A window handed a fixed order and no test window to write to.
-class FixedHost : public proof::ProofHost {
- public:
-  explicit FixedHost(const std::array<int, 26>& order) { in_.order = order; }
-  proof::ProofInput input() const override { return in_; }
-  QObject* testWindow() const override { return nullptr; }
-  bool writeAnswer(const std::string&, const QString&) override { return false; }
-  QString readAnswer(const std::string&) const override { return {}; }
-
- private:
-  proof::ProofInput in_;
-};
-
 std::unique_ptr<ProofWindow> fixedWindow(const char* name, const std::array<int, 26>& order) {
-  auto w = std::make_unique<ProofWindow>(*proof::descriptor(name), std::make_unique<FixedHost>(order));
+  proof::ProofInput in;
+  in.order = order;
+  auto w = std::make_unique<ProofWindow>(*proof::descriptor(name), std::make_unique<prooftest::InputHost>(in));
   w->Form_Load();
   w->show();
   return w;
