@@ -211,7 +211,9 @@ TEST(ProofDistractors, ChapterFourVariantFourNamesAnotherSubtractedIndexInEveryW
       for (int s : own[kase - 1]) {
         const std::string text = step(s);
         EXPECT_EQ(subtracted(text), kase) << text;
-        if (kase != v) EXPECT_NE(subtracted(text), v) << "a distractor true for v = " << v << ": " << text;
+        if (kase != v) {
+          EXPECT_NE(subtracted(text), v) << "a distractor true for v = " << v << ": " << text;
+        }
       }
   }
 }
@@ -244,7 +246,9 @@ TEST(ProofDistractors, ChapterFiveDecoysAndRanksAreWrongForEveryDrawnMatrix) {
         EXPECT_NE(valueAfterEquals(step(14)), det(a)) << step(14);
       }
     }
-    if (variant == 1) EXPECT_GT(doubles, 300);
+    if (variant == 1) {
+      EXPECT_GT(doubles, 300);
+    }
   }
 }
 
