@@ -19,5 +19,6 @@ function(quilora_chapter n)
 
   file(GLOB windows CONFIGURE_DEPENDS ${dir}/form/*.cpp ${dir}/solutions/*.cpp ${dir}/report/*.cpp)
   add_library(quilora_chapter${n} STATIC ${dir}/register.cpp ${windows})
-  target_link_libraries(quilora_chapter${n} PUBLIC quilora_ch${n}paper quilora_shell quilora_platform quilora_algebra)
+  target_link_libraries(quilora_chapter${n} PUBLIC quilora_ch${n}paper quilora_shell quilora_proof quilora_platform
+                                                  quilora_algebra)
 endfunction()

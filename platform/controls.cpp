@@ -177,6 +177,11 @@ void VScrollBar::focusOutEvent(QFocusEvent* e) {
   emit LostFocus();
 }
 
+void VScrollBar::paintEvent(QPaintEvent* e) {
+  QScrollBar::paintEvent(e);
+  if (hasFocus()) drawFocusMark(this);
+}
+
 namespace {
 template <class T>
 T* named(T* w, const QString& name) {

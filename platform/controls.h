@@ -122,6 +122,8 @@ class CommandButton : public QPushButton {
 // painting.
 void drawFocusMark(QWidget* w);
 
+// A vertical scroll bar; it draws the same mark as the boxes while it has the
+// focus, since the keys then scroll.
 class VScrollBar : public QScrollBar {
   Q_OBJECT
  public:
@@ -136,6 +138,7 @@ class VScrollBar : public QScrollBar {
  protected:
   void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
 };
 
 // Factories: make a named control at a place given in twips.

@@ -125,8 +125,10 @@ Form* bringUp(Form* f) {
 Form* show(const QString& name) { return bringUp(load(name)); }
 Form* show(const QString& name, const Prepare& prepare) { return bringUp(load(name, prepare)); }
 
-Form* openNew(const QString& name) {
-  if (!find(name)) return show(name);
+Form* openNew(const QString& name) { return openNew(name, Prepare()); }
+
+Form* openNew(const QString& name, const Prepare& prepare) {
+  if (!find(name)) return show(name, prepare);
   auto it = reg().factories.find(name);
   if (it == reg().factories.end()) return nullptr;
   QString key;
@@ -136,6 +138,7 @@ Form* openNew(const QString& name) {
   f->setObjectName(name);
   f->setKey(key);
   reg().loaded[key] = f;
+  if (prepare) prepare(f);
   f->Form_Load();
   return bringUp(find(key));
 }

@@ -63,8 +63,9 @@ Form* show(const QString& name, const Prepare& prepare);
 // A new instance every time, beside any that are open: the first under the
 // name, further ones as "Name#2", "Name#3", ... Shown modeless; closing it
 // unloads it. Returns nullptr for an unknown name or when its Form_Load
-// unloaded it.
+// unloaded it. `prepare` as for show().
 Form* openNew(const QString& name);
+Form* openNew(const QString& name, const Prepare& prepare);
 // Destroy the form if loaded; a form that is not loaded stays so.
 void unload(const QString& name);
 // The loaded form, or nullptr. Never creates one.

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "platform/appsetup.h"
+#include "platform/fault.h"
 #include "platform/msgbox.h"
 #include "platform/twips.h"
 
@@ -42,6 +43,7 @@ void setUpHeadless() {
   twips::setLogicalDpi(96);
   twips::setScreenSizePx(QSize(1024, 768));
   msg::setScripted(true);
+  stopAtFaults();
 }
 
 }  // namespace vb

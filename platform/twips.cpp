@@ -69,6 +69,7 @@ static QSize screenPx() {
 double screenWidth() { return fromPx(screenPx().width()); }
 double screenHeight() { return fromPx(screenPx().height()); }
 void setScreenSizePx(QSize px) { g_screenPx = px; }
+QSize pretendScreenSizePx() { return g_screenPx; }
 
 double left(const QWidget* w) { return stored(w, 0, w->x()); }
 double top(const QWidget* w) { return stored(w, 1, w->y()); }

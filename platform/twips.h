@@ -24,6 +24,8 @@ double screenHeight();
 // Pretend the screen has this size in pixels (headless runs, tests); an empty
 // size returns to the real screen.
 void setScreenSizePx(QSize px);
+// That pretend size, or an empty size while the real screen counts.
+QSize pretendScreenSizePx();
 
 // Position and size of a control, in twips, relative to its parent. The exact
 // twips are kept beside the pixel geometry so that values like 3530.25 come

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <algorithm>
 
 namespace vb {
 
@@ -36,12 +37,14 @@ int WheelWndProc::wheel(int dy, Qt::KeyboardModifiers mods, Qt::MouseButtons but
     return 0;
   }
   if ((pending_ > 0 && dy < 0) || (pending_ < 0 && dy > 0)) pending_ = 0;  // direction turned
-  pending_ += dy;
-  int notches = pending_ / 120;
-  pending_ -= notches * 120;
-  for (int i = 0; i < std::abs(notches); ++i)
-    bar_->triggerAction(notches < 0 ? QAbstractSlider::SliderPageStepAdd : QAbstractSlider::SliderPageStepSub);
-  return notches;
+  // A notch (120) is the desktop's lines, each a large change: a line of
+  // the sheet's text.
+  pending_ += 1LL * dy * QApplication::wheelScrollLines() * bar_->pageStep();
+  const long long steps = pending_ / 120;
+  pending_ -= steps * 120;
+  const int before = bar_->value();
+  bar_->setValue(static_cast<int>(std::clamp<long long>(before - steps, bar_->minimum(), bar_->maximum())));
+  return bar_->value() - before;
 }
 
 bool WheelWndProc::eventFilter(QObject* obj, QEvent* e) {
@@ -50,14 +53,14 @@ bool WheelWndProc::eventFilter(QObject* obj, QEvent* e) {
       install();
     else if (e->type() == QEvent::FocusOut || e->type() == QEvent::Hide)
       restore();
-    // The bar's own wheel handling (single steps) gives way to the notch rule.
-    if (!hooked_ && e->type() == QEvent::Wheel) return false;
   }
   if (e->type() != QEvent::Wheel) return false;
   auto* w = qobject_cast<QWidget*>(obj);
   if (!w || !window_ || w->window() != window_) return false;
-  // Not while the bar is hidden: there is nothing to scroll yet.
-  const bool overArea = area_ && bar_ && !bar_->isHidden() && (w == area_ || area_->isAncestorOf(w));
+  // Not while the bar is hidden: there is nothing to scroll yet. Over the
+  // bar itself the notch rule holds too, not the bar's own single steps.
+  const bool overArea =
+      bar_ && !bar_->isHidden() && (w == bar_ || (area_ && (w == area_ || area_->isAncestorOf(w))));
   if (!hooked_ && !overArea) return false;
   auto* we = static_cast<QWheelEvent*>(e);
   wheel(we->angleDelta().y(), we->modifiers(), we->buttons());

@@ -1,7 +1,8 @@
 #pragma once
 // Mouse wheel for the scrolling windows: while the window's scroll bar has the
-// focus, each wheel notch anywhere over the window moves that bar by its large
-// change. Each window has its own filter, installed on focus-in and removed on
+// focus, each wheel notch anywhere over the window moves that bar by as many
+// large changes as the desktop scrolls lines a notch (three by default), a
+// finer wheel or a touchpad in proportion. Each window has its own filter, installed on focus-in and removed on
 // focus-out, so a closed window takes nothing stale with it. A window can also
 // name an area (a test window's sheet) over which the wheel moves the bar the
 // same way whatever has the focus.
@@ -23,7 +24,8 @@ class WheelWndProc : public QObject {
   void restore();
   // The wheel over `area` (or anything inside it) always moves the bar.
   void scrollOver(QWidget* area);
-  // One wheel event's vertical delta (120 a notch); returns notches applied.
+  // One wheel event's vertical delta (120 a notch); returns how far it moved
+  // the bar's value.
   int wheel(int angleDeltaY, Qt::KeyboardModifiers mods, Qt::MouseButtons buttons);
 
  protected:
@@ -34,7 +36,9 @@ class WheelWndProc : public QObject {
   QPointer<QScrollBar> bar_;
   QPointer<QWidget> area_;
   bool hooked_ = false;
-  int pending_ = 0;  // fine-resolution deltas that do not make a notch yet
+  // What fine deltas have scrolled short of a whole step of the value, in
+  // 120ths of a step.
+  long long pending_ = 0;
 };
 
 // Makes the mouse wheel scroll `bar` while it has the focus.

@@ -1,5 +1,6 @@
 #include "shell/mainform.h"
 
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
@@ -7,7 +8,9 @@
 #include <cmath>
 
 #include "platform/appsetup.h"
+#include "platform/placement.h"
 #include "platform/twips.h"
+#include "shell/testframe.h"
 
 namespace shell {
 namespace {
@@ -44,13 +47,37 @@ void PictureButton::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.drawImage(0, 0, img);
   if (hasFocus()) {
-    // Keyboard focus: a dotted ring inside the face's border.
+    // Keyboard focus: a white ring inside the gold border, plain against the
+    // navy face.
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0xe6, 0xd4, 0x9a), 1, Qt::DotLine));
+    p.setPen(QPen(Qt::white, 2.5));
     p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(rect()).adjusted(3.5, 3.5, -3.5, -3.5), 6, 6);
+    p.drawRoundedRect(QRectF(rect()).adjusted(4, 4, -4, -4), 5, 5);
   }
 }
+
+namespace {
+// The about link over the background: reached by Tab after the buttons,
+// pressed by Enter or Space, marked while it has the focus.
+class LinkArea : public vb::Label {
+ public:
+  explicit LinkArea(QWidget* parent) : vb::Label(parent) { setFocusPolicy(Qt::TabFocus); }
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    const int k = e->key();
+    if (e->modifiers() == Qt::NoModifier && (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space)) {
+      if (!e->isAutoRepeat()) emit Click();
+      return;
+    }
+    vb::Label::keyPressEvent(e);
+  }
+  void paintEvent(QPaintEvent* e) override {
+    vb::Label::paintEvent(e);
+    if (hasFocus()) vb::drawFocusMark(this);
+  }
+};
+}  // namespace
 
 MainForm::MainForm() : vb::Form(QStringLiteral("mainForm")) {
   setCaption(QStringLiteral("Quilora"));
@@ -64,17 +91,23 @@ MainForm::MainForm() : vb::Form(QStringLiteral("mainForm")) {
     connect(b, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     Command1.set(i, b);
   }
-  Label1 = vb::makeLabel(this, QStringLiteral("Label1"), QString(), 840, 9480, 6015, 615);
+  Label1 = new LinkArea(this);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  twips::place(Label1, 840, 9480, 6015, 615);
   Label1->setToolTip(QStringLiteral("Varnholt简介"));
   Label1->setCursor(Qt::PointingHandCursor);
   connect(Label1, &vb::Label::Click, this, &MainForm::Label1_Click);
+  for (int i = 0; i < 6; ++i) QWidget::setTabOrder(Command1[i], i < 5 ? static_cast<QWidget*>(Command1[i + 1]) : Label1);
+  vb::keepOnScreen(this);
 }
 
 void MainForm::Form_Load() {
   const double sw = twips::screenWidth(), sh = twips::screenHeight();
-  twips::move(this, 10, 10);
-  twips::setHeight(this, sh);
-  twips::setWidth(this, sw);
+  // The screen less its panels and the window's frame: nothing of it lies
+  // past an edge.
+  const QRect area = vb::availableArea(this);
+  move(area.topLeft());
+  resize(vb::roomFor(this));
 
   // Positions are single-precision, as the controls keep them.
   auto single = [](double v) { return static_cast<double>(static_cast<float>(v)); };
@@ -124,7 +157,9 @@ void MainForm::paintEvent(QPaintEvent*) {
 
 void MainForm::Command1_Click(int Index) {
   if (Index < 0 || Index > 5) return;
-  vb::forms::show(QString::fromLatin1(kTests[Index].form));
+  vb::forms::show(QString::fromLatin1(kTests[Index].form), [this](vb::Form* f) {
+    if (auto* test = dynamic_cast<TestFrame*>(f)) test->setStudent(student_);
+  });
 }
 
 void MainForm::Label1_Click() { vb::forms::show(QStringLiteral("Frmzhongxjj")); }

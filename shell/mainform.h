@@ -6,6 +6,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "shell/pictures.h"
+#include "shell/submission.h"
 
 namespace shell {
 
@@ -31,6 +32,9 @@ class MainForm : public vb::Form {
   void Form_Resize() override;
   void Command1_Click(int Index);
   void Label1_Click();
+  // The student logged in, whom the start window hands to every test window
+  // it opens; set by the login before the window loads.
+  void setStudent(const Student& student) { student_ = student; }
 
   // The window's background as last drawn for the client area.
   const QImage& picture() const { return background_; }
@@ -44,6 +48,7 @@ class MainForm : public vb::Form {
  private:
   QImage background_;
   bool drawn_ = false;
+  Student student_;
 };
 
 }  // namespace shell

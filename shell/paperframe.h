@@ -30,7 +30,7 @@ class PaperFrame : public TestFrame {
 
   SolutionInput solutionInput(const QString& window) const override {
     if constexpr (Input != nullptr) {
-      if (paper_) return Input(*paper_, window.toStdString());
+      if (paper_) return {Input(*paper_, window.toStdString())};
     }
     return {};
   }

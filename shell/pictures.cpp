@@ -365,15 +365,32 @@ QImage stored(const QByteArray& name, QSize size) {
 
 }  // namespace
 
+namespace {
+// A window on the design screen is smaller than it by its frame and the
+// desktop's panels: it shows the design's picture with the right and bottom
+// edges cut off, where there is only paper (the footer ends 95 pixels above
+// the bottom).
+constexpr QSize kMostCut(16, 80);
+QSize laidOutFor(QSize size) {
+  const QSize d = kBackgroundDesign;
+  return size.boundedTo(d) == size && size.expandedTo(d - kMostCut) == size ? d : size;
+}
+}  // namespace
+
 QImage backgroundPicture(QSize size) {
-  QImage img = stored(sized("background", size), size);
-  return img.isNull() ? drawBackground(size) : img;
+  const QSize laid = laidOutFor(size);
+  QImage img = stored(sized("background", laid), laid);
+  if (img.isNull()) img = drawBackground(laid);
+  if (laid == size) return img;
+  // The store's bytes stay mapped: a view of them copies nothing.
+  if (fromStore(img)) return QImage(img.constBits(), size.width(), size.height(), img.bytesPerLine(), img.format());
+  return img.copy(QRect(QPoint(0, 0), size));
 }
 
-double backgroundScale(QSize size) { return canvasFor(size).scale; }
+double backgroundScale(QSize size) { return canvasFor(laidOutFor(size)).scale; }
 
 QRectF backgroundLinkArea(QSize size) {
-  const Canvas cv = canvasFor(size);
+  const Canvas cv = canvasFor(laidOutFor(size));
   const QRectF r = kLinkArea.translated(cv.column(), cv.footer());
   return QRectF(r.topLeft() * cv.scale, r.size() * cv.scale);
 }

@@ -4,8 +4,9 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "algebra/fraction.h"
+#include "platform/placement.h"
 #include "shell/line.h"
+#include "shell/wraprows.h"
 #include "platform/twips.h"
 
 namespace shell {
@@ -27,7 +28,7 @@ QString label1(int i) { return vb::arrayName(QStringLiteral("Label1"), i); }
 
 }  // namespace
 
-int RecordSum::of(const shell::TestRecord& r) const {
+int RecordSum::of(const shell::Submission& r) const {
   int sum = 0;
   for (int k : tscore) sum += r.TScore[static_cast<size_t>(k)];
   for (int k : zsd) sum += r.ZsdScore[static_cast<size_t>(k)];
@@ -86,33 +87,36 @@ ReportFrame::ReportFrame(const ReportConfig& config)
 void ReportFrame::Form_Load() {
   SolutionFrame::Form_Load();
   if (c_.fullScreen) {
-    move(0, 0);
-    twips::resize(this, twips::screenWidth(), twips::screenHeight());
+    // The screen less its panels and the window's frame.
+    move(vb::availableArea(this).topLeft());
+    resize(vb::roomFor(this));
     // Laid out for a 1024 x 768 screen: on a larger one the page stands
     // where it stood there, around the middle, not in the top left corner.
     offsetCanvas((twips::screenWidth() - twips::kDesignScreenWidth) / 2, (twips::screenHeight() - twips::kDesignScreenHeight) / 2);
   }
-  const shell::TestRecord& record = shell::testRecord(c_.test);
+  if (!submission_ || submission_->test != c_.test) {
+    missingInput(QStringLiteral("a submission of its test"));
+    return;
+  }
+  const shell::Submission& record = *submission_;
   build(record);
 
-  const QString form = testFormName(c_.test);
-  const QString name = trimmedCaptionOf(form, QStringLiteral("LblName"));
+  const QString name = record.student.StuName.trimmed();
   setLabel(0, QStringLiteral("亲爱的") + name + QStringLiteral("同学："));
 
-  const QString total =
-      c_.totalLabel.isEmpty() ? QString::number(c_.totalSum.of(record)) : trimmedCaptionOf(form, c_.totalLabel);
-  setLabel(4, total);
+  const bool summed = !c_.totalSum.tscore.empty() || !c_.totalSum.zsd.empty();
+  const int t = summed ? c_.totalSum.of(record) : record.TestScore;
+  setLabel(4, QString::number(t));
   // A total of three digits (or a longer text) would run into the words
   // after it at their designed place.
   twips::setLeft(label(5), std::max(twips::left(label(5)), right(label(4)) + 40));
-  const double t = alg::val(total.toStdString()).num;
   if (t == 0 || t == 100) {
     setLabel(18,
              QStringLiteral("亲爱的") + name +
                  (t == 0 ? QStringLiteral("同学这不是您的真实水平吧！！希望您从头开始，迎头赶上，老师相信您的能力。")
                          : QStringLiteral("同学您这一章学得非常棒！！老师为您高兴，希望您再接再励。")));
     for (int i = 19; i <= kLastRowLabel; ++i) label(i)->hide();
-    fitWidth();
+    fitPage();
     return;
   }
 
@@ -123,10 +127,10 @@ void ReportFrame::Form_Load() {
   setLabel(33, overall.closing);
   twips::setLeft(label(32), right(label(31)) + 40);
   twips::setLeft(label(33), right(label(32)) + 40);
-  fitWidth();
+  fitPage();
 }
 
-void ReportFrame::fillLists(const shell::TestRecord& record) {
+void ReportFrame::fillLists(const shell::Submission& record) {
   QStringList lists[3];  // good, fair, poor
   for (const ReportPoint& p : c_.points) {
     const int maximum = p.maximumIn(record);
@@ -146,7 +150,7 @@ void ReportFrame::fillLists(const shell::TestRecord& record) {
   }
 }
 
-void ReportFrame::build(const shell::TestRecord& record) {
+void ReportFrame::build(const shell::Submission& record) {
   for (const ReportLabel& d : c_.labels) {
     vb::Label* l = text(label1(d.index), d.caption, d.left, d.top);
     if (d.color.isValid()) vb::setForeColor(l, d.color);
@@ -228,15 +232,34 @@ void ReportFrame::buildMaximaObject(const std::vector<QString>& names, const std
   }
 }
 
-void ReportFrame::fitWidth() {
-  if (c_.fullScreen) return;
-  // A window of its design size still shows its longest line whole (a list
-  // of every knowledge point, a long name in the greeting).
-  int right = 0;
-  for (QWidget* w : canvas()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-    if (w->isVisibleTo(this)) right = std::max(right, w->geometry().right());
+vb::Form* loadReport(const QString& name, const shell::Submission& submission) {
+  vb::Form* report = vb::forms::load(name, [&submission](vb::Form* f) {
+    if (auto* r = dynamic_cast<ReportFrame*>(f)) r->submission_ = submission;
+  });
+  if (auto* r = dynamic_cast<ReportFrame*>(report); r && r->failed()) {
+    vb::forms::unload(name);
+    return nullptr;
+  }
+  return report;
+}
+
+void ReportFrame::fitPage() {
   const int margin = twips::toPx(360);
-  if (right + margin > width()) resize(right + margin, height());
+  const QSize room = vb::roomFor(this);
+  auto contentEnd = [this] {
+    QRect content;
+    for (QWidget* w : canvas()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+      if (w->isVisibleTo(this)) content |= QRect(canvas()->mapTo(this, w->pos()), w->size());
+    return content.bottomRight() + QPoint(1, 1);
+  };
+  // A window of its design size grows, as far as the screen allows, to show
+  // its longest line whole (a list of every knowledge point, a long name in
+  // the greeting); lines longer still wrap.
+  if (!c_.fullScreen && contentEnd().x() + margin > width())
+    resize(std::min(contentEnd().x() + margin, room.width()), height());
+  wrapRows(canvas(), canvas()->mapFrom(this, QPoint(width() - margin, 0)).x());
+  if (!c_.fullScreen && contentEnd().y() + margin > height())
+    resize(width(), std::min(contentEnd().y() + margin, room.height()));
 }
 
 }  // namespace shell

@@ -2,12 +2,14 @@
 // ReportFrame: the frame of the score-analysis reports of the six tests.
 //
 // A report is a page of labels Label1(i), written once, in Form_Load, from
-// the record of its own test (shell::testRecord(config.test), never another
-// test's) and from the name and total its test window shows: a greeting, the
-// table of maxima, the total, the score table, three lists of knowledge points
-// by how well they were mastered, a verdict on computation and an overall
-// verdict. A total of 0 or 100 replaces the lists and verdicts by one sentence
-// in Label1(18). Loading a report that is loaded already shows it unchanged.
+// the submission its test window hands it when it opens it (loadReport();
+// always that test's last one): a greeting with the student's name, the
+// table of maxima, the total, the score table, three lists of knowledge
+// points by how well they were mastered, a verdict on computation and an
+// overall verdict. A total of 0 or 100 replaces the lists and verdicts by one
+// sentence in Label1(18). Loading a report that is loaded already shows it
+// unchanged; one loaded without a submission is a programming error and
+// never shows.
 //
 // The frame does what all reports share; what differs is data in a
 // ReportConfig. The rows the frame fills have the same indexes everywhere:
@@ -27,7 +29,6 @@
 //     static const shell::ReportConfig c{
 //         .test = shell::TestId::Ch3, .name = "ch3report", .caption = "成绩分析报告",
 //         .width = ..., .height = ...,             // design client size
-//         .totalLabel = "Label34",                 // of Form30
 //         .labels = {{0, 720, 240, "亲爱的"}, ..., {30, 600, 6600, "从总体上看，您第三章学得"}, ...},
 //         // list name, header, name in the table of maxima, header and points
 //         // labels, points, maximum
@@ -44,7 +45,7 @@
 //   vb::forms::registerForm("ch3report", [] { return new shell::ReportFrame(ch3Config()); });
 // The others differ only in data: chapter 2 keeps its design size
 // (.fullScreen = false), computes its total (.totalSum = {.tscore = {1, ...,
-// 15}, .zsd = {7}}, no .totalLabel) and has verdicts of its own, e.g.
+// 15}, .zsd = {7}}) and has verdicts of its own, e.g.
 // {{{0.8, false}, "较好。"}, {{0.6}, "一般。"}, {shell::kAnyValue, "非常差，有待提高。"}};
 // the comprehensive test takes its maxima from the paper (.paperMaximum = a)
 // and shows them in a table of labels (.maximaTable, .maximaFirstLabel = 34).
@@ -58,17 +59,19 @@
 #include <vector>
 
 #include "platform/controls.h"
+#include <optional>
+
 #include "shell/solutionframe.h"
-#include "shell/testrecord.h"
+#include "shell/submission.h"
 
 namespace shell {
 
-// Points of the report's own record: the sum of these TScore slots and
-// ZsdScore entries.
+// Points of the submission: the sum of these TScore slots and ZsdScore
+// entries.
 struct RecordSum {
   std::vector<int> tscore{};
   std::vector<int> zsd{};
-  int of(const shell::TestRecord& r) const;
+  int of(const shell::Submission& s) const;
 };
 
 // The lower end of a band: a value reaches it above `at`, and at `at` itself
@@ -117,10 +120,10 @@ struct ReportPoint {
   RecordSum points{};
   int maximum = 0;
   // When not 0, the maximum is the paper's: ZsdMax(paperMaximum) of the
-  // record. A point the paper leaves out (maximum 0) is in no list.
+  // submission. A point the paper leaves out (maximum 0) is in no list.
   int paperMaximum = 0;
-  int maximumIn(const shell::TestRecord& record) const {
-    return paperMaximum > 0 ? record.ZsdMax[static_cast<size_t>(paperMaximum)] : maximum;
+  int maximumIn(const shell::Submission& s) const {
+    return paperMaximum > 0 ? s.ZsdMax[static_cast<size_t>(paperMaximum)] : maximum;
   }
 };
 
@@ -132,14 +135,12 @@ struct ReportTable {
 };
 
 struct ReportConfig {
-  shell::TestId test = shell::TestId::Ch1;  // whose record and test window it reads
+  shell::TestId test = shell::TestId::Ch1;  // whose submissions it shows
   QString name;                         // "Form13"
   QString caption;
   double width = 0, height = 0;  // design client size
   bool fullScreen = true;        // else it keeps its design size
-  // The test window's label holding the total; without one the total is
-  // `totalSum` of the record, written as a number.
-  QString totalLabel{};
+  // The total as the report computes it; without sums, the submission's.
   RecordSum totalSum{};
 
   std::vector<ReportLabel> labels{};
@@ -169,17 +170,25 @@ class ReportFrame : public SolutionFrame {
   void Form_Load() override;
 
  private:
+  friend vb::Form* loadReport(const QString& name, const shell::Submission& submission);
   vb::Label* label(int i) const { return labels_[i]; }
   void setLabel(int i, const QString& text) { vb::setCaption(labels_[i], text); }
-  void build(const shell::TestRecord& record);
+  void build(const shell::Submission& s);
   void centreInCell(const ReportTable& t, int column, bool headerRow, int index, const QString& caption);
   void drawRules(const ReportTable& t);
   void buildMaximaObject(const std::vector<QString>& names, const std::vector<QString>& maxima);
-  void fillLists(const shell::TestRecord& record);
-  void fitWidth();
+  void fillLists(const shell::Submission& s);
+  // Fits the page to the window and the window to the screen.
+  void fitPage();
 
   ReportConfig c_;
+  std::optional<shell::Submission> submission_;
   vb::ControlArray<vb::Label> labels_;
 };
+
+// Loads the report `name` of this submission, which must be of the report's
+// own test; a loaded one is returned as it is. nullptr for an unknown name or
+// a report that failed on its submission (unloaded again).
+vb::Form* loadReport(const QString& name, const shell::Submission& submission);
 
 }  // namespace shell

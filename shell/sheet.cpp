@@ -292,7 +292,7 @@ vb::CommandButton* Sheet::solution(const QString& name, const QString& window) {
                                                                                  : shell::Source::Chapter;
   TestFrame* opener = frame_;
   QObject::connect(b, &QPushButton::clicked, b,
-                   [opener, window, source] { openSolution(window, opener->solutionInput(window), source); });
+                   [opener, window, source, b] { openSolution(window, opener->solutionInput(window), source, b); });
   buttons_.push_back(b);
   windows_ << window;
   put(b, Align::Centre, kAuto, style_.buttonLeft);

@@ -6,9 +6,11 @@
 #include <cmath>
 
 #include "answers/answer.h"
+#include "platform/fault.h"
 #include "platform/formula/formula_view.h"
 #include "shell/line.h"
 #include "platform/formula/matrix_box.h"
+#include "platform/placement.h"
 #include "platform/twips.h"
 
 namespace shell {
@@ -85,25 +87,29 @@ SolutionFrame::SolutionFrame(shell::TestId home, const QString& name, const QStr
   setCaption(caption);
   setFont(textFont(12));
   twips::resize(this, clientWidth, clientHeight);
-}
-
-QString testFormName(shell::TestId test) {
-  switch (test) {
-    case shell::TestId::Ch1: return QStringLiteral("Form0");
-    case shell::TestId::Ch2: return QStringLiteral("Form20");
-    case shell::TestId::Ch3: return QStringLiteral("Form30");
-    case shell::TestId::Ch4: return QStringLiteral("Form40");
-    case shell::TestId::Ch5: return QStringLiteral("Form50");
-    case shell::TestId::Comprehensive: break;
-  }
-  return QStringLiteral("Frmzonghe");
+  vb::keepOnScreen(this);
 }
 
 void SolutionFrame::Form_Load() {
   if (!comprehensive()) return;
-  // LabBT(k-1) reads "n." for the k-th bank problem drawn as the n-th.
-  const QString n = trimmedCaptionOf(testFormName(shell::TestId::Comprehensive), vb::arrayName(QStringLiteral("LabBT"), bankProblem_ - 1));
-  if (!n.isEmpty()) setCaption(QStringLiteral("综合测试题第") + n.chopped(1) + QStringLiteral("题解答"));
+  if (input_.number <= 0) return missingInput(QStringLiteral("the running number of bank problem %1").arg(bankProblem_));
+  setCaption(QStringLiteral("综合测试题第%1题解答").arg(input_.number));
+}
+
+void SolutionFrame::missingInput(const QString& what) const {
+  failed_ = true;
+  vb::programmingError(name() + QStringLiteral(" opened without ") + what);
+}
+
+void SolutionFrame::wrongInput(const char* type) const {
+  missingInput(QStringLiteral("its input %1 (handed: %2)")
+                   .arg(QString::fromLatin1(type),
+                        input_.problem.has_value() ? QString::fromLatin1(input_.problem.type().name())
+                                                   : QStringLiteral("nothing")));
+}
+
+void SolutionFrame::setVisible(bool visible) {
+  vb::Form::setVisible(visible && !failed_);
 }
 
 vb::Label* SolutionFrame::text(const QString& name, const QString& caption, double left, double top,
@@ -237,32 +243,24 @@ void SolutionFrame::showEvent(QShowEvent* e) {
   fitScroll();
 }
 
-QString SolutionFrame::captionOf(const QString& form, const QString& label, const QString& fallback) {
-  vb::Form* f = vb::forms::find(form);
-  QWidget* w = f ? f->findChild<QWidget*>(label) : nullptr;
-  return w ? vb::caption(w) : fallback;
-}
-
-QString SolutionFrame::trimmedCaptionOf(const QString& form, const QString& label, const QString& fallback) {
-  return captionOf(form, label, fallback).trimmed();
-}
-
-vb::Form* openSolution(const QString& formName, SolutionInput input, shell::Source source) {
+vb::Form* openSolution(const QString& formName, SolutionInput input, shell::Source source, QWidget* opener) {
   if (auto* f = dynamic_cast<SolutionFrame*>(vb::forms::find(formName))) {
     const shell::Source wanted = f->bankProblem() > 0 ? source : shell::Source::Chapter;
     if (f->source() == wanted) return vb::forms::show(formName);
     vb::forms::unload(formName);
   }
-  return vb::forms::show(formName, [&](vb::Form* form) {
+  vb::Form* form = vb::forms::load(formName, [&](vb::Form* form) {
     if (auto* f = dynamic_cast<SolutionFrame*>(form)) {
       f->source_ = f->bankProblem() > 0 ? source : shell::Source::Chapter;
       f->input_ = std::move(input);
     }
+    vb::setOpener(form, opener);
   });
-}
-
-vb::Form* openSolution(const QString& formName, shell::Source source) {
-  return openSolution(formName, SolutionInput(), source);
+  if (auto* f = dynamic_cast<SolutionFrame*>(form); f && f->failed()) {
+    vb::forms::unload(formName);
+    return nullptr;
+  }
+  return form ? vb::forms::show(formName) : nullptr;
 }
 
 void SolutionFrame::fitToContent(double margin) {

@@ -7,7 +7,9 @@
 // the opener and kept by the window; it is built once, in Form_Load, from
 // that input, and then only shown. Loading a window that is loaded already
 // shows it unchanged; the test window's generate unloads it, so the next
-// press rebuilds it from the new paper.
+// press rebuilds it from the new paper. A window without its input, or with
+// an input of another type, is a programming error (platform/fault.h): it
+// builds nothing that could pass for an explanation and never shows.
 //
 // Whose paper it explains (source()): the test window whose button opened
 // it. Each window belongs to one chapter test (its home); windows that also
@@ -15,10 +17,13 @@
 // (Source::Comprehensive), with the input the comprehensive paper produces
 // for that bank problem, of the same type.
 // The opener decides, never a flag left over from an earlier test:
-//     shell::openSolution("Frm4T11", ch4::t11Input(paper), shell::Source::Comprehensive);
+//     shell::openSolution("Frm4T11", {zh::solutionInput(paper, "Frm4T11"), 14},
+//                         shell::Source::Comprehensive);
 // loads the window for that source with that input (unloading it first when
-// it is loaded for the other one) and shows it. A window that explains no
-// bank problem (bankProblem 0) always has Source::Chapter.
+// it is loaded for the other one) and shows it. The comprehensive paper's
+// input carries the running number of the bank problem on that paper, which
+// the window's caption names. A window that explains no bank problem
+// (bankProblem 0) always has Source::Chapter.
 //
 // Writing a window:
 //   class Form4 : public shell::SolutionFrame {
@@ -26,7 +31,7 @@
 //     Form4() : SolutionFrame(shell::TestId::Ch1, "Form4", "第4题解答", 7275, 6315, /*bankProblem=*/2) {}
 //     void Form_Load() override {
 //       SolutionFrame::Form_Load();          // comprehensive caption
-//       const auto& s = shared();            // the source's record
+//       const T4Input& in = input<T4Input>();  // what the paper handed it
 //       auto row = line(360, 480);           // a line: left cursor at 360
 //       row.text(QStringLiteral("由克拉默法则知，齐次线性方程组"));   // Label1(0)
 //       row.formula(QStringLiteral("a_{i1}x_1+\\cdots=0"));
@@ -44,12 +49,13 @@
 #include <QString>
 #include <QStringList>
 #include <any>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/formula/formula_markup.h"
-#include "shell/testrecord.h"
+#include "shell/submission.h"
 #include "platform/formula/formula_fwd.h"
 
 
@@ -58,8 +64,13 @@ namespace shell {
 class Line;
 class SolutionFrame;
 
-// What a solution window explains: the input its problem's paper produced.
-using SolutionInput = std::any;
+// What a solution window explains: the input its problem's paper produced,
+// and where the comprehensive paper produced it, the running number of the
+// bank problem on that paper (0 on a chapter paper).
+struct SolutionInput {
+  std::any problem;
+  int number = 0;
+};
 
 // A line of the explanation: every element is placed at the left cursor
 // (plus the gap) and moves the cursor past itself. Texts share the top of the
@@ -103,20 +114,25 @@ class SolutionFrame : public vb::Form {
                 double clientHeight, int bankProblem = 0);
 
   shell::Source source() const { return source_; }
-  // The input as the window's own type; a window opened without one (by
-  // name alone) explains a default one rather than failing.
+  // The input as the window's own type. Without one of that type the window
+  // has failed (a programming error): what it gets instead is only there to
+  // build nothing from.
   template <class T>
   const T& input() const {
-    if (const T* in = std::any_cast<T>(&input_)) return *in;
+    if (const T* in = std::any_cast<T>(&input_.problem)) return *in;
+    wrongInput(typeid(T).name());
     static const T none{};
     return none;
   }
+  // The window was not handed what it must be: it never shows.
+  bool failed() const { return failed_; }
   bool comprehensive() const { return source_ == shell::Source::Comprehensive; }
   int bankProblem() const { return bankProblem_; }
   shell::TestId home() const { return home_; }
  // Applies the comprehensive caption "综合测试题第" n "题解答" (n: the
-  // running number of the bank problem on the comprehensive paper) when the
-  // window explains a bank problem. Windows call it first in Form_Load.
+  // running number of the bank problem on the comprehensive paper, from the
+  // input) when the window explains a bank problem. Windows call it first in
+  // Form_Load.
   void Form_Load() override;
 
   // Widens and heightens the window to hold everything placed on it, with
@@ -177,18 +193,19 @@ class SolutionFrame : public vb::Form {
   // Grows the frame to hold its lowest control and the bar's range to reach it.
   void fitScroll();
 
-  // Caption of a label of another loaded window; `fallback` when the window
-  // or the label is not there (a window is never created by looking).
-  static QString captionOf(const QString& form, const QString& label, const QString& fallback = QString());
-  // The same, trimmed of blanks at both ends.
-  static QString trimmedCaptionOf(const QString& form, const QString& label, const QString& fallback = QString());
+  // A failed window stays hidden.
+  void setVisible(bool visible) override;
 
  protected:
   void showEvent(QShowEvent* e) override;
+  // Reports the programming error of a window opened without what it needs
+  // (`what`), and fails the window.
+  void missingInput(const QString& what) const;
 
  private:
   friend class TextLine;
-  friend vb::Form* openSolution(const QString&, SolutionInput, shell::Source);
+  friend vb::Form* openSolution(const QString&, SolutionInput, shell::Source, QWidget*);
+  void wrongInput(const char* type) const;
   shell::TestId home_;
   shell::Source source_ = shell::Source::Chapter;
   SolutionInput input_;
@@ -197,18 +214,16 @@ class SolutionFrame : public vb::Form {
   vb::Frame* content_ = nullptr;
   vb::VScrollBar* bar_ = nullptr;
   int next_ = 0;
+  mutable bool failed_ = false;
 };
 
 // Opens a solution window with the input the paper of `source` produced for
 // it: a window loaded for the other source is unloaded and built again; then
-// it is shown modeless. Returns the window (nullptr for an unknown name).
-vb::Form* openSolution(const QString& formName, SolutionInput input, shell::Source source = shell::Source::Chapter);
-// Without an input, for the windows that still read their test window.
-vb::Form* openSolution(const QString& formName, shell::Source source = shell::Source::Chapter);
-
-// The name of a test's window: "Form0", "Form20", "Form30", "Form40",
-// "Form50", "Frmzonghe".
-QString testFormName(shell::TestId test);
+// it is shown modeless, a window built now as a secondary window of the
+// button `opener` (vb::setOpener). Returns the window; nullptr for an unknown
+// name or a window that failed on its input (unloaded again).
+vb::Form* openSolution(const QString& formName, SolutionInput input, shell::Source source = shell::Source::Chapter,
+                       QWidget* opener = nullptr);
 
 // The answer library's number texts as window texts: "7", "-3" (plain) and
 // " 7", "-3" (blank-led).

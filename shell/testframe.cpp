@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
@@ -13,8 +14,11 @@
 #include <cmath>
 
 #include "platform/appsetup.h"
+#include "platform/formula/matrix_box.h"
+#include "platform/placement.h"
 #include "platform/msgbox.h"
 #include "shell/pictures.h"
+#include "shell/reportframe.h"
 #include "shell/shell.h"
 #include "platform/core/rng.h"
 #include "shell/storedlook.h"
@@ -22,11 +26,6 @@
 #include "platform/wheel.h"
 
 namespace shell {
-
-CurrentUser& currentUser() {
-  static CurrentUser u;
-  return u;
-}
 
 namespace {
 ScoredHook& scoredHook() {
@@ -339,10 +338,9 @@ void TestFrame::Form_Load() {
   reportButton->setEnabled(false);
   generateButton->setEnabled(true);
   Label98->setText(QStringLiteral("00:00:00"));
-  const CurrentUser& u = currentUser();
-  LblID->setText(u.StuID);
-  LblName->setText(u.StuName);
-  LblClass->setText(u.StuClass);
+  LblID->setText(student_.StuID);
+  LblName->setText(student_.StuName);
+  LblClass->setText(student_.StuClass);
   for (auto* b : {generateButton, submitButton, reportButton}) vb::setBackColor(b, kHeaderButton);
   loadSheet();
   sheet_->layout();
@@ -355,13 +353,13 @@ void TestFrame::Form_Load() {
 void TestFrame::generate() {
   setSolutionButtons(false, false);
   if (config_.tokenAfterSeed) {
-    rnd::randomize();
-    currentUser().TestDate = clk::dateTimeText();
+    seed_ = rnd::randomize();
+    testDate_ = clk::dateTimeText();
     TestToken = rnd::rndInt(10000, 0);
   } else {
     TestToken = rnd::rndInt(10000, 0);
-    rnd::randomize();
-    currentUser().TestDate = clk::dateTimeText();
+    seed_ = rnd::randomize();
+    testDate_ = clk::dateTimeText();
   }
   TestTokenCopy = static_cast<int>(TestToken);
   marks_.clear();
@@ -376,7 +374,7 @@ void TestFrame::generate() {
   reportButton->setEnabled(false);
   Timer1->setEnabled(true);
   StartTime = clk::timeText();
-  record().StartTime = clk::clock().monotonicMs();
+  startMs_ = clk::clock().monotonicMs();
   totalLabel->setText(QString());
   generated_ = true;
   scored_ = false;
@@ -410,9 +408,10 @@ void TestFrame::submit() {
   // A paper is scored once; submit is disabled after that anyway.
   if (!generated_ || scored_ || TestTokenCopy != static_cast<int>(TestToken)) return;
   TestTokenCopy += static_cast<int>(rnd::rndInt(10000, 0));
-  currentUser().SubmitDate = clk::dateTimeText();
+  const QString submitDate = clk::dateTimeText();
+  // Submitting is final: Enter on the question keeps the paper.
   const msg::Result r = msg::msgBox(QStringLiteral("提交后就不能再修改了，确定提交吗？"), msg::Buttons::YesNo,
-                                    msg::Icon::None, config_.confirmTitle, this);
+                                    msg::Icon::None, config_.confirmTitle, this, msg::Result::No);
   if (r != msg::Result::Yes) {
     // No keeps the paper as it is, answers and clock included; the next
     // press asks again.
@@ -427,23 +426,43 @@ void TestFrame::submit() {
   setSolutionButtons(true, true);
   reportButton->setEnabled(true);
   submitButton->setEnabled(false);
-  applyScore(scorePaper(answers()));
+  Submission sub{.test = config_.test,
+                 .student = student_,
+                 .TestDate = testDate_,
+                 .SubmitDate = submitDate,
+                 .seed = seed_,
+                 .answers = answers()};
+  const ans::Score score = scorePaper(sub.answers);
+  sub.TestScore = score.total;
+  sub.TScore = score.TScore;
+  sub.ZsdScore = score.ZsdScore;
+  sub.ZsdMax = score.ZsdMax;
+  submission_ = std::move(sub);
+  applyScore(score);
   refreshReport();
-  if (scoredHook()) scoredHook()(this, config_.test);
+  if (scoredHook()) scoredHook()(this, *submission_);
+}
+
+vb::Form* TestFrame::loadReport() {
+  if (config_.reportForm.isEmpty() || !submission_) return nullptr;
+  vb::Form* report = shell::loadReport(config_.reportForm, *submission_);
+  if (report) vb::setOpener(report, reportButton);
+  return report;
 }
 
 void TestFrame::refreshReport() {
-  // A report reads its record once, as it loads: one left open is built
+  // A report reads its submission once, as it loads: one left open is built
   // anew, where it stood, so that it never shows an older submission.
   vb::Form* old = config_.reportForm.isEmpty() ? nullptr : vb::forms::find(config_.reportForm);
   if (!old) return;
   const bool shown = old->isVisible() && !old->isMinimized();
   const QPoint at = old->pos();
   vb::forms::unload(config_.reportForm);
-  vb::Form* report = vb::forms::load(config_.reportForm);
+  vb::Form* report = loadReport();
   if (!report || !shown) return;
   report->move(at);
-  // Shown behind this window: the student is still looking at the paper.
+  // Shown without the focus, which stays with the paper the student is
+  // looking at.
   report->setAttribute(Qt::WA_ShowWithoutActivating);
   report->show();
   raise();
@@ -460,12 +479,7 @@ void TestFrame::applyScore(const ans::Score& s) {
   if (sheet_->waiting()) marks_ = s.boxes;
   for (const auto& [name, right] : s.boxes)
     if (vb::TextBox* t = sheet_->box(QString::fromStdString(name))) vb::setBackColor(t, right ? kBoxRight : kBoxWrong);
-  shell::TestRecord& r = record();
-  r.TScore = s.TScore;
-  r.ZsdScore = s.ZsdScore;
-  r.ZsdMax = s.ZsdMax;
   totalLabel->setText(QString::number(s.total));
-  currentUser().TestScore = s.total;
 }
 
 bool TestFrame::unsubmittedAnswers() const {
@@ -486,13 +500,13 @@ void TestFrame::closeEvent(QCloseEvent* e) {
 }
 
 void TestFrame::openReport() {
-  if (!config_.reportForm.isEmpty()) vb::forms::show(config_.reportForm);
+  if (loadReport()) vb::forms::show(config_.reportForm);
 }
 
 void TestFrame::Timer1_Timer() {
   // Measured on the monotonic clock: right past midnight, and untouched by
   // other windows generating their papers.
-  Label98->setText(elapsedText((clk::clock().monotonicMs() - record().StartTime) / 1000));
+  Label98->setText(elapsedText((clk::clock().monotonicMs() - startMs_) / 1000));
 }
 
 void TestFrame::scrollChange() {
@@ -594,6 +608,17 @@ void TestFrame::orderTabs() {
                      [](const Item& a, const Item& b) { return a.r.left() < b.r.left(); });
     first = end;
   }
+  // The boxes of one grid (a matrix, a column vector) are read as a whole,
+  // where its first box comes: vectors side by side are not read across.
+  QHash<const QWidget*, size_t> firstOf;
+  auto unit = [](const Item& i) -> const QWidget* {
+    QWidget* p = i.w->parentWidget();
+    return qobject_cast<fx::MatrixBox*>(p) ? p : i.w;
+  };
+  for (size_t k = 0; k < items.size(); ++k)
+    if (!firstOf.contains(unit(items[k]))) firstOf.insert(unit(items[k]), k);
+  std::stable_sort(items.begin(), items.end(),
+                   [&](const Item& a, const Item& b) { return firstOf.value(unit(a)) < firstOf.value(unit(b)); });
   QWidget* prev = reportButton;
   QWidget::setTabOrder(generateButton, submitButton);
   QWidget::setTabOrder(submitButton, reportButton);

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "answers/answer.h"
@@ -22,7 +23,7 @@
 #include "shell/pictures.h"
 #include "shell/sheet.h"
 #include "shell/solutionframe.h"
-#include "shell/testrecord.h"
+#include "shell/submission.h"
 
 namespace shell {
 
@@ -68,19 +69,9 @@ inline const QColor kBoxGrey{200, 200, 200};
 // disabled): stop before it, or skip to the next box that can.
 enum class EnterPast { Stop, Skip };
 
-// The current user (never set by any window; shown in the header) and what
-// the test windows write for the records component.
-struct CurrentUser {
-  QString StuID, StuName, StuClass;
-  QString TestDate, SubmitDate;
-  int TestScore = 0;
-};
-CurrentUser& currentUser();
-
-// Runs once a paper is scored, with the test and the total written into
-// SubmitDate and TestScore (the records store the result there when a
-// student is logged in). None by default.
-using ScoredHook = std::function<void(QWidget* window, shell::TestId test)>;
+// Runs once a paper is scored, with the window and its submission (the
+// records store it when a student is logged in). None by default.
+using ScoredHook = std::function<void(QWidget* window, const Submission& submission)>;
 void setScoredHook(ScoredHook hook);
 
 // Elapsed-time text of the clocks: HH:MM:SS, two digits each below 100 hours.
@@ -93,6 +84,10 @@ class TestFrame : public vb::Form {
   ~TestFrame() override;
 
   const TestFrameConfig& config() const { return config_; }
+  // The student the header shows and each submission names: handed over by
+  // the opener before the window loads; nobody (empty) unless handed.
+  void setStudent(const Student& student) { student_ = student; }
+  const Student& student() const { return student_; }
   void Form_Load() override;
 
   // The header buttons' handlers.
@@ -104,6 +99,8 @@ class TestFrame : public vb::Form {
 
   bool paperGenerated() const { return generated_; }
   bool scored() const { return scored_; }
+  // The last paper submitted in this window; nullptr before the first.
+  const Submission* lastSubmission() const { return submission_ ? &*submission_ : nullptr; }
   // A paper is being answered and some answer box holds text.
   bool unsubmittedAnswers() const;
   // Every answer box of the sheet by name, as typed.
@@ -165,14 +162,14 @@ class TestFrame : public vb::Form {
   // At load, before the sheet is laid out: design texts and states of the
   // sheet's own controls.
   virtual void loadSheet() {}
-  // Before the generators: clear keys and points of the record.
+  // Before the generators: clear what the last paper left.
   virtual void resetPaper() {}
   // Empty and whiten the answer boxes (by default every box of the sheet).
   virtual void SetNull();
   // Draw the paper: every generator, in the test's order.
   virtual void drawPaper() = 0;
-  // Score the answers; the frame colours the marked boxes, stores the points
-  // in the test's record and shows the total.
+  // Score the answers; the frame colours the marked boxes, hands the points
+  // on in the submission and shows the total.
   virtual ans::Score scorePaper(const ans::Answers& answers) = 0;
   // Show (or hide) and enable (or disable) the solution buttons; by default
   // the sheet's.
@@ -225,7 +222,6 @@ class TestFrame : public vb::Form {
   void keyPressEvent(QKeyEvent* e) override;
   bool eventFilter(QObject* obj, QEvent* e) override;
 
-  shell::TestRecord& record() { return shell::testRecord(config_.test); }
   // A label or an answer box of the sheet by name, built if its problem
   // still waits.
   QLabel* label(const QString& name) const;
@@ -256,6 +252,8 @@ class TestFrame : public vb::Form {
   static constexpr int kSheetOrigin = 1500;
   void layoutAtLoad();
   void applyScore(const ans::Score& s);
+  // The report of the submission, loaded (a loaded one is returned as it is).
+  vb::Form* loadReport();
   void refreshReport();
   void orderTabs();
   void scrollBy(double twipsDown);
@@ -281,6 +279,14 @@ class TestFrame : public vb::Form {
   std::vector<NamedChain> enterChains_;
   bool generated_ = false;
   bool scored_ = false;
+  Student student_;
+  // Of the running paper: when it was generated (milliseconds on the
+  // program's monotonic clock, which survives midnight; and as a date and
+  // time) and the seed it was drawn from.
+  long long startMs_ = 0;
+  QString testDate_;
+  std::uint64_t seed_ = 0;
+  std::optional<Submission> submission_;
 };
 
 }  // namespace shell

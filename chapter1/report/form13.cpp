@@ -15,7 +15,6 @@ const shell::ReportConfig& reportConfig() {
       .caption = QStringLiteral("成绩分析报告"),
       .width = 10905,
       .height = 8280,
-      .totalLabel = QStringLiteral("Label5"),
       .labels =
           {
               {0, 720, 600, QStringLiteral("亲爱的")},

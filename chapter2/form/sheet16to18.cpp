@@ -5,6 +5,7 @@
 #include "platform/form.h"
 #include "chapter2/form/form20.h"
 #include "chapters/window_helpers.h"
+#include "proof/window/proofhost.h"
 #include "platform/formula/matrix_box.h"
 #include "platform/msgbox.h"
 #include "platform/twips.h"
@@ -86,7 +87,7 @@ void Form20::buildProblems16to18() {
     s.formula(QStringLiteral("上。"));
     s.hidden(QStringLiteral("ch2T18JD"));
 
-    connect(proofButton, &QPushButton::clicked, this, [] { vb::forms::show(QStringLiteral("Frmch2t18")); });
+    connect(proofButton, &QPushButton::clicked, this, [this] { proof::openProof(*this, QStringLiteral("Frmch2t18")); });
     s.watchStepList(list, t18::steps());
   });
 }

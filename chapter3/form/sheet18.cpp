@@ -12,6 +12,7 @@
 #include "platform/form.h"
 #include "chapter3/form/form30.h"
 #include "chapters/window_helpers.h"
+#include "proof/window/proofhost.h"
 #include "platform/formula/matrix_box.h"
 #include "platform/msgbox.h"
 #include "platform/picturebox.h"
@@ -85,7 +86,7 @@ void heading(shell::Sheet& s) {
 
 // How a list is given, and the list box with its proof button, whose clicks
 // `window` receives.
-vb::TextBox* answerLines(shell::Sheet& s, QObject* window, int variant) {
+vb::TextBox* answerLines(shell::Sheet& s, shell::TestFrame* window, int variant) {
   s.line();
   s.formula(QStringLiteral("请单击“证明题操作区”按钮，在操作区中选出证明所需的语句并排好顺序后提交，"
                            "所选语句的序号将依次填入下面的"));
@@ -99,13 +100,14 @@ vb::TextBox* answerLines(shell::Sheet& s, QObject* window, int variant) {
                                 s.style().boxHeight);
   s.put(button, Align::Centre);
   const QString proofWindow = QString::fromLatin1(t18::window(variant));
-  QObject::connect(button, &QPushButton::clicked, window, [proofWindow] { vb::forms::show(proofWindow); });
+  QObject::connect(button, &QPushButton::clicked, window,
+                   [window, proofWindow] { proof::openProof(*window, proofWindow); });
   s.hidden(QString::fromLatin1(t18::keyLabel(variant)));
   return list;
 }
 
 // Variant 1: the cancellation law for a matrix of full column rank.
-void variant1(shell::Sheet& s, QObject* window) {
+void variant1(shell::Sheet& s, shell::TestFrame* window) {
   s.formula(QStringLiteral("18. 设 A 为 m \\times n 矩阵，B，C 为 n \\times s 矩阵。试证矩阵乘法的消去律："
                            "若 AB = AC，且 A 为列满秩矩阵，则 B = C。"),
             QStringLiteral("OLECh3T18_1"));
@@ -113,7 +115,7 @@ void variant1(shell::Sheet& s, QObject* window) {
 }
 
 // Variant 2: R(AB) = R(B) for a matrix of full column rank.
-void variant2(shell::Sheet& s, QObject* window) {
+void variant2(shell::Sheet& s, shell::TestFrame* window) {
   s.formula(QStringLiteral("18. 设 A 为 m \\times n 矩阵，B 为 n \\times s 矩阵。已知初等行变换不改变矩阵的秩，"
                            "即当 A 为可逆矩阵时，R(AB) = R(B)。"),
             QStringLiteral("OLECh3T18_2"));
@@ -151,7 +153,7 @@ void figure(shell::Sheet& s) {
 
 // Variant 3: a linear map that makes a parallelogram a rectangle, for the
 // one drawn, with the matrix of that map in four boxes.
-void variant3(shell::Sheet& s, QObject* window) {
+void variant3(shell::Sheet& s, shell::TestFrame* window) {
   s.formula(QStringLiteral("18. 试证：对平面上的任一平行四边形，总存在可逆线性变换 y = Ax，把它变成矩形。"),
             QStringLiteral("OLECh3T18_3"));
   s.line();

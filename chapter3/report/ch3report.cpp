@@ -12,7 +12,6 @@ const shell::ReportConfig& reportConfig() {
       .caption = QStringLiteral("成绩分析报告"),
       .width = 11520,
       .height = 7680,
-      .totalLabel = QStringLiteral("Label34"),
       .labels = shell::chapterReportLabels(
           {
               {0, 720, 360, QStringLiteral("亲爱的")},

@@ -5,6 +5,7 @@
 #include "platform/form.h"
 #include "chapter4/form/form40.h"
 #include "chapters/window_helpers.h"
+#include "proof/window/proofhost.h"
 
 namespace ch4 {
 namespace sheet18 {
@@ -36,7 +37,7 @@ const char* const kPlainStatements[8][2] = {
 
 // How a list is given, and the list box with its proof button, whose clicks
 // `window` receives.
-void answerLines(shell::Sheet& s, QObject* window, int variant) {
+void answerLines(shell::Sheet& s, shell::TestFrame* window, int variant) {
   s.line();
   s.formula(QStringLiteral("请单击“证明题操作区”按钮，在操作区中选出证明所需的语句并排好顺序后提交；"
                            "也可以直接在答题框中输入语句的序号，"));
@@ -48,7 +49,8 @@ void answerLines(shell::Sheet& s, QObject* window, int variant) {
                                 0, 0, kProofButton, s.style().boxHeight);
   s.put(button, shell::Sheet::Align::Centre);
   const QString proofWindow = QString::fromLatin1(t18::window(variant));
-  QObject::connect(button, &QPushButton::clicked, window, [proofWindow] { vb::forms::show(proofWindow); });
+  QObject::connect(button, &QPushButton::clicked, window,
+                   [window, proofWindow] { proof::openProof(*window, proofWindow); });
   // These boxes pass nothing on with Enter, so Enter is no legal key.
   s.watchStepList(list, t18::steps(variant), shell::Sheet::EnterKey::Warns);
 }
@@ -60,7 +62,7 @@ void keys(shell::Sheet& s, int variant) {
 }
 
 // Variant 1: the relation matrix in the statement, one relation a line.
-void variant1(shell::Sheet& s, QObject* window) {
+void variant1(shell::Sheet& s, shell::TestFrame* window) {
   s.formula(QStringLiteral("18. 设向量组 \\beta_1, \\beta_2, \\beta_3 由向量组 \\alpha_1, \\alpha_2, \\alpha_3 "
                            "线性表示为"),
             QStringLiteral("OLECh4T18_1"));
@@ -80,7 +82,7 @@ void variant1(shell::Sheet& s, QObject* window) {
 }
 
 // Variants 2, 3, 6 and 7: a statement of two lines without numbers.
-void plainVariant(shell::Sheet& s, QObject* window, int v) {
+void plainVariant(shell::Sheet& s, shell::TestFrame* window, int v) {
   s.formula(QString::fromUtf8(kPlainStatements[v][0]), QStringLiteral("OLECh4T18_%1").arg(v));
   s.line();
   s.formula(QString::fromUtf8(kPlainStatements[v][1]));
@@ -89,7 +91,7 @@ void plainVariant(shell::Sheet& s, QObject* window, int v) {
 }
 
 // Variant 4: the indexes a, v, b, v, w of the general solution.
-void variant4(shell::Sheet& s, QObject* window) {
+void variant4(shell::Sheet& s, shell::TestFrame* window) {
   s.formula(QStringLiteral("18. 设 \\eta_1, \\eta_2, \\eta_3 是四元非齐次线性方程组 Ax = b 的三个线性无关的解，"
                            "且 R(A) = 2。试证："),
             QStringLiteral("OLECh4T18_4"));
@@ -110,7 +112,7 @@ void variant4(shell::Sheet& s, QObject* window) {
 }
 
 // Variant 5: A^2 (b - a)A (-ab)E = O and the ranks of aE - A and bE + A.
-void variant5(shell::Sheet& s, QObject* window) {
+void variant5(shell::Sheet& s, shell::TestFrame* window) {
   s.formula(QStringLiteral("18. 设 n 阶矩阵 A 满足 A^2"), QStringLiteral("OLECh4T18_5"));
   s.param(element("Labch4T18_5", 0));
   s.formula(QStringLiteral("A"), QString(), kTight);

@@ -4,6 +4,7 @@
 #include "platform/form.h"
 #include "chapter5/form/form50.h"
 #include "chapters/window_helpers.h"
+#include "proof/window/proofhost.h"
 #include "platform/formula/formula_view.h"
 
 namespace ch5 {
@@ -57,7 +58,7 @@ void Form50::buildProblem18() {
                                   QStringLiteral("证明题操作区"), 0, 0, kProofButton, s.style().boxHeight);
     s.put(button, shell::Sheet::Align::Centre);
     const QString window = QString::fromLatin1(t18::window(variant));
-    connect(button, &QPushButton::clicked, this, [window] { vb::forms::show(window); });
+    connect(button, &QPushButton::clicked, this, [this, window] { proof::openProof(*this, window); });
     for (const std::string& label : t18::keyLabels())
       if (label.rfind("ch5T18_" + std::to_string(variant), 0) == 0) s.hidden(qText(label));
   };

@@ -95,6 +95,12 @@ void Frmzonghe::build(int k) {
   setSolutionButtons(solutionButtonsVisible(), solutionButtonsEnabled());
 }
 
+shell::SolutionInput Frmzonghe::solutionInput(const QString& window) const {
+  shell::SolutionInput in = PaperWindow::solutionInput(window);
+  if (paper()) in.number = runningNumber(*paper(), window.toStdString());
+  return in;
+}
+
 void Frmzonghe::buildWholeSheet() { buildWaiting(); }
 
 void Frmzonghe::buildAsAtOnce() {

@@ -32,6 +32,8 @@ class Frmzonghe : public PaperWindow {
   void buildAsAtOnce() override;
   // Whether bank problem k's frame holds its problem yet.
   bool built(int k) const { return built_[static_cast<std::size_t>(k)]; }
+  // The bank problem's input, with its running number on the paper.
+  shell::SolutionInput solutionInput(const QString& window) const override;
 
  protected:
   void loadSheet() override;

@@ -29,6 +29,15 @@ constexpr Scorer kScorers[kProblems + 1] = {
     SetzhT40score,  SetzhT41score,  SetzhT42score,  SetzhT43score,  SetzhT44score,
     SetzhT45score,  SetzhT46score};
 
+// Running numbers in bank order: the frames stand in bank order, so bank
+// problem 46 (pool 14) follows the pool-15 problem.
+int runningNumber(const Paper& p, int k) {
+    if (!p.zhSel[static_cast<std::size_t>(k)]) return 0;
+    int n = 0;
+    for (int j = 1; j <= k; ++j) n += p.zhSel[static_cast<std::size_t>(j)];
+    return n;
+}
+
 }  // namespace
 
 std::map<std::string, std::string> Paper::keyAnswers() const {
@@ -48,11 +57,9 @@ Paper generate() {
     Paper p;
     p.zhPick = drawPicks();
     for (int pool = 1; pool <= kPools; ++pool) p.zhSel[static_cast<std::size_t>(p.zhPick[pool])] = true;
-    // Running numbers in bank order: the frames stand in bank order, so
-    // bank problem 46 (pool 14) follows the pool-15 problem.
-    int n = 1;
     for (int k = 1; k <= kProblems; ++k)
-        if (p.zhSel[static_cast<std::size_t>(k)]) p.setCaption(ans::arrayName("LabBT", k - 1), std::to_string(n++) + ".");
+        if (p.zhSel[static_cast<std::size_t>(k)])
+            p.setCaption(ans::arrayName("LabBT", k - 1), std::to_string(runningNumber(p, k)) + ".");
     p.zhZsdMax = areaMaxima(p.zhPick);
     // Every generator runs, drawn or not: the order decides which numbers of
     // the sequence each problem receives.
@@ -86,6 +93,12 @@ std::any solutionInput(const Paper& p, std::string_view window) {
         return {};
     }
     return {};
+}
+
+int runningNumber(const Paper& p, std::string_view window) {
+    for (int k = 1; k <= kProblems; ++k)
+        if (window == bank(k).window) return runningNumber(p, k);
+    return 0;
 }
 
 }  // namespace zh

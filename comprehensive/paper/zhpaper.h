@@ -57,6 +57,10 @@ std::vector<std::string> answerBoxes(int k);
 // problem, of the type the window's own chapter gives it; empty for
 // another name.
 std::any solutionInput(const Paper& p, std::string_view window);
+// Where the paper shows the bank problem whose solution window is `window`:
+// n for the n-th problem of the paper (its LabBT caption "n."); 0 where the
+// paper does not draw it, and for another name.
+int runningNumber(const Paper& p, std::string_view window);
 
 // Box i as named on the sheet.
 inline std::string boxName(int i) { return ans::arrayName("TxtT2", i); }

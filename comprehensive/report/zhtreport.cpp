@@ -51,7 +51,6 @@ const shell::ReportConfig& reportConfig() {
       .caption = QStringLiteral("综合测试题成绩分析报告"),
       .width = 11520,
       .height = 7680,
-      .totalLabel = QStringLiteral("Label34"),
       .labels = labels(),
       .points = areas(),
       .scores = {{840, 1800, 3480, 4920, 6600, 8280, 10680}, 3120, 3480, 3840},

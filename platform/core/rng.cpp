@@ -66,14 +66,12 @@ double U() {
 
 long long rndInt(double w, double lo) { return static_cast<long long>(std::trunc(w * U() + lo)); }
 
-void randomize() {
+std::uint64_t randomize() {
   State& st = state();
-  if (st.pendingSeed) {
-    st.gen.seed(*st.pendingSeed);
-    st.pendingSeed.reset();
-  } else {
-    st.gen.seed(st.source());
-  }
+  const std::uint64_t s = st.pendingSeed ? *st.pendingSeed : st.source();
+  st.pendingSeed.reset();
+  st.gen.seed(s);
+  return s;
 }
 
 void setNextSeed(std::uint64_t s) { state().pendingSeed = s; }

@@ -17,7 +17,8 @@ inline int rndSmall(double w, double lo) { return static_cast<int>(rndInt(w, lo)
 
 // Reseed, as each generate handler does: from the seed fixed by
 // setNextSeed() when one is pending (used once), otherwise from the clock.
-void randomize();
+// Returns the seed taken: seed() with it draws the same numbers again.
+std::uint64_t randomize();
 
 // The seed that the next randomize() takes (tests and the sheet driver).
 void setNextSeed(std::uint64_t seed);

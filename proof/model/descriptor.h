@@ -36,7 +36,7 @@ using Random = std::function<double()>;
 
 struct Descriptor {
   const char* window;      // "Frmch2t18"
-  const char* testForm;    // "Form20": where its input comes from and its list goes
+  const char* testForm;    // "Form20": the test window that opens it
   bool reversedMirrors;    // mirror of step s at 2N-1-s, else at N+s
   double startTop;         // twips inside the preview area
   double areaHeight;       // both areas

@@ -54,10 +54,12 @@ void ProofList::add(int step) {
 void ProofList::clickStep(int step) { stepMark_.at(step) = !stepMark_.at(step); }
 
 void ProofList::clickMirror(int step) {
-  const bool mark = !mirrorMark_.at(step);
+  if (step < 0 || step >= steps_) return;
   std::fill(mirrorMark_.begin(), mirrorMark_.end(), false);
-  mirrorMark_[step] = mark;
+  mirrorMark_[step] = true;
 }
+
+bool ProofList::anyStepMarked() const { return std::find(stepMark_.begin(), stepMark_.end(), true) != stepMark_.end(); }
 
 bool ProofList::listed(int step) const { return std::find(list_.begin(), list_.end(), step) != list_.end(); }
 

@@ -35,7 +35,7 @@ class ProofList {
   // A click on a step frame toggles its mark alone.
   void clickStep(int step);
   // A click on a list item marks it and unmarks every other item (also those
-  // out of the list); a click on the marked item unmarks it.
+  // out of the list); the marked item stays marked.
   void clickMirror(int step);
 
   // The marked step frames join the end of the list by display number and
@@ -47,6 +47,10 @@ class ProofList {
   void remove();
 
   bool stepMarked(int step) const { return stepMark_.at(step); }
+  // Whether a step frame is marked (append has work), and whether a listed
+  // item is (up, down and remove have).
+  bool anyStepMarked() const;
+  bool anyItemMarked() const { return markedItem() >= 0; }
   bool mirrorMarked(int step) const { return mirrorMark_.at(step); }
   bool listed(int step) const;
   // The listed steps, top first.

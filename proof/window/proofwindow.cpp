@@ -8,12 +8,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/fault.h"
 #include "platform/formula/formula_view.h"
 #include "platform/msgbox.h"
+#include "platform/placement.h"
 #include "shell/pictures.h"
 #include "platform/core/rng.h"
 #include "platform/twips.h"
 #include "platform/wheel.h"
+#include "proof/window/linebreak.h"
 
 namespace proof {
 namespace {
@@ -39,74 +42,13 @@ constexpr double kButtonWidth = 735;
 constexpr double kButtonHeight = 615;
 constexpr int kDesignMax = 22767;
 constexpr double kFormulaPt = 10.5;
+constexpr int kMaxSteps = 25;
 
 const QColor kWhite(255, 255, 255);
 const QColor kGrey(220, 220, 220);
 const QColor kNumberBlue(0, 0, 128);
 const QColor kBanner(0, 64, 128);
 const QColor kStrip(164, 190, 222);
-
-bool wide(QChar c) { return c.unicode() >= 0x2E80; }
-bool noLineStart(QChar c) { return QStringLiteral("，。；：、）！？”’").contains(c); }
-bool noLineEnd(QChar c) { return QStringLiteral("（“‘").contains(c); }
-
-// Where a markup line may break: outside every {group}, after a blank, and
-// next to Chinese text where Chinese typesetting allows it.
-std::vector<int> breaks(const QString& line) {
-  std::vector<int> out;
-  int depth = 0;
-  for (int i = 0; i < line.size(); ++i) {
-    const QChar c = line[i];
-    if (i > 0 && depth == 0) {
-      const QChar prev = line[i - 1];
-      const bool command = prev == u'\\' || prev == u'^' || prev == u'_';
-      if (prev == u' ' && c != u' ')
-        out.push_back(i);
-      else if (!command && c != u' ' && (wide(prev) || wide(c)) && !noLineStart(c) && !noLineEnd(prev))
-        out.push_back(i);
-    }
-    if (c == u'\\' && i + 1 < line.size()) {
-      ++i;  // an escaped brace is no group
-      continue;
-    }
-    if (c == u'{') ++depth;
-    if (c == u'}' && depth > 0) --depth;
-  }
-  return out;
-}
-
-// The line in segments no wider than `maxPx` where it can break.
-QStringList wrap(const QString& line, const QFont& font, int maxPx) {
-  fx::FormulaView probe;
-  probe.setFont(font);
-  const auto width = [&probe](const QString& m) {
-    probe.setMarkup(m);
-    return probe.sizeHint().width();
-  };
-  QStringList segments;
-  int from = 0;
-  for (int b : breaks(line)) {
-    segments << line.mid(from, b - from);
-    from = b;
-  }
-  segments << line.mid(from);
-  QStringList out;
-  QString cur;
-  for (const QString& segment : segments) {
-    if (cur.isEmpty()) {
-      cur = segment;
-    } else if (width(cur + segment) <= maxPx) {
-      cur += segment;
-    } else {
-      while (cur.endsWith(u' ')) cur.chop(1);
-      out << cur;
-      cur = segment;
-    }
-  }
-  while (cur.endsWith(u' ')) cur.chop(1);
-  if (!cur.isEmpty() || out.isEmpty()) out << cur;
-  return out;
-}
 
 enum class Arrow { Right, Up, Down, Cross, Return };
 
@@ -167,10 +109,7 @@ ProofWindow::ProofWindow(const Descriptor& d, std::unique_ptr<ProofHost> host)
       d_(d),
       host_(std::move(host)),
       content_(content(d.window)),
-      steps_(steps(d)),
-      input_(host_->input()) {
-  build();
-}
+      steps_(steps(d)) {}
 
 ProofWindow::~ProofWindow() = default;
 
@@ -180,9 +119,15 @@ QWidget* ProofWindow::document(QWidget* parent, const QString& name, const Docum
   doc->setObjectName(name);
   const QFont font = vb::songti(kFormulaPt);
   const int maxPx = twips::toPx(width);
+  fx::FormulaView probe;
+  probe.setFont(font);
+  const auto measure = [&probe](const QString& markup) {
+    probe.setMarkup(markup);
+    return probe.sizeHint().width();
+  };
   int y = 0;
   for (const std::string& line : lines) {
-    for (const QString& segment : wrap(QString::fromStdString(fill(line, numbers_)), font, maxPx)) {
+    for (const QString& segment : wrapLine(QString::fromStdString(fill(line, numbers_)), measure, maxPx)) {
       auto* v = new fx::FormulaView(doc);
       v->setFont(font);
       v->setMarkup(segment);
@@ -334,10 +279,20 @@ void ProofWindow::buildButtons() {
 }
 
 void ProofWindow::Form_Load() {
+  if (!host_) {
+    failed_ = true;
+    vb::programmingError(name() + QStringLiteral(" loaded without the test window that opens it"));
+    return;
+  }
+  input_ = host_->input();
+  build();
   move(0, 0);
   list_ = std::make_unique<ProofList>(steps_, input_.order);
-  if (QObject* test = host_->testWindow())
+  enableButtons();
+  if (QObject* test = host_->testWindow()) {
     connect(test, &QObject::destroyed, this, [n = name()] { vb::forms::unload(n); });
+    if (auto* window = qobject_cast<QWidget*>(test)) vb::setOpener(this, window);
+  }
   startTop_ = d_.startTop;
   if (statement_) startTop_ = std::max(startTop_, twips::top(statement_) + twips::height(statement_) + kStatementTop);
   if (frames_.empty() || !frames_.front()) return;
@@ -383,6 +338,7 @@ void ProofWindow::relayout() {
     top += twips::height(frames_[m]);
   }
   showCursor();
+  enableButtons();
 }
 
 void ProofWindow::showMarks() {
@@ -390,6 +346,14 @@ void ProofWindow::showMarks() {
     vb::setBackColor(frames_[s], list_->stepMarked(s) ? kGrey : kWhite);
     vb::setBackColor(frames_[mirror(d_, s)], list_->mirrorMarked(s) ? kGrey : kWhite);
   }
+  enableButtons();
+}
+
+void ProofWindow::enableButtons() {
+  // A button that acts on a selection does nothing without one.
+  const bool steps = list_ && list_->anyStepMarked(), item = list_ && list_->anyItemMarked();
+  command_[0]->setEnabled(steps);
+  for (int i = 1; i <= 3; ++i) command_[i]->setEnabled(item);
 }
 
 void ProofWindow::Frame2_Click(int index) {
@@ -447,7 +411,14 @@ void ProofWindow::Command5_Click() {
     // What the box holds now (nothing is written over a scored paper).
     if (!boxes.empty()) boxSeen_ = host_->readAnswer(boxes.front());
   }
-  showMinimized();
+  // Out of the way of the answer it wrote. The window of a test window
+  // hides, for minimised it would take its test window along (window
+  // managers minimise a dialog with the window it belongs to); the test
+  // window's button shows it again.
+  if (host_->testWindow())
+    hide();
+  else
+    showMinimized();
 }
 
 std::vector<std::string> ProofWindow::answerBoxes() const {
@@ -503,9 +474,11 @@ void ProofWindow::areaKey(int area, QKeyEvent* k) {
   }
   const int step = k->key() == Qt::Key_Down ? 1 : k->key() == Qt::Key_Up ? -1 : 0;
   const bool press = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Space;
-  setAttribute(Qt::WA_KeyboardFocusChange);
+  // Home and End go to the first and the last step as far as the arrows
+  // would.
+  const int jump = k->key() == Qt::Key_Home ? -kMaxSteps : k->key() == Qt::Key_End ? kMaxSteps : 0;
   if (area == 0) {
-    cursor_[0] = std::clamp(cursor_[0] + step, 1, steps_);
+    cursor_[0] = std::clamp(cursor_[0] + step + jump, 1, steps_);
     if (press) {
       list_->add(list_->stepAt(cursor_[0]));
       relayout();
@@ -514,11 +487,11 @@ void ProofWindow::areaKey(int area, QKeyEvent* k) {
   } else {
     const std::vector<int>& items = list_->list();
     if (items.empty()) return;
-    cursor_[1] = std::clamp(cursor_[1] + step, 0, static_cast<int>(items.size()) - 1);
-    // Moving onto an item selects it for the buttons; Space or Enter
-    // selects or unselects it, as a click does.
+    cursor_[1] = std::clamp(cursor_[1] + step + jump, 0, static_cast<int>(items.size()) - 1);
+    // Moving onto an item, Space or Enter selects it for the buttons, as a
+    // click does.
     const int s = items[static_cast<size_t>(cursor_[1])];
-    if ((step != 0 && !list_->mirrorMarked(s)) || press) list_->clickMirror(s);
+    if (step != 0 || jump != 0 || press) list_->clickMirror(s);
     showMarks();
   }
   showCursor();
@@ -540,19 +513,20 @@ void ProofWindow::showCursor() {
       if (list_->mirrorMarked(items[k])) cursor_[1] = static_cast<int>(k);
     cursor_[1] = std::clamp(cursor_[1], 0, std::max(0, static_cast<int>(items.size()) - 1));
   }
-  // Shown to the keyboard only: a window opened by the mouse marks nothing.
-  const bool keyboard = testAttribute(Qt::WA_KeyboardFocusChange);
+  // A focused area marks the step its cursor is on; with no step (an empty
+  // list) the part of the area in view.
   for (int i = 0; i < 2; ++i) {
-    QWidget* f = keyboard && area_[i]->hasFocus() ? cursorFrame(i) : nullptr;
-    ring_[i]->setVisible(f != nullptr);
-    if (!f) continue;
+    ring_[i]->setVisible(area_[i]->hasFocus());
+    if (!area_[i]->hasFocus()) continue;
+    QWidget* f = cursorFrame(i);
+    const int shownTop = twips::toPx(d_.bannerHeight) - area_[i]->y();
+    QRect r = f ? f->geometry() : QRect(0, shownTop, area_[i]->width(), twips::toPx(kBottomStripTop - d_.bannerHeight));
     // Whole on the screen: short of the area's scroll bar.
-    QRect r = f->geometry();
     const QWidget* bar = i == 0 ? VScroll1 : VScroll2;
     r.setRight(std::min(r.right(), bar->x() - area_[i]->x() - 2));
     ring_[i]->setGeometry(r);
     ring_[i]->raise();
-    bringIntoView(i, f);
+    if (f) bringIntoView(i, f);
   }
 }
 
@@ -571,10 +545,11 @@ void ProofWindow::bringIntoView(int area, const QWidget* frame) {
 void ProofWindow::VScroll1_Change() { twips::setTop(area_[0], d_.bannerHeight - VScroll1->value()); }
 void ProofWindow::VScroll2_Change() { twips::setTop(area_[1], d_.bannerHeight - VScroll2->value()); }
 
+void ProofWindow::setVisible(bool visible) { vb::Form::setVisible(visible && !failed_); }
+
 void registerForms() {
   for (const Descriptor& d : descriptors())
-    vb::forms::registerForm(QString::fromLatin1(d.window),
-                            [&d] { return new ProofWindow(d, testWindowHost(d)); });
+    vb::forms::registerForm(QString::fromLatin1(d.window), [&d] { return new ProofWindow(d); });
 }
 
 }  // namespace proof

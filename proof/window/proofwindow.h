@@ -3,7 +3,8 @@
 // window: the steps of the proof in the drawn order on the left, the
 // statement and the student's list on the right, the five buttons between
 // them. A descriptor gives what differs between the windows; the list itself
-// is a ProofList; the test window is reached only through a ProofHost.
+// is a ProofList; the test window is reached only through the ProofHost it
+// hands over when it opens the window (openProof).
 #include <QPointer>
 #include <string>
 #include <memory>
@@ -21,10 +22,14 @@ namespace proof {
 class ProofWindow : public vb::Form {
   Q_OBJECT
  public:
-  ProofWindow(const Descriptor& d, std::unique_ptr<ProofHost> host);
+  // The host comes with the window, or by setHost() before it loads; a
+  // window loaded without one is a programming error and never shows.
+  explicit ProofWindow(const Descriptor& d, std::unique_ptr<ProofHost> host = nullptr);
   ~ProofWindow() override;
+  void setHost(std::unique_ptr<ProofHost> host) { host_ = std::move(host); }
 
   void Form_Load() override;
+  void setVisible(bool visible) override;
 
   const Descriptor& descriptor() const { return d_; }
   const ProofList& list() const { return *list_; }
@@ -73,6 +78,7 @@ class ProofWindow : public vb::Form {
   void setplay();
   void relayout();
   void showMarks();
+  void enableButtons();
   void fitArea(vb::Frame* area, vb::VScrollBar* bar, double contentBottom);
 
   const Descriptor& d_;
@@ -82,6 +88,7 @@ class ProofWindow : public vb::Form {
   ProofInput input_;  // what the paper that opened the window hands it
   std::unique_ptr<ProofList> list_;
   double startTop_ = 0;
+  bool failed_ = false;  // loaded without a host
 
   vb::Frame* Picture1 = nullptr;
   vb::Frame* Picture2 = nullptr;

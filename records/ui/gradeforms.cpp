@@ -17,23 +17,10 @@ constexpr double kNameTop = 60, kWeightTop = 330, kLabelHeight = 240;
 // A grade table's two buttons beside the right margin, and a few rows.
 constexpr double kMinGradeWidth = 6000, kMinGradeHeight = 4500;
 
-// The request of the grade table being made: openNew builds the window
-// through its registered factory, which takes the request from here.
-std::optional<GradeRequest>& pendingRequest() {
-  static std::optional<GradeRequest> r;
-  return r;
-}
-
-std::optional<GradeRequest> takeRequest() {
-  std::optional<GradeRequest> r = std::move(pendingRequest());
-  pendingRequest().reset();
-  return r;
-}
-
-void openGradeTable(const rec::GradeScheme& s, GradeRequest request) {
-  pendingRequest() = std::move(request);
-  vb::forms::openNew(rec::sqlName(s.gradeWindow));
-  pendingRequest().reset();
+void openGradeTable(const rec::GradeScheme& s, const GradeRequest& request) {
+  vb::forms::openNew(rec::sqlName(s.gradeWindow), [&request](vb::Form* f) {
+    if (auto* table = dynamic_cast<FrmGradeTable*>(f)) table->setRequest(request);
+  });
 }
 
 }  // namespace
@@ -108,8 +95,8 @@ void FrmWeights::Command1_Click() {
 
 void FrmWeights::Command2_Click() { unloadSelf(); }
 
-FrmGradeTable::FrmGradeTable(const rec::GradeScheme& scheme, Session& s, std::optional<GradeRequest> request)
-    : RecordsForm(rec::sqlName(scheme.gradeWindow), s), scheme_(scheme), request_(std::move(request)) {
+FrmGradeTable::FrmGradeTable(const rec::GradeScheme& scheme, Session& s)
+    : RecordsForm(rec::sqlName(scheme.gradeWindow), s), scheme_(scheme) {
   setCaption(rec::text(scheme.caption));
   grid_ = new GridView(this);
   auto* print = addButton(QStringLiteral("cmdBaobiao"), QStringLiteral("打印"), 0, 0, kButtonWidth);
@@ -127,9 +114,8 @@ FrmGradeTable::FrmGradeTable(const rec::GradeScheme& scheme, Session& s, std::op
     const int i = static_cast<int>(k);
     auto* name = vb::makeLabel(strip_, vb::arrayName(QStringLiteral("LblPart"), i), rec::text(scheme.partNames[k]), 0,
                                kNameTop, 100, kLabelHeight);
-    const QString typed = request_ ? request_->typed.value(i) : QString();
-    auto* weight =
-        vb::makeLabel(strip_, vb::arrayName(QStringLiteral("Label1"), i + 2), typed, 0, kWeightTop, 100, kLabelHeight);
+    auto* weight = vb::makeLabel(strip_, vb::arrayName(QStringLiteral("Label1"), i + 2), QString(), 0, kWeightTop,
+                                 100, kLabelHeight);
     for (vb::Label* l : {name, weight}) l->setAlignment(Qt::AlignCenter);
     partLabels_.emplace_back(name, weight);
   }
@@ -141,6 +127,12 @@ FrmGradeTable::FrmGradeTable(const rec::GradeScheme& scheme, Session& s, std::op
 bool FrmGradeTable::eventFilter(QObject* watched, QEvent* e) {
   if (watched == grid_->viewport() && e->type() == QEvent::Resize) placePartLabels();
   return RecordsForm::eventFilter(watched, e);
+}
+
+void FrmGradeTable::setRequest(const GradeRequest& request) {
+  request_ = request;
+  for (size_t k = 0; k < partLabels_.size(); ++k)
+    vb::setCaption(partLabels_[k].second, request.typed.value(static_cast<int>(k)));
 }
 
 void FrmGradeTable::placePartLabels() {
@@ -214,7 +206,7 @@ void registerGradeForms(Session& s) {
     const rec::GradeScheme* sc = &scheme;
     vb::forms::registerForm(rec::sqlName(sc->weightWindow), [&s, sc] { return new FrmWeights(*sc, s); });
     vb::forms::registerForm(rec::sqlName(sc->gradeWindow),
-                            [&s, sc] { return new FrmGradeTable(*sc, s, takeRequest()); });
+                            [&s, sc] { return new FrmGradeTable(*sc, s); });
   }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The weight windows and the grade tables of the four grading schemes.
 // The query screen opens a new weight window per request with the class it
-// names; OK with acceptable weights opens a new grade table with the class
-// and the weights as values and closes the weight window. A grade table
-// builds its grid once, while it loads, and keeps it.
+// names; OK with acceptable weights opens a new grade table, handing it the
+// class and the weights, and closes the weight window. A grade table builds
+// its grid once, while it loads, and keeps it.
 #include <QStringList>
 #include <optional>
 #include <vector>
@@ -41,7 +41,9 @@ class FrmWeights : public RecordsForm {
 class FrmGradeTable : public RecordsForm {
   Q_OBJECT
  public:
-  FrmGradeTable(const rec::GradeScheme& scheme, Session& s, std::optional<GradeRequest> request);
+  FrmGradeTable(const rec::GradeScheme& scheme, Session& s);
+  // What the table is made from, handed by the weight window before it loads.
+  void setRequest(const GradeRequest& request);
   void Form_Load() override;
   void cmdBaobiao_Click();
   void cmdExit_Click();

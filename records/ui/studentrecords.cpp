@@ -16,7 +16,7 @@
 #include "platform/msgbox.h"
 #include "records/ui/recordsforms.h"
 #include "records/core/scores.h"
-#include "shell/testrecord.h"
+#include "shell/mainform.h"
 #include "shell/testframe.h"
 
 namespace recui {
@@ -135,12 +135,11 @@ auto whileWaiting(QWidget* window, Work work) -> decltype(work()) {
 
 namespace {
 
-void store(Session& s, QWidget* window, shell::TestId test) {
-  const StoredTestSource* src = sourceOf(test);
+void store(Session& s, QWidget* window, const shell::Submission& submission) {
+  const StoredTestSource* src = sourceOf(submission.test);
   if (!s.actor.verified || !src) return;
-  const shell::CurrentUser& u = shell::currentUser();
-  const rec::StoredResult result{src->table, u.SubmitDate, static_cast<double>(u.TestScore),
-                                 reportRates(static_cast<int>(test))};
+  const rec::StoredResult result{src->table, submission.SubmitDate, static_cast<double>(submission.TestScore),
+                                 reportRates(submission)};
   // The worker gets copies: the session stays the window thread's.
   const rec::Settings settings = s.settings;
   const QString password = s.serverPassword;
@@ -168,11 +167,10 @@ void store(Session& s, QWidget* window, shell::TestId test) {
 
 }  // namespace
 
-std::vector<std::optional<double>> reportRates(int test) {
+std::vector<std::optional<double>> reportRates(const shell::Submission& r) {
   std::vector<std::optional<double>> rates;
-  const StoredTestSource* src = sourceOf(static_cast<shell::TestId>(test));
+  const StoredTestSource* src = sourceOf(r.test);
   if (!src) return rates;
-  const shell::TestRecord& r = shell::testRecord(src->test);
   for (const PointSource& p : src->points) {
     int sum = 0;
     for (int i : p.tscore) sum += r.TScore[static_cast<size_t>(i)];
@@ -197,13 +195,14 @@ QString setUpStudentRecords(Session& s, const QString& startWindow) {
   s.settingsLoaded = true;
   s.student = true;
   registerStudentLogin(s, [&s, startWindow] {
-    shell::CurrentUser& u = shell::currentUser();
-    u.StuID = s.actor.StuID;
-    u.StuName = s.actor.StuName;
-    u.StuClass = s.actor.StuClass;
-    vb::forms::show(startWindow);
+    // Whom the start window hands to the test windows: nobody after
+    // "practise", which logs out.
+    const shell::Student student{s.actor.StuID, s.actor.StuName, s.actor.StuClass};
+    vb::forms::show(startWindow, [student](vb::Form* f) {
+      if (auto* start = dynamic_cast<shell::MainForm*>(f)) start->setStudent(student);
+    });
   });
-  shell::setScoredHook([&s](QWidget* w, shell::TestId t) { store(s, w, t); });
+  shell::setScoredHook([&s](QWidget* w, const shell::Submission& sub) { store(s, w, sub); });
   return QStringLiteral("FrmLogin");
 }
 

@@ -2,8 +2,11 @@
 // The student program's side of the records: the login before the start
 // window and the stored result of every scored paper.
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "records/ui/session.h"
+#include "shell/submission.h"
 
 namespace recui {
 
@@ -14,9 +17,9 @@ namespace recui {
 // quit (an empty name).
 QString setUpStudentRecords(Session& s, const QString& startWindow);
 
-// The knowledge-point rates in percent a report shows for the record of a
-// test, in the order of its result table's columns; empty for tests whose
-// results are not stored yet.
-std::vector<std::optional<double>> reportRates(int test);
+// The knowledge-point rates in percent the submission's report shows, in the
+// order of its test's result table's columns; empty for tests whose results
+// are not stored yet.
+std::vector<std::optional<double>> reportRates(const shell::Submission& submission);
 
 }  // namespace recui

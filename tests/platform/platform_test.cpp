@@ -321,28 +321,40 @@ TEST(Clock, FakeClockFiresTimersInOrderAndPastMidnight) {
   clk::setClock(nullptr);
 }
 
-TEST(Wheel, NotchesMoveLargeChangeOnlyWhileBarHasFocus) {
+// A notch scrolls the desktop's lines, each a large change; finer wheels in
+// proportion; the bar's own arrows and page clicks keep their steps.
+TEST(Wheel, NotchesMoveTheDesktopsLinesOfLargeChangesOnlyWhileBarHasFocus) {
   vb::Form form("WheelForm");
   auto* bar = vb::makeVScroll(&form, "VScroll1", 9000, 0, 255, 3000, 0, 32767, 200, 500, 100);
   auto* box = vb::makeTextBox(&form, "Text1", 0, 0, 1000, 300);
   vb::WheelWndProc* hook = vb::wheelWndProc(&form, bar);
+  const int notch = QApplication::wheelScrollLines() * 500;
   struct Case {
     int delta;
     Qt::KeyboardModifiers mods;
-    int expectValue;
+    int expectMove;
   };
-  // Fine deltas add up to whole notches; keys held scroll nothing.
   hook->install();
   const Case cases[] = {
-      {-120, Qt::NoModifier, 600},       {120, Qt::NoModifier, 100},   {-40, Qt::NoModifier, 100},
-      {-40, Qt::NoModifier, 100},        {-40, Qt::NoModifier, 600},   {-120, Qt::ControlModifier, 600},
-      {-120, Qt::ShiftModifier, 600},    {-240, Qt::NoModifier, 1600}, {60, Qt::NoModifier, 1600},
-      {-60, Qt::NoModifier, 1600},  // the direction turned: the half notch was dropped
+      {-120, Qt::NoModifier, notch},  {120, Qt::NoModifier, -notch},
+      {-40, Qt::NoModifier, notch / 3}, {-40, Qt::NoModifier, notch / 3}, {-40, Qt::NoModifier, notch / 3},
+      {-120, Qt::ControlModifier, 0}, {-120, Qt::ShiftModifier, 0},   {-240, Qt::NoModifier, 2 * notch},
+      // A touchpad's ticks add up; when the direction turns, what was left
+      // of the other way is dropped.
+      {-1, Qt::NoModifier, notch / 120}, {2, Qt::NoModifier, -(2 * notch) / 120},
   };
   for (const Case& c : cases) {
-    hook->wheel(c.delta, c.mods, Qt::NoButton);
-    EXPECT_EQ(bar->value(), c.expectValue) << c.delta;
+    const int before = bar->value();
+    EXPECT_EQ(hook->wheel(c.delta, c.mods, Qt::NoButton), c.expectMove) << c.delta;
+    EXPECT_EQ(bar->value(), before + c.expectMove) << c.delta;
   }
+  // Arrows and the trough move the small and the large change.
+  const int at = bar->value();
+  bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  EXPECT_EQ(bar->value(), at + 200);
+  bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+  EXPECT_EQ(bar->value(), at + 700);
+  bar->setValue(1600);
   hook->restore();
   EXPECT_FALSE(hook->hooked());
   // Events through Qt: without the hook the wheel over the form moves nothing.
@@ -359,8 +371,13 @@ TEST(Wheel, NotchesMoveLargeChangeOnlyWhileBarHasFocus) {
   QWheelEvent we2(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                   Qt::NoScrollPhase, false);
   QApplication::sendEvent(box, &we2);
-  EXPECT_EQ(bar->value(), 2100);
+  EXPECT_EQ(bar->value(), 1600 + notch);
   box->setFocus();
   settle();
   EXPECT_FALSE(hook->hooked());
+  // Over the bar itself a notch is the same, with or without the focus.
+  QWheelEvent we3(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+  QApplication::sendEvent(bar, &we3);
+  EXPECT_EQ(bar->value(), 1600);
 }

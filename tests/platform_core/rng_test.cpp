@@ -13,8 +13,20 @@ TEST(Rng, SeedReproducesDraws) {
   rnd::randomize();
   for (int i = 0; i < 50; ++i) EXPECT_EQ(a[i], rnd::U());
   // The fixed seed is used once; the next reseed comes from the clock again.
-  rnd::randomize();
+  EXPECT_NE(rnd::randomize(), 42u);
   EXPECT_NE(a[0], rnd::U());
+}
+
+// The seed a reseed reports, fixed or from the clock, draws the same numbers
+// again: what a stored paper is drawn anew from.
+TEST(Rng, ReseedReportsTheSeedItTook) {
+  rnd::setNextSeed(42);
+  EXPECT_EQ(rnd::randomize(), 42u);
+  const std::uint64_t fromClock = rnd::randomize();
+  std::vector<double> a;
+  for (int i = 0; i < 20; ++i) a.push_back(rnd::U());
+  rnd::seed(fromClock);
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(a[static_cast<size_t>(i)], rnd::U()) << i;
 }
 
 TEST(Rng, UniformStaysInHalfOpenUnitInterval) {

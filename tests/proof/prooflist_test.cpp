@@ -55,7 +55,8 @@ const Case kCases[] = {
     {"s5 + s5", "5", {5}, {}},
     {"s4 s4", "", {}, {}},
     {"s1 s2 + m1 m2 m1", "1,2", {}, {1}},
-    {"s1 s2 + m2 m2 ^ v x", "1,2", {}, {}},
+    {"s1 s2 + m2 m2", "1,2", {}, {2}},  // a second click keeps the mark
+    {"s1 s2 + m2 m2 ^ x", "1", {}, {2}},
     {"s1 s2 + m1 ^", "1,2", {}, {1}},
     {"s1 s2 + m2 v", "1,2", {}, {2}},
     {"s1 s2 + m1 v", "2,1", {}, {1}},
@@ -77,6 +78,25 @@ TEST(ProofList, EditsTheListAsTheScriptsSay) {
     EXPECT_EQ(marked(l, false), c.markedSteps) << c.script;
     EXPECT_EQ(marked(l, true), c.markedItems) << c.script;
     for (int s : l.list()) EXPECT_TRUE(l.listed(s)) << c.script;
+  }
+}
+
+// What the window's buttons can act on: append on a marked step frame, up,
+// down and take out on a marked item that is listed.
+TEST(ProofList, TellsWhetherTheButtonsHaveASelection) {
+  const struct {
+    const char* script;
+    bool step, item;
+  } cases[] = {
+      {"", false, false},          {"s5", true, false},         {"s5 s5", false, false},
+      {"s5 +", false, false},      {"s5 + m5", false, true},    {"s5 s2 + m5 x", false, false},
+      {"s5 s2 + m5 x s5 +", false, true},
+  };
+  for (const auto& c : cases) {
+    proof::ProofList l(7, kOrder);
+    run(l, c.script);
+    EXPECT_EQ(l.anyStepMarked(), c.step) << c.script;
+    EXPECT_EQ(l.anyItemMarked(), c.item) << c.script;
   }
 }
 

@@ -102,16 +102,18 @@ TEST_F(ShellTest, AboutWindowWheelScrollsByTheLargeChangeAfterAClick) {
   EXPECT_TRUE(f->VScroll1->hasFocus());
   EXPECT_TRUE(f->wheelHook->hooked());
 
+  // A notch: the desktop's lines, each a large change of 300.
+  const int notch = QApplication::wheelScrollLines() * 300;
   turnWheel(f->OLE2, -120);
-  EXPECT_EQ(f->VScroll1->value(), 300);
-  EXPECT_DOUBLE_EQ(twips::top(f->Frame1), -300);
-  for (int k = 0; k < 3; ++k) turnWheel(f->Frame1, -40);  // a fine wheel adds up to one notch
-  EXPECT_EQ(f->VScroll1->value(), 600);
+  EXPECT_EQ(f->VScroll1->value(), notch);
+  EXPECT_DOUBLE_EQ(twips::top(f->Frame1), -notch);
+  for (int k = 0; k < 3; ++k) turnWheel(f->Frame1, -40);  // a fine wheel in proportion
+  EXPECT_EQ(f->VScroll1->value(), 2 * notch);
   turnWheel(f->OLE3, -120, Qt::ControlModifier);
-  EXPECT_EQ(f->VScroll1->value(), 600);
+  EXPECT_EQ(f->VScroll1->value(), 2 * notch);
   turnWheel(f->OLE3, 120);
-  EXPECT_EQ(f->VScroll1->value(), 300);
-  EXPECT_DOUBLE_EQ(twips::top(f->Frame1), -300);
+  EXPECT_EQ(f->VScroll1->value(), notch);
+  EXPECT_DOUBLE_EQ(twips::top(f->Frame1), -notch);
 }
 
 TEST_F(ShellTest, AboutWindowResizeKeepsTheLayout) {

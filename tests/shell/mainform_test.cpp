@@ -4,6 +4,7 @@
 #include "shell/mainform.h"
 #include "shell/pictures.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/tools/focus_mark.h"
 
 using namespace shelltest;
 using shell::MainForm;
@@ -46,10 +47,10 @@ TEST_P(MainFormLayout, ButtonsFormThePyramid) {
   twips::setScreenSizePx(c.screenPx);
   MainForm* f = loadMain();
   ASSERT_TRUE(f);
-  EXPECT_DOUBLE_EQ(twips::width(f), twips::screenWidth());
-  EXPECT_DOUBLE_EQ(twips::height(f), twips::screenHeight());
-  EXPECT_DOUBLE_EQ(twips::left(f), 10);
-  EXPECT_DOUBLE_EQ(twips::top(f), 10);
+  // The window takes the screen less its frame; the buttons keep the
+  // screen's layout.
+  f->show();
+  EXPECT_EQ(f->frameGeometry(), QRect(QPoint(0, 0), c.screenPx));
   for (int i = 0; i < 6; ++i) {
     SCOPED_TRACE(i);
     QWidget* b = f->ctl(vb::arrayName(QStringLiteral("Command1"), i));
@@ -119,6 +120,30 @@ TEST_F(ShellTest, ClickAreaOpensTheAboutWindow) {
   EXPECT_TRUE(about->isVisible());
   QTest::mouseClick(f->Label1, Qt::LeftButton);
   EXPECT_EQ(vb::forms::find(QStringLiteral("Frmzhongxjj")), about);
+}
+
+// The keyboard reaches every button and then the about link, each wearing a
+// mark a student sees (a faint dotted line on the navy face was none), and
+// Enter on the link opens the about window.
+TEST_F(ShellTest, TabReachesTheButtonsAndTheAboutLinkWithAVisibleMark) {
+  auto* f = qobject_cast<MainForm*>(vb::forms::show(QStringLiteral("mainForm")));
+  ASSERT_TRUE(f);
+  for (int i = 0; i < 6; ++i)
+    EXPECT_GE(focustest::markPixels(f->Command1[i], f->Command1[(i + 1) % 6]), focustest::visibleMark(f->Command1[i]))
+        << i;
+  f->Command1[0]->setFocus(Qt::TabFocusReason);
+  QStringList order;
+  for (int i = 0; i < 7; ++i) {
+    order << QApplication::focusWidget()->objectName();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+  EXPECT_EQ(order, (QStringList{"Command1(0)", "Command1(1)", "Command1(2)", "Command1(3)", "Command1(4)",
+                                "Command1(5)", "Label1"}));
+  EXPECT_GE(focustest::markPixels(f->Label1, f->Command1[5]), focustest::visibleMark(f->Label1));
+  QTest::keyClick(f->Label1, Qt::Key_Return);
+  vb::Form* about = vb::forms::find(QStringLiteral("Frmzhongxjj"));
+  ASSERT_TRUE(about);
+  EXPECT_TRUE(about->isVisible());
 }
 
 TEST_F(ShellTest, ResizingRedrawsTheBackgroundForTheClientArea) {

@@ -94,7 +94,7 @@ TEST_F(ShellTest, TheDesignScreenPaintsStraightFromTheStore) {
   twips::setScreenSizePx(QSize(1366, 768));
   f = qobject_cast<MainForm*>(vb::forms::show(QStringLiteral("mainForm")));
   EXPECT_FALSE(shell::fromStore(f->picture()));
-  EXPECT_EQ(f->picture().size(), QSize(1366, 768));
+  EXPECT_EQ(f->picture().size(), f->size());
 }
 
 // Kilobytes of the picture store this process holds in memory.
@@ -177,8 +177,9 @@ TEST_P(StartWindowScreens, LinkAndButtonsAreClickedWhereDrawn) {
   auto* f = qobject_cast<MainForm*>(vb::forms::show(QStringLiteral("mainForm")));
   ASSERT_TRUE(f);
   const QImage& pic = f->picture();
-  ASSERT_EQ(pic.size(), GetParam());
-  ASSERT_EQ(f->size(), GetParam());
+  // The window takes the screen less its frame; its picture, the client.
+  ASSERT_EQ(f->frameGeometry(), QRect(QPoint(0, 0), GetParam()));
+  ASSERT_EQ(pic.size(), f->size());
 
   auto clickAt = [f](QPoint p) {
     QWidget* w = f->childAt(p);

@@ -14,7 +14,8 @@
 #include "platform/controls.h"
 #include "shell/reportframe.h"
 #include "tests/shell/shell_fixture.h"
-#include "shell/testrecord.h"
+#include "shell/submission.h"
+#include "tests/tools/paper_windows.h"
 #include "platform/twips.h"
 
 namespace {
@@ -68,51 +69,36 @@ shell::ReportConfig fixtureConfig() {
   };
 }
 
-// A stand-in test window: hidden labels with these captions.
-class LabelForm : public vb::Form {
- public:
-  LabelForm(const QString& name, const std::vector<std::pair<QString, QString>>& captions) : vb::Form(name) {
-    for (const auto& [label, text] : captions) vb::makeLabel(this, label, text, 0, 0)->hide();
-  }
-};
-
-void installForm(const QString& name, const std::vector<std::pair<QString, QString>>& captions) {
-  vb::forms::registerForm(name, [name, captions] { return new LabelForm(name, captions); });
-  vb::forms::load(name);
-}
-
 using Entries = std::vector<std::pair<int, int>>;  // index, points
 
 struct Paper {
   const char* report;  // "Form13" or "TReport"
   Entries tscore, zsd, zsdMax;
-  int total;  // Form0's total for Form13; the TReport record's TScore(1)
+  int total;  // the submission's total for Form13; its TScore(1) for TReport
 };
 
 TestId testOf(const Paper& p) { return QString::fromUtf8(p.report) == "Form13" ? TestId::Ch1 : TestId::Ch2; }
 
-// Every other test's record holds points that would change every list, sum
-// and verdict; Form0 and Form20 carry different names and only Form0 a total.
-vb::Form* openReport(const Paper& p) {
-  vb::forms::unloadAll();
-  settle();
-  for (TestId t : {TestId::Ch1, TestId::Ch2, TestId::Ch3, TestId::Ch4, TestId::Ch5, TestId::Comprehensive}) {
-    shell::TestRecord& r = shell::testRecord(t);
-    r = {};
-    if (t == testOf(p)) continue;
-    r.TScore.fill(9);
-    r.ZsdScore.fill(7);
-    r.ZsdMax.fill(3);
-  }
-  shell::TestRecord& own = shell::testRecord(testOf(p));
-  for (auto [k, v] : p.tscore) own.TScore[static_cast<size_t>(k)] = v;
-  for (auto [k, v] : p.zsd) own.ZsdScore[static_cast<size_t>(k)] = v;
-  for (auto [k, v] : p.zsdMax) own.ZsdMax[static_cast<size_t>(k)] = v;
+// The submission of the paper's test; 李明's for Form13, 王芳's for TReport.
+// Its total is 100 for TReport, which computes its own.
+shell::Submission submissionOf(const Paper& p) {
   const bool ch1 = testOf(p) == TestId::Ch1;
-  if (!ch1) own.TScore[1] = p.total;
-  installForm("Form0", {{"LblName", " 李明 "}, {"Label5", ch1 ? QString::number(p.total) : "100"}});
-  installForm("Form20", {{"LblName", " 王芳 "}, {"Label34", "0"}});
-  return vb::forms::show(QString::fromUtf8(p.report));
+  shell::Submission s{.test = testOf(p), .student = {.StuName = ch1 ? " 李明 " : " 王芳 "}};
+  for (auto [k, v] : p.tscore) s.TScore[static_cast<size_t>(k)] = v;
+  for (auto [k, v] : p.zsd) s.ZsdScore[static_cast<size_t>(k)] = v;
+  for (auto [k, v] : p.zsdMax) s.ZsdMax[static_cast<size_t>(k)] = v;
+  if (ch1) {
+    s.TestScore = p.total;
+  } else {
+    s.TScore[1] = p.total;
+    s.TestScore = 100;
+  }
+  return s;
+}
+
+vb::Form* openReport(const Paper& p) {
+  settle();
+  return paperwin::openReport(QString::fromUtf8(p.report), submissionOf(p));
 }
 
 std::string cap(vb::Form* f, int i) {
@@ -130,8 +116,6 @@ class ReportFrameTest : public ::testing::Test {
   void TearDown() override {
     vb::forms::unloadAll();
     settle();
-    for (TestId t : {TestId::Ch1, TestId::Ch2, TestId::Ch3, TestId::Ch4, TestId::Ch5, TestId::Comprehensive})
-      shell::testRecord(t) = {};
   }
 };
 
@@ -257,6 +241,25 @@ TEST_F(ReportFrameTest, TotalsZeroAndHundredReplaceTheAnalysis) {
     EXPECT_EQ(cap(f, 4), std::to_string(c.paper.total));
     EXPECT_EQ(cap(f, 12), "5");
   }
+}
+
+// A report shows its own test's submission: loaded without one, or with
+// another test's, it is a programming error and no window.
+TEST_F(ReportFrameTest, WithoutASubmissionOfItsTestNoReportShows) {
+  const Paper ch1{"Form13", {{6, 5}}, {}, {}, 60};
+  shell::Submission other = submissionOf(ch1);
+  other.test = TestId::Ch2;
+  vb::Form* report = nullptr;
+  QStringList faults = paperwin::faultsOf([&] { report = shell::loadReport(QStringLiteral("Form13"), other); });
+  EXPECT_EQ(report, nullptr);
+  EXPECT_FALSE(vb::forms::isLoaded(QStringLiteral("Form13")));
+  ASSERT_EQ(faults.size(), 1);
+  EXPECT_TRUE(faults.front().startsWith(QStringLiteral("Form13"))) << faults.front().toStdString();
+  // Opened by name alone it stays hidden.
+  faults = paperwin::faultsOf([&] { report = vb::forms::show(QStringLiteral("Form13")); });
+  EXPECT_EQ(faults.size(), 1);
+  ASSERT_NE(report, nullptr);
+  EXPECT_FALSE(report->isVisible());
 }
 
 }  // namespace

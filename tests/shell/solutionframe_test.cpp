@@ -7,6 +7,7 @@
 #include "platform/formula/matrix_box.h"
 #include "shell/solutionframe.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/tools/paper_windows.h"
 #include "platform/twips.h"
 
 namespace {
@@ -35,21 +36,11 @@ class PlainWindow : public shell::SolutionFrame {
   PlainWindow() : SolutionFrame(shell::TestId::Ch1, QStringLiteral("TPlain"), QStringLiteral("第1题解答"), 4000, 2000) {}
 };
 
-class Fixture : public vb::Form {
- public:
-  explicit Fixture(const QString& name) : vb::Form(name) {
-    vb::makeLabel(this, vb::arrayName(QStringLiteral("LabBT"), 4), QStringLiteral(" 12. "), 0, 0);
-  }
-};
-
 class SolutionFrameTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     vb::registerFormClass<BankWindow>(QStringLiteral("TBank"));
     vb::registerFormClass<PlainWindow>(QStringLiteral("TPlain"));
-    vb::forms::registerForm(QStringLiteral("Form0"), [] { return new Fixture(QStringLiteral("Form0")); });
-    vb::forms::registerForm(QStringLiteral("Form30"), [] { return new Fixture(QStringLiteral("Form30")); });
-    vb::forms::registerForm(QStringLiteral("Frmzonghe"), [] { return new Fixture(QStringLiteral("Frmzonghe")); });
   }
   void SetUp() override { g_builds = 0; }
   void TearDown() override {
@@ -58,9 +49,9 @@ class SolutionFrameTest : public ::testing::Test {
   }
 };
 
+// The comprehensive paper's input carries the running number (12) its
+// caption names.
 TEST_F(SolutionFrameTest, OpenerDecidesSourceCaptionAndRebuildsForTheOtherSource) {
-  vb::forms::load(QStringLiteral("Form30"));
-  vb::forms::load(QStringLiteral("Frmzonghe"));
   struct Step {
     Source open;
     Source source;
@@ -78,7 +69,8 @@ TEST_F(SolutionFrameTest, OpenerDecidesSourceCaptionAndRebuildsForTheOtherSource
   };
   for (const Step& s : steps) {
     const QString from = s.open == Source::Comprehensive ? QStringLiteral("Frmzonghe") : QStringLiteral("Form30");
-    auto* w = dynamic_cast<shell::SolutionFrame*>(shell::openSolution(QStringLiteral("TBank"), from, s.open));
+    const int number = s.open == Source::Comprehensive ? 12 : 0;
+    auto* w = dynamic_cast<shell::SolutionFrame*>(shell::openSolution(QStringLiteral("TBank"), {from, number}, s.open));
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->source(), s.source);
     EXPECT_EQ(w->caption(), QString::fromUtf8(s.caption));
@@ -91,26 +83,50 @@ TEST_F(SolutionFrameTest, OpenerDecidesSourceCaptionAndRebuildsForTheOtherSource
 }
 
 TEST_F(SolutionFrameTest, WindowWithoutBankProblemAlwaysExplainsTheChapter) {
-  auto* w = dynamic_cast<shell::SolutionFrame*>(shell::openSolution(QStringLiteral("TPlain"), Source::Comprehensive));
+  auto* w = dynamic_cast<shell::SolutionFrame*>(shell::openSolution(QStringLiteral("TPlain"), {}, Source::Comprehensive));
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->source(), Source::Chapter);
   // Asking again for the comprehensive side does not rebuild it.
-  EXPECT_EQ(shell::openSolution(QStringLiteral("TPlain"), Source::Comprehensive), w);
+  EXPECT_EQ(shell::openSolution(QStringLiteral("TPlain"), {}, Source::Comprehensive), w);
   EXPECT_EQ(w->caption(), QStringLiteral("第1题解答"));
 }
 
-TEST_F(SolutionFrameTest, MissingSourceWindowsKeepDesignTextsAndAreNotCreated) {
-  auto* w = dynamic_cast<shell::SolutionFrame*>(shell::openSolution(QStringLiteral("TBank"), Source::Comprehensive));
-  ASSERT_NE(w, nullptr);
-  EXPECT_EQ(w->caption(), QStringLiteral("第3题解答"));
-  EXPECT_EQ(vb::caption(w->ctl(QStringLiteral("Label1(0)"))), QStringLiteral("来源无"));
-  EXPECT_FALSE(vb::forms::isLoaded(QStringLiteral("Frmzonghe")));
-  EXPECT_FALSE(vb::forms::isLoaded(QStringLiteral("Form30")));
-  // A window loaded without the opener explains its own chapter's paper.
-  vb::forms::unload(QStringLiteral("TBank"));
-  auto* plain = dynamic_cast<shell::SolutionFrame*>(vb::forms::show(QStringLiteral("TBank")));
-  ASSERT_NE(plain, nullptr);
-  EXPECT_EQ(plain->source(), Source::Chapter);
+// Without its input, with one of another type, or for the bank problem
+// without its running number, a window is a programming error: it is
+// reported, nothing opens, and one shown by name alone stays hidden.
+TEST_F(SolutionFrameTest, AMissingOrMistypedInputFailsAndNothingShows) {
+  struct Case {
+    const char* what;
+    shell::SolutionInput input;
+    Source source;
+  };
+  const Case cases[] = {
+      {"nothing", {}, Source::Chapter},
+      {"another type", {42}, Source::Chapter},
+      {"no running number", {QStringLiteral("Frmzonghe")}, Source::Comprehensive},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    vb::Form* w = nullptr;
+    const QStringList faults =
+        paperwin::faultsOf([&] { w = shell::openSolution(QStringLiteral("TBank"), c.input, c.source); });
+    EXPECT_EQ(w, nullptr);
+    EXPECT_FALSE(vb::forms::isLoaded(QStringLiteral("TBank")));
+    ASSERT_FALSE(faults.isEmpty());
+    EXPECT_TRUE(faults.front().startsWith(QStringLiteral("TBank"))) << faults.front().toStdString();
+    settle();
+  }
+  vb::Form* byName = nullptr;
+  EXPECT_EQ(paperwin::faultsOf([&] { byName = vb::forms::show(QStringLiteral("TBank")); }).size(), 1);
+  ASSERT_NE(byName, nullptr);
+  EXPECT_FALSE(byName->isVisible());
+}
+
+// In the tests, as in a debug build, such a fault stops the program.
+TEST(SolutionFrameDeathTest, AMissingInputStopsTheTests) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  vb::registerFormClass<BankWindow>(QStringLiteral("TBank"));
+  EXPECT_DEATH(shell::openSolution(QStringLiteral("TBank"), {}, Source::Chapter), "programming error: TBank");
 }
 
 TEST_F(SolutionFrameTest, LineAdvancesByEachElementAndKeepsOneBaseline) {

@@ -7,9 +7,14 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QDateTime>
 #include <cmath>
+#include <vector>
 
+#include "tests/shell/fixture_config.h"
 #include "tests/shell/shell_fixture.h"
+#include "platform/clock.h"
+#include "platform/core/rng.h"
 #include "shell/testframe.h"
 
 namespace {
@@ -19,14 +24,8 @@ namespace {
 class FixtureTest : public shell::TestFrame {
  public:
   static shell::TestFrameConfig config(bool lineFeed) {
-    shell::TestFrameConfig c;
-    c.formName = QStringLiteral("TFix");
-    c.caption = QStringLiteral("测试");
-    c.titleName = QStringLiteral("Label3");
-    c.confirmTitle = QStringLiteral("测试");
-    c.test = shell::TestId::Ch4;
+    shell::TestFrameConfig c = shelltest::fixtureConfig(QStringLiteral("TFix"), shell::TestId::Ch4, QStringLiteral("TRep"));
     c.enterOnLineFeed = lineFeed;
-    c.reportForm = QStringLiteral("TRep");
     return c;
   }
   explicit FixtureTest(bool lineFeed = false, shell::EnterPast past = shell::EnterPast::Stop, int problems = 3)
@@ -148,9 +147,27 @@ TEST_F(TestFrameTest, EnterChains) {
   }
 }
 
-TEST_F(TestFrameTest, AScoreColoursMarkedBoxesAndFillsOnlyThisTestsRecord) {
-  FixtureTest* f = make();
-  shell::testRecord(shell::TestId::Ch2) = {};
+// The submission: made at submit from the window's own test, student, paper,
+// answers and score, handed to the scored hook, and kept by the window for
+// its report until the next one.
+TEST_F(TestFrameTest, ASubmitColoursMarkedBoxesAndHandsOnTheSubmission) {
+  clk::FakeClock clock{QDateTime(QDate(2026, 3, 2), QTime(9, 0, 0))};
+  clk::setClock(&clock);
+  std::vector<shell::Submission> hooked;
+  shell::setScoredHook([&hooked](QWidget*, const shell::Submission& s) { hooked.push_back(s); });
+  vb::forms::registerForm(QStringLiteral("TFix"), [] { return new FixtureTest(); });
+  vb::forms::registerForm(QStringLiteral("TRep"), [] { return new shelltest::CountingForm(QStringLiteral("TRep")); });
+  const shell::Student student{QStringLiteral("2024001"), QStringLiteral("张三"), QStringLiteral("数学1班")};
+  auto* f = dynamic_cast<FixtureTest*>(vb::forms::show(
+      QStringLiteral("TFix"), [&student](vb::Form* w) { static_cast<FixtureTest*>(w)->setStudent(student); }));
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(vb::caption(c(f, "LblName")), "张三");
+  EXPECT_EQ(vb::caption(c(f, "LblID")), "2024001");
+  EXPECT_EQ(vb::caption(c(f, "LblClass")), "数学1班");
+  rnd::setNextSeed(77);
+  f->generate();
+  EXPECT_EQ(f->lastSubmission(), nullptr);
+  clock.advance(65000);
   qobject_cast<QLineEdit*>(c(f, "TxtT2(1)"))->setText(QStringLiteral(" 1 "));
   f->next.mark("TxtT2(1)", true);
   f->next.mark("TxtT2(2)", false);
@@ -166,15 +183,36 @@ TEST_F(TestFrameTest, AScoreColoursMarkedBoxesAndFillsOnlyThisTestsRecord) {
   EXPECT_EQ(vb::backColor(c(f, "TxtT2(2)")), shell::kBoxWrong);
   EXPECT_EQ(vb::backColor(c(f, "TxtT2(3)")), shell::kBoxWhite);  // no rule read it
   EXPECT_EQ(vb::caption(c(f, "Label34")), "3");
-  const shell::TestRecord& r = shell::testRecord(shell::TestId::Ch4);
-  EXPECT_EQ(r.TScore[1], 3);
-  EXPECT_EQ(r.ZsdScore[2], 3);
-  EXPECT_EQ(r.ZsdMax[2], 6);
-  EXPECT_EQ(shell::testRecord(shell::TestId::Ch2).TScore[1], 0);
-  // The next paper starts white and empty.
+  ASSERT_EQ(hooked.size(), 1u);
+  const shell::Submission& s = hooked.front();
+  EXPECT_EQ(s.test, shell::TestId::Ch4);
+  EXPECT_EQ(s.student.StuID, student.StuID);
+  EXPECT_EQ(s.student.StuName, student.StuName);
+  EXPECT_EQ(s.student.StuClass, student.StuClass);
+  EXPECT_EQ(s.TestScore, 3);
+  EXPECT_EQ(s.TScore[1], 3);
+  EXPECT_EQ(s.ZsdScore[2], 3);
+  EXPECT_EQ(s.ZsdMax[2], 6);
+  EXPECT_EQ(s.TestDate, "2026-03-02 09:00:00");
+  EXPECT_EQ(s.SubmitDate, "2026-03-02 09:01:05");
+  EXPECT_EQ(s.seed, 77u);
+  EXPECT_EQ(s.answers, f->seen);
+  ASSERT_NE(f->lastSubmission(), nullptr);
+  EXPECT_EQ(f->lastSubmission()->TScore, s.TScore);
+  // The next paper starts white and empty, from a fresh seed; the last
+  // submission stays until the next one.
+  rnd::setNextSeed(78);
   f->generate();
   EXPECT_EQ(vb::backColor(c(f, "TxtT2(1)")), shell::kBoxWhite);
   EXPECT_EQ(vb::caption(c(f, "TxtT2(1)")), "");
+  EXPECT_EQ(f->lastSubmission()->seed, 77u);
+  msg::queueAnswer(msg::Result::Yes);
+  f->submit();
+  ASSERT_EQ(hooked.size(), 2u);
+  EXPECT_EQ(hooked.back().seed, 78u);
+  EXPECT_EQ(f->lastSubmission()->seed, 78u);
+  shell::setScoredHook(nullptr);
+  clk::setClock(nullptr);
 }
 
 // The sheet scrolls to whatever takes the focus, by whole large changes and

@@ -9,7 +9,7 @@
 #include "answers/answer.h"
 #include "platform/core/rng.h"
 #include "shell/reportframe.h"
-#include "shell/testrecord.h"
+#include "shell/submission.h"
 
 namespace reportmaxima {
 
@@ -22,7 +22,7 @@ void keysFillEveryPoint(Paper (*generate)(), ans::Score (*score)(const Paper&, c
     const auto keys = p.keyAnswers();
     const ans::Score s = score(p, ans::Answers(keys.begin(), keys.end()));
     ASSERT_EQ(s.total, 100) << "seed " << seed;
-    shell::TestRecord r;
+    shell::Submission r;
     r.TScore = s.TScore;
     r.ZsdScore = s.ZsdScore;
     r.ZsdMax = s.ZsdMax;
@@ -33,7 +33,7 @@ void keysFillEveryPoint(Paper (*generate)(), ans::Score (*score)(const Paper&, c
     }
     EXPECT_EQ(maxima, 100) << "seed " << seed;
     EXPECT_EQ(c.computation.of(r), c.computationMaximum) << "seed " << seed;
-    if (c.totalLabel.isEmpty()) {
+    if (!c.totalSum.tscore.empty() || !c.totalSum.zsd.empty()) {
       EXPECT_EQ(c.totalSum.of(r), 100) << "seed " << seed;
     }
   }

@@ -20,6 +20,7 @@
 #include "platform/msgbox.h"
 #include "platform/core/rng.h"
 #include "platform/twips.h"
+#include "shell/submission.h"
 
 namespace sheettest {
 
@@ -125,6 +126,14 @@ class SheetTest : public DesignScreenTest {
   void submit() {
     msg::queueAnswer(msg::Result::Yes);
     click(f->config().submitName);
+  }
+  // What the last submit handed on; a failure (and an empty one) before the
+  // first.
+  const shell::Submission& submitted() const {
+    static const shell::Submission none;
+    const shell::Submission* s = f->lastSubmission();
+    EXPECT_NE(s, nullptr) << "nothing submitted";
+    return s ? *s : none;
   }
   // The texts of the message boxes shown so far.
   QStringList shownTexts() const {

@@ -30,12 +30,13 @@ def main():
         last(d.step({"advance_ms": 1000}))
         assert last(d.step({"get": "Form0.Label98"}))["text"] == "00:00:04"
 
-        # A heading click gives the bar the focus; one notch pages by 500.
+        # A heading click gives the bar the focus; one notch scrolls the
+        # desktop's three lines (Qt's default), each a large change of 500.
         last(d.step({"click": "Form0.Label86"}))
         bar = last(d.step({"get": "Form0.VScroll1"}))
         assert bar.get("focus"), bar
         last(d.step({"wheel": "Form0.Frame1", "delta": -120}))
-        assert last(d.step({"get": "Form0.VScroll1"}))["value"] == bar["value"] + 500
+        assert last(d.step({"get": "Form0.VScroll1"}))["value"] == bar["value"] + 3 * 500
         top = last(d.step({"scroll": "Form0.VScroll1", "value": "max"}))["value"]
         assert last(d.step({"get": "Form0.Frame1"}))["top"] == 1500 - top
 

@@ -98,6 +98,14 @@ class Form0Test : public ::testing::Test {
     msg::queueAnswer(answer);
     click(QStringLiteral("Command2"));
   }
+  // What the last submit handed on; a failure (and an empty one) before the
+  // first.
+  const shell::Submission& submitted() const {
+    static const shell::Submission none;
+    const shell::Submission* s = f->lastSubmission();
+    EXPECT_NE(s, nullptr) << "nothing submitted";
+    return s ? *s : none;
+  }
   // Every box of the paper typed from the keys.
   void typeKeys() const {
     for (const auto& [box, key] : f->paper()->keyAnswers()) type(QString::fromStdString(box), QString::fromStdString(key));

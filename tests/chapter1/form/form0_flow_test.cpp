@@ -112,7 +112,7 @@ TEST_F(Form0Test, APaperIsScoredOnce) {
   f->submit();  // the handler itself, though its button is disabled
   EXPECT_EQ(msg::shown().size(), 1u);
   EXPECT_EQ(text("Label5"), "100");
-  EXPECT_EQ(shell::testRecord(shell::TestId::Ch1).TScore[1], 3);
+  EXPECT_EQ(submitted().TScore[1], 3);
   for (const QString& b : allBoxes()) EXPECT_EQ(color(b), kGreen);
 }
 
@@ -137,7 +137,7 @@ TEST_F(Form0Test, GenerateAfterSubmitClosesTheSolutionWindowsAndStartsAfresh) {
   EXPECT_TRUE(c("Command2")->isEnabled());
   for (const QString& b : allBoxes()) EXPECT_EQ(color(b), kWhite);
   // The last submission stays in the record until the next one.
-  EXPECT_EQ(shell::testRecord(shell::TestId::Ch1).TScore[ch1::slotOf(11)], 9);
+  EXPECT_EQ(submitted().TScore[ch1::slotOf(11)], 9);
   clock.advance(1100);
   EXPECT_EQ(text("Label98"), "00:00:01");
 }

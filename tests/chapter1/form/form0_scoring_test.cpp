@@ -14,9 +14,9 @@ TEST_P(Form0Scoring, KeysInEveryBoxScoreHundredAllGreen) {
   submit(msg::Result::Yes);
   EXPECT_EQ(text("Label5"), "100");
   for (const QString& b : allBoxes()) EXPECT_EQ(color(b), kGreen) << b.toStdString();
-  const auto& points_ = shell::testRecord(shell::TestId::Ch1).TScore;
+  const auto& points_ = submitted().TScore;
   for (int p = 1; p <= 18; ++p) EXPECT_EQ(points_[ch1::slotOf(p)], points(p)) << "problem " << p;
-  EXPECT_EQ(shell::currentUser().TestScore, 100);
+  EXPECT_EQ(submitted().TestScore, 100);
 }
 
 TEST_P(Form0Scoring, NothingAnsweredScoresZeroAllRed) {
@@ -24,7 +24,7 @@ TEST_P(Form0Scoring, NothingAnsweredScoresZeroAllRed) {
   submit(msg::Result::Yes);
   EXPECT_EQ(text("Label5"), "0");
   for (const QString& b : allBoxes()) EXPECT_EQ(color(b), kRed) << b.toStdString();
-  for (int k = 1; k <= 18; ++k) EXPECT_EQ(shell::testRecord(shell::TestId::Ch1).TScore[k], 0);
+  for (int k = 1; k <= 18; ++k) EXPECT_EQ(submitted().TScore[k], 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Form0Scoring,
@@ -52,7 +52,7 @@ TEST_F(Form0Test, OneProblemWrongLosesExactlyItsPoints) {
     EXPECT_EQ(text("Label5"), QString::number(100 - points(wrong)));
     for (int p = 1; p <= 18; ++p)
       for (const QString& b : boxesOf(p)) EXPECT_EQ(color(b), p == wrong ? kRed : kGreen) << b.toStdString();
-    EXPECT_EQ(shell::testRecord(shell::TestId::Ch1).TScore[ch1::slotOf(wrong)], 0);
+    EXPECT_EQ(submitted().TScore[ch1::slotOf(wrong)], 0);
   }
 }
 
@@ -71,7 +71,7 @@ TEST_P(Form0Partial, KeepsThePartThatIsRight) {
   typeKeys();
   for (const char* b : c.spoiled) type(b, "9999999");
   submit(msg::Result::Yes);
-  EXPECT_EQ(shell::testRecord(shell::TestId::Ch1).TScore[ch1::slotOf(c.problem)], c.earned);
+  EXPECT_EQ(submitted().TScore[ch1::slotOf(c.problem)], c.earned);
   EXPECT_EQ(text("Label5"), QString::number(100 - points(c.problem) + c.earned));
   for (const char* b : c.spoiled) EXPECT_EQ(color(b), kRed) << b;
 }
@@ -97,7 +97,7 @@ TEST_F(Form0Test, OneRootInEveryBoxOfProblem15EarnsItOnce) {
   type("Text22", root);
   type("Text23", root);
   submit(msg::Result::Yes);
-  EXPECT_EQ(shell::testRecord(shell::TestId::Ch1).TScore[15], 3);
+  EXPECT_EQ(submitted().TScore[15], 3);
   EXPECT_EQ(color("Text21"), kGreen);
   EXPECT_EQ(color("Text22"), kRed);
   EXPECT_EQ(color("Text23"), kRed);

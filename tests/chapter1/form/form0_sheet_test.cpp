@@ -305,9 +305,10 @@ TEST_P(Form0Focus, AClickHandsTheFocusToTheBarAndTheWheelPages) {
   flush();
   ASSERT_TRUE(c("VScroll1")->hasFocus());
   auto* bar = c<QScrollBar>("VScroll1");
+  const int notch = QApplication::wheelScrollLines() * 500;
   bar->setValue(1000);
   sendWheel(c("Frame1"), -120);
-  EXPECT_EQ(bar->value(), 1500);
+  EXPECT_EQ(bar->value(), 1000 + notch);
   sendWheel(target, 120);
   EXPECT_EQ(bar->value(), 1000);
   EXPECT_EQ(twips::top(c("Frame1")), 1500 - 1000);
@@ -318,8 +319,8 @@ INSTANTIATE_TEST_SUITE_P(Controls, Form0Focus,
                                            "FrameCh1T18", "Label11", "Label14", "Label59", "Label86", "PictureJHT"));
 
 // The wheel over the sheet scrolls it whatever has the focus, a box
-// included, by the bar's large change a notch; over the header it does
-// nothing while the bar lacks the focus.
+// included, by the desktop's lines a notch, each the bar's large change;
+// over the header it does nothing while the bar lacks the focus.
 TEST_F(Form0Test, WheelOverTheSheetScrollsWhileABoxHasTheFocus) {
   generate(14);
   f->activateWindow();
@@ -327,15 +328,15 @@ TEST_F(Form0Test, WheelOverTheSheetScrollsWhileABoxHasTheFocus) {
   c("Text6")->setFocus();
   flush();
   auto* bar = c<QScrollBar>("VScroll1");
-  const int before = bar->value();
+  const int before = bar->value(), notch = QApplication::wheelScrollLines() * 500;
   sendWheel(c("Frame1"), -120);
-  EXPECT_EQ(bar->value(), before + 500);
+  EXPECT_EQ(bar->value(), before + notch);
   sendWheel(c("Text6"), -120);
-  EXPECT_EQ(bar->value(), before + 1000);
+  EXPECT_EQ(bar->value(), before + 2 * notch);
   sendWheel(c("Label14"), 120);
-  EXPECT_EQ(bar->value(), before + 500);
+  EXPECT_EQ(bar->value(), before + notch);
   sendWheel(c("Picture1"), -120);
-  EXPECT_EQ(bar->value(), before + 500);
+  EXPECT_EQ(bar->value(), before + notch);
   EXPECT_TRUE(c("Text6")->hasFocus());
   EXPECT_EQ(twips::top(c("Frame1")), 1500 - bar->value());
 }

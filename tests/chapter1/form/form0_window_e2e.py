@@ -98,8 +98,10 @@ class WheelTest(Form0Case):
         for step in GENERATE:
             self.run_step(step)
         self.assertTrue(self.run_step({"focus": "Form0.Text6"})[-1]["hasFocus"])
-        page = self.get("Form0.VScroll1")["largechange"]
-        # (under the mouse, large changes a notch down moves the bar)
+        # A notch: the desktop's three lines (Qt's default), each a large
+        # change.
+        page = 3 * self.get("Form0.VScroll1")["largechange"]
+        # (under the mouse, notches down move the bar)
         for target, pages in [("Form0.Frame1", 1), ("Form0.Text6", 1), ("Form0.Picture1", 0)]:
             with self.subTest(target):
                 before = self.get("Form0.VScroll1")["value"]

@@ -5,8 +5,7 @@
 #include "tests/tools/layout_check.h"
 #include "tests/chapter1/solutions/solution_fixture.h"
 #include "shell/solutionframe.h"
-#include "tests/tools/stand_in_fixtures.h"
-#include "shell/testrecord.h"
+#include "shell/submission.h"
 #include "platform/twips.h"
 #include "tests/tools/report_maxima.h"
 #include "chapter1/paper/ch1paper.h"
@@ -15,26 +14,27 @@ namespace {
 
 using ch1test::cap;
 
-// Points per problem 1..18 (index 0 unused) into chapter 1's record.
+// The submission the report is opened on.
+shell::Submission submission;
+
+// Points per problem 1..18 (index 0 unused), in chapter 1's slots.
 void setPoints(const std::array<int, 19>& points) {
-  auto& score = shell::testRecord(shell::TestId::Ch1).TScore;
-  score = {};
-  for (int problem = 1; problem <= 18; ++problem) score[ch1::slotOf(problem)] = points[problem];
+  submission = {.test = shell::TestId::Ch1};
+  for (int problem = 1; problem <= 18; ++problem) submission.TScore[ch1::slotOf(problem)] = points[problem];
 }
 
-vb::Form* openReport(const QString& total, const QString& name = QStringLiteral("李明")) {
-  return ch1test::openReport(QStringLiteral("Form13"), QStringLiteral("Form0"),
-                             {{"LblName", " " + name + " "}, {"Label5", total}});
+vb::Form* openReport(int total, const QString& name = QStringLiteral("李明")) {
+  submission.TestScore = total;
+  submission.student.StuName = " " + name + " ";
+  return ch1test::openReport(QStringLiteral("Form13"), submission);
 }
 
-class Report : public standin::ReportTest<ch1::registerReportForms, shell::TestId::Ch1, shell::TestId::Ch2> {};
+class Report : public paperwin::ReportTest<ch1::registerReportForms> {};
 
 TEST_F(Report, SumsListsAndBandBoundaries) {
-  // Another test's later submission must not reach chapter 1's report.
-  shell::testRecord(shell::TestId::Ch2).TScore.fill(9);
   //            problem: 1  2  3  4  5  6  7  8  9 10 11 12 13 14 15 16 17 18
   setPoints({0, 3, 3, 0, 3, 3, 5, 5, 5, 5, 5, 9, 9, 0, 0, 0, 5, 5, 2});
-  vb::Form* f = openReport("59");
+  vb::Form* f = openReport(59);
   // 排列 8/8, 定义 13/22, 性质 3/6 (exactly 0.5), 余子式 5/14, 计算 14/14,
   // 克拉默 12/21, 应用 12/15 (exactly 0.8: the lower band).
   const QStringList sums = {"8", "13", "3", "5", "14", "12", "12"};
@@ -55,7 +55,7 @@ TEST_F(Report, SumsListsAndBandBoundaries) {
   EXPECT_EQ(cap(f, "Label1(33)"), "迎头赶上。");
   for (int i = 19; i <= 33; ++i) EXPECT_TRUE(f->ctl(vb::arrayName("Label1", i))->isVisible()) << i;
   const QSize screen(twips::toPx(twips::screenWidth()), twips::toPx(twips::screenHeight()));
-  EXPECT_EQ(f->size(), screen);
+  EXPECT_EQ(f->frameGeometry().size(), screen);
   layoutcheck::expectReadableLayout(f);
 }
 
@@ -66,11 +66,11 @@ TEST_F(Report, OnALargerScreenThePageStandsWhereItStoodOnTheDesignScreen) {
   for (const QSize& screen : screens) {
     twips::setScreenSizePx(screen);
     setPoints({0, 3, 3, 0, 3, 3, 5, 5, 5, 5, 5, 9, 9, 0, 0, 0, 5, 5, 2});
-    vb::Form* f = openReport("59");
+    vb::Form* f = openReport(59);
     const QPoint greeting = f->ctl("Label1(0)")->mapTo(f, QPoint(0, 0));
     EXPECT_NEAR(greeting.x(), twips::toPx(720) + (screen.width() - 1024) / 2, 1) << screen.width();
     EXPECT_NEAR(greeting.y(), twips::toPx(600) + (screen.height() - 768) / 2, 1) << screen.height();
-    EXPECT_EQ(f->size(), screen);
+    EXPECT_EQ(f->frameGeometry().size(), screen);
   }
   twips::setScreenSizePx(QSize(1024, 768));
 }
@@ -78,18 +78,18 @@ TEST_F(Report, OnALargerScreenThePageStandsWhereItStoodOnTheDesignScreen) {
 TEST_F(Report, ComputationAbilityAndOverallVerdictAtTheirBoundaries) {
   struct Case {
     std::array<int, 5> computation;  // problems 11..15
-    const char* total;
+    int total;
     const char* ability;
     const char* verdict;
     const char* advice;
   };
   const Case cases[] = {
-      {{9, 9, 8, 0, 0}, "59", "有待提高！！", "很糟糕！！", "迎头赶上。"},
-      {{9, 9, 9, 0, 0}, "60", "一般。", "一般，", "更加努力。"},
-      {{9, 9, 9, 8, 0}, "74", "一般。", "一般，", "更加努力。"},
-      {{9, 9, 9, 9, 0}, "75", "很好。", "较好，", "更加努力。"},
-      {{9, 9, 9, 9, 4}, "84", "很好。", "较好，", "更加努力。"},
-      {{9, 9, 9, 9, 5}, "85", "很棒！！", "很棒，", "再接再励。"},
+      {{9, 9, 8, 0, 0}, 59, "有待提高！！", "很糟糕！！", "迎头赶上。"},
+      {{9, 9, 9, 0, 0}, 60, "一般。", "一般，", "更加努力。"},
+      {{9, 9, 9, 8, 0}, 74, "一般。", "一般，", "更加努力。"},
+      {{9, 9, 9, 9, 0}, 75, "很好。", "较好，", "更加努力。"},
+      {{9, 9, 9, 9, 4}, 84, "很好。", "较好，", "更加努力。"},
+      {{9, 9, 9, 9, 5}, 85, "很棒！！", "很棒，", "再接再励。"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.total);
@@ -120,7 +120,7 @@ TEST_F(Report, EmptyListsHideTheirRowAndLiftTheRowsBelow) {
   };
   for (const Case& c : cases) {
     setPoints(c.points);
-    vb::Form* f = openReport("50");
+    vb::Form* f = openReport(50);
     for (int first : c.hiddenFirst) {
       for (int i = first; first > 0 && i < first + 3; ++i) {
         EXPECT_FALSE(f->ctl(vb::arrayName("Label1", i))->isVisible()) << i;
@@ -147,8 +147,9 @@ TEST_F(Report, PointsAreThePapersKnowledgePointSums) {
     for (const auto& [box, key] : p.keyAnswers())
       if (i++ % 2 == 0) a[box] = key;
     const ch1::Score s = ch1::score(p, a);
-    shell::testRecord(shell::TestId::Ch1).TScore = s.TScore;
-    vb::Form* f = openReport(QString::number(s.total));
+    setPoints({});
+    submission.TScore = s.TScore;
+    vb::Form* f = openReport(s.total);
     const int sumLabels[] = {12, 13, 14, 15, 16, 17, 35};
     for (int k = 0; k < 7; ++k)
       EXPECT_EQ(cap(f, vb::arrayName("Label1", sumLabels[k])), QString::number(s.ZsdScore[k + 1])) << "point " << k + 1;
@@ -157,15 +158,14 @@ TEST_F(Report, PointsAreThePapersKnowledgePointSums) {
 
 TEST_F(Report, TotalsZeroAndHundredReplaceTheAnalysis) {
   struct Case {
-    const char* total;
+    int total;
     const char* name;
     const char* sentence;
   };
   const Case cases[] = {
-      {"0", "王芳", "亲爱的王芳同学这不是您的真实水平吧！！希望您从头开始，迎头赶上，老师相信您的能力。"},
-      {"", "王芳", "亲爱的王芳同学这不是您的真实水平吧！！希望您从头开始，迎头赶上，老师相信您的能力。"},
-      {"分数", "", "亲爱的同学这不是您的真实水平吧！！希望您从头开始，迎头赶上，老师相信您的能力。"},
-      {"100", "王芳", "亲爱的王芳同学您这一章学得非常棒！！老师为您高兴，希望您再接再励。"},
+      {0, "王芳", "亲爱的王芳同学这不是您的真实水平吧！！希望您从头开始，迎头赶上，老师相信您的能力。"},
+      {0, "", "亲爱的同学这不是您的真实水平吧！！希望您从头开始，迎头赶上，老师相信您的能力。"},
+      {100, "王芳", "亲爱的王芳同学您这一章学得非常棒！！老师为您高兴，希望您再接再励。"},
   };
   std::array<int, 19> points{};
   points[6] = 5;

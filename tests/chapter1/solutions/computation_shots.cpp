@@ -19,14 +19,6 @@
 
 namespace {
 
-// The labels of the comprehensive window that a bank problem's caption reads.
-class Sheet : public vb::Form {
-public:
-    Sheet(const QString& name, const std::vector<std::pair<std::string, std::string>>& labels) : vb::Form(name) {
-        for (const auto& [n, t] : labels) vb::makeLabel(this, QString::fromStdString(n), QString::fromStdString(t), 0, 0)->hide();
-    }
-};
-
 void shoot(vb::Form* f, const QString& file) {
     f->show();
     QApplication::processEvents();
@@ -50,7 +42,7 @@ int main(int argc, char** argv) {
     const ch1::Paper paper = ch1::generate();
     // Each window with the input the paper hands it, as Form0's buttons do.
     const auto open = [&paper](const QString& name) {
-        return shell::openSolution(name, ch1::solutionInput(paper, name.toStdString()));
+        return shell::openSolution(name, {ch1::solutionInput(paper, name.toStdString())});
     };
 
     shoot(open(QStringLiteral("Form10")), out.filePath(QStringLiteral("Form10.png")));
@@ -60,13 +52,10 @@ int main(int argc, char** argv) {
     shoot(f11, out.filePath(QStringLiteral("Form11-scrolled.png")));
     shoot(open(QStringLiteral("Form12")), out.filePath(QStringLiteral("Form12.png")));
 
-    // Bank problem 30 on the first example matrix of the worked solution.
+    // Bank problem 30, the paper's 11th, on the first example matrix of the
+    // worked solution.
     const ch1::T11Input bank{{3, -2, 0, 5, 1, 4, 2, -3, 0, 2, -1, 6, 7, -5, 3, 1}};
-    vb::forms::registerForm(QStringLiteral("Frmzonghe"), [] {
-        return new Sheet(QStringLiteral("Frmzonghe"), {{"LabBT(29)", "11."}});
-    });
-    vb::forms::load(QStringLiteral("Frmzonghe"))->hide();
-    shoot(shell::openSolution(QStringLiteral("Form10"), bank, shell::Source::Comprehensive),
+    shoot(shell::openSolution(QStringLiteral("Form10"), {bank, 11}, shell::Source::Comprehensive),
           out.filePath(QStringLiteral("Form10-bank.png")));
     return 0;
 }

@@ -31,12 +31,13 @@ long long exactDet(const ch1::Mat4& m) {
 
 // A window opened with the input paper p hands it, as Form0's button does.
 vb::Form* openFor(const ch1::Paper& p, const QString& name) {
-    return shell::openSolution(name, ch1::solutionInput(p, name.toStdString()));
+    return shell::openSolution(name, {ch1::solutionInput(p, name.toStdString())});
 }
 
-// Form10 opened on this matrix, for the chapter or as bank problem 30.
-vb::Form* openForm10(const std::array<int, 16>& m, shell::Source source = shell::Source::Chapter) {
-    return shell::openSolution(QStringLiteral("Form10"), ch1::T11Input{m}, source);
+// Form10 opened on this matrix, for the chapter or as bank problem 30 (with
+// its running number on the comprehensive paper).
+vb::Form* openForm10(const std::array<int, 16>& m, shell::Source source = shell::Source::Chapter, int number = 0) {
+    return shell::openSolution(QStringLiteral("Form10"), {ch1::T11Input{m}, number}, source);
 }
 
 // Every label of a window: name, caption and whether it shows.
@@ -268,7 +269,6 @@ TEST_F(Computation, Form10WithoutPivotShowsTheValueOnly) {
 TEST_F(Computation, Form10ExplainsThePaperOfTheWindowThatOpenedIt) {
     const std::array<int, 16> chapter = {3, -2, 0, 5, 1, 4, 2, -3, 0, 2, -1, 6, 7, -5, 3, 1};
     const std::array<int, 16> bank = {2, -1, 0, 4, 3, 3, 2, 5, 5, 5, -3, 2, 4, -2, 6, 7};
-    ch1test::installForm(QStringLiteral("Frmzonghe"), {{QStringLiteral("LabBT(29)"), QStringLiteral("11.")}});
     struct Step {
         shell::Source source;
         const char* caption;
@@ -277,35 +277,28 @@ TEST_F(Computation, Form10ExplainsThePaperOfTheWindowThatOpenedIt) {
     for (const Step& s : {Step{shell::Source::Chapter, "第11题解答", "-66"},
                           Step{shell::Source::Comprehensive, "综合测试题第11题解答", "399"},
                           Step{shell::Source::Chapter, "第11题解答", "-66"}}) {
-        vb::Form* f = openForm10(s.source == shell::Source::Chapter ? chapter : bank, s.source);
+        vb::Form* f = openForm10(s.source == shell::Source::Chapter ? chapter : bank, s.source, 11);
         EXPECT_EQ(f->caption(), QString::fromUtf8(s.caption));
         EXPECT_EQ(cap(f, QStringLiteral("Label2(4)")), QString::fromUtf8(s.value));
     }
 }
 
-TEST_F(Computation, Form10ForTheBankWithoutTheComprehensiveWindowKeepsItsCaption) {
-    vb::Form* f = openForm10({2, -1, 0, 4, 3, 3, 2, 5, 5, 5, -3, 2, 4, -2, 6, 7}, shell::Source::Comprehensive);
-    EXPECT_EQ(f->caption(), QStringLiteral("第11题解答"));
-    EXPECT_EQ(cap(f, QStringLiteral("Label2(4)")), QStringLiteral("399"));
-    EXPECT_FALSE(vb::forms::isLoaded(QStringLiteral("Frmzonghe")));
+// The bank problem's input without its running number is a programming
+// error: no window.
+TEST_F(Computation, Form10ForTheBankWithoutItsRunningNumberFails) {
+    vb::Form* f = nullptr;
+    const QStringList faults = ch1test::faultsOf(
+        [&f] { f = openForm10({2, -1, 0, 4, 3, 3, 2, 5, 5, 5, -3, 2, 4, -2, 6, 7}, shell::Source::Comprehensive); });
+    EXPECT_EQ(f, nullptr);
+    EXPECT_FALSE(vb::forms::isLoaded(QStringLiteral("Form10")));
+    ASSERT_EQ(faults.size(), 1);
+    EXPECT_TRUE(faults.front().contains(QStringLiteral("running number"))) << faults.front().toStdString();
 }
 
 TEST_F(Computation, Form12WithoutForm0ShowsTheTextsOfTheSheet) {
     const ch1::Paper p = ch1test::drawPaper(5);
     vb::Form* f = openFor(p, QStringLiteral("Form12"));
     EXPECT_FALSE(vb::forms::isLoaded(QStringLiteral("Form0")));
-    for (int k = 0; k < 16; ++k)
-        EXPECT_EQ(cap(f, vb::arrayName(QStringLiteral("Label1"), k)), q(p.caption(ch1::arrayName("Label7", 16 + k))));
-}
-
-// What a test window's labels show never reaches the window: its entries are
-// its input's.
-TEST_F(Computation, Form12ShowsItsInputNotTheLabelsOfForm0) {
-    const ch1::Paper p = ch1test::drawPaper(5);
-    ch1test::Captions c;
-    for (int k = 0; k < 16; ++k) c[vb::arrayName(QStringLiteral("Label7"), 16 + k)] = QStringLiteral("e%1").arg(k);
-    ch1test::installForm(QStringLiteral("Form0"), c);
-    vb::Form* f = openFor(p, QStringLiteral("Form12"));
     for (int k = 0; k < 16; ++k)
         EXPECT_EQ(cap(f, vb::arrayName(QStringLiteral("Label1"), k)), q(p.caption(ch1::arrayName("Label7", 16 + k))));
 }
@@ -321,7 +314,7 @@ TEST_F(Computation, Form12BuildsOneLineOfLabelsPerTerm) {
         in.mask[e[0]][e[1]] = 1;
     }
     ASSERT_EQ(ch1::t13Terms(in.mask), (std::vector<int>{1, 2, 7, 8}));
-    vb::Form* f = shell::openSolution(QStringLiteral("Form12"), in);
+    vb::Form* f = shell::openSolution(QStringLiteral("Form12"), {in});
 
     EXPECT_EQ(cap(f, QStringLiteral("Label2(7)")), QStringLiteral("4"));
     const char* subscripts[4][4] = {{"11", "22", "33", "44"}, {"11", "22", "34", "43"},
@@ -358,7 +351,7 @@ TEST_F(Computation, Form11ShowsTheWorkedExample) {
     const int rows[3][4] = {{3, 1, -2, 1}, {1, -1, 4, 2}, {2, 5, 1, -3}};
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 4; ++j) in.aug[i + 1][j + 1] = rows[i][j];
-    vb::Form* f = shell::openSolution(QStringLiteral("Form11"), in);
+    vb::Form* f = shell::openSolution(QStringLiteral("Form11"), {in});
     EXPECT_EQ(cap(f, QStringLiteral("Label1(1)")), QStringLiteral("= -70,所以方程组有唯一解。"));
     EXPECT_EQ(cap(f, QStringLiteral("Label1(2)")), QStringLiteral("= -49,"));
     EXPECT_EQ(cap(f, QStringLiteral("Label1(6)")), QStringLiteral("= 63,"));
@@ -373,7 +366,7 @@ TEST_F(Computation, Form11ShowsTheWorkedExample) {
 }
 
 TEST_F(Computation, Form11WithASingularSystemShowsNoAnswers) {
-    vb::Form* f = shell::openSolution(QStringLiteral("Form11"), ch1::T12Input{});
+    vb::Form* f = shell::openSolution(QStringLiteral("Form11"), {ch1::T12Input{}});
     EXPECT_EQ(cap(f, QStringLiteral("Label1(15)")), QStringLiteral("= "));
     EXPECT_EQ(dynamic_cast<ch1::Form11*>(f)->solution().answer, (std::array<std::string, 4>{}));
 }

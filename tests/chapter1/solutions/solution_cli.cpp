@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     ch1test::unloadAll();
     const ch1::Paper paper = ch1test::drawPaper(first + i);
     const auto open = [&paper](const QString& name) {
-      return shell::openSolution(name, ch1::solutionInput(paper, name.toStdString()));
+      return shell::openSolution(name, {ch1::solutionInput(paper, name.toStdString())});
     };
     vb::Form* t10 = open(QStringLiteral("Frm1T10"));
     vb::Form* t15 = open(QStringLiteral("Frm1T15"));

@@ -60,14 +60,13 @@ class SolutionWindows : public ::testing::Test {
     ch1::registerReportForms();
   }
   void TearDown() override { ch1test::unloadAll(); }
-  // A window as the installed Form0's button opens it: with what its paper
-  // hands the window (chapter source), or with nothing.
-  static vb::Form* open(const QString& name, Source s = Source::Chapter) {
-    const standin::Inputs& inputs = standin::paperInputs();
-    return shell::openSolution(name, s == Source::Chapter && inputs ? inputs(name) : std::any(), s);
+  // A window as Form0's button opens it: with what the paper in use hands
+  // the window.
+  static vb::Form* open(const QString& name) {
+    return shell::openSolution(name, {paperwin::paperInputs()(name)}, Source::Chapter);
   }
   // A window opened with this input, as a comprehensive paper hands it.
-  static vb::Form* open(const QString& name, std::any input, Source s) {
+  static vb::Form* open(const QString& name, shell::SolutionInput input, Source s) {
     return shell::openSolution(name, std::move(input), s);
   }
 };
@@ -77,7 +76,7 @@ using Opener = std::function<vb::Form*(const QString& window)>;
 // The window opened with the input paper p hands it.
 Opener withInputOf(const ch1::Paper& p) {
   return [&p](const QString& name) {
-    return shell::openSolution(name, ch1::solutionInput(p, name.toStdString()), Source::Chapter);
+    return shell::openSolution(name, {ch1::solutionInput(p, name.toStdString())}, Source::Chapter);
   };
 }
 
@@ -251,7 +250,8 @@ TEST_F(SolutionWindows, ExplainTheSubmittedPaperOfTheTestWindow) {
       return vb::forms::find(window);
     };
     expectAgreesWithPaper(*f0->paper(), click);
-    vb::Form* report = vb::forms::show(QStringLiteral("Form13"));
+    f0->openReport();
+    vb::Form* report = vb::forms::find(QStringLiteral("Form13"));
     EXPECT_EQ(cap(report, "Label1(4)"), cap(f0, "Label5").trimmed());
     // The next paper closes every explanation of the old one.
     f0->generate();
@@ -260,7 +260,7 @@ TEST_F(SolutionWindows, ExplainTheSubmittedPaperOfTheTestWindow) {
 }
 
 TEST_F(SolutionWindows, CaptionsAreTheDesignCaptions) {
-  ch1test::installForm0(ch1test::drawPaper(4));
+  ch1test::usePaper(ch1test::drawPaper(4));
   const QStringList captions = {"第1题解答", "第2题解答", "第3题解答", "第4题解答", "第5题解答", "第6题解答",
                                 "第7题解答", "第8题解答", "第9题解答", "第10题解答", "第14题解答", "第15题解答"};
   for (int i = 0; i < kWindows.size(); ++i) EXPECT_EQ(open(kWindows[i])->caption(), captions[i]);
@@ -268,7 +268,7 @@ TEST_F(SolutionWindows, CaptionsAreTheDesignCaptions) {
 
 // The fixed texts of each window, all of them, as they read.
 TEST_F(SolutionWindows, FixedTextsAsWritten) {
-  ch1test::installForm0(ch1test::drawPaper(6));
+  ch1test::usePaper(ch1test::drawPaper(6));
   const std::vector<std::pair<QString, std::vector<std::pair<int, QString>>>> texts = {
       {"Form1", {{0, "所谓排列的奇偶性是指，若一个排列的逆序数为奇数，则称之为奇排列，若逆序数为"}, {1, "偶数，则称之为偶排列。"},
                  {2, "在本题中，排列"}, {4, "的逆序数为"}, {6, "，所以排列"}}},
@@ -318,7 +318,7 @@ TEST_F(SolutionWindows, FixedTextsAsWritten) {
 }
 
 TEST_F(SolutionWindows, OpeningAgainShowsTheWindowUnchanged) {
-  ch1test::installForm0(ch1test::drawPaper(11));
+  ch1test::usePaper(ch1test::drawPaper(11));
   auto snapshot = [](vb::Form* f) {
     QStringList s;
     for (QWidget* w : f->findChildren<QWidget*>())
@@ -331,7 +331,7 @@ TEST_F(SolutionWindows, OpeningAgainShowsTheWindowUnchanged) {
     first[name] = {f, snapshot(f)};
   }
   // A new paper on the test window does not reach windows that are loaded.
-  ch1test::installForm0(ch1test::drawPaper(12));
+  ch1test::usePaper(ch1test::drawPaper(12));
   for (const QString& name : kWindows) {
     vb::Form* f = open(name);
     EXPECT_EQ(f, first[name].first) << name.toStdString();
@@ -340,22 +340,13 @@ TEST_F(SolutionWindows, OpeningAgainShowsTheWindowUnchanged) {
 }
 
 // Bank problems 1, 2, 17, 18 and 19 of the comprehensive test, each opened
-// with the input a comprehensive paper hands it.
+// with the input a comprehensive paper hands it: the problem's and its
+// running number on that paper.
 class ComprehensiveSide : public SolutionWindows {
  protected:
-  void SetUp() override {
-    ch1test::installForm0(ch1test::drawPaper(7));
-    ch1test::Captions zh;
-    for (int k = 0; k < 46; ++k) zh[vb::arrayName("LabBT", k)] = "LabBT";
-    zh["LabBT(0)"] = "3.";
-    zh["LabBT(1)"] = "4.";
-    zh["LabBT(16)"] = "8.";
-    zh["LabBT(17)"] = "9.";
-    zh["LabBT(18)"] = "12.";
-    ch1test::installForm("Frmzonghe", zh);
-  }
-  // Bank problem 17: the permutation 5 4 3 2 1.
-  static ch1::PermutationInput descending() { return {5, {0, 5, 4, 3, 2, 1}}; }
+  void SetUp() override { ch1test::usePaper(ch1test::drawPaper(7)); }
+  // Bank problem 17 as the paper's 8th: the permutation 5 4 3 2 1.
+  static shell::SolutionInput descending() { return {ch1::PermutationInput{5, {0, 5, 4, 3, 2, 1}}, 8}; }
 };
 
 TEST_F(ComprehensiveSide, TheOpenerDecidesWhichPaperIsExplained) {
@@ -370,18 +361,18 @@ TEST_F(ComprehensiveSide, TheOpenerDecidesWhichPaperIsExplained) {
     for (int j = 0; j < 3; ++j) bank4.coef[i + 1][j + 1] = coef[i][j];
   struct Case {
     QString window, label, designCaption, zhCaption;
-    std::any bank;
+    shell::SolutionInput bank;
     QString zhText, chapterText;
   };
   // Bank problem 19: 5 on the diagonal, 2 elsewhere, (5 + 2·2)(5 - 2)² = 81.
   const Case cases[] = {
-      {"Form3", "Label1(2)", "第3题解答", "综合测试题第3题解答", ch1::T3Input{2, 3}, "i=2,j=3,i<>j,所以结果不正确。",
+      {"Form3", "Label1(2)", "第3题解答", "综合测试题第3题解答", {ch1::T3Input{2, 3}, 3}, "i=2,j=3,i<>j,所以结果不正确。",
        QStringLiteral("i=%1,j=%2,").arg(p.t3R).arg(p.t3S) + (p.t3R == p.t3S ? "i=j,所以结果正确。" : "i<>j,所以结果不正确。")},
-      {"Form4", "Label1(4)", "第4题解答", "综合测试题第4题解答", bank4, "= -3,", "= " + num(det(m4)) + ","},
+      {"Form4", "Label1(4)", "第4题解答", "综合测试题第4题解答", {bank4, 4}, "= -3,", "= " + num(det(m4)) + ","},
       {"Form6", "Label9", "第6题解答", "综合测试题第8题解答", descending(), " 5 4 3 2 1",
        QString::fromStdString(p.caption("Label9"))},
-      {"Form8", "Label1(7)", "第8题解答", "综合测试题第9题解答", ch1::PermutationInput{3, {0, 3, 2, 1}}, "3", num(c8)},
-      {"Frm1T10", "Label1(13)", "第10题解答", "综合测试题第12题解答", ch1::T10Input{5, 2}, "81",
+      {"Form8", "Label1(7)", "第8题解答", "综合测试题第9题解答", {ch1::PermutationInput{3, {0, 3, 2, 1}}, 9}, "3", num(c8)},
+      {"Frm1T10", "Label1(13)", "第10题解答", "综合测试题第12题解答", {ch1::T10Input{5, 2}, 12}, "81",
        QString::fromStdString(p.caption("Lab10Jd"))},
   };
   for (const Case& c : cases) {
@@ -391,7 +382,7 @@ TEST_F(ComprehensiveSide, TheOpenerDecidesWhichPaperIsExplained) {
     EXPECT_EQ(f->caption(), c.zhCaption);
     EXPECT_EQ(cap(f, c.label), c.zhText);
     EXPECT_EQ(open(c.window, c.bank, Source::Comprehensive), f);
-    f = open(c.window, Source::Chapter);
+    f = open(c.window);
     EXPECT_EQ(f->caption(), c.designCaption);
     EXPECT_EQ(cap(f, c.label), c.chapterText);
     EXPECT_EQ(static_cast<shell::SolutionFrame*>(f)->source(), Source::Chapter);
@@ -406,24 +397,10 @@ TEST_F(ComprehensiveSide, TheOpenerDecidesWhichPaperIsExplained) {
   EXPECT_EQ(cap(f6, "Label3(31)"), " 0 + 1 + 2 + 3 + 4 = 10");
   // A window without a bank problem is the chapter's whoever opens it: its
   // own caption and source, its input's numbers.
-  vb::Form* f1 = open("Form1", ch1::solutionInput(p, "Form1"), Source::Comprehensive);
+  vb::Form* f1 = open("Form1", {ch1::solutionInput(p, "Form1")}, Source::Comprehensive);
   EXPECT_EQ(f1->caption(), "第1题解答");
   EXPECT_EQ(static_cast<shell::SolutionFrame*>(f1)->source(), Source::Chapter);
   EXPECT_EQ(cap(f1, "Label1(3)"), QString::fromStdString(p.caption("Label16")).trimmed());
-}
-
-// Opened by name alone, a window explains a default input.
-TEST_F(SolutionWindows, WithoutTheTestWindowTheyShowTheirDesignAndCreateNothing) {
-  ch1test::unloadAll();
-  for (const QString& name : kWindows + QStringList{"Form13"}) {
-    vb::Form* f = open(name);
-    ASSERT_NE(f, nullptr) << name.toStdString();
-    EXPECT_TRUE(f->isVisible());
-  }
-  EXPECT_FALSE(vb::forms::isLoaded("Form0"));
-  EXPECT_FALSE(vb::forms::isLoaded("Frmzonghe"));
-  EXPECT_EQ(cap(vb::forms::find("Form5"), "Label1(3)"), "D = 0");
-  EXPECT_EQ(cap(vb::forms::find("Form13"), "Label1(0)"), "亲爱的同学：");
 }
 
 }  // namespace

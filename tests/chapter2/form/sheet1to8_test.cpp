@@ -91,12 +91,12 @@ TEST_F(Sheet1to8, SolutionButtonsHandTheirWindowsThePaper) {
       typeid(ch2::T13Input), typeid(ch2::T14Input), typeid(ch2::T15Input),
   };
   for (int k = 1; k <= 15; ++k) {
-    const std::any in = f->solutionInput(ch2::Form20::solutionWindow(k));
+    const std::any in = f->solutionInput(ch2::Form20::solutionWindow(k)).problem;
     EXPECT_EQ(std::type_index(in.type()), kinds[k - 1]) << k;
   }
   // The proof window is handed problem 18's proof; another name nothing.
-  EXPECT_EQ(std::type_index(f->solutionInput(QStringLiteral("Frmch2t18")).type()), typeid(proof::ProofInput));
-  EXPECT_FALSE(f->solutionInput(QStringLiteral("Frm2T16")).has_value());
+  EXPECT_EQ(std::type_index(f->solutionInput(QStringLiteral("Frmch2t18")).problem.type()), typeid(proof::ProofInput));
+  EXPECT_FALSE(f->solutionInput(QStringLiteral("Frm2T16")).problem.has_value());
 
   // A press opens the window on the numbers the sheet shows.
   ch2::registerSolutions1to8();

@@ -15,7 +15,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/msgbox.h"
-#include "shell/testrecord.h"
+#include "shell/submission.h"
 #include "tests/tools/sheet_fixture.h"
 
 namespace sheetreachtest {
@@ -80,7 +80,7 @@ class SheetReach : public sheettest::SheetTest<ch2::Form20, ch2::registerTestWin
       if (qobject_cast<QLineEdit*>(w)) line += QStringLiteral(" back=") + vb::backColor(w).name();
       out << line;
     }
-    const shell::TestRecord& r = shell::testRecord(shell::TestId::Ch2);
+    const shell::Submission& r = submitted();
     for (int points : r.TScore) out << QStringLiteral("problem %1").arg(points);
     for (int points : r.ZsdScore) out << QStringLiteral("knowledge point %1").arg(points);
     return out;
@@ -143,7 +143,7 @@ TEST_F(SheetReach, AProblemBuiltLateComesOutAsIfBuiltAtOnce) {
     if (first.isEmpty()) {
       first = now;
       // Problem 1's points alone.
-      const auto& points = shell::testRecord(shell::TestId::Ch2).TScore;
+      const auto& points = submitted().TScore;
       EXPECT_EQ(points[1], 3);
       EXPECT_EQ(std::accumulate(points.begin(), points.end(), 0), 3);
       continue;

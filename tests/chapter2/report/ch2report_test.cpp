@@ -4,7 +4,7 @@
 
 #include "chapter2/chapter2.h"
 #include "tests/chapter2/solutions/solution_fixture.h"
-#include "shell/testrecord.h"
+#include "shell/submission.h"
 #include "platform/twips.h"
 #include "tests/tools/report_maxima.h"
 #include "chapter2/paper/ch2paper.h"
@@ -13,10 +13,13 @@ namespace {
 
 using ch2test::cap;
 
+// The submission the report is opened on.
+shell::Submission submission;
+
 // Points of problems 1..15 and of the geometry and proof problems together.
 void setPoints(const std::array<int, 16>& points, int application) {
-  shell::TestRecord& r = shell::testRecord(shell::TestId::Ch2);
-  r = {};
+  shell::Submission& r = submission;
+  r = {.test = shell::TestId::Ch2, .student = {.StuName = QStringLiteral(" 李明 ")}};
   for (int k = 1; k <= 15; ++k) r.TScore[k] = points[k];
   const auto& t = r.TScore;
   r.ZsdScore[1] = t[1] + t[2] + t[6] + t[8] + t[11];
@@ -30,16 +33,11 @@ void setPoints(const std::array<int, 16>& points, int application) {
 
 constexpr std::array<int, 16> kFull = {0, 3, 3, 3, 3, 3, 5, 5, 5, 5, 5, 9, 9, 9, 9, 9};
 
-vb::Form* openReport() {
-  return ch2test::openReport(QStringLiteral("ch2report"), QStringLiteral("Form20"),
-                             {{"LblName", QStringLiteral(" 李明 ")}});
-}
+vb::Form* openReport() { return ch2test::openReport(QStringLiteral("ch2report"), submission); }
 
-class Ch2Report : public ch2test::ReportTest<ch2::registerReport, shell::TestId::Ch2, shell::TestId::Ch3> {};
+class Ch2Report : public ch2test::ReportTest<ch2::registerReport> {};
 
 TEST_F(Ch2Report, SumsListsAndVerdicts) {
-  // Another test's later submission never reaches this report.
-  shell::testRecord(shell::TestId::Ch3).ZsdScore.fill(1);
   auto p = kFull;
   p[1] = p[2] = 0;
   p[11] = 5;         // 矩阵的基本运算 15/25, exactly 0.6: fair

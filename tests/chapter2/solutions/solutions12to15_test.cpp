@@ -13,7 +13,7 @@ namespace {
 using shell::Source;
 using ch2test::cap;
 
-using standin::q;
+using paperwin::q;
 
 class Solutions12to15 : public ch2test::SolutionWindows<ch2::registerSolutions12to15> {};
 
@@ -25,7 +25,7 @@ bool visible(vb::Form* f, const QString& name) {
 TEST_F(Solutions12to15, ChapterWindowsAgreeWithTheirPaper) {
   for (std::uint64_t seed : {3u, 41u}) {
     const ch2::Paper p = ch2test::drawPaper(seed);
-    ch2test::installForm20(p);
+    ch2test::usePaper(p);
 
     vb::Form* f12 = open(QStringLiteral("Frm2T12"));
     ASSERT_NE(f12, nullptr);
@@ -60,8 +60,7 @@ TEST_F(Solutions12to15, ChapterWindowsAgreeWithTheirPaper) {
 
 TEST_F(Solutions12to15, Frm2T12ExplainsBankProblem31) {
   const ch2::T12Input bank{{1, -2, 3, 2, 1, 4, 5, 6, 1}};  // det -38
-  ch2test::installFrmzonghe(31, 7);
-  vb::Form* f = open(QStringLiteral("Frm2T12"), bank, Source::Comprehensive);
+  vb::Form* f = open(QStringLiteral("Frm2T12"), {bank, 7}, Source::Comprehensive);
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(f->windowTitle(), QStringLiteral("综合测试题第7题解答"));
   // A as the sheet writes it, blank-led.
@@ -81,8 +80,7 @@ TEST_F(Solutions12to15, Frm2T12ExplainsBankProblem31) {
 
 TEST_F(Solutions12to15, Frm2T13ExplainsBankProblem32) {
   // The worked example: det(B - E) = -1.
-  ch2test::installFrmzonghe(32, 11);
-  vb::Form* f = open(QStringLiteral("Frm2T13"), ch2::T13Input{{3, 1, 0, 0, 0, 1, 1, 0, 2}}, Source::Comprehensive);
+  vb::Form* f = open(QStringLiteral("Frm2T13"), {ch2::T13Input{{3, 1, 0, 0, 0, 1, 1, 0, 2}}, 11}, Source::Comprehensive);
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(f->windowTitle(), QStringLiteral("综合测试题第11题解答"));
   const char* minusE[] = {"2", "1", "0", "0", "-1", "1", "1", "0", "1"};
@@ -109,8 +107,7 @@ TEST_F(Solutions12to15, Frm2T14ExplainsBankProblem33WithP2OfOne) {
        QStringLiteral("-A + 4E"), QStringLiteral("6")},
   };
   for (const Case& c : cases) {
-    ch2test::installFrmzonghe(33, 12);
-    vb::Form* f = open(QStringLiteral("Frm2T14"), c.params, Source::Comprehensive);
+    vb::Form* f = open(QStringLiteral("Frm2T14"), {c.params, 12}, Source::Comprehensive);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->windowTitle(), QStringLiteral("综合测试题第12题解答"));
     EXPECT_EQ(cap(f, QStringLiteral("Label1(2)")), QString::fromLatin1(c.relation));
@@ -129,13 +126,12 @@ TEST_F(Solutions12to15, Frm2T14ExplainsBankProblem33WithP2OfOne) {
 
 TEST_F(Solutions12to15, SharedWindowsKeepTheirCaptionForTheChapter) {
   const ch2::Paper p = ch2test::drawPaper(9);
-  ch2test::installForm20(p);
-  ch2test::installFrmzonghe(33, 12);
+  ch2test::usePaper(p);
   vb::Form* f = open(QStringLiteral("Frm2T14"));
   EXPECT_EQ(f->windowTitle(), QStringLiteral("第14题解答"));
   EXPECT_EQ(cap(f, QStringLiteral("Label1(2)")), q(p.caption("LabT21403")));
   // (A + 5E)(A + E) = 2E.
-  f = open(QStringLiteral("Frm2T14"), ch2::T14Input{5, 1, 2}, Source::Comprehensive);
+  f = open(QStringLiteral("Frm2T14"), {ch2::T14Input{5, 1, 2}, 12}, Source::Comprehensive);
   EXPECT_EQ(f->windowTitle(), QStringLiteral("综合测试题第12题解答"));
   EXPECT_EQ(cap(f, QStringLiteral("Label1(17)")), QStringLiteral("A + 5E"));
 }

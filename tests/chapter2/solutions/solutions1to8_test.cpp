@@ -19,7 +19,7 @@ const QStringList kWindows = {"Frm2T1", "Frm2T2", "Frm2T3", "Frm2T4", "Frm2t5", 
 
 QString num(long long n) { return QString::number(n); }
 QString led(long long n) { return n >= 0 ? QStringLiteral(" ") + num(n) : num(n); }
-using standin::q;
+using paperwin::q;
 
 QColor back(vb::Form* f, const QString& name) { return vb::backColor(f->findChild<QWidget*>(name)); }
 
@@ -28,8 +28,8 @@ class Solutions1to8 : public ch2test::SolutionWindows<ch2::registerSolutions1to8
   static void expectAgreesWithPaper(const ch2::Paper& p);
 };
 
-// Every window, opened as the stand-in Form20's buttons open it, against the
-// captions of its paper.
+// Every window, opened with what the paper hands it as Form20's buttons do,
+// against the captions of its paper.
 void Solutions1to8::expectAgreesWithPaper(const ch2::Paper& p) {
   auto label = [&](const std::string& n) { return q(p.caption(n)); };
 
@@ -113,7 +113,7 @@ TEST_F(Solutions1to8, EveryWindowExplainsItsPaper) {
   for (std::uint64_t seed = 1; seed <= 30; ++seed) {
     SCOPED_TRACE(seed);
     const ch2::Paper p = ch2test::drawPaper(seed);
-    ch2test::installForm20(p);
+    ch2test::usePaper(p);
     expectAgreesWithPaper(p);
     ch2test::unloadAll();
   }
@@ -179,21 +179,19 @@ TEST_F(Solutions1to8, SingularMatrixAndCombinationSigns) {
 // chapter side is untouched by it.
 TEST_F(Solutions1to8, SharedWindowsExplainTheBankProblem) {
   const ch2::Paper p = ch2test::drawPaper(11);
-  ch2test::installForm20(p);
+  ch2test::usePaper(p);
 
   // The bank draws the other side of the order law.
-  ch2test::installFrmzonghe(3, 7);
-  vb::Form* f = open("Frm2T3", ch2::T3Input{!p.t3BFirst}, Source::Comprehensive);
+  vb::Form* f = open("Frm2T3", {ch2::T3Input{!p.t3BFirst}, 7}, Source::Comprehensive);
   EXPECT_EQ(f->windowTitle(), "综合测试题第7题解答");
   EXPECT_EQ(cap(f, "Label1(10)"), p.t3BFirst ? "不正确." : "正确.");
   // Opened again from the chapter test it explains the chapter paper.
-  f = open("Frm2T3", Source::Chapter);
+  f = open("Frm2T3");
   EXPECT_EQ(f->windowTitle(), "第3题解答");
   EXPECT_EQ(cap(f, "Label1(10)"), p.t3BFirst ? "正确." : "不正确.");
 
   // A 2*3, B 3*2.
-  ch2test::installFrmzonghe(4, 2);
-  f = open("Frm2T4", ch2::T4Input{{2, 3, 3, 2}}, Source::Comprehensive);
+  f = open("Frm2T4", {ch2::T4Input{{2, 3, 3, 2}}, 2}, Source::Comprehensive);
   EXPECT_EQ(f->windowTitle(), "综合测试题第2题解答");
   EXPECT_EQ(cap(f, "Label1(5)"), "2*3 矩阵，");
   EXPECT_EQ(cap(f, "Label1(7)"), "3*2 矩阵，");
@@ -202,8 +200,7 @@ TEST_F(Solutions1to8, SharedWindowsExplainTheBankProblem) {
   layoutcheck::expectReadableLayout(f);
 
   // |3A*| for A of order 4 with |A| = 9.
-  ch2test::installFrmzonghe(20, 12);
-  f = open("Frm2T7", ch2::T7Input{4, 9, 3, false}, Source::Comprehensive);
+  f = open("Frm2T7", {ch2::T7Input{4, 9, 3, false}, 12}, Source::Comprehensive);
   EXPECT_EQ(f->windowTitle(), "综合测试题第12题解答");
   EXPECT_EQ(cap(f, "Label1(13)"), "3");
   EXPECT_EQ(cap(f, "Label2(4)"), "*");

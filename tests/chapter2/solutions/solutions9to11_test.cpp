@@ -19,8 +19,8 @@ namespace {
 using shell::Source;
 using ch2test::cap;
 
-using standin::q;
-using standin::label1;
+using paperwin::q;
+using paperwin::label1;
 QString label2(int i) { return vb::arrayName(QStringLiteral("Label2"), i); }
 QString caption(const ch2::Paper& p, const char* base, int i) { return q(p.caption(ch2::arrayName(base, i))); }
 
@@ -35,7 +35,7 @@ class Solutions9to11 : public ch2test::SolutionWindows<ch2::registerSolutions9to
 TEST_F(Solutions9to11, Frm2T9ExplainsTheChapterPaper) {
   for (std::uint64_t seed : {3u, 8u, 15u, 42u, 77u}) {
     const ch2::Paper p = ch2test::drawPaper(seed);
-    ch2test::installForm20(p);
+    ch2test::usePaper(p);
     vb::Form* f = open(QStringLiteral("Frm2T9"));
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->caption(), QStringLiteral("第9题解答"));
@@ -58,11 +58,10 @@ TEST_F(Solutions9to11, Frm2T9ExplainsTheChapterPaper) {
 
 TEST_F(Solutions9to11, Frm2T9ExplainsBankProblem21UnderTheComprehensiveCaption) {
   // A = (0, 1; 1, 0), det -1, is its own inverse: X is B with its rows swapped.
-  ch2test::installFrmzonghe(21, 13);
   const ch2::Paper chapter = ch2test::drawPaper(5);
-  ch2test::installForm20(chapter);
+  ch2test::usePaper(chapter);
 
-  vb::Form* f = open(QStringLiteral("Frm2T9"), ch2::T9Input{{0, 1, 1, 0, 1, 2, 3, 4}}, Source::Comprehensive);
+  vb::Form* f = open(QStringLiteral("Frm2T9"), {ch2::T9Input{{0, 1, 1, 0, 1, 2, 3, 4}}, 13}, Source::Comprehensive);
   EXPECT_EQ(f->caption(), QStringLiteral("综合测试题第13题解答"));
   const char* a[] = {"0", "1", "1", "0"};
   const char* b[] = {"1", "2", "3", "4"};
@@ -77,7 +76,7 @@ TEST_F(Solutions9to11, Frm2T9ExplainsBankProblem21UnderTheComprehensiveCaption) 
   EXPECT_EQ(cap(f, label1(20)), QStringLiteral(" = -1"));
 
   // The chapter's button afterwards explains the chapter paper again.
-  f = open(QStringLiteral("Frm2T9"), Source::Chapter);
+  f = open(QStringLiteral("Frm2T9"));
   EXPECT_EQ(f->caption(), QStringLiteral("第9题解答"));
   for (int i = 0; i < 4; ++i) EXPECT_EQ(cap(f, label1(42 + i)), caption(chapter, "LabT9Jd", i));
 }
@@ -94,7 +93,7 @@ TEST_F(Solutions9to11, Frm2T9InverseWithAPositiveAndANegativeDeterminant) {
       {{1, 2, 2, 1, 6, 0, 0, 6}, {"-1/3", "2/3", "2/3", "-1/3"}, {"-2", "4", "4", "-2"}},
   };
   for (const Case& c : cases) {
-    vb::Form* f = open(QStringLiteral("Frm2T9"), ch2::T9Input{c.ab}, Source::Comprehensive);
+    vb::Form* f = open(QStringLiteral("Frm2T9"), {ch2::T9Input{c.ab}, 13}, Source::Comprehensive);
     for (int i = 0; i < 4; ++i) {
       EXPECT_EQ(cap(f, label1(33 + i)), QString::fromLatin1(c.inverse[i]));
       EXPECT_EQ(cap(f, label1(42 + i)), QString::fromLatin1(c.x[i]));
@@ -107,7 +106,7 @@ TEST_F(Solutions9to11, Frm2T9InverseWithAPositiveAndANegativeDeterminant) {
 
 TEST_F(Solutions9to11, Frm2T10ShowsTheCoefficientMatrix) {
   const ch2::Paper p = ch2test::drawPaper(12);
-  ch2test::installForm20(p);
+  ch2test::usePaper(p);
   vb::Form* f = open(QStringLiteral("Frm2T10"));
   EXPECT_EQ(f->caption(), QStringLiteral("第10题解答"));
   EXPECT_EQ(cap(f, label1(9)), QStringLiteral("称为线性变换的矩阵。线性变换与矩阵是"));
@@ -135,7 +134,7 @@ ch2::Paper problem11(bool negative) {
 TEST_F(Solutions9to11, Frm2T11WorksTheProblemOut) {
   for (const bool negative : {true, false}) {
     const ch2::Paper p = problem11(negative);
-    ch2test::installForm20(p);
+    ch2test::usePaper(p);
     vb::Form* f = open(QStringLiteral("Frm2T11"));
     EXPECT_EQ(f->caption(), QStringLiteral("第11题解答"));
     for (int i : {0, 14, 35}) EXPECT_EQ(cap(f, label1(i)), QStringLiteral("3"));
@@ -174,7 +173,7 @@ TEST_F(Solutions9to11, Frm2T11WorksTheProblemOut) {
 TEST_F(Solutions9to11, Frm2T11AgreesWithTheKeysOfDrawnPapers) {
   for (std::uint64_t seed = 1; seed <= 25; ++seed) {
     const ch2::Paper p = ch2test::drawPaper(seed);
-    ch2test::installForm20(p);
+    ch2test::usePaper(p);
     vb::Form* f = open(QStringLiteral("Frm2T11"));
     for (int i = 0; i < 6; ++i) EXPECT_EQ(cap(f, label1(50 + i)), caption(p, "LabT11Jd", i)) << seed;
     EXPECT_EQ(cap(f, label1(83)), QStringLiteral(" = ") + q(p.caption("LabT11Jd(6)"))) << seed;

@@ -87,7 +87,7 @@ TEST_F(Sheet16to17, OnlyThePictureOfTheDrawnConfigurationShows) {
     submit();
     EXPECT_EQ(vb::backColor(c("Txtch3T16(0)")), shell::kBoxRight);
     EXPECT_EQ(vb::backColor(c("Txtch3T16(1)")), shell::kBoxRight);
-    EXPECT_EQ(shell::testRecord(shell::TestId::Ch3).TScore[16], 5);
+    EXPECT_EQ(submitted().TScore[16], 5);
   }
 }
 
@@ -213,7 +213,7 @@ TEST_F(Sheet16to17, ProblemSeventeenIsJudgedAsAWhole) {
   submit();
   for (int k = 0; k < 4; ++k)
     EXPECT_EQ(vb::backColor(c(vb::arrayName(QStringLiteral("Txtch3T17"), k))), shell::kBoxWrong);
-  EXPECT_EQ(shell::testRecord(shell::TestId::Ch3).TScore[17], 0);
+  EXPECT_EQ(submitted().TScore[17], 0);
 
   generate(seeds().map.at(7));
   const char* columns[] = {"1", "0", "1", "1"};
@@ -221,7 +221,7 @@ TEST_F(Sheet16to17, ProblemSeventeenIsJudgedAsAWhole) {
   submit();
   for (int k = 0; k < 4; ++k)
     EXPECT_EQ(vb::backColor(c(vb::arrayName(QStringLiteral("Txtch3T17"), k))), shell::kBoxRight);
-  EXPECT_EQ(shell::testRecord(shell::TestId::Ch3).TScore[17], 5);
+  EXPECT_EQ(submitted().TScore[17], 5);
 }
 
 class Sheet16to17Focus : public Sheet16to17, public ::testing::WithParamInterface<const char*> {};

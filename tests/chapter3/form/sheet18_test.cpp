@@ -71,7 +71,7 @@ TEST_F(Sheet18, OnlyTheDrawnVariantShowsAndStandsFirstUnderTheHeading) {
     EXPECT_LT(shown.top() - head.bottom(), 40) << variant;  // the gap after a heading, no hidden frame between
     EXPECT_TRUE(c<fx::FormulaView>(QStringLiteral("OLECh3T18_%1").arg(variant))->markup().startsWith("18. "));
     EXPECT_EQ(c<QPushButton>(QStringLiteral("CmdCh3ZMT%1").arg(variant))->text(), QStringLiteral("证明题操作区"));
-    // The key labels show the proof windows' accepted orders.
+    // The key labels show the proof windows' keys.
     for (int v = 1; v <= 3; ++v) {
       auto* key = c<QLabel>(QString::fromLatin1(ch3::t18::keyLabel(v)));
       EXPECT_TRUE(key->isHidden());
@@ -170,7 +170,7 @@ TEST_F(Sheet18, HostileListsAreCheckedWithoutHarm) {
   msg::queueAnswer(msg::Result::Yes);
   click(QStringLiteral("Command2"));
   EXPECT_EQ(vb::backColor(c(QStringLiteral("TxtCh3T18_1"))), QColor(255, 0, 0));
-  EXPECT_EQ(shell::testRecord(shell::TestId::Ch3).TScore[18], 0);
+  EXPECT_EQ(submitted().TScore[18], 0);
 }
 
 TEST_F(Sheet18, EnterKeepsTheFirstListAndWalksTheFiveBoxesOfVariant3) {
@@ -218,7 +218,7 @@ TEST_F(Sheet18, SubmittingColoursTheDrawnVariantsBoxes) {
     if (t.list) box(element("TxtCh3T18_3", 0))->setText(QString::fromLatin1(t.list));
     msg::queueAnswer(msg::Result::Yes);
     click(QStringLiteral("Command2"));
-    EXPECT_EQ(shell::testRecord(shell::TestId::Ch3).TScore[18], t.points) << (t.list ? t.list : "key");
+    EXPECT_EQ(submitted().TScore[18], t.points) << (t.list ? t.list : "key");
     EXPECT_EQ(vb::backColor(c(element("TxtCh3T18_3", 0))), t.list0);
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(vb::backColor(c(element("TxtCh3T18_3", i))), t.matrix) << i;
     // The other variants' boxes are not judged.

@@ -4,7 +4,7 @@
 
 #include "chapter3/chapter3.h"
 #include "tests/chapter3/solutions/solution_fixture.h"
-#include "shell/testrecord.h"
+#include "shell/submission.h"
 #include "platform/twips.h"
 #include "tests/tools/report_maxima.h"
 #include "chapter3/paper/ch3paper.h"
@@ -13,21 +13,23 @@ namespace {
 
 using ch3test::cap;
 
+// The submission the report is opened on.
+shell::Submission submission;
+
 void setSums(const std::array<int, 6>& zsd) {
-  shell::TestRecord& r = shell::testRecord(shell::TestId::Ch3);
-  r = {};
+  shell::Submission& r = submission;
+  r = {.test = shell::TestId::Ch3, .student = {.StuName = QStringLiteral(" 王芳 ")}};
   for (int k = 1; k <= 5; ++k) r.ZsdScore[k] = zsd[k];
 }
 
 vb::Form* openReport(int total) {
-  return ch3test::openReport(QStringLiteral("ch3report"), QStringLiteral("Form30"),
-                             {{"LblName", QStringLiteral(" 王芳 ")}, {"Label34", QString::number(total)}});
+  submission.TestScore = total;
+  return ch3test::openReport(QStringLiteral("ch3report"), submission);
 }
 
-class Ch3Report : public ch3test::ReportTest<ch3::registerReport, shell::TestId::Ch3, shell::TestId::Ch2> {};
+class Ch3Report : public ch3test::ReportTest<ch3::registerReport> {};
 
 TEST_F(Ch3Report, SumsListsAndVerdicts) {
-  shell::testRecord(shell::TestId::Ch2).ZsdScore.fill(1);  // another test's: never read
   setSums({0, 19, 7, 4, 36, 12});  // 1.0, 0.54, 0.5, 0.8, 0.8
   vb::Form* f = openReport(78);
   EXPECT_EQ(cap(f, "Label1(0)"), "亲爱的王芳同学：");

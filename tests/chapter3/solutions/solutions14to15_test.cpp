@@ -18,8 +18,8 @@ namespace {
 using shell::Source;
 using ch3test::cap;
 
-using standin::q;
-using standin::label1;
+using paperwin::q;
+using paperwin::label1;
 
 // Nothing shown sticks out to the right of the window (under the scroll bar
 // when there is one) or, without a scroll bar, below it; no two matrices or
@@ -63,7 +63,7 @@ class Solutions14to15 : public ch3test::SolutionWindows<ch3::registerSolutions14
 TEST_F(Solutions14to15, Frm3T14ExplainsTheChapterPaper) {
   for (std::uint64_t seed : {2u, 9u, 31u}) {
     const ch3::Paper p = ch3test::drawPaper(seed);
-    ch3test::installForm30(p);
+    ch3test::usePaper(p);
     vb::Form* f = open(QStringLiteral("Frm3T14"));
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->caption(), QStringLiteral("第14题解答"));
@@ -88,7 +88,7 @@ TEST_F(Solutions14to15, Frm3T14ExplainsTheChapterPaper) {
 }
 
 TEST_F(Solutions14to15, Frm3T14FixedTexts) {
-  ch3test::drawPaper(4);
+  ch3test::usePaper(ch3test::drawPaper(4));
   vb::Form* f = open(QStringLiteral("Frm3T14"));
   const std::pair<int, const char*> fixed[] = {
       {0, "若矩阵 A 可逆，则可用矩阵的初等行变换解矩阵方程　AX=B。具体步骤如下："},
@@ -122,11 +122,10 @@ TEST_F(Solutions14to15, Frm3T14ExplainsBankProblem36UnderTheComprehensiveCaption
   // The worked example: A rows (1, 2, 0), (0, 1, -1), (2, 0, 1).
   const ch3::T14Input bank{{1, 2, 0, 0, 1, -1, 2, 0, 1, 1, -2, 3, 0, -1, 4}};
   const char* x[] = {"1", "10/3", "0", "-8/3", "-3", "-8/3"};
-  ch3test::installFrmzonghe(36, 14);
   const ch3::Paper chapter = ch3test::drawPaper(6);
-  ch3test::installForm30(chapter);
+  ch3test::usePaper(chapter);
 
-  vb::Form* f = open(QStringLiteral("Frm3T14"), bank, Source::Comprehensive);
+  vb::Form* f = open(QStringLiteral("Frm3T14"), {bank, 14}, Source::Comprehensive);
   EXPECT_EQ(f->caption(), QStringLiteral("综合测试题第14题解答"));
   for (int i = 0; i < 9; ++i) EXPECT_EQ(cap(f, label1(44 + i)), QString::number(bank.ab[i]));
   for (int i = 0; i < 6; ++i) EXPECT_EQ(cap(f, label1(55 + i)), QString::number(bank.ab[9 + i]));
@@ -135,7 +134,7 @@ TEST_F(Solutions14to15, Frm3T14ExplainsBankProblem36UnderTheComprehensiveCaption
   for (int i = 0; i < 15; ++i) EXPECT_EQ(cap(f, label1(80 + i)), QString::fromLatin1(reduced[i])) << i;
 
   // The chapter's button afterwards explains the chapter paper again.
-  f = open(QStringLiteral("Frm3T14"), Source::Chapter);
+  f = open(QStringLiteral("Frm3T14"));
   EXPECT_EQ(f->caption(), QStringLiteral("第14题解答"));
   for (int i = 0; i < 6; ++i) EXPECT_EQ(cap(f, label1(96 + i)), q(chapter.caption(ch3::arrayName("LabT14Jd", i))));
 }
@@ -145,7 +144,7 @@ TEST_F(Solutions14to15, Frm3T14ExplainsBankProblem36UnderTheComprehensiveCaption
 TEST_F(Solutions14to15, Frm3T15ExplainsTheChapterPaper) {
   for (std::uint64_t seed : {3u, 12u, 40u}) {
     const ch3::Paper p = ch3test::drawPaper(seed);
-    ch3test::installForm30(p);
+    ch3test::usePaper(p);
     vb::Form* f = open(QStringLiteral("Frm3T15"));
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->caption(), QStringLiteral("第15题解答"));
@@ -166,8 +165,7 @@ TEST_F(Solutions14to15, Frm3T15ExplainsBankProblem37UnderTheComprehensiveCaption
   // The key, then the augmented matrix by rows.
   const char* jd[27] = {"-1", "1", "0", "0", "2", "0", "1", "1", "7", "0", "6", "0", "-3", "-3",
                         "4",  "2", "3", "4", "4", "-4", "-4", "4", "18", "18", "-20", "-16", "6"};
-  ch3test::installFrmzonghe(37, 15);
-  vb::Form* f = open(QStringLiteral("Frm3T15"), bank, Source::Comprehensive);
+  vb::Form* f = open(QStringLiteral("Frm3T15"), {bank, 15}, Source::Comprehensive);
   EXPECT_EQ(f->caption(), QStringLiteral("综合测试题第15题解答"));
   const char* reduced[] = {"1", "1", "0", "-2", "7", "0", "0", "1", "-1", "6", "0", "0", "0", "0", "0"};
   for (int i = 0; i < 15; ++i) {

@@ -19,8 +19,8 @@ namespace {
 using shell::Source;
 using ch3test::cap;
 
-using standin::q;
-using standin::label1;
+using paperwin::q;
+using paperwin::label1;
 QString caption(const ch3::Paper& p, const std::string& name) { return q(p.caption(name)); }
 
 using scripted::u;  // the draw that makes trunc(w * U + lo) come out as v
@@ -37,7 +37,7 @@ QString verdict(bool right, bool withDe) {
 TEST_F(Solutions1to8, EveryWindowExplainsTheChapterPaper) {
   for (std::uint64_t seed : {3u, 8u, 15u, 42u, 77u, 123u}) {
     const ch3::Paper p = ch3test::drawPaper(seed);
-    ch3test::installForm30(p);
+    ch3test::usePaper(p);
     struct Expect {
       const char* window;
       const char* caption;
@@ -75,7 +75,7 @@ TEST_F(Solutions1to8, EveryWindowExplainsTheChapterPaper) {
 }
 
 TEST_F(Solutions1to8, FixedTextsStandAsWritten) {
-  ch3test::installForm30(ch3test::drawPaper(1));
+  ch3test::usePaper(ch3test::drawPaper(1));
   struct Text {
     const char* window;
     int label;
@@ -122,7 +122,7 @@ TEST_F(Solutions1to8, Frm3T8NamesTheOperation) {
     rnd::script(s);
     ch3::Paper p;
     ch3::set3T8(p);
-    ch3test::installForm30(p);
+    ch3test::usePaper(p);
     vb::Form* f = open(QStringLiteral("Frm3T8"));
     EXPECT_EQ(cap(f, label1(22)), QString::fromUtf8(c.sentence));
     // The sentence runs on right after the operation.
@@ -135,7 +135,7 @@ TEST_F(Solutions1to8, Frm3T8NamesTheOperation) {
 
 TEST_F(Solutions1to8, SharedWindowsExplainTheBankProblem) {
   const ch3::Paper chapter = ch3test::drawPaper(9);
-  ch3test::installForm30(chapter);
+  ch3test::usePaper(chapter);
   // The bank draws the statements of the other verdict: for problem 2 any
   // matrix by row operations to the standard form is the one false case.
   const bool chapterT2 = chapter.caption("LabT2Jd(3)") == "1";
@@ -160,9 +160,8 @@ TEST_F(Solutions1to8, SharedWindowsExplainTheBankProblem) {
        caption(chapter, "LabT7Jd")},
   };
   for (const Case& c : cases) {
-    ch3test::installFrmzonghe(c.bank, c.number);
     const QString name = QString::fromLatin1(c.window);
-    vb::Form* f = open(name, c.input, Source::Comprehensive);
+    vb::Form* f = open(name, {c.input, c.number}, Source::Comprehensive);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->caption(), QStringLiteral("综合测试题第%1题解答").arg(c.number));
     EXPECT_EQ(cap(f, label1(c.label)), c.text) << c.window;
@@ -171,7 +170,7 @@ TEST_F(Solutions1to8, SharedWindowsExplainTheBankProblem) {
       EXPECT_EQ(cap(f, label1(13)), QStringLiteral("3"));
     }
     // The chapter's button afterwards explains the chapter paper again.
-    f = open(name, Source::Chapter);
+    f = open(name);
     EXPECT_EQ(f->caption(), QStringLiteral("第%1题解答").arg(name.mid(5)));
     EXPECT_EQ(cap(f, label1(c.label)), c.chapterText) << c.window;
   }

@@ -20,8 +20,8 @@ namespace {
 using shell::Source;
 using ch3test::cap;
 
-using standin::q;
-using standin::label1;
+using paperwin::q;
+using paperwin::label1;
 QString caption(const ch3::Paper& p, const char* base, int i) { return q(p.caption(ch3::arrayName(base, i))); }
 
 using scripted::u;  // the draw that makes trunc(w * U + lo) come out as v
@@ -52,7 +52,7 @@ class Solutions9to13 : public ch3test::SolutionWindows<ch3::registerSolutions9to
 TEST_F(Solutions9to13, Frm3T9ExplainsTheChapterPaper) {
   for (std::uint64_t seed : {2u, 9u, 31u}) {
     const ch3::Paper p = ch3test::drawPaper(seed);
-    ch3test::installForm30(p);
+    ch3test::usePaper(p);
     vb::Form* f = open(QStringLiteral("Frm3T9"));
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->caption(), QStringLiteral("第9题解答"));
@@ -69,7 +69,7 @@ TEST_F(Solutions9to13, Frm3T9ExplainsTheChapterPaper) {
 }
 
 TEST_F(Solutions9to13, Frm3T9FixedTexts) {
-  ch3test::installForm30(ch3test::drawPaper(4));
+  ch3test::usePaper(ch3test::drawPaper(4));
   vb::Form* f = open(QStringLiteral("Frm3T9"));
   const std::pair<int, const char*> fixed[] = {
       {0, "矩阵的秩有以下性质："},  {1, "(1) 0≤R(A"},
@@ -83,9 +83,8 @@ TEST_F(Solutions9to13, Frm3T9FixedTexts) {
 }
 
 TEST_F(Solutions9to13, Frm3T9ExplainsBankProblem24) {
-  ch3test::installFrmzonghe(24, 7);
-  ch3test::installForm30(ch3test::drawPaper(6));
-  vb::Form* f = open(QStringLiteral("Frm3T9"), ch3::T9Input{3, 5, 3}, Source::Comprehensive);
+  ch3test::usePaper(ch3test::drawPaper(6));
+  vb::Form* f = open(QStringLiteral("Frm3T9"), {ch3::T9Input{3, 5, 3}, 7}, Source::Comprehensive);
   EXPECT_EQ(f->caption(), QStringLiteral("综合测试题第7题解答"));
   EXPECT_EQ(cap(f, label1(18)), QStringLiteral("3"));
   EXPECT_EQ(cap(f, label1(20)), QStringLiteral("5"));
@@ -99,7 +98,7 @@ TEST_F(Solutions9to13, Frm3T10CountsTheMinorsOfTheShape) {
   rnd::script({u(4, 4, 2), u(3, 4, 2), u(2, 2, 2)});
   ch3::Paper p;
   ch3::set3T10(p);
-  ch3test::installForm30(p);
+  ch3test::usePaper(p);
   vb::Form* f = open(QStringLiteral("Frm3T10"));
   EXPECT_EQ(f->caption(), QStringLiteral("第10题解答"));
   const std::pair<int, const char*> shown[] = {{12, "4*3"}, {14, "2"}, {16, "2"}, {17, "4"},
@@ -115,7 +114,7 @@ TEST_F(Solutions9to13, Frm3T10CountsTheMinorsOfTheShape) {
 
 TEST_F(Solutions9to13, Frm3T11ShowsTheChapterMatrixAndItsReducedForm) {
   const ch3::Paper p = ch3test::drawPaper(13);
-  ch3test::installForm30(p);
+  ch3test::usePaper(p);
   vb::Form* f = open(QStringLiteral("Frm3T11"));
   EXPECT_EQ(f->caption(), QStringLiteral("第11题解答"));
   for (int i = 0; i < 12; ++i) {
@@ -135,17 +134,16 @@ TEST_F(Solutions9to13, Frm3T11ShowsTheChapterMatrixAndItsReducedForm) {
 TEST_F(Solutions9to13, Frm3T11ExplainsBankProblem34AndThenTheChapterAgain) {
   const std::array<int, 12> a = {2, -1, 0, 3, 1, 0, -2, 1, 0, 1, 3, -2};
   const char* reduced[] = {"1", "0", "0", "5/7", "0", "1", "0", "-11/7", "0", "0", "1", "-1/7"};
-  ch3test::installFrmzonghe(34, 13);
   const ch3::Paper chapter = ch3test::drawPaper(8);
-  ch3test::installForm30(chapter);
-  vb::Form* f = open(QStringLiteral("Frm3T11"), ch3::T11Input{a}, Source::Comprehensive);
+  ch3test::usePaper(chapter);
+  vb::Form* f = open(QStringLiteral("Frm3T11"), {ch3::T11Input{a}, 13}, Source::Comprehensive);
   EXPECT_EQ(f->caption(), QStringLiteral("综合测试题第13题解答"));
   for (int i = 0; i < 12; ++i) {
     EXPECT_EQ(cap(f, label1(47 + i)), QString::number(a[i]));
     EXPECT_EQ(cap(f, label1(69 + i)), QString::fromLatin1(reduced[i]));
   }
   expectTidy(f);
-  f = open(QStringLiteral("Frm3T11"), Source::Chapter);
+  f = open(QStringLiteral("Frm3T11"));
   EXPECT_EQ(f->caption(), QStringLiteral("第11题解答"));
   for (int i = 0; i < 12; ++i) EXPECT_EQ(cap(f, label1(69 + i)), caption(chapter, "LabT11Jd", i));
 }
@@ -154,7 +152,7 @@ TEST_F(Solutions9to13, Frm3T11ExplainsBankProblem34AndThenTheChapterAgain) {
 
 TEST_F(Solutions9to13, Frm3T12ShowsTheEchelonFormAndTheRank) {
   const ch3::Paper p = ch3test::drawPaper(21);
-  ch3test::installForm30(p);
+  ch3test::usePaper(p);
   vb::Form* f = open(QStringLiteral("Frm3T12"));
   EXPECT_EQ(f->caption(), QStringLiteral("第12题解答"));
   for (int i = 0; i < 20; ++i) {
@@ -177,8 +175,7 @@ TEST_F(Solutions9to13, Frm3T12ShowsTheEchelonFormAndTheRank) {
 TEST_F(Solutions9to13, Frm3T12ExplainsBankProblem35) {
   // Rank 1: rows 2 and 4 are multiples of row 1, row 3 is zero.
   const std::array<int, 20> a = {3, 7, 2, 1, -2, 6, 14, 4, 2, -4, 0, 0, 0, 0, 0, -3, -7, -2, -1, 2};
-  ch3test::installFrmzonghe(35, 15);
-  vb::Form* f = open(QStringLiteral("Frm3T12"), ch3::T12Input{a}, Source::Comprehensive);
+  vb::Form* f = open(QStringLiteral("Frm3T12"), {ch3::T12Input{a}, 15}, Source::Comprehensive);
   EXPECT_EQ(f->caption(), QStringLiteral("综合测试题第15题解答"));
   for (int i = 0; i < 20; ++i) {
     EXPECT_EQ(cap(f, label1(5 + i)), QString::number(a[i])) << i;
@@ -197,7 +194,7 @@ TEST_F(Solutions9to13, Frm3T13ReducesTheBlockMatrix) {
   rnd::script(s);
   ch3::Paper p;
   ch3::set3T13(p);
-  ch3test::installForm30(p);
+  ch3test::usePaper(p);
   vb::Form* f = open(QStringLiteral("Frm3T13"));
   EXPECT_EQ(f->caption(), QStringLiteral("第13题解答"));
   const QStringList a = {"1", "1", "3", "2", "4", "6", "0", "0", "1"};
@@ -224,7 +221,7 @@ TEST_F(Solutions9to13, Frm3T13ReducesTheBlockMatrix) {
 TEST_F(Solutions9to13, Frm3T13AgreesWithTheKeysOfDrawnPapers) {
   for (std::uint64_t seed = 1; seed <= 20; ++seed) {
     const ch3::Paper p = ch3test::drawPaper(seed);
-    ch3test::installForm30(p);
+    ch3test::usePaper(p);
     vb::Form* f = open(QStringLiteral("Frm3T13"));
     for (int k = 0; k < 9; ++k)
       EXPECT_EQ(cap(f, label1(69 + 6 * (k / 3) + 3 + k % 3)), caption(p, "LabT13Jd", k)) << seed;

@@ -166,7 +166,7 @@ TEST_F(Ch4Sheet12to14, SubmittedBoxesKeepTheirColours) {
       EXPECT_EQ(vb::backColor(box(i)), shell::kBoxRight) << i;
     }
   }
-  const auto& rec = shell::testRecord(shell::TestId::Ch4);
+  const auto& rec = submitted();
   EXPECT_EQ(rec.TScore[12], 9);
   EXPECT_EQ(rec.TScore[13], 9);
   EXPECT_EQ(rec.TScore[14], 9);

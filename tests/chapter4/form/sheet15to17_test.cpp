@@ -15,7 +15,7 @@
 #include "platform/msgbox.h"
 #include "platform/core/rng.h"
 #include "tests/tools/sheet_fixture.h"
-#include "shell/testrecord.h"
+#include "shell/submission.h"
 
 namespace {
 
@@ -105,7 +105,7 @@ TEST_F(Ch4Sheet15to17, OnlyThePicturesOfTheDrawShowAndTheirKeysScore) {
                           "Txtch4T17(1)"})
       type(QString::fromLatin1(b), QString::fromStdString(keys.at(b)));
     submit4();
-    const auto& t = shell::testRecord(shell::TestId::Ch4).TScore;
+    const auto& t = submitted().TScore;
     EXPECT_EQ(t[15], 9) << seed;
     EXPECT_EQ(t[16], 5) << seed;
     EXPECT_EQ(t[17], 5) << seed;
@@ -122,8 +122,8 @@ TEST_F(Ch4Sheet15to17, PartialCreditColoursEachBox) {
   type(QStringLiteral("Txtch4T16(0)"), QStringLiteral("1"));  // picture 3: dependent
   type(QStringLiteral("Txtch4T16(1)"), QStringLiteral(""));
   submit4();
-  EXPECT_EQ(shell::testRecord(shell::TestId::Ch4).TScore[15], 3);
-  EXPECT_EQ(shell::testRecord(shell::TestId::Ch4).TScore[16], 2);
+  EXPECT_EQ(submitted().TScore[15], 3);
+  EXPECT_EQ(submitted().TScore[16], 2);
   EXPECT_EQ(vb::backColor(box(85)), shell::kBoxRight);
   EXPECT_EQ(vb::backColor(box(86)), shell::kBoxWrong);
   EXPECT_EQ(vb::backColor(box(87)), shell::kBoxWrong);

@@ -146,7 +146,7 @@ TEST_F(Ch4Sheet18, SubmittingColoursTheDrawnVariantsBoxAlone) {
     const QString key = QString::fromStdString(keys.at("TxtCh4T18_6"));
     list(6)->setText(right ? key : key + QStringLiteral(","));
     submit();
-    EXPECT_EQ(shell::testRecord(shell::TestId::Ch4).TScore[18], right ? 5 : 0);
+    EXPECT_EQ(submitted().TScore[18], right ? 5 : 0);
     EXPECT_EQ(vb::backColor(list(6)), right ? green : red);
     EXPECT_EQ(vb::backColor(list(5)), white);
   }

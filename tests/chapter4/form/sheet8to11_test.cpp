@@ -166,7 +166,7 @@ TEST_F(Ch4Sheet8to11, SubmitKeepsTheGreyAndColoursTheRest) {
   EXPECT_EQ(grey, ch4::t11GreyedForRank(ch4::t11Key(p->t11).rank));
   box(14)->setText(QStringLiteral("x"));
   submit40();
-  const auto& score = shell::testRecord(shell::TestId::Ch4).TScore;
+  const auto& score = submitted().TScore;
   EXPECT_EQ(score[8], 3);
   EXPECT_EQ(score[9], 5);
   EXPECT_EQ(score[10], 5);

@@ -5,8 +5,9 @@
 
 #include "chapter4/chapter4.h"
 #include "tests/chapter4/solutions/solution_fixture.h"
-#include "shell/testrecord.h"
+#include "shell/submission.h"
 #include "platform/twips.h"
+#include "tests/tools/layout_check.h"
 #include "tests/tools/report_maxima.h"
 #include "chapter4/paper/ch4paper.h"
 
@@ -14,9 +15,12 @@ namespace {
 
 using ch4test::cap;
 
+// The submission the report is opened on.
+shell::Submission submission;
+
 void setRecord(const std::array<int, 9>& zsd, int computation = 30) {
-  shell::TestRecord& r = shell::testRecord(shell::TestId::Ch4);
-  r = {};
+  shell::Submission& r = submission;
+  r = {.test = shell::TestId::Ch4, .student = {.StuName = QStringLiteral(" 王芳 ")}};
   for (int k = 1; k <= 8; ++k) r.ZsdScore[k] = zsd[k];
   // Problems 11 to 15 carry the computation points; the knowledge points
   // above need not agree with them for the verdict to be read from them.
@@ -26,16 +30,14 @@ void setRecord(const std::array<int, 9>& zsd, int computation = 30) {
   }
 }
 
-vb::Form* openReport(const QString& total) {
-  return ch4test::openReport(QStringLiteral("ch4report"), QStringLiteral("Form40"),
-                             {{"LblName", QStringLiteral(" 王芳 ")}, {"Label14", total}});
+vb::Form* openReport(int total) {
+  submission.TestScore = total;
+  return ch4test::openReport(QStringLiteral("ch4report"), submission);
 }
-vb::Form* openReport(int total) { return openReport(QString::number(total)); }
 
-class Ch4Report : public ch4test::ReportTest<ch4::registerReport, shell::TestId::Ch4, shell::TestId::Ch3> {};
+class Ch4Report : public ch4test::ReportTest<ch4::registerReport> {};
 
 TEST_F(Ch4Report, SumsListsAndVerdicts) {
-  shell::testRecord(shell::TestId::Ch3).ZsdScore.fill(1);  // another test's: never read
   // Rates 1.0, 0.8, 1.0, 0.8, 0.5, 0.33, 0.4, 0.
   setRecord({0, 5, 20, 9, 20, 6, 3, 4, 0}, 36);
   vb::Form* f = openReport(67);
@@ -60,13 +62,34 @@ TEST_F(Ch4Report, SumsListsAndVerdicts) {
 
 TEST_F(Ch4Report, EmptyListsMoveTheLaterRowsUp) {
   // Every point fair: the good and the poor rows go, the rows below rise
-  // 480 twips for each.
+  // 480 twips for each; the fair row, every point in it, takes two lines
+  // (its words go on under the list), and the rows below make room for its
+  // second.
   setRecord({0, 3, 15, 5, 15, 6, 5, 5, 3});
   vb::Form* f = openReport(70);
   for (int i : {19, 20, 21, 25, 26, 27}) EXPECT_FALSE(f->ctl(vb::arrayName("Label1", i))->isVisible()) << i;
   EXPECT_NEAR(twips::top(f->ctl("Label1(22)")), 5160 - 480, 1);
-  EXPECT_NEAR(twips::top(f->ctl("Label1(28)")), 6120 - 960, 1);
-  EXPECT_NEAR(twips::top(f->ctl("Label1(33)")), 6600 - 960, 1);
+  QWidget* list = f->ctl("Label1(23)");
+  QWidget* words = f->ctl("Label1(24)");
+  EXPECT_EQ(words->x(), list->x());
+  const double second = twips::top(words) - twips::top(list);
+  EXPECT_GT(second, 200);
+  EXPECT_NEAR(twips::top(f->ctl("Label1(28)")), 6120 - 960 + second, 15);
+  EXPECT_NEAR(twips::top(f->ctl("Label1(33)")), 6600 - 960 + second, 15);
+}
+
+// Every knowledge point weak, the longest list there is: on a 1024 x 768
+// screen the window fits it and every line of the report stays inside the
+// window, the words after the list on a line of their own.
+TEST_F(Ch4Report, EveryPointWeakStaysInsideTheWindowAt1024x768) {
+  twips::setScreenSizePx(QSize(1024, 768));
+  setRecord({0, 0, 3, 0, 5, 0, 0, 0, 0}, 8);
+  vb::Form* f = openReport(8);
+  EXPECT_EQ(cap(f, "Label1(26)"), "向量的运算、向量组的线性相关性、最大无关组、方程组解的结构、向量空间的基与坐标、"
+                                  "过渡矩阵、几何题、证明题");
+  EXPECT_TRUE(QRect(0, 0, 1024, 768).contains(f->frameGeometry()));
+  layoutcheck::expectInside(f);
+  EXPECT_GT(f->ctl("Label1(27)")->y(), f->ctl("Label1(26)")->y());
 }
 
 TEST_F(Ch4Report, VerdictSteps) {
@@ -87,16 +110,14 @@ TEST_F(Ch4Report, VerdictSteps) {
   }
 }
 
-TEST_F(Ch4Report, ZeroEmptyAndFullMarksSayOneSentence) {
-  const QString zero = "亲爱的王芳同学这不是您的真实水平吧！！希望您从头开始，迎头赶上，老师相信您的能力。";
-  const std::pair<QString, QString> cases[] = {
-      {"0", zero},
-      {"", zero},
-      {"100", "亲爱的王芳同学您这一章学得非常棒！！老师为您高兴，希望您再接再励。"}};
+TEST_F(Ch4Report, ZeroAndFullMarksSayOneSentence) {
+  const std::pair<int, QString> cases[] = {
+      {0, "亲爱的王芳同学这不是您的真实水平吧！！希望您从头开始，迎头赶上，老师相信您的能力。"},
+      {100, "亲爱的王芳同学您这一章学得非常棒！！老师为您高兴，希望您再接再励。"}};
   for (const auto& [total, sentence] : cases) {
-    setRecord(total == "100" ? std::array<int, 9>{0, 5, 25, 9, 25, 12, 9, 10, 5} : std::array<int, 9>{}, 0);
+    setRecord(total == 100 ? std::array<int, 9>{0, 5, 25, 9, 25, 12, 9, 10, 5} : std::array<int, 9>{}, 0);
     vb::Form* f = openReport(total);
-    EXPECT_EQ(cap(f, "Label1(18)"), sentence) << total.toStdString();
+    EXPECT_EQ(cap(f, "Label1(18)"), sentence) << total;
     for (int i = 19; i <= 33; ++i) EXPECT_FALSE(f->ctl(vb::arrayName("Label1", i))->isVisible()) << i;
   }
 }

@@ -11,7 +11,7 @@
 #include "platform/formula/matrix_box.h"
 #include "tests/chapter4/solutions/solution_fixture.h"
 #include "shell/solutionframe.h"
-#include "shell/testrecord.h"
+#include "shell/submission.h"
 #include "platform/twips.h"
 
 namespace {
@@ -19,8 +19,8 @@ namespace {
 using shell::Source;
 using ch4test::cap;
 
-using standin::q;
-using standin::label1;
+using paperwin::q;
+using paperwin::label1;
 std::string lab(const char* base, int i) { return ch4::arrayName(base, i); }
 
 // Everything shown lies inside the window, and no two matrices or formulas
@@ -53,7 +53,7 @@ class Ch4Solutions12to14 : public ch4test::SolutionWindows<ch4::registerSolution
 TEST_F(Ch4Solutions12to14, Frm4T12ExplainsTheChapterPaper) {
   for (std::uint64_t seed : {2u, 9u, 31u}) {
     const ch4::Paper p = ch4test::drawPaper(seed);
-    ch4test::installForm40(p);
+    ch4test::usePaper(p);
     vb::Form* f = open(QStringLiteral("Frm4T12"));
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->caption(), QStringLiteral("第12题解答"));
@@ -75,7 +75,7 @@ TEST_F(Ch4Solutions12to14, Frm4T12ExplainsTheChapterPaper) {
 }
 
 TEST_F(Ch4Solutions12to14, Frm4T12FixedTexts) {
-  ch4test::installForm40(ch4test::drawPaper(4));
+  ch4test::usePaper(ch4test::drawPaper(4));
   vb::Form* f = open(QStringLiteral("Frm4T12"));
   const std::pair<int, const char*> fixed[] = {
       {0, "非齐次线性方程组"},
@@ -109,11 +109,10 @@ TEST_F(Ch4Solutions12to14, Frm4T12ExplainsBankProblem39UnderTheComprehensiveCapt
   const char* jd[32] = {"2",   "1",   "1", "-3", "-1",   "1",   "3",   "-1", "-3", "4", "4",
                         "7",   "-5",  "-3", "14", "10",  "3/2", "3/2", "1",  "0",  "-3/4", "7/4",
                         "0",   "1",   "",  "",   "",     "",    "5/4", "-1/4", "0", "0"};
-  ch4test::installFrmzonghe(39, 12);
   const ch4::Paper chapter = ch4test::drawPaper(6);
-  ch4test::installForm40(chapter);
+  ch4test::usePaper(chapter);
 
-  vb::Form* f = open(QStringLiteral("Frm4T12"), bank, Source::Comprehensive);
+  vb::Form* f = open(QStringLiteral("Frm4T12"), {bank, 12}, Source::Comprehensive);
   EXPECT_EQ(f->caption(), QStringLiteral("综合测试题第12题解答"));
   EXPECT_EQ(cap(f, label1(8)), QStringLiteral("x+ y-3z - w=1"));
   const char* reduced[] = {"1", "0", "-3/2", "3/4", "5/4", "0", "1", "-3/2", "-7/4", "-1/4", "0", "0", "0", "0", "0"};
@@ -123,7 +122,7 @@ TEST_F(Ch4Solutions12to14, Frm4T12ExplainsBankProblem39UnderTheComprehensiveCapt
   expectLaidOut(f);
 
   // The chapter's button afterwards explains the chapter paper again.
-  f = open(QStringLiteral("Frm4T12"), Source::Chapter);
+  f = open(QStringLiteral("Frm4T12"));
   EXPECT_EQ(f->caption(), QStringLiteral("第12题解答"));
   EXPECT_EQ(cap(f, label1(8)), q(chapter.caption("LabT21201(1)")));
 }
@@ -133,7 +132,7 @@ TEST_F(Ch4Solutions12to14, Frm4T12ExplainsBankProblem39UnderTheComprehensiveCapt
 TEST_F(Ch4Solutions12to14, Frm4T13ExplainsTheChapterPaper) {
   for (std::uint64_t seed : {3u, 12u, 40u}) {
     const ch4::Paper p = ch4test::drawPaper(seed);
-    ch4test::installForm40(p);
+    ch4test::usePaper(p);
     vb::Form* f = open(QStringLiteral("Frm4T13"));
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->caption(), QStringLiteral("第13题解答"));
@@ -155,10 +154,9 @@ TEST_F(Ch4Solutions12to14, Frm4T13ExplainsTheChapterPaper) {
 
 TEST_F(Ch4Solutions12to14, Frm4T13ExplainsBankProblem40UnderTheComprehensiveCaption) {
   // alpha1 = (1, 0, -1), alpha2 = (0, 2, 0), alpha3 = (1, 0, 1); beta = (3, -4, 1).
-  ch4test::installFrmzonghe(40, 13);
-  ch4test::installForm40(ch4test::drawPaper(8));
+  ch4test::usePaper(ch4test::drawPaper(8));
   // A by rows: the basis vectors are its columns.
-  vb::Form* f = open(QStringLiteral("Frm4T13"), ch4::T13Input{{1, 0, 1, 0, 2, 0, -1, 0, 1}, {3, -4, 1}},
+  vb::Form* f = open(QStringLiteral("Frm4T13"), {ch4::T13Input{{1, 0, 1, 0, 2, 0, -1, 0, 1}, {3, -4, 1}}, 13},
                      Source::Comprehensive);
   EXPECT_EQ(f->caption(), QStringLiteral("综合测试题第13题解答"));
   EXPECT_EQ(cap(f, QStringLiteral("LabT3501(64)")), QStringLiteral("-1"));
@@ -175,7 +173,7 @@ TEST_F(Ch4Solutions12to14, Frm4T13ExplainsBankProblem40UnderTheComprehensiveCapt
 TEST_F(Ch4Solutions12to14, Frm4T14ExplainsTheChapterPaper) {
   for (std::uint64_t seed : {5u, 17u, 44u}) {
     const ch4::Paper p = ch4test::drawPaper(seed);
-    ch4test::installForm40(p);
+    ch4test::usePaper(p);
     vb::Form* f = open(QStringLiteral("Frm4T14"));
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->caption(), QStringLiteral("第14题解答"));
@@ -200,7 +198,7 @@ TEST_F(Ch4Solutions12to14, Frm4T14ExplainsTheChapterPaper) {
 
 TEST_F(Ch4Solutions12to14, Frm4T14ServesOnlyTheChapter) {
   const ch4::Paper p = ch4test::drawPaper(21);
-  ch4test::installForm40(p);
+  ch4test::usePaper(p);
   vb::Form* f = open(QStringLiteral("Frm4T14"));
   EXPECT_EQ(f->caption(), QStringLiteral("第14题解答"));
   EXPECT_EQ(cap(f, label1(49)), QStringLiteral(">"));

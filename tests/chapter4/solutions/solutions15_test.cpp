@@ -91,7 +91,7 @@ TEST_F(Ch4Solutions15, TheEliminationAndTheConclusions) {
 TEST_F(Ch4Solutions15, TheKeyPartsAreWhatTheScorerAccepts) {
   for (std::uint64_t seed : {3u, 17u, 40u}) {
     const ch4::Paper p = ch4test::drawPaper(seed);
-    ch4test::installForm40(p);
+    ch4test::usePaper(p);
     vb::Form* f = open(QStringLiteral("Frm4T15"));
     ASSERT_NE(f, nullptr);
     const QString a1 = cap(f, label("LabT15Jd", 0)), b1 = cap(f, label("LabT15Jd", 1));

@@ -10,7 +10,7 @@
 #include "tests/tools/layout_check.h"
 #include "tests/chapter4/solutions/solution_fixture.h"
 #include "shell/solutionframe.h"
-#include "shell/testrecord.h"
+#include "shell/submission.h"
 #include "platform/twips.h"
 
 namespace {
@@ -18,8 +18,8 @@ namespace {
 using shell::Source;
 using ch4test::cap;
 
-using standin::q;
-using standin::label1;
+using paperwin::q;
+using paperwin::label1;
 QString el(const char* base, int i) { return vb::arrayName(QString::fromLatin1(base), i); }
 QString caption(const ch4::Paper& p, const std::string& name) { return q(p.caption(name)); }
 QString verdict(bool right) { return right ? QStringLiteral("正确的。") : QStringLiteral("错误的。"); }
@@ -48,7 +48,7 @@ TEST_F(Ch4Solutions1to7, EveryWindowExplainsTheChapterPaper) {
   ASSERT_EQ(seeds.size(), 4u);
   for (std::uint64_t seed : seeds) {
     const ch4::Paper p = ch4test::drawPaper(seed);
-    ch4test::installForm40(p);
+    ch4test::usePaper(p);
     const bool t3 = p.caption("LabT3Jd") == "1", t5 = p.caption("LabT5Jd") == "1";
     struct Expect {
       const char* window;
@@ -96,7 +96,7 @@ TEST_F(Ch4Solutions1to7, EveryWindowExplainsTheChapterPaper) {
 }
 
 TEST_F(Ch4Solutions1to7, Frm4T5ShowsTheDeterminantOfTheColumns) {
-  ch4test::installForm40(ch4test::drawPaper(2));
+  ch4test::usePaper(ch4test::drawPaper(2));
   struct Case {
     std::array<long long, 9> vectors;
     const char* value;
@@ -109,8 +109,7 @@ TEST_F(Ch4Solutions1to7, Frm4T5ShowsTheDeterminantOfTheColumns) {
       {{24, -24, 24, -24, 24, 24, 24, 24, -24}, " = -55296 ≠ 0", "正确的。"},
   };
   for (const Case& c : cases) {
-    ch4test::installFrmzonghe(11, 3);
-    vb::Form* f = open(QStringLiteral("Frm4T5"), ch4::T5Input{c.vectors}, Source::Comprehensive);
+    vb::Form* f = open(QStringLiteral("Frm4T5"), {ch4::T5Input{c.vectors}, 3}, Source::Comprehensive);
     EXPECT_EQ(f->caption(), QStringLiteral("综合测试题第3题解答"));
     EXPECT_EQ(cap(f, label1(18)), QString::number(c.vectors[0]));
     EXPECT_EQ(cap(f, label1(19)), QString::number(c.vectors[3]));
@@ -123,7 +122,7 @@ TEST_F(Ch4Solutions1to7, Frm4T5ShowsTheDeterminantOfTheColumns) {
 
 TEST_F(Ch4Solutions1to7, SharedWindowsExplainTheBankProblem) {
   const ch4::Paper chapter = ch4test::drawPaper(9);
-  ch4test::installForm40(chapter);
+  ch4test::usePaper(chapter);
   // The bank draws the statement of the other verdict.
   const auto opposite = [&](std::string (*key)(int), const char* label) {
     for (int s = 1;; ++s)
@@ -152,9 +151,8 @@ TEST_F(Ch4Solutions1to7, SharedWindowsExplainTheBankProblem) {
        QStringLiteral(" = ") + caption(chapter, "LabT7det")},
   };
   for (const Case& c : cases) {
-    ch4test::installFrmzonghe(c.bank, c.number);
     const QString name = QString::fromLatin1(c.window);
-    vb::Form* f = open(name, c.input, Source::Comprehensive);
+    vb::Form* f = open(name, {c.input, c.number}, Source::Comprehensive);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->caption(), QStringLiteral("综合测试题第%1题解答").arg(c.number));
     EXPECT_EQ(cap(f, label1(c.label)), c.text) << c.window;
@@ -168,7 +166,7 @@ TEST_F(Ch4Solutions1to7, SharedWindowsExplainTheBankProblem) {
       EXPECT_EQ(cap(f, label1(13)), QStringLiteral("a"));
     }
     // The chapter's button afterwards explains the chapter paper again.
-    f = open(name, Source::Chapter);
+    f = open(name);
     EXPECT_EQ(f->caption(), QStringLiteral("第%1题解答").arg(name.mid(5)));
     if (!c.chapterText.isEmpty()) { EXPECT_EQ(cap(f, label1(c.label)), c.chapterText) << c.window; }
     if (c.bank == 11) {
@@ -184,8 +182,7 @@ TEST_F(Ch4Solutions1to7, Frm4T7LastLineRunsOnAfterTheValue) {
   const std::pair<const char*, ch4::T7Input> papers[] = {{"0", {{1, 1, 0, 2, 5, -3, 3, 6, -3}}},
                                                          {"-15", {{1, 8, -15, 2, 5, -8, 3, 7, -11}}}};
   for (const auto& [a, in] : papers) {
-    ch4test::installFrmzonghe(25, 1);
-    vb::Form* f = open(QStringLiteral("Frm4T7"), in, Source::Comprehensive);
+    vb::Form* f = open(QStringLiteral("Frm4T7"), {in, 1}, Source::Comprehensive);
     ASSERT_EQ(cap(f, label1(22)), QString::fromLatin1(a));
     auto right = [f](const QString& name) {
       QWidget* w = f->findChild<QWidget*>(name);
@@ -203,7 +200,7 @@ TEST_F(Ch4Solutions1to7, Frm4T7LastLineRunsOnAfterTheValue) {
 }
 
 TEST_F(Ch4Solutions1to7, FixedTextsStandAsWritten) {
-  ch4test::installForm40(ch4test::drawPaper(1));
+  ch4test::usePaper(ch4test::drawPaper(1));
   struct Text {
     const char* window;
     int label;

@@ -11,7 +11,7 @@
 #include "platform/formula/matrix_box.h"
 #include "tests/chapter4/solutions/solution_fixture.h"
 #include "shell/solutionframe.h"
-#include "shell/testrecord.h"
+#include "shell/submission.h"
 #include "platform/twips.h"
 
 namespace {
@@ -19,8 +19,8 @@ namespace {
 using shell::Source;
 using ch4test::cap;
 
-using standin::q;
-using standin::label1;
+using paperwin::q;
+using paperwin::label1;
 QString element(const char* base, int i) { return vb::arrayName(QString::fromLatin1(base), i); }
 
 // Nothing shown leaves the window, and no two shown labels, matrices or
@@ -55,7 +55,7 @@ class Ch4Solutions8to11 : public ch4test::SolutionWindows<ch4::registerSolutions
 TEST_F(Ch4Solutions8to11, Frm4T8ExplainsTheChapterPaper) {
   for (std::uint64_t seed : {3u, 17u}) {
     const ch4::Paper p = ch4test::drawPaper(seed);
-    ch4test::installForm40(p);
+    ch4test::usePaper(p);
     vb::Form* f = open(QStringLiteral("Frm4T8"));
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->caption(), QStringLiteral("第8题解答"));
@@ -68,9 +68,8 @@ TEST_F(Ch4Solutions8to11, Frm4T8ExplainsTheChapterPaper) {
 }
 
 TEST_F(Ch4Solutions8to11, Frm4T8ExplainsBankProblem26) {
-  ch4test::installFrmzonghe(26, 8);
-  ch4test::installForm40(ch4test::drawPaper(2));
-  vb::Form* f = open(QStringLiteral("Frm4T8"), ch4::T8Input{{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0}},
+  ch4test::usePaper(ch4test::drawPaper(2));
+  vb::Form* f = open(QStringLiteral("Frm4T8"), {ch4::T8Input{{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0}}, 8},
                      Source::Comprehensive);
   EXPECT_EQ(f->caption(), QStringLiteral("综合测试题第8题解答"));
   EXPECT_EQ(cap(f, element("LabT3501", 51)), QStringLiteral("1"));
@@ -82,7 +81,7 @@ TEST_F(Ch4Solutions8to11, Frm4T8ExplainsBankProblem26) {
 
 TEST_F(Ch4Solutions8to11, Frm4T9ExplainsTheChapterPaper) {
   const ch4::Paper p = ch4test::drawPaper(12);
-  ch4test::installForm40(p);
+  ch4test::usePaper(p);
   vb::Form* f = open(QStringLiteral("Frm4T9"));
   EXPECT_EQ(f->caption(), QStringLiteral("第9题解答"));
   EXPECT_EQ(cap(f, label1(6)), q(p.caption("LabT3902")).right(1));
@@ -95,8 +94,7 @@ TEST_F(Ch4Solutions8to11, Frm4T9ExplainsTheChapterPaper) {
 }
 
 TEST_F(Ch4Solutions8to11, Frm4T9ExplainsBankProblem27) {
-  ch4test::installFrmzonghe(27, 3);
-  vb::Form* f = open(QStringLiteral("Frm4T9"), ch4::RankInput{6, 9, 4}, Source::Comprehensive);
+  vb::Form* f = open(QStringLiteral("Frm4T9"), {ch4::RankInput{6, 9, 4}, 3}, Source::Comprehensive);
   EXPECT_EQ(f->caption(), QStringLiteral("综合测试题第3题解答"));
   EXPECT_EQ(cap(f, label1(6)), QStringLiteral("9"));
   EXPECT_EQ(cap(f, label1(8)), QStringLiteral("4"));
@@ -105,7 +103,7 @@ TEST_F(Ch4Solutions8to11, Frm4T9ExplainsBankProblem27) {
 
 TEST_F(Ch4Solutions8to11, Frm4T10ExplainsTheChapterPaper) {
   const ch4::Paper p = ch4test::drawPaper(14);
-  ch4test::installForm40(p);
+  ch4test::usePaper(p);
   vb::Form* f = open(QStringLiteral("Frm4T10"));
   EXPECT_EQ(f->caption(), QStringLiteral("第10题解答"));
   EXPECT_EQ(cap(f, label1(9)), q(p.caption("LabT31002")));
@@ -119,10 +117,9 @@ TEST_F(Ch4Solutions8to11, Frm4T10ExplainsTheChapterPaper) {
 
 // ------------------------------------------------------------ Frm4T11
 
-// Opens Frm4T11 on a bank paper of matrix a (by rows).
+// Opens Frm4T11 on a bank paper of matrix a (by rows), its 11th problem.
 vb::Form* openBank11(const std::array<int, 20>& a) {
-  ch4test::installFrmzonghe(38, 11);
-  return shell::openSolution(QStringLiteral("Frm4T11"), ch4::T11Input{a}, Source::Comprehensive);
+  return shell::openSolution(QStringLiteral("Frm4T11"), {ch4::T11Input{a}, 11}, Source::Comprehensive);
 }
 
 TEST_F(Ch4Solutions8to11, Frm4T11RankThree) {
@@ -219,7 +216,7 @@ TEST_F(Ch4Solutions8to11, Frm4T11EveryRank) {
 TEST_F(Ch4Solutions8to11, Frm4T11ExplainsTheChapterPaper) {
   for (std::uint64_t seed : {1u, 7u, 29u}) {
     const ch4::Paper p = ch4test::drawPaper(seed);
-    ch4test::installForm40(p);
+    ch4test::usePaper(p);
     vb::Form* f = open(QStringLiteral("Frm4T11"));
     EXPECT_EQ(f->caption(), QStringLiteral("第11题解答"));
     const int r = ch4::t11Key(p.t11).rank;

@@ -115,7 +115,7 @@ TEST_F(Ch5Sheet11to13, SubmittedColoursFollowTheCredit) {
     const bool wrong = (i >= 24 && i <= 26) || i == 32 || (i >= 33 && i <= 41) || i == 43;
     EXPECT_EQ(colour(i), wrong ? shell::kBoxWrong : shell::kBoxRight) << i;
   }
-  const auto& rec = shell::testRecord(shell::TestId::Ch5);
+  const auto& rec = submitted();
   EXPECT_EQ(rec.TScore[11], 7);
   EXPECT_EQ(rec.TScore[12], 5);
   EXPECT_EQ(rec.TScore[13], 2);

@@ -100,7 +100,7 @@ TEST_F(Ch5Sheet14to15, SubmittedBoxesGreenWhenRight) {
     for (int i = 45; i <= 53; ++i)
       EXPECT_EQ(vb::backColor(box(i)), c.right14 ? shell::kBoxRight : shell::kBoxWrong) << i;
     EXPECT_EQ(vb::backColor(box(54)), c.right15 ? shell::kBoxRight : shell::kBoxWrong);
-    const auto& rec = shell::testRecord(shell::TestId::Ch5);
+    const auto& rec = submitted();
     EXPECT_EQ(rec.TScore[14], c.right14 ? 9 : 0);
     EXPECT_EQ(rec.TScore[15], c.right15 ? 9 : 0);
     EXPECT_EQ(rec.ZsdScore[5], rec.TScore[15]);

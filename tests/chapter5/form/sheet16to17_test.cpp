@@ -17,7 +17,7 @@
 #include "platform/picturebox.h"
 #include "platform/core/rng.h"
 #include "tests/tools/sheet_fixture.h"
-#include "shell/testrecord.h"
+#include "shell/submission.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ class Ch5Sheet16to17 : public sheettest::SheetTest<ch5::Form50, ch5::registerTes
   }
   void type(const QString& name, const QString& text) { c<QLineEdit>(name)->setText(text); }
   vb::PictureBox& picture(const char* name) { return *c<vb::PictureBox>(QString::fromLatin1(name)); }
-  const shell::TestRecord& record() const { return shell::testRecord(shell::TestId::Ch5); }
+  const shell::Submission& record() const { return submitted(); }
 };
 
 TEST_F(Ch5Sheet16to17, FixedTextsAndControls) {

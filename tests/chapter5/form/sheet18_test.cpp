@@ -146,8 +146,8 @@ TEST_F(Ch5Sheet18, SubmittingColoursTheDrawnVariantsBoxAlone) {
     const QString key = QString::fromStdString(keys.at("TxtCh5T18_4"));
     list(4)->setText(right ? key : key + QStringLiteral(","));
     submit();
-    EXPECT_EQ(shell::testRecord(shell::TestId::Ch5).TScore[18], right ? 5 : 0);
-    EXPECT_EQ(shell::testRecord(shell::TestId::Ch5).ZsdScore[7], right ? 5 : 0);
+    EXPECT_EQ(submitted().TScore[18], right ? 5 : 0);
+    EXPECT_EQ(submitted().ZsdScore[7], right ? 5 : 0);
     EXPECT_EQ(vb::backColor(list(4)), right ? green : red);
     EXPECT_EQ(vb::backColor(list(3)), white);
   }

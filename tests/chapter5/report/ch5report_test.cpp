@@ -5,7 +5,7 @@
 
 #include "chapter5/chapter5.h"
 #include "tests/chapter5/solutions/solution_fixture.h"
-#include "shell/testrecord.h"
+#include "shell/submission.h"
 #include "platform/twips.h"
 #include "tests/tools/report_maxima.h"
 #include "chapter5/paper/ch5paper.h"
@@ -14,9 +14,12 @@ namespace {
 
 using ch5test::cap;
 
+// The submission the report is opened on.
+shell::Submission submission;
+
 void setRecord(const std::array<int, 8>& zsd, int computation = 30) {
-  shell::TestRecord& r = shell::testRecord(shell::TestId::Ch5);
-  r = {};
+  shell::Submission& r = submission;
+  r = {.test = shell::TestId::Ch5};
   for (int k = 1; k <= 7; ++k) r.ZsdScore[k] = zsd[k];
   for (int p = 11; p <= 15 && computation > 0; ++p) {
     r.TScore[p] = std::min(9, computation);
@@ -24,16 +27,15 @@ void setRecord(const std::array<int, 8>& zsd, int computation = 30) {
   }
 }
 
-vb::Form* openReport(const QString& total, const QString& name = QStringLiteral(" 王芳 ")) {
-  return ch5test::openReport(QStringLiteral("ch5report"), QStringLiteral("Form50"),
-                             {{"LblName", name}, {"Label34", total}});
+vb::Form* openReport(int total, const QString& name = QStringLiteral(" 王芳 ")) {
+  submission.TestScore = total;
+  submission.student.StuName = name;
+  return ch5test::openReport(QStringLiteral("ch5report"), submission);
 }
-vb::Form* openReport(int total) { return openReport(QString::number(total)); }
 
-class Ch5Report : public ch5test::ReportTest<ch5::registerReport, shell::TestId::Ch5, shell::TestId::Ch4> {};
+class Ch5Report : public ch5test::ReportTest<ch5::registerReport> {};
 
 TEST_F(Ch5Report, SumsListsAndVerdicts) {
-  shell::testRecord(shell::TestId::Ch4).ZsdScore.fill(1);  // another test's: never read
   // Rates 1.0, 0.82, 0.38, 0.8, 0.56, 0.5, 0.
   setRecord({0, 11, 18, 5, 24, 5, 5, 0}, 41);
   vb::Form* f = openReport(68);
@@ -62,7 +64,7 @@ TEST_F(Ch5Report, EmptyListsMoveTheLaterRowsUp) {
 
 TEST_F(Ch5Report, SpecialSentencesAndAnEmptyName) {
   setRecord({});
-  vb::Form* f = openReport(QStringLiteral("0"), QString());
+  vb::Form* f = openReport(0, QString());
   EXPECT_EQ(cap(f, "Label1(0)"), "亲爱的同学：");
   EXPECT_EQ(cap(f, "Label1(18)"), "亲爱的同学这不是您的真实水平吧！！希望您从头开始，迎头赶上，老师相信您的能力。");
   for (int i = 19; i <= 33; ++i) EXPECT_FALSE(f->ctl(vb::arrayName("Label1", i))->isVisible()) << i;

@@ -21,8 +21,8 @@ namespace {
 using shell::Source;
 using ch5test::cap;
 
-using standin::q;
-using standin::label1;
+using paperwin::q;
+using paperwin::label1;
 
 // The pieces on the canvas (texts, formulas, matrices) lie inside it and no
 // two of them overlap.
@@ -87,7 +87,7 @@ constexpr Block11 kBlocks11[3] = {{39, 41, 43, 53, 58}, {80, 78, 68, 64, 61}, {1
 TEST_F(Ch5Solutions11to13, Frm5T11ExplainsTheChapterPaper) {
   for (std::uint64_t seed : {3u, 14u, 40u}) {
     const ch5::Paper p = ch5test::drawPaper(seed);
-    ch5test::installForm50(p);
+    ch5test::usePaper(p);
     vb::Form* f = open(QStringLiteral("Frm5T11"));
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->caption(), QStringLiteral("第11题解答"));
@@ -119,9 +119,8 @@ TEST_F(Ch5Solutions11to13, Frm5T11ExplainsBankProblem41UnderTheComprehensiveCapt
   // D = (4, -1, 1), P = (1,1,1; 0,1,1; 0,0,1).
   const ch5::Similar s = upperSimilar({"4", "-1", "1"});
   ASSERT_EQ(s.A, (ch5::Matrix3{"4", "-5", "2", "0", "-1", "2", "0", "0", "1"}));
-  ch5test::installFrmzonghe(41, 9);
-  ch5test::installForm50(ch5test::drawPaper(5));
-  vb::Form* f = open(QStringLiteral("Frm5T11"), ch5::SimilarInput{s}, Source::Comprehensive);
+  ch5test::usePaper(ch5test::drawPaper(5));
+  vb::Form* f = open(QStringLiteral("Frm5T11"), {ch5::SimilarInput{s}, 9}, Source::Comprehensive);
   EXPECT_EQ(f->caption(), QStringLiteral("综合测试题第9题解答"));
   EXPECT_EQ(cap(f, label1(11)), QStringLiteral("4"));
   EXPECT_EQ(cap(f, label1(12)), QStringLiteral("-5"));
@@ -152,8 +151,7 @@ TEST_F(Ch5Solutions11to13, Frm5T12ComparesTheCoefficients) {
   // A = (1,1,2; 0,2,2; 0,x,4) with x = 0 and B = diag(y, 2, 4) with y = 1.
   const ch5::Similar s = upperSimilar({"1", "2", "4"});
   ASSERT_EQ(s.A, (ch5::Matrix3{"1", "1", "2", "0", "2", "2", "0", "0", "4"}));
-  ch5test::installFrmzonghe(42, 11);
-  vb::Form* f = open(QStringLiteral("Frm5T12"), ch5::T12Input{s, 7, 9}, Source::Comprehensive);
+  vb::Form* f = open(QStringLiteral("Frm5T12"), {ch5::T12Input{s, 7, 9}, 11}, Source::Comprehensive);
   EXPECT_EQ(f->caption(), QStringLiteral("综合测试题第11题解答"));
   const std::pair<int, const char*> shown[] = {
       {3, "1"}, {10, "x"}, {11, "4"}, {12, "y"}, {14, "4"},
@@ -170,7 +168,7 @@ TEST_F(Ch5Solutions11to13, Frm5T12ComparesTheCoefficients) {
 TEST_F(Ch5Solutions11to13, Frm5T12ExplainsTheChapterPaper) {
   for (std::uint64_t seed : {2u, 21u}) {
     const ch5::Paper p = ch5test::drawPaper(seed);
-    ch5test::installForm50(p);
+    ch5test::usePaper(p);
     vb::Form* f = open(QStringLiteral("Frm5T12"));
     EXPECT_EQ(f->caption(), QStringLiteral("第12题解答"));
     for (int k = 0; k < 9; ++k) EXPECT_EQ(cap(f, label1(3 + k)), q(p.caption(ch5::arrayName("LabT21202", k))));
@@ -187,7 +185,7 @@ TEST_F(Ch5Solutions11to13, Frm5T12ExplainsTheChapterPaper) {
 TEST_F(Ch5Solutions11to13, Frm5T13ExplainsTheChapterPaper) {
   for (std::uint64_t seed : {6u, 33u}) {
     const ch5::Paper p = ch5test::drawPaper(seed);
-    ch5test::installForm50(p);
+    ch5test::usePaper(p);
     vb::Form* f = open(QStringLiteral("Frm5T13"));
     EXPECT_EQ(f->caption(), QStringLiteral("第13题解答"));
     for (int k = 0; k < 9; ++k) {
@@ -216,9 +214,8 @@ TEST_F(Ch5Solutions11to13, Frm5T13ExplainsBankProblem43UnderTheComprehensiveCapt
   // Eigenvalues (2, -3, 4) with P = E: A = D.
   const ch5::Matrix3 e = {"1", "0", "0", "0", "1", "0", "0", "0", "1"};
   const ch5::Matrix3 d = {"2", "0", "0", "0", "-3", "0", "0", "0", "4"};
-  ch5test::installFrmzonghe(43, 13);
-  ch5test::installForm50(ch5test::drawPaper(8));
-  vb::Form* f = open(QStringLiteral("Frm5T13"), ch5::SimilarInput{{{"2", "-3", "4"}, e, e, d}}, Source::Comprehensive);
+  ch5test::usePaper(ch5test::drawPaper(8));
+  vb::Form* f = open(QStringLiteral("Frm5T13"), {ch5::SimilarInput{{{"2", "-3", "4"}, e, e, d}}, 13}, Source::Comprehensive);
   EXPECT_EQ(f->caption(), QStringLiteral("综合测试题第13题解答"));
   const std::pair<int, const char*> shown[] = {
       {29, "- 2"}, {30, "+ 3"}, {31, "- 4"}, {33, "2"}, {34, "-3"}, {35, "4"}, {17, "2"}, {18, "-3"}, {19, "4"},

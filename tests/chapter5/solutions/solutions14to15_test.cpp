@@ -19,8 +19,8 @@ namespace {
 using shell::Source;
 using ch5test::cap;
 
-using standin::q;
-using standin::label1;
+using paperwin::q;
+using paperwin::label1;
 
 // Everything lies inside the scrolled frame, the bar reaches its bottom, and
 // no two matrices, formulas or texts of the frame overlap.
@@ -58,7 +58,7 @@ class Ch5Solutions14to15 : public ch5test::SolutionWindows<ch5::registerSolution
 TEST_F(Ch5Solutions14to15, Frm5T14ExplainsTheChapterPaper) {
   for (std::uint64_t seed : {3u, 14u, 41u}) {
     const ch5::Paper p = ch5test::drawPaper(seed);
-    ch5test::installForm50(p);
+    ch5test::usePaper(p);
     vb::Form* f = open(QStringLiteral("Frm5T14"));
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->caption(), QStringLiteral("第14题解答"));
@@ -88,12 +88,11 @@ TEST_F(Ch5Solutions14to15, Frm5T14EquationsAndThirdVectorOfEachVariant) {
     std::array<const char*, 3> p3;
   };
   const ch5::Paper chapter = ch5test::drawPaper(6);
-  ch5test::installForm50(chapter);
-  ch5test::installFrmzonghe(44, 13);
+  ch5test::usePaper(chapter);
   for (const Case& c : std::vector<Case>{{1, "x+2y+2z = 0", "2x+y-2z = 0", {"2", "-2", "1"}},
                                          {2, "4x+3z = 0", "5y = 0", {"-3", "0", "4"}},
                                          {3, "5x = 0", "3y+4z = 0", {"0", "-4", "3"}}}) {
-    vb::Form* f = open(QStringLiteral("Frm5T14"), ch5::T14Input{c.variant, {-50, -50, 0}}, Source::Comprehensive);
+    vb::Form* f = open(QStringLiteral("Frm5T14"), {ch5::T14Input{c.variant, {-50, -50, 0}}, 13}, Source::Comprehensive);
     EXPECT_EQ(f->caption(), QStringLiteral("综合测试题第13题解答"));
     EXPECT_EQ(cap(f, label1(9)), QString::fromLatin1(c.first));
     EXPECT_EQ(cap(f, label1(10)), QString::fromLatin1(c.second));
@@ -109,17 +108,16 @@ TEST_F(Ch5Solutions14to15, Frm5T14EquationsAndThirdVectorOfEachVariant) {
     }
     expectReachable(f);
     ch5test::unloadAll();
-    ch5test::installForm50(chapter);
-    ch5test::installFrmzonghe(44, 13);
+    ch5test::usePaper(chapter);
   }
   // The chapter's button afterwards explains the chapter paper.
-  vb::Form* f = open(QStringLiteral("Frm5T14"), Source::Chapter);
+  vb::Form* f = open(QStringLiteral("Frm5T14"));
   EXPECT_EQ(f->caption(), QStringLiteral("第14题解答"));
   EXPECT_EQ(cap(f, label1(67)), q(chapter.caption("LabT14Jd(12)")));
 }
 
 TEST_F(Ch5Solutions14to15, Frm5T14FixedTexts) {
-  ch5test::installForm50(ch5test::drawPaper(4));
+  ch5test::usePaper(ch5test::drawPaper(4));
   vb::Form* f = open(QStringLiteral("Frm5T14"));
   const std::pair<int, const char*> fixed[] = {
       {0, "若矩阵 A 是对称矩阵，则一定存在正交矩阵 Q，使之对角化，即有"},
@@ -151,7 +149,7 @@ TEST_F(Ch5Solutions14to15, Frm5T14FixedTexts) {
 TEST_F(Ch5Solutions14to15, Frm5T15ShowsTheScorersKey) {
   for (std::uint64_t seed : {2u, 15u, 33u}) {
     const ch5::Paper p = ch5test::drawPaper(seed);
-    ch5test::installForm50(p);
+    ch5test::usePaper(p);
     vb::Form* f = open(QStringLiteral("Frm5T15"));
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->caption(), QStringLiteral("第15题解答"));
@@ -177,11 +175,10 @@ TEST_F(Ch5Solutions14to15, Frm5T15ShowsTheScorersKey) {
 
 TEST_F(Ch5Solutions14to15, Frm5T15WorkedBankProblem45) {
   // M = (9, a, -3; a, 9, -3; -3, -3, 2): C = 0 and a root at 0.
-  ch5test::installFrmzonghe(45, 14);
   const ch5::Paper chapter = ch5test::drawPaper(8);
-  ch5test::installForm50(chapter);
+  ch5test::usePaper(chapter);
   vb::Form* f =
-      open(QStringLiteral("Frm5T15"), ch5::T15Input{{9, 0, -3, 0, 9, -3, -3, -3, 2}}, Source::Comprehensive);
+      open(QStringLiteral("Frm5T15"), {ch5::T15Input{{9, 0, -3, 0, 9, -3, -3, -3, 2}}, 14}, Source::Comprehensive);
   EXPECT_EQ(f->caption(), QStringLiteral("综合测试题第14题解答"));
   const std::pair<int, const char*> shown[] = {
       {20, "a"},          {24, " + 81"}, {26, "- 9 < a < 9,"}, {39, "-2"},
@@ -202,22 +199,9 @@ TEST_F(Ch5Solutions14to15, Frm5T15WorkedBankProblem45) {
   expectReachable(f);
 
   // The chapter's button afterwards keys the chapter paper.
-  f = open(QStringLiteral("Frm5T15"), Source::Chapter);
+  f = open(QStringLiteral("Frm5T15"));
   EXPECT_EQ(f->caption(), QStringLiteral("第15题解答"));
   EXPECT_EQ(cap(f, label1(50)), q(chapter.keyAnswers().at("TxtT2(54)")));
-}
-
-TEST_F(Ch5Solutions14to15, Frm5T15WithoutAPaperShowsNoKey) {
-  // Opened with no paper's input.
-  ch5test::installFrmzonghe(45, 3);
-  vb::Form* f = open(QStringLiteral("Frm5T15"), Source::Comprehensive);
-  ASSERT_NE(f, nullptr);
-  EXPECT_EQ(cap(f, label1(50)), QString());
-  EXPECT_EQ(cap(f, label1(45)), QString());
-  EXPECT_EQ(cap(f, label1(0)),
-            QStringLiteral("若二次型是正定的，则它所对应的对称矩阵是正定矩阵，反之若对称矩阵是正定的，则它"));
-  EXPECT_EQ(cap(f, label1(2)),
-            QStringLiteral("(1) 二次型为正定的充分必要条件是：它的标准形的 n 个系统全为正，即它的正惯性指"));
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ namespace {
 using shell::Source;
 using ch5test::cap;
 
-using standin::label1;
+using paperwin::label1;
 QString ole1(int i) { return vb::arrayName(QStringLiteral("OLE1"), i); }
 
 // Each window as its design lays it out: the controls of each fact, the
@@ -108,7 +108,7 @@ TEST_F(Ch5Solutions1to5, EveryStatementMarksItsFactAndStatesTheKey) {
 TEST_F(Ch5Solutions1to5, ADrawnPaperIsExplained) {
   for (std::uint64_t seed : {2u, 10u, 21u}) {
     const ch5::Paper p = ch5test::drawPaper(seed);
-    ch5test::installForm50(p);
+    ch5test::usePaper(p);
     for (int k = 1; k <= 5; ++k) {
       const Window& w = window(k);
       vb::Form* f = open(QString::fromLatin1(w.name));
@@ -122,14 +122,14 @@ TEST_F(Ch5Solutions1to5, ADrawnPaperIsExplained) {
 }
 
 TEST_F(Ch5Solutions1to5, NoStatementNumberMarksNothing) {
-  // Before any paper, or a number that names no statement: the first four
-  // windows keep their design number, the fifth falls to its last fact.
+  // A number that names no statement: the first four windows keep their
+  // design number, the fifth falls to its last fact.
   const char* designNumbers[] = {"(4)", "(6)", "(5)", "(6)", "(7)"};
   struct Case {
     const char* what;
     std::any input;
   };
-  const Case cases[] = {{"no input", std::any()}, {"0", statement(0)}, {"99", statement(99)}, {"-1", statement(-1)}};
+  const Case cases[] = {{"0", statement(0)}, {"99", statement(99)}, {"-1", statement(-1)}};
   for (const Case& c : cases) {
     for (int k = 1; k <= 5; ++k) {
       const Window& w = window(k);
@@ -142,12 +142,8 @@ TEST_F(Ch5Solutions1to5, NoStatementNumberMarksNothing) {
   }
 }
 
-TEST_F(Ch5Solutions1to5, TheStatementIsTheOneHandedNotTheSheets) {
-  // The sheet says statement 1, true; the window was handed statement 9,
-  // which is false.
-  ch5test::installForm({QStringLiteral("Form50")},
-                       {{QString::fromStdString(ch5::tfKeyLabel(1)), QStringLiteral("1")},
-                        {QString::fromStdString(ch5::tfNumberLabel(1)), QStringLiteral("1")}});
+TEST_F(Ch5Solutions1to5, TheStatementIsTheOneHanded) {
+  // Statement 9, which is false.
   vb::Form* f = openOn(1, 9);
   expectMarked(f, window(1), 4, "handed 9");
   EXPECT_EQ(cap(f, label1(9)), QStringLiteral("错误的。"));
@@ -155,16 +151,15 @@ TEST_F(Ch5Solutions1to5, TheStatementIsTheOneHandedNotTheSheets) {
 
 TEST_F(Ch5Solutions1to5, SharedWindowsExplainTheBankProblem) {
   const ch5::Paper chapter = ch5test::drawPaper(4);
-  ch5test::installForm50(chapter);
+  ch5test::usePaper(chapter);
   for (int k = 1; k <= 5; ++k) {
     const Window& w = window(k);
     // A bank statement with the other verdict than the chapter's.
     int n = 1;
     while (ch5::tfKey(k, n) == chapter.caption(ch5::tfKeyLabel(k))) ++n;
     ASSERT_LE(n, w.bankSize);
-    ch5test::installFrmzonghe(11 + k, 2 * k + 1);
     const QString name = QString::fromLatin1(w.name);
-    vb::Form* f = open(name, statement(n), Source::Comprehensive);
+    vb::Form* f = open(name, {statement(n), 2 * k + 1}, Source::Comprehensive);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->caption(), QStringLiteral("综合测试题第%1题解答").arg(2 * k + 1));
     expectMarked(f, w, w.factOf.at(n), "bank");
@@ -173,7 +168,7 @@ TEST_F(Ch5Solutions1to5, SharedWindowsExplainTheBankProblem) {
     EXPECT_NE(cap(f, label1(w.verdict)), verdict(chapter.caption(ch5::tfKeyLabel(k))));
 
     // The chapter's button afterwards explains the chapter paper again.
-    f = open(name, Source::Chapter);
+    f = open(name);
     EXPECT_EQ(f->caption(), QStringLiteral("第%1题解答").arg(k));
     expectMarked(f, w, w.factOf.at(chapter.tfStatement[k]), "chapter");
     EXPECT_EQ(cap(f, label1(w.verdict)), verdict(chapter.caption(ch5::tfKeyLabel(k))));

@@ -13,9 +13,9 @@ namespace {
 using shell::Source;
 using ch5test::cap;
 
-using standin::q;
+using paperwin::q;
 QString el(const char* base, int i) { return vb::arrayName(QString::fromLatin1(base), i); }
-using standin::label1;
+using paperwin::label1;
 
 bool shown(vb::Form* f, const QString& name) {
   QWidget* w = f->findChild<QWidget*>(name);
@@ -37,7 +37,7 @@ class Ch5Solutions6to10 : public ch5test::SolutionWindows<ch5::registerSolutions
 TEST_F(Ch5Solutions6to10, Frm5T6T7T9ExplainTheChapterPaper) {
   for (std::uint64_t seed : {4u, 19u}) {
     const ch5::Paper p = ch5test::drawPaper(seed);
-    ch5test::installForm50(p);
+    ch5test::usePaper(p);
     vb::Form* f6 = open(QStringLiteral("Frm5T6"));
     ASSERT_NE(f6, nullptr);
     EXPECT_EQ(f6->caption(), QStringLiteral("第6题解答"));
@@ -97,8 +97,7 @@ TEST_F(Ch5Solutions6to10, Frm5T8ShowsTheDrawnKindOnly) {
       {{{-1, 2, 3}, 1, -5, 3}, "0", 2, "-5", "-6", 48},
   };
   for (const Case& c : cases) {
-    ch5test::installFrmzonghe(28, 6);
-    vb::Form* f = open(QStringLiteral("Frm5T8"), ch5::T8Input{c.f}, Source::Comprehensive);
+    vb::Form* f = open(QStringLiteral("Frm5T8"), {ch5::T8Input{c.f}, 6}, Source::Comprehensive);
     EXPECT_EQ(f->caption(), QStringLiteral("综合测试题第6题解答"));
     for (int v = 0; v < 3; ++v) EXPECT_EQ(shown(f, el("Frame1", v)), v == c.frame) << v;
     EXPECT_EQ(cap(f, el("Label2", c.keyLabel)), QString::fromLatin1(c.key));
@@ -114,7 +113,7 @@ TEST_F(Ch5Solutions6to10, Frm5T8ShowsTheDrawnKindOnly) {
 
 TEST_F(Ch5Solutions6to10, Frm5T8AndFrm5T10ExplainTheChapterPaper) {
   const ch5::Paper p = ch5test::drawPaper(8);
-  ch5test::installForm50(p);
+  ch5test::usePaper(p);
   vb::Form* f8 = open(QStringLiteral("Frm5T8"));
   EXPECT_EQ(f8->caption(), QStringLiteral("第8题解答"));
   const int keyLabel[] = {14, 15, 48};
@@ -130,9 +129,8 @@ TEST_F(Ch5Solutions6to10, Frm5T8AndFrm5T10ExplainTheChapterPaper) {
 
 TEST_F(Ch5Solutions6to10, Frm5T10ExplainsBankProblem29) {
   // d = (1, 1): B = (5, 4, -2; 4, 5, 2; -2, 2, 8).
-  ch5test::installFrmzonghe(29, 9);
-  ch5test::installForm50(ch5test::drawPaper(3));
-  vb::Form* f = open(QStringLiteral("Frm5T10"), ch5::T10Input{{1, 1}}, Source::Comprehensive);
+  ch5test::usePaper(ch5test::drawPaper(3));
+  vb::Form* f = open(QStringLiteral("Frm5T10"), {ch5::T10Input{{1, 1}}, 9}, Source::Comprehensive);
   EXPECT_EQ(f->caption(), QStringLiteral("综合测试题第9题解答"));
   const QString given[] = {"5", "4", "-2", "4", "5", "2", "-2", "2", "c"};
   const QString echelon[] = {"1", "4/5", "-2/5", "0", "1", "2", "0", "0", "c-8"};
@@ -144,13 +142,6 @@ TEST_F(Ch5Solutions6to10, Frm5T10ExplainsBankProblem29) {
   const std::pair<int, const char*> coefficients[] = {{31, "5"}, {27, "+5"}, {24, " + c"},
                                                       {21, "+8"}, {19, "-4"}, {17, "+4"}};
   for (const auto& [i, text] : coefficients) EXPECT_EQ(cap(f, el("LabT2902", i)), QString::fromLatin1(text)) << i;
-}
-
-TEST_F(Ch5Solutions6to10, Frm5T10WithoutAPaperDividesByNothing) {
-  ch5test::installFrmzonghe(29, 2);
-  vb::Form* f = open(QStringLiteral("Frm5T10"), Source::Comprehensive);
-  ASSERT_NE(f, nullptr);
-  for (int k = 14; k <= 22; ++k) EXPECT_EQ(cap(f, label1(k)), QString()) << k;
 }
 
 }  // namespace

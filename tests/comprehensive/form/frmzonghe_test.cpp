@@ -16,7 +16,7 @@
 #include "platform/form.h"
 #include "platform/msgbox.h"
 #include "platform/twips.h"
-#include "shell/testrecord.h"
+#include "shell/submission.h"
 #include "tests/comprehensive/zh_seeds.h"
 #include "tests/tools/sheet_fixture.h"
 
@@ -131,7 +131,7 @@ TEST_F(Frmzonghe, NoKeepsThePaperAndYesScoresItOnce) {
   EXPECT_FALSE(c("Command2")->isEnabled());
   EXPECT_TRUE(c("Command1")->isEnabled());
   EXPECT_TRUE(c("Command15")->isEnabled());
-  const shell::TestRecord& r = shell::testRecord(shell::TestId::Comprehensive);
+  const shell::Submission& r = submitted();
   EXPECT_EQ(r.TScore[static_cast<std::size_t>(paper().zhPick[1])], 4);
   EXPECT_EQ(r.ZsdMax, paper().zhZsdMax);
   // The student has gone through the whole paper.

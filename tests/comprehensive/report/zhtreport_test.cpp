@@ -8,20 +8,22 @@
 #include "comprehensive/paper/zhpaper.h"
 #include "platform/twips.h"
 #include "shell/reportframe.h"
-#include "shell/testrecord.h"
+#include "shell/submission.h"
 #include "tests/tools/report_maxima.h"
-#include "tests/tools/stand_in_fixtures.h"
-#include "tests/tools/stand_in_forms.h"
+#include "tests/tools/paper_windows.h"
 
 namespace {
 
-using standin::cap;
+using paperwin::cap;
 
 // ZsdScore and zhZsdMax of areas 1..6; the computation points spread over
 // bank problems 30..46.
+// The submission the report is opened on.
+shell::Submission submission;
+
 void setRecord(const std::array<int, 7>& zsd, const std::array<int, 7>& max, int computation = 30) {
-  shell::TestRecord& r = shell::testRecord(shell::TestId::Comprehensive);
-  r = {};
+  shell::Submission& r = submission;
+  r = {.test = shell::TestId::Comprehensive, .student = {.StuName = QStringLiteral(" 李雷 ")}};
   for (int a = 1; a <= 6; ++a) {
     r.ZsdScore[static_cast<std::size_t>(a)] = zsd[static_cast<std::size_t>(a)];
     r.ZsdMax[static_cast<std::size_t>(a)] = max[static_cast<std::size_t>(a)];
@@ -32,18 +34,16 @@ void setRecord(const std::array<int, 7>& zsd, const std::array<int, 7>& max, int
   }
 }
 
-vb::Form* openReport(const QString& total) {
-  return standin::openReport(QStringLiteral("zhtreport"), QStringLiteral("Frmzonghe"),
-                             {{"LblName", QStringLiteral(" 李雷 ")}, {"Label34", total}});
+vb::Form* openReport(int total) {
+  submission.TestScore = total;
+  return paperwin::openReport(QStringLiteral("zhtreport"), submission);
 }
-vb::Form* openReport(int total) { return openReport(QString::number(total)); }
 
-class Zhtreport : public standin::ReportTest<zh::registerReport, shell::TestId::Comprehensive, shell::TestId::Ch4> {};
+class Zhtreport : public paperwin::ReportTest<zh::registerReport> {};
 
 constexpr std::array<int, 7> kMax{0, 16, 20, 14, 20, 10, 20};
 
 TEST_F(Zhtreport, TablesListsAndVerdicts) {
-  shell::testRecord(shell::TestId::Ch4).ZsdScore.fill(1);  // another test's: never read
   // Rates 1.0, 0.8, 0.5, 0.4, 0.6, 0.3.
   setRecord({0, 16, 16, 7, 8, 6, 6}, kMax, 40);
   vb::Form* f = openReport(59);
@@ -105,13 +105,13 @@ TEST_F(Zhtreport, VerdictSteps) {
 }
 
 TEST_F(Zhtreport, ZeroAndFullMarksSayOneSentence) {
-  const std::pair<QString, QString> cases[] = {
-      {"0", "亲爱的李雷同学这不是您的真实水平吧！！希望您从头开始，迎头赶上，老师相信您的能力。"},
-      {"100", "亲爱的李雷同学您这一章学得非常棒！！老师为您高兴，希望您再接再励。"}};
+  const std::pair<int, QString> cases[] = {
+      {0, "亲爱的李雷同学这不是您的真实水平吧！！希望您从头开始，迎头赶上，老师相信您的能力。"},
+      {100, "亲爱的李雷同学您这一章学得非常棒！！老师为您高兴，希望您再接再励。"}};
   for (const auto& [total, sentence] : cases) {
-    setRecord(total == "100" ? kMax : std::array<int, 7>{}, kMax, total == "100" ? 50 : 0);
+    setRecord(total == 100 ? kMax : std::array<int, 7>{}, kMax, total == 100 ? 50 : 0);
     vb::Form* f = openReport(total);
-    EXPECT_EQ(cap(f, "Label1(18)"), sentence) << total.toStdString();
+    EXPECT_EQ(cap(f, "Label1(18)"), sentence) << total;
     for (int i = 19; i <= 33; ++i) EXPECT_FALSE(f->ctl(vb::arrayName("Label1", i))->isVisible()) << i;
   }
 }

@@ -29,7 +29,9 @@
 #include "shell/shell.h"
 #include "records/ui/recordsforms.h"
 #include "records/ui/studentrecords.h"
-#include "shell/testrecord.h"
+#include "shell/mainform.h"
+#include "shell/reportframe.h"
+#include "shell/submission.h"
 #include "shell/testframe.h"
 #include "records/core/users.h"
 
@@ -53,7 +55,6 @@ class StudentRecordsTest : public ::testing::Test {
     msg::clearShown();
     shell::registerForms();
     ch1::registerForms();
-    shell::currentUser() = shell::CurrentUser{};
   }
   void TearDown() override {
     vb::forms::unloadAll();
@@ -94,8 +95,18 @@ class StudentRecordsTest : public ::testing::Test {
         .rows;
   }
 
+  // Form0 as the student opens it: from the start window where it is loaded
+  // (which hands over whoever logged in), else by itself.
+  static ch1::Form0* openForm0() {
+    if (auto* start = vb::forms::find<shell::MainForm>("mainForm"))
+      start->Command1_Click(0);
+    else
+      vb::forms::show("Form0");
+    return vb::forms::find<ch1::Form0>("Form0");
+  }
+
   void submitEmptyPaper() {
-    auto* f = dynamic_cast<ch1::Form0*>(vb::forms::show("Form0"));
+    ch1::Form0* f = openForm0();
     ASSERT_NE(f, nullptr);
     f->generate();
     clock.setNow(QDateTime(QDate(2026, 3, 2), QTime(10, 15, 30)));
@@ -130,15 +141,24 @@ TEST_F(StudentRecordsTest, LoggedInStudentsPaperIsStored) {
   flush();
   EXPECT_TRUE(vb::forms::isLoaded("mainForm"));
   EXPECT_FALSE(vb::forms::isLoaded("FrmLogin"));
-  EXPECT_EQ(shell::currentUser().StuID, "2024001");
-  EXPECT_EQ(shell::currentUser().StuName, "张三");
 
   submitEmptyPaper();
+  // The start window handed the student to the test window: its header and
+  // its submission name him.
+  auto* f = vb::forms::find<ch1::Form0>("Form0");
+  EXPECT_EQ(f->findChild<QLabel*>("LblID")->text(), "2024001");
+  EXPECT_EQ(f->findChild<QLabel*>("LblName")->text(), "张三");
+  const shell::Submission* s = f->lastSubmission();
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->student.StuID, "2024001");
+  EXPECT_EQ(s->student.StuName, "张三");
+  EXPECT_EQ(s->student.StuClass, "1班");
+  EXPECT_EQ(s->SubmitDate, "2026-03-02 10:15:30");
   const auto rows = stored();
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0][0].toString(), "2024001");
-  EXPECT_EQ(rows[0][1].toString(), shell::currentUser().SubmitDate);
-  EXPECT_DOUBLE_EQ(rows[0][2].toDouble(), shell::currentUser().TestScore);
+  EXPECT_EQ(rows[0][1].toString(), s->SubmitDate);
+  EXPECT_DOUBLE_EQ(rows[0][2].toDouble(), s->TestScore);
   for (int c = 3; c < 10; ++c) EXPECT_DOUBLE_EQ(rows[0][c].toDouble(), 0) << c;
 }
 
@@ -150,6 +170,10 @@ TEST_F(StudentRecordsTest, PractisingStoresNothing) {
   EXPECT_TRUE(vb::forms::isLoaded("mainForm"));
   submitEmptyPaper();
   EXPECT_TRUE(stored().empty());
+  // Nobody is logged in: nobody in the header or the submission.
+  auto* f = vb::forms::find<ch1::Form0>("Form0");
+  EXPECT_EQ(f->findChild<QLabel*>("LblName")->text(), "");
+  EXPECT_EQ(f->lastSubmission()->student.StuID, "");
 }
 
 TEST_F(StudentRecordsTest, FailedWriteSaysSoAndOffersARetry) {
@@ -168,7 +192,7 @@ TEST_F(StudentRecordsTest, FailedWriteSaysSoAndOffersARetry) {
   msg::queueAnswer(msg::Result::Yes);  // submit
   msg::queueAnswer(msg::Result::Yes);  // retry once, still failing
   msg::queueAnswer(msg::Result::No);   // give up
-  auto* f = dynamic_cast<ch1::Form0*>(vb::forms::show("Form0"));
+  ch1::Form0* f = openForm0();
   f->generate();
   f->submit();
   flush();
@@ -254,7 +278,7 @@ TEST_F(StudentRecordsTest, WriteWaitingForALockShowsThatItWaits) {
   configure();
   ASSERT_EQ(recui::setUpStudentRecords(session, "mainForm"), "FrmLogin");
   logIn("2024001", "pw");
-  ASSERT_EQ(shell::currentUser().StuID, "2024001");
+  ASSERT_TRUE(session.actor.verified);
   QString err;
   auto holder = session.connect(&err);
   ASSERT_TRUE(holder) << err.toStdString();
@@ -313,7 +337,7 @@ TEST_F(StudentRecordsTest, MissingDatabaseIsNamedAndNotCreated) {
   msg::clearShown();
   msg::queueAnswer(msg::Result::Yes);  // submit
   msg::queueAnswer(msg::Result::No);   // no retry
-  auto* f = dynamic_cast<ch1::Form0*>(vb::forms::show("Form0"));
+  ch1::Form0* f = openForm0();
   f->generate();
   f->submit();
   flush();
@@ -325,28 +349,28 @@ TEST_F(StudentRecordsTest, MissingDatabaseIsNamedAndNotCreated) {
 // The stored rates are the report's: full marks in every problem give 100
 // in every column, and the sums per column are those Form13 shows.
 TEST_F(StudentRecordsTest, RatesFollowTheReport) {
-  shell::TestRecord& r = shell::testRecord(shell::TestId::Ch1);
-  r = shell::TestRecord{};
+  shell::Submission r{.test = shell::TestId::Ch1};
   for (int problem = 1; problem <= 18; ++problem)
     r.TScore[static_cast<size_t>(ch1::slotOf(problem))] = problem <= 5 ? 3 : problem <= 10 || problem >= 16 ? 5 : 9;
-  for (const auto& rate : recui::reportRates(static_cast<int>(shell::TestId::Ch1))) EXPECT_DOUBLE_EQ(*rate, 100);
+  for (const auto& rate : recui::reportRates(r)) EXPECT_DOUBLE_EQ(*rate, 100);
   // Tests that sum knowledge points directly: full points give 100 too.
   for (shell::TestId t : {shell::TestId::Ch2, shell::TestId::Ch3, shell::TestId::Ch4, shell::TestId::Ch5}) {
-    shell::TestRecord& x = shell::testRecord(t);
-    x = shell::TestRecord{};
+    shell::Submission x{.test = t};
     const std::map<shell::TestId, std::vector<int>> maxima = {{shell::TestId::Ch2, {25, 6, 26, 5, 14, 9, 15}},
                                                             {shell::TestId::Ch3, {19, 13, 8, 45, 15}},
                                                             {shell::TestId::Ch4, {5, 25, 9, 25, 12, 9, 10, 5}},
                                                             {shell::TestId::Ch5, {11, 22, 13, 30, 9, 10, 5}}};
     const std::vector<int>& m = maxima.at(t);
     for (size_t k = 0; k < m.size(); ++k) x.ZsdScore[k + 1] = m[k];
-    for (const auto& rate : recui::reportRates(static_cast<int>(t))) EXPECT_DOUBLE_EQ(*rate, 100) << static_cast<int>(t);
+    for (const auto& rate : recui::reportRates(x)) EXPECT_DOUBLE_EQ(*rate, 100) << static_cast<int>(t);
   }
+  EXPECT_TRUE(recui::reportRates(shell::Submission{.test = shell::TestId::Comprehensive}).empty());
 
-  r = shell::TestRecord{};
+  r = shell::Submission{.test = shell::TestId::Ch1};
   for (int slot = 1; slot <= 18; ++slot) r.TScore[static_cast<size_t>(slot)] = slot % 4;
-  const auto rates = recui::reportRates(static_cast<int>(shell::TestId::Ch1));
+  const auto rates = recui::reportRates(r);
   ASSERT_EQ(rates.size(), 7u);
+  ASSERT_NE(shell::loadReport("Form13", r), nullptr);
   vb::Form* report = vb::forms::show("Form13");
   const int pointsLabels[] = {12, 13, 14, 15, 16, 17, 35};
   const int maxima[] = {8, 22, 6, 14, 14, 21, 15};
