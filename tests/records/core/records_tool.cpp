@@ -1,7 +1,9 @@
 // records_tool submit DBFILE ID N   stores N chapter-1 results for ID (a student
 //                                   of the file)
 // records_tool xlsx OUT             writes the export of a fixed grid
-// records_tool seed DBFILE JSON      loads the shared seed into a migrated file
+// records_tool seed DB JSON          loads the shared seed into a migrated
+//                                   database; DB is the file, or with
+//                                   QUILORA_TEST_PG set the catalog there
 // records_tool hold DBFILE MS        holds the write lock for MS milliseconds,
 //                                   saying "held" once it has it
 // records_tool change DB MS SQL      runs SQL in a transaction that it keeps
@@ -74,9 +76,25 @@ int xlsx(const QString& out) {
   return err.isEmpty() ? 0 : 1;
 }
 
-int seed(const QString& file, const QString& json) {
+// The SQLite file `target`, or with QUILORA_TEST_PG set the catalog of that
+// name on the test cluster, as its administrator.
+rec::Settings settingsFor(const QString& target) {
   rec::Settings s;
-  s.sqlitePath = file;
+  if (qEnvironmentVariableIsEmpty("QUILORA_TEST_PG")) {
+    s.sqlitePath = target;
+  } else {
+    s.engine = rec::Engine::PostgreSQL;
+    s.host = qEnvironmentVariable("QUILORA_TEST_PG");
+    s.port = qEnvironmentVariableIntValue("QUILORA_TEST_PG_PORT");
+    s.login = qEnvironmentVariable("QUILORA_TEST_PG_USER");
+    s.odbcDriver = qEnvironmentVariable("QUILORA_TEST_PG_ODBC");
+    s.catalog = target;
+  }
+  return s;
+}
+
+int seed(const QString& target, const QString& json) {
+  const rec::Settings s = settingsFor(target);
   QString err;
   auto db = rec::Database::open(s, {}, &err, rec::Opening::Create);
   if (!db || !rec::migrate(*db).ok) return 2;
@@ -100,16 +118,7 @@ int hold(const QString& file, int ms) {
 }
 
 int change(const QString& target, int ms, const QString& sql) {
-  rec::Settings s;
-  if (qEnvironmentVariableIsEmpty("QUILORA_TEST_PG")) {
-    s.sqlitePath = target;
-  } else {
-    s.engine = rec::Engine::PostgreSQL;
-    s.host = qEnvironmentVariable("QUILORA_TEST_PG");
-    s.port = qEnvironmentVariableIntValue("QUILORA_TEST_PG_PORT");
-    s.login = qEnvironmentVariable("QUILORA_TEST_PG_USER");
-    s.catalog = target;
-  }
+  const rec::Settings s = settingsFor(target);
   QString err;
   auto db = rec::Database::open(s, {}, &err);
   if (!db || !db->begin(&err) || !db->exec(sql, {}, 1).ok) return 2;
