@@ -42,6 +42,43 @@ inline rec::Result putPaperResult(rec::Database& db, const QString& table, const
                  values, 1);
 }
 
+// The results of a seed file's "results" array (see loadSeed); empty when
+// loaded, otherwise what failed.
+inline QString loadResults(rec::Database& db, const QJsonArray& results) {
+  auto fail = [](const rec::Result& r, const QString& what) { return r.ok ? QString() : what + QStringLiteral(": ") + r.error; };
+  int n = 0;
+  for (const QJsonValue& v : results) {
+    const QJsonObject res = v.toObject();
+    const QString table = res.value(u"table").toString(), userId = res.value(u"id").toString();
+    const QString testId = res.contains(u"testid") ? res.value(u"testid").toString()
+                                                    : QStringLiteral("2026-01-05 09:%1:00").arg(n++ % 60, 2, 10, QChar(u'0'));
+    if (res.contains(u"paper")) {
+      std::vector<int> right;
+      for (const QJsonValue& k : res.value(u"right").toArray()) right.push_back(k.toInt());
+      const rec::Result r = putPaperResult(db, table, userId, testId,
+                                           static_cast<std::uint64_t>(res.value(u"paper").toInteger()), right);
+      if (!r.ok) return fail(r, table);
+      continue;
+    }
+    QStringList columns{QStringLiteral("Userid"), QStringLiteral("Testid"), QStringLiteral("Score")};
+    const QJsonValue score = res.value(u"score");
+    std::vector<QVariant> values{userId, testId, score.isNull() ? QVariant() : QVariant(score.toDouble())};
+    const QJsonObject points = res.value(u"points").toObject();
+    for (auto it = points.begin(); it != points.end(); ++it) {
+      columns << it.key();
+      values.push_back(it.value().isNull() ? QVariant() : QVariant(it.value().toDouble()));
+    }
+    QStringList marks;
+    for (qsizetype i = 0; i < columns.size(); ++i) marks << QStringLiteral("?");
+    // Table and column names come from this file, which only tests read.
+    const rec::Result r = db.exec(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") +
+                                      columns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QStringLiteral(")"),
+                                  values, 1);
+    if (!r.ok) return fail(r, table);
+  }
+  return {};
+}
+
 // Empty when loaded; otherwise what failed.
 inline QString loadSeed(rec::Database& db, const QString& path) {
   QFile f(path);
@@ -71,36 +108,7 @@ inline QString loadSeed(rec::Database& db, const QString& path) {
     const rec::Result r = rec::setMetaValue(db, meta, seed.value(QLatin1String(key)).toString());
     if (!r.ok) return fail(r, meta);
   }
-  int n = 0;
-  for (const QJsonValue& v : seed.value(u"results").toArray()) {
-    const QJsonObject res = v.toObject();
-    const QString table = res.value(u"table").toString(), userId = res.value(u"id").toString();
-    const QString testId = QStringLiteral("2026-01-05 09:%1:00").arg(n++ % 60, 2, 10, QChar(u'0'));
-    if (res.contains(u"paper")) {
-      std::vector<int> right;
-      for (const QJsonValue& k : res.value(u"right").toArray()) right.push_back(k.toInt());
-      const rec::Result r = putPaperResult(db, table, userId, testId,
-                                           static_cast<std::uint64_t>(res.value(u"paper").toInteger()), right);
-      if (!r.ok) return fail(r, table);
-      continue;
-    }
-    QStringList columns{QStringLiteral("Userid"), QStringLiteral("Testid"), QStringLiteral("Score")};
-    const QJsonValue score = res.value(u"score");
-    std::vector<QVariant> values{userId, testId, score.isNull() ? QVariant() : QVariant(score.toDouble())};
-    const QJsonObject points = res.value(u"points").toObject();
-    for (auto it = points.begin(); it != points.end(); ++it) {
-      columns << it.key();
-      values.push_back(it.value().isNull() ? QVariant() : QVariant(it.value().toDouble()));
-    }
-    QStringList marks;
-    for (qsizetype i = 0; i < columns.size(); ++i) marks << QStringLiteral("?");
-    // Table and column names come from this file, which only tests read.
-    const rec::Result r = db.exec(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") +
-                                      columns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QStringLiteral(")"),
-                                  values, 1);
-    if (!r.ok) return fail(r, table);
-  }
-  return {};
+  return loadResults(db, seed.value(u"results").toArray());
 }
 
 }  // namespace rectest
