@@ -98,7 +98,10 @@ $f$)sql";
 
 // 0: stored; 1: the ID and password no longer log in, or the level is no
 // longer the one the login read. The user's row is held until the result is
-// in, so a deletion either comes before (and nothing is stored) or after.
+// in, so a deletion either comes before (and nothing is stored) or after. A
+// paper is stored once: the same submission again (its answer lost on the
+// way) is stored already, and another result on a paper already stored (one
+// whose solutions the student has seen since) is refused.
 QString pgStoreBody() {
   QString inserts;
   bool first = true;
@@ -117,23 +120,33 @@ QString pgStoreBody() {
                    .arg(sqlName(r.name), cols.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
     first = false;
   }
-  inserts += QStringLiteral("  ELSE\n    RAISE EXCEPTION 'no such test' USING ERRCODE = '22023';\n  END IF;\n");
+  inserts += QStringLiteral("  END IF;\n");
   return QStringLiteral(R"sql(DECLARE
   u record;
+  t varchar;
+  done varchar;
 BEGIN
-  SELECT UserID, Pwd, COALESCE(Ifadmin, 0)::integer AS lvl INTO u FROM user_info WHERE UserID = p_id FOR SHARE;
+  SELECT UserID, Pwd, COALESCE(Ifadmin, 0)::integer AS lvl INTO u FROM user_info WHERE UserID = p_id FOR UPDATE;
   IF NOT FOUND OR NOT quilora_check(p_pwd, u.Pwd) OR u.lvl <> p_level THEN
     RETURN 1;
   END IF;
   IF p_testid IS NULL OR p_testid !~ '^[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9] [0-9][0-9]:[0-9][0-9]:[0-9][0-9]$'
-     OR p_seed IS NULL OR p_seed !~ '^[0-9]+$' OR length(p_seed) > 20
+     OR p_seed IS NULL OR p_seed !~ '^[0-9]+$' OR length(p_seed) > 20 OR p_test IS NULL OR p_test < 0 OR p_test > 5
      OR p_answers IS NULL OR length(p_answers) > 100000 OR json_typeof(p_answers::json) <> 'object' THEN
     RAISE EXCEPTION 'invalid result' USING ERRCODE = '22023';
   END IF;
-)sql") + inserts +
-         QStringLiteral(R"sql(  INSERT INTO %1 (Userid, TestTable, Testid, Seed, Answers)
-    VALUES (u.UserID, CASE p_test WHEN 0 THEN 'exam_analyse_00' ELSE 'exam_analyse_0' || p_test END,
-            p_testid, p_seed, p_answers);
+  t := 'exam_analyse_0' || p_test;
+  SELECT Testid INTO done FROM %1 WHERE Userid = u.UserID AND TestTable = t AND Seed = p_seed LIMIT 1;
+  IF FOUND THEN
+    IF done = p_testid THEN
+      RETURN 0;
+    END IF;
+    RAISE EXCEPTION 'paper stored already' USING ERRCODE = '22023';
+  END IF;
+)sql")
+             .arg(sqlName(kPapers)) +
+         inserts +
+         QStringLiteral(R"sql(  INSERT INTO %1 (Userid, TestTable, Testid, Seed, Answers) VALUES (u.UserID, t, p_testid, p_seed, p_answers);
   RETURN 0;
 END
 $f$)sql")
@@ -329,11 +342,23 @@ BEGIN
     SELECT 1 AS status;
     RETURN;
   END
+  DECLARE @table VARCHAR(20) = 'exam_analyse_0' + CAST(@test AS VARCHAR(1)), @done VARCHAR(40) = NULL;
+  SELECT TOP 1 @done = Testid FROM dbo.%2
+    WHERE Userid = @uid COLLATE Latin1_General_100_BIN2 AND TestTable = @table AND Seed = @seed;
+  IF @done IS NOT NULL
+  BEGIN
+    ROLLBACK TRANSACTION;
+    IF @done = @testid COLLATE Latin1_General_100_BIN2
+    BEGIN
+      SELECT 0 AS status;
+      RETURN;
+    END;
+    THROW 50000, 'paper stored already', 1;
+  END
 )sql")
-             .arg(rateParams(QStringLiteral("@r"), QStringLiteral("FLOAT")).join(QStringLiteral(", "))) +
+             .arg(rateParams(QStringLiteral("@r"), QStringLiteral("FLOAT")).join(QStringLiteral(", ")), sqlName(kPapers)) +
          inserts +
-         QStringLiteral(R"sql(  INSERT INTO dbo.%1 (Userid, TestTable, Testid, Seed, Answers)
-    VALUES (@uid, 'exam_analyse_0' + CAST(@test AS VARCHAR(1)), @testid, @seed, @answers);
+         QStringLiteral(R"sql(  INSERT INTO dbo.%1 (Userid, TestTable, Testid, Seed, Answers) VALUES (@uid, @table, @testid, @seed, @answers);
   COMMIT TRANSACTION;
   SELECT 0 AS status;
 END)sql")

@@ -4,6 +4,7 @@
 #include <QJsonObject>
 #include <QVariant>
 #include <cmath>
+#include <map>
 
 #include "chapter1/paper/ch1paper.h"
 #include "chapter2/paper/ch2paper.h"
@@ -152,7 +153,18 @@ std::vector<PaperCheck::Paper> PaperCheck::papersOf(const Result& read) {
 }
 
 PaperCheck::PaperCheck(StoredTest test, std::vector<Paper> papers)
-    : test_(test), papers_(std::move(papers)), used_(papers_.size(), false) {}
+    : test_(test), papers_(std::move(papers)), used_(papers_.size(), false) {
+  // A paper vouches for the first result stored on it: another on the same
+  // draw came after its solutions could be seen.
+  std::map<std::pair<QString, QString>, size_t> first;
+  for (size_t i = 0; i < papers_.size(); ++i) {
+    const auto [at, fresh] = first.try_emplace({papers_[i].userId, papers_[i].seed}, i);
+    if (fresh) continue;
+    const bool earlier = papers_[i].testId < papers_[at->second].testId;
+    used_[earlier ? at->second : i] = true;
+    if (earlier) at->second = i;
+  }
+}
 
 bool PaperCheck::trusted(const QString& userId, const QString& testId, const QVariant& score,
                          const std::vector<QVariant>& rates) {

@@ -46,7 +46,8 @@ QString mismatchText();
 
 // The stored papers of one test table, each vouching for at most one result:
 // a result is trusted when an unused paper of its user and Testid gives its
-// score and rates.
+// score and rates. Of the papers of one user on one draw (seed) only the
+// first stored counts.
 class PaperCheck {
  public:
   struct Paper {

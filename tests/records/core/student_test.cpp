@@ -206,6 +206,24 @@ TEST_F(StudentTest, AnOlderHashLogsInOnceAndIsStoredAsTheServerHashes) {
   }
 }
 
+// A submission's answer lost on the way is sent again and stored once; a
+// second result on a paper already stored is refused.
+TEST_F(StudentTest, APaperIsStoredOnce) {
+  if (!server()) GTEST_SKIP() << "the functions are a server's";
+  const rec::Actor me = rec::studentLogin(*lab, QStringLiteral("2024001"), QStringLiteral("pw")).actor;
+  ASSERT_TRUE(rec::storeStudentResult(*lab, me, QStringLiteral("pw"), result(80)).ok);
+  ASSERT_TRUE(rec::storeStudentResult(*lab, me, QStringLiteral("pw"), result(80)).ok);
+  EXPECT_EQ(count(QStringLiteral("exam_analyse_01")), 1);
+  rec::StoredResult later = result(100);
+  later.submitted = QStringLiteral("2026-01-05 11:00:00");
+  EXPECT_FALSE(rec::storeStudentResult(*lab, me, QStringLiteral("pw"), later).ok);
+  // Another test's paper on the same draw is another paper.
+  later.test = rec::StoredTest::Ch2;
+  EXPECT_TRUE(rec::storeStudentResult(*lab, me, QStringLiteral("pw"), later).ok);
+  EXPECT_EQ(count(QStringLiteral("exam_analyse_01")), 1);
+  EXPECT_EQ(count(QStringLiteral("exam_paper")), 2);
+}
+
 // What the functions store is checked there too: a result that no program
 // of ours would send is refused as a whole.
 TEST_F(StudentTest, TheStoreFunctionRefusesWhatNoSubmissionIs) {

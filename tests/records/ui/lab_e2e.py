@@ -276,8 +276,12 @@ def grade(t):
 def forged_score(lab, t, shown):
     """A higher chapter-1 score the student stores for himself by hand."""
     if PG:
-        r = lab.psql("SELECT quilora_store_result('%s', 'new-pw', 0, 1, '2026-01-06 08:00:00', 100, "
-                     "100, 100, 100, 100, 100, 100, 100, '7001', '{}')" % ME, STUDENT_LOGIN, STUDENT_PASSWORD)
+        store = ("SELECT quilora_store_result('%s', 'new-pw', 0, 1, '2026-01-06 08:00:00', 100, "
+                 "100, 100, 100, 100, 100, 100, 100, '%%s', '{}')" % ME)
+        # Not on the paper he submitted (whose solutions he may have seen).
+        r = lab.psql(store % 7001, STUDENT_LOGIN, STUDENT_PASSWORD)
+        assert r.returncode != 0 and "paper stored already" in r.stderr, r
+        r = lab.psql(store % 99, STUDENT_LOGIN, STUDENT_PASSWORD)
         assert r.returncode == 0 and r.stdout.strip() == "0", r
     else:
         with sqlite3.connect(lab.file) as c:
