@@ -86,8 +86,12 @@ void FrmLogin::CmdOK_Click() {
 }
 
 void FrmLogin::CmdPassword_Click() {
-  if (vb::Form* f = openSecondary(QStringLiteral("FrmPassword")))
-    if (auto* id = f->findChild<QLineEdit*>(QStringLiteral("TxtID"))) id->setText(text(QStringLiteral("TxtID")));
+  vb::Form* f = openSecondary(QStringLiteral("FrmPassword"));
+  auto* id = f ? f->findChild<QLineEdit*>(QStringLiteral("TxtID")) : nullptr;
+  if (!id) return;
+  // The ID typed here is his: the old password comes next.
+  id->setText(text(QStringLiteral("TxtID")));
+  if (!id->text().isEmpty()) f->findChild<QLineEdit*>(QStringLiteral("TxtOldPWD"))->setFocus(Qt::OtherFocusReason);
 }
 
 void FrmLogin::CmdPractice_Click() {

@@ -111,7 +111,13 @@ void FrmPassword::CmdOK_Click() {
     for (const char* box : {"TxtOldPWD", "TxtPWD", "TxtPWD2"}) setText(QLatin1String(box), QString());
     if (!o.ok) return refuse(o.message);
     info(o.message);
-    return unloadSelf();
+    unloadSelf();
+    // Back at the login, to log in with the new password.
+    if (vb::Form* login = vb::forms::find(QStringLiteral("FrmLogin"))) {
+      login->activateWindow();
+      login->findChild<QLineEdit*>(QStringLiteral("TxtPWD"))->setFocus(Qt::OtherFocusReason);
+    }
+    return;
   }
   const rec::Outcome o = rec::setPassword(*db, s_.actor, text(QStringLiteral("TxtID")),
                                           text(QStringLiteral("TxtOldPWD")), text(QStringLiteral("TxtPWD")));
