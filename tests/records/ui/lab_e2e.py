@@ -173,6 +173,7 @@ def change_password_and_log_in(s):
     s.run({"click": "FrmLogin.CmdPassword"})
     assert "FrmPassword" in s.loaded()
     assert s.run({"get": "FrmPassword.TxtID"})["text"] == ME
+    assert s.run({"get": "FrmPassword.TxtOldPWD"}).get("focus")
     s.fill("FrmPassword", {"TxtOldPWD": "wrong", "TxtPWD": "new-pw", "TxtPWD2": "new-pw"})
     s.boxes.clear()
     s.run({"click": "FrmPassword.CmdOK"})
@@ -181,7 +182,7 @@ def change_password_and_log_in(s):
     s.boxes.clear()
     s.run({"click": "FrmPassword.CmdOK"})
     assert s.boxes == ["密码已修改。"], s.boxes
-    assert "FrmPassword" not in s.loaded()
+    assert "FrmPassword" not in s.loaded() and s.run({"get": "FrmLogin.TxtPWD"}).get("focus")
     s.fill("FrmLogin", {"TxtID": ME, "TxtPWD": "pw"})
     s.run({"click": "FrmLogin.CmdOK"})
     assert "mainForm" not in s.loaded()
