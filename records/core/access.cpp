@@ -10,6 +10,29 @@ namespace {
 // 00 the comprehensive test).
 int testNumber(const ResultTable& t) { return sqlName(t.name).right(2).toInt(); }
 
+// The store function's INSERT of each stored test, chosen by the test's
+// number: `elseIf` and `then` as the dialect spells them, its variables
+// named with `prefix`, the user's ID as `user`, tables in `schema`.
+QString storeBranches(const QString& elseIf, const QString& then, const QString& prefix, const QString& user,
+                      const QString& schema) {
+  QString out;
+  for (StoredTest t : {StoredTest::Comprehensive, StoredTest::Ch1, StoredTest::Ch2, StoredTest::Ch3, StoredTest::Ch4,
+                       StoredTest::Ch5}) {
+    const ResultTable& r = tableOf(t);
+    QStringList cols{QStringLiteral("Userid"), QStringLiteral("Testid"), QStringLiteral("Score")};
+    QStringList values{user, prefix + QStringLiteral("testid"), prefix + QStringLiteral("score")};
+    for (size_t i = 0; i < r.points.size(); ++i) {
+      cols << sqlName(r.points[i].field);
+      values << prefix + QStringLiteral("r%1").arg(i + 1);
+    }
+    out += QStringLiteral("  %1 %2test = %3%4\n    INSERT INTO %5%6 (%7) VALUES (%8);\n")
+               .arg(out.isEmpty() ? QStringLiteral("IF") : elseIf, prefix)
+               .arg(testNumber(r))
+               .arg(then, schema, sqlName(r.name), cols.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
+  }
+  return out;
+}
+
 QStringList rateParams(const QString& prefix, const QString& type) {
   QStringList out;
   for (int i = 1; i <= 7; ++i) out << prefix + QString::number(i) + u' ' + type;
@@ -103,23 +126,8 @@ $f$)sql";
 // way) is stored already, and another result on a paper already stored (one
 // whose solutions the student has seen since) is refused.
 QString pgStoreBody() {
-  QString inserts;
-  bool first = true;
-  for (StoredTest t : {StoredTest::Comprehensive, StoredTest::Ch1, StoredTest::Ch2, StoredTest::Ch3, StoredTest::Ch4,
-                       StoredTest::Ch5}) {
-    const ResultTable& r = tableOf(t);
-    QStringList cols{QStringLiteral("Userid"), QStringLiteral("Testid"), QStringLiteral("Score")};
-    QStringList values{QStringLiteral("u.UserID"), QStringLiteral("p_testid"), QStringLiteral("p_score")};
-    for (size_t i = 0; i < r.points.size(); ++i) {
-      cols << sqlName(r.points[i].field);
-      values << QStringLiteral("p_r%1").arg(i + 1);
-    }
-    inserts += (first ? QStringLiteral("  IF") : QStringLiteral("  ELSIF")) +
-               QStringLiteral(" p_test = %1 THEN\n    INSERT INTO %2 (%3) VALUES (%4);\n")
-                   .arg(testNumber(r))
-                   .arg(sqlName(r.name), cols.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
-    first = false;
-  }
+  QString inserts = storeBranches(QStringLiteral("ELSIF"), QStringLiteral(" THEN"), QStringLiteral("p_"),
+                                  QStringLiteral("u.UserID"), QString());
   inserts += QStringLiteral("  END IF;\n");
   return QStringLiteral(R"sql(DECLARE
   u record;
@@ -305,23 +313,8 @@ BEGIN
 END)sql";
 
 QString msStore() {
-  QString inserts;
-  bool first = true;
-  for (StoredTest t : {StoredTest::Comprehensive, StoredTest::Ch1, StoredTest::Ch2, StoredTest::Ch3, StoredTest::Ch4,
-                       StoredTest::Ch5}) {
-    const ResultTable& r = tableOf(t);
-    QStringList cols{QStringLiteral("Userid"), QStringLiteral("Testid"), QStringLiteral("Score")};
-    QStringList values{QStringLiteral("@uid"), QStringLiteral("@testid"), QStringLiteral("@score")};
-    for (size_t i = 0; i < r.points.size(); ++i) {
-      cols << sqlName(r.points[i].field);
-      values << QStringLiteral("@r%1").arg(i + 1);
-    }
-    inserts += (first ? QStringLiteral("  IF") : QStringLiteral("  ELSE IF")) +
-               QStringLiteral(" @test = %1\n    INSERT INTO dbo.%2 (%3) VALUES (%4);\n")
-                   .arg(testNumber(r))
-                   .arg(sqlName(r.name), cols.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
-    first = false;
-  }
+  const QString inserts =
+      storeBranches(QStringLiteral("ELSE IF"), QString(), QStringLiteral("@"), QStringLiteral("@uid"), QStringLiteral("dbo."));
   return QStringLiteral(R"sql(CREATE OR ALTER PROCEDURE dbo.quilora_store_result
   @id NVARCHAR(20), @pwd NVARCHAR(255), @level INT, @test INT, @testid VARCHAR(40), @score FLOAT,
   %1, @seed VARCHAR(20), @answers NVARCHAR(MAX) AS
@@ -417,15 +410,19 @@ QStringList recordsTables() {
   return t;
 }
 
-// One statement of the set-up: what a failure leaves to the administrator.
-struct Step {
-  QString sql;
-  QString note;
-};
+// Runs each statement; one the administrator's login may not run is left
+// to the database administrator, said as it is.
+void runOrLeave(Database& db, const QStringList& statements, AccessSetup& out) {
+  for (const QString& sql : statements)
+    if (!db.exec(sql).ok) out.dbaNotes << QStringLiteral("请数据库管理员执行：%1;").arg(sql);
+}
 
-void runSteps(Database& db, const std::vector<Step>& steps, AccessSetup& out) {
-  for (const Step& s : steps)
-    if (!db.exec(s.sql).ok) out.dbaNotes << s.note;
+// Whether the student login is there: made with `make` where it was not;
+// where that fails too, `missing` says what the administrator must do.
+bool studentLoginThere(Database& db, bool there, const QString& make, const QString& missing, AccessSetup& out) {
+  if (there || db.exec(make).ok) return true;
+  out.dbaNotes << missing;
+  return false;
 }
 
 const QString kLoginNote = QStringLiteral(
@@ -445,38 +442,26 @@ AccessSetup postgresAccess(Database& db) {
     return out;
   }
   const QString database = names.rows[0].at(0).toString(), schema = names.rows[0].at(1).toString();
-  bool roleThere = names.rows[0].at(2).toLongLong() > 0;
-  if (!roleThere) {
-    roleThere = db.exec(QStringLiteral("CREATE ROLE ") + role + QStringLiteral(" LOGIN")).ok;
-    if (!roleThere)
-      out.dbaNotes << QStringLiteral(
-                          "登录名 %1 不存在，教师程序的登录名也不能建立它：请数据库管理员执行 CREATE ROLE %1 LOGIN "
-                          "PASSWORD '……'; 然后再次运行 quilora-records --init-db。")
-                          .arg(role);
-  }
+  const bool there = studentLoginThere(
+      db, names.rows[0].at(2).toLongLong() > 0, QStringLiteral("CREATE ROLE %1 LOGIN").arg(role),
+      QStringLiteral("登录名 %1 不存在，教师程序的登录名也不能建立它：请数据库管理员执行 CREATE ROLE %1 LOGIN "
+                     "PASSWORD '……'; 然后再次运行 quilora-records --init-db。")
+          .arg(role),
+      out);
   // Nobody but the owner reads or writes a table, makes a table in the
   // schema, or a temporary one in the database.
-  std::vector<Step> steps;
-  const QString revokeNote = QStringLiteral("请数据库管理员执行：%1;");
-  for (const QString& t : recordsTables()) {
-    const QString sql = QStringLiteral("REVOKE ALL ON TABLE %1 FROM PUBLIC").arg(t);
-    steps.push_back({sql, revokeNote.arg(sql)});
-  }
-  for (const QString& sql : {QStringLiteral("REVOKE CREATE ON SCHEMA %1 FROM PUBLIC").arg(schema),
-                             QStringLiteral("REVOKE CREATE, TEMPORARY ON DATABASE %1 FROM PUBLIC").arg(database)})
-    steps.push_back({sql, revokeNote.arg(sql)});
-  if (roleThere) {
-    for (const QString& t : recordsTables()) {
-      const QString sql = QStringLiteral("REVOKE ALL ON TABLE %1 FROM %2").arg(t, role);
-      steps.push_back({sql, revokeNote.arg(sql)});
-    }
-    QStringList grants{QStringLiteral("GRANT CONNECT ON DATABASE %1 TO %2").arg(database, role),
-                       QStringLiteral("GRANT USAGE ON SCHEMA %1 TO %2").arg(schema, role)};
+  QStringList steps;
+  for (const QString& t : recordsTables()) steps << QStringLiteral("REVOKE ALL ON TABLE %1 FROM PUBLIC").arg(t);
+  steps << QStringLiteral("REVOKE CREATE ON SCHEMA %1 FROM PUBLIC").arg(schema)
+        << QStringLiteral("REVOKE CREATE, TEMPORARY ON DATABASE %1 FROM PUBLIC").arg(database);
+  if (there) {
+    for (const QString& t : recordsTables()) steps << QStringLiteral("REVOKE ALL ON TABLE %1 FROM %2").arg(t, role);
+    steps << QStringLiteral("GRANT CONNECT ON DATABASE %1 TO %2").arg(database, role)
+          << QStringLiteral("GRANT USAGE ON SCHEMA %1 TO %2").arg(schema, role);
     for (const QString& f : studentCalls(Engine::PostgreSQL))
-      grants << QStringLiteral("GRANT EXECUTE ON FUNCTION %1 TO %2").arg(f, role);
-    for (const QString& sql : grants) steps.push_back({sql, revokeNote.arg(sql)});
+      steps << QStringLiteral("GRANT EXECUTE ON FUNCTION %1 TO %2").arg(f, role);
   }
-  runSteps(db, steps, out);
+  runOrLeave(db, steps, out);
   out.dbaNotes << kLoginNote.arg(role);
   out.ok = true;
   return out;
@@ -490,28 +475,19 @@ AccessSetup sqlServerAccess(Database& db) {
     out.error = user.ok ? failureMessage() : user.error;
     return out;
   }
-  bool there = !user.rows[0].at(0).isNull();
-  if (!there) {
-    there = db.exec(QStringLiteral("CREATE USER %1 FOR LOGIN %1").arg(role)).ok;
-    if (!there)
-      out.dbaNotes << QStringLiteral(
-                          "数据库用户 %1 不存在，也不能建立：请数据库管理员执行 CREATE LOGIN %1 WITH PASSWORD = '……'; "
-                          "并在记录数据库中执行 CREATE USER %1 FOR LOGIN %1; 然后再次运行 quilora-records --init-db。")
-                          .arg(role);
-  }
-  std::vector<Step> steps;
-  const QString note = QStringLiteral("请数据库管理员执行：%1;");
+  const bool there = studentLoginThere(
+      db, !user.rows[0].at(0).isNull(), QStringLiteral("CREATE USER %1 FOR LOGIN %1").arg(role),
+      QStringLiteral("数据库用户 %1 不存在，也不能建立：请数据库管理员执行 CREATE LOGIN %1 WITH PASSWORD = '……'; "
+                     "并在记录数据库中执行 CREATE USER %1 FOR LOGIN %1; 然后再次运行 quilora-records --init-db。")
+          .arg(role),
+      out);
+  QStringList steps;
   if (there) {
-    for (const QString& t : recordsTables()) {
-      const QString sql = QStringLiteral("DENY SELECT, INSERT, UPDATE, DELETE ON dbo.%1 TO %2").arg(t, role);
-      steps.push_back({sql, note.arg(sql)});
-    }
-    for (const QString& p : studentCalls(Engine::SqlServer)) {
-      const QString sql = QStringLiteral("GRANT EXECUTE ON %1 TO %2").arg(p, role);
-      steps.push_back({sql, note.arg(sql)});
-    }
+    for (const QString& t : recordsTables())
+      steps << QStringLiteral("DENY SELECT, INSERT, UPDATE, DELETE ON dbo.%1 TO %2").arg(t, role);
+    for (const QString& p : studentCalls(Engine::SqlServer)) steps << QStringLiteral("GRANT EXECUTE ON %1 TO %2").arg(p, role);
   }
-  runSteps(db, steps, out);
+  runOrLeave(db, steps, out);
   out.dbaNotes << kLoginNote.arg(role);
   out.ok = true;
   return out;

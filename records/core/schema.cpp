@@ -234,6 +234,26 @@ QString cryptoMissing(Database& db) {
       .arg(databaseLocation(db.settings()));
 }
 
+// What a plan adds, in its order, inside the migration's transaction; the
+// first failure.
+Result writePlan(Database& db, const Plan& p) {
+  Result r{true, {}, Fault::Other, {}, -1};
+  for (const QString& sql : p.statements)
+    if (r = db.exec(sql); !r.ok) return r;
+  if (p.crypto) {
+    r = db.exec(QStringLiteral("CREATE EXTENSION IF NOT EXISTS pgcrypto"));
+    if (!r.ok && (r.fault == Fault::Other || r.fault == Fault::Permission)) r.error = cryptoMissing(db);
+    if (!r.ok) return r;
+  }
+  for (const QString& sql : p.access)
+    if (r = db.exec(sql); !r.ok) return r;
+  if (!p.access.isEmpty() &&
+      !(r = setMetaValue(db, QStringLiteral("AccessVersion"), QString::number(kAccessVersion))).ok)
+    return r;
+  if (p.version) r = setMetaValue(db, QStringLiteral("SchemaVersion"), QString::number(kSchemaVersion));
+  return r;
+}
+
 }  // namespace
 
 bool schemaTable(const QString& name) {
@@ -265,40 +285,10 @@ Migration migrate(Database& db) {
       m.error = p.error;
       return m;
     }
-    for (const QString& sql : p.statements) {
-      if (const Result r = db.exec(sql); !r.ok) {
-        db.rollback();
-        m.error = r.error;
-        return m;
-      }
-    }
-    if (p.crypto) {
-      if (const Result r = db.exec(QStringLiteral("CREATE EXTENSION IF NOT EXISTS pgcrypto")); !r.ok) {
-        db.rollback();
-        m.error = r.fault == Fault::Other || r.fault == Fault::Permission ? cryptoMissing(db) : r.error;
-        return m;
-      }
-    }
-    for (const QString& sql : p.access) {
-      if (const Result r = db.exec(sql); !r.ok) {
-        db.rollback();
-        m.error = r.error;
-        return m;
-      }
-    }
-    if (!p.access.isEmpty()) {
-      if (const Result r = setMetaValue(db, QStringLiteral("AccessVersion"), QString::number(kAccessVersion)); !r.ok) {
-        db.rollback();
-        m.error = r.error;
-        return m;
-      }
-    }
-    if (p.version) {
-      if (const Result r = setMetaValue(db, QStringLiteral("SchemaVersion"), QString::number(kSchemaVersion)); !r.ok) {
-        db.rollback();
-        m.error = r.error;
-        return m;
-      }
+    if (const Result r = writePlan(db, p); !r.ok) {
+      db.rollback();
+      m.error = r.error;
+      return m;
     }
     if (!db.commit(&m.error)) return m;
   }

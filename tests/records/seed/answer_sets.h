@@ -2,6 +2,7 @@
 // Answers to the papers the student program stores, for the tests: the keys
 // of chosen problems of the paper a seed draws (every other box empty), or
 // a mix of keys, wrong texts and empty boxes that earns partial credit.
+#include <QVariant>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -72,6 +73,13 @@ inline ans::Answers rightAnswers(rec::StoredTest t, std::uint64_t seed, const st
     for (const std::string& box : k.boxes.at(static_cast<size_t>(problem)))
       if (const auto key = k.keys.find(box); key != k.keys.end()) a[box] = key->second;
   return a;
+}
+
+// Rates as a result row holds them (NULL for none).
+inline std::vector<QVariant> asStored(const rec::Rates& rates) {
+  std::vector<QVariant> out;
+  for (const std::optional<double>& r : rates) out.push_back(r ? QVariant(*r) : QVariant());
+  return out;
 }
 
 // The problems (pools) to get right on the paper `seed` draws for a total

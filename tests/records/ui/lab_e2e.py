@@ -22,7 +22,8 @@ import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools"))
 sys.path.insert(0, os.path.dirname(__file__))
-from quilora_driver import Driver, last  # noqa: E402
+from quilora_driver import Driver  # noqa: E402
+from records_e2e import Records  # noqa: E402
 
 SEED = os.path.join(os.path.dirname(__file__), "..", "seed", "seed.json")
 PG = os.environ.get("QUILORA_TEST_PG")
@@ -43,8 +44,9 @@ TESTS = [
 ME, MY_NAME, MY_CLASS = "2024A05", "王五", "数学1班"
 
 
-class Machine:
-    """One program's machine: its own records.ini, and a driver on it."""
+class Machine(Records):
+    """One program's machine: its own records.ini, and a driver on it (the
+    driver steps as the teacher program's tests take them)."""
 
     def __init__(self, root, name, ini, driver_exe):
         self.config = os.path.join(root, name, "config")
@@ -69,18 +71,6 @@ class Machine:
         finally:
             os.environ.clear()
             os.environ.update(saved)
-
-    def run(self, step):
-        out = self.d.step(step)
-        self.boxes += [r["msgbox"]["text"] for r in out if "msgbox" in r]
-        return last(out)
-
-    def fill(self, form, values):
-        for box, text in values.items():
-            self.run({"type": "%s.%s" % (form, box), "text": text})
-
-    def loaded(self):
-        return self.d.step({"loaded": 1})[-1]["loaded"]
 
     def close(self):
         if self.d:

@@ -23,11 +23,7 @@
 
 namespace {
 
-std::vector<QVariant> asStored(const rec::Rates& rates) {
-  std::vector<QVariant> out;
-  for (const std::optional<double>& r : rates) out.push_back(r ? QVariant(*r) : QVariant());
-  return out;
-}
+using rectest::asStored;
 
 TEST(StoredPapers, ScoredAgainTheyGiveWhatTheWindowShowed) {
   app::registerTestWindows();
