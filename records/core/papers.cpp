@@ -1,5 +1,7 @@
 #include "records/core/papers.h"
 
+#include <QCache>
+#include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QVariant>
@@ -158,6 +160,7 @@ PaperCheck::PaperCheck(StoredTest test, std::vector<Paper> papers)
   // draw came after its solutions could be seen.
   std::map<std::pair<QString, QString>, size_t> first;
   for (size_t i = 0; i < papers_.size(); ++i) {
+    byResult_.emplace(std::pair{papers_[i].userId, papers_[i].testId}, i);
     const auto [at, fresh] = first.try_emplace({papers_[i].userId, papers_[i].seed}, i);
     if (fresh) continue;
     const bool earlier = papers_[i].testId < papers_[at->second].testId;
@@ -166,16 +169,39 @@ PaperCheck::PaperCheck(StoredTest test, std::vector<Paper> papers)
   }
 }
 
+namespace {
+
+// A stored paper scored again; nothing when its seed or answers cannot be
+// read. The teacher looks at the same results again and again, and a paper
+// always gives the same: the last papers' scores are kept.
+std::optional<Rescored> rescoreStored(StoredTest test, const QString& seedText, const QString& answersText) {
+  static QCache<QByteArray, std::optional<Rescored>> known(100000);
+  QCryptographicHash key(QCryptographicHash::Sha256);
+  key.addData(QByteArray::number(static_cast<int>(test)) + '\x1f' + seedText.toUtf8() + '\x1f' + answersText.toUtf8());
+  const QByteArray k = key.result();
+  if (const std::optional<Rescored>* r = known.object(k)) return *r;
+  const std::optional<std::uint64_t> seed = seedOf(seedText);
+  const std::optional<ans::Answers> answers = answersOf(answersText);
+  auto* r = new std::optional<Rescored>(seed && answers ? std::optional<Rescored>(rescore(test, *seed, *answers))
+                                                         : std::nullopt);
+  const std::optional<Rescored> out = *r;
+  known.insert(k, r);
+  return out;
+}
+
+}  // namespace
+
 bool PaperCheck::trusted(const QString& userId, const QString& testId, const QVariant& score,
                          const std::vector<QVariant>& rates) {
   if (score.isNull()) return false;
-  for (size_t i = 0; i < papers_.size(); ++i) {
+  const auto [from, to] = byResult_.equal_range({userId, testId});
+  for (auto it = from; it != to; ++it) {
+    const size_t i = it->second;
     const Paper& p = papers_[i];
-    if (used_[i] || p.userId != userId || p.testId != testId) continue;
-    const std::optional<std::uint64_t> seed = seedOf(p.seed);
-    const std::optional<ans::Answers> answers = answersOf(p.answers);
-    if (!seed || !answers) continue;
-    const Rescored r = rescore(test_, *seed, *answers);
+    if (used_[i]) continue;
+    const std::optional<Rescored> again = rescoreStored(test_, p.seed, p.answers);
+    if (!again) continue;
+    const Rescored& r = *again;
     bool same = score.toDouble() == r.total && rates.size() == r.rates.size();
     for (size_t k = 0; same && k < rates.size(); ++k)
       same = rates[k].isNull() ? !r.rates[k] : r.rates[k] && std::fabs(rates[k].toDouble() - *r.rates[k]) < 1e-6;

@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -65,6 +66,7 @@ class PaperCheck {
   StoredTest test_;
   std::vector<Paper> papers_;
   std::vector<bool> used_;
+  std::multimap<std::pair<QString, QString>, size_t> byResult_;  // (userId, testId) -> paper
 };
 
 }  // namespace rec
