@@ -140,7 +140,7 @@ BEGIN
   END IF;
   IF p_testid IS NULL OR p_testid !~ '^[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9] [0-9][0-9]:[0-9][0-9]:[0-9][0-9]$'
      OR p_seed IS NULL OR p_seed !~ '^[0-9]+$' OR length(p_seed) > 20 OR p_test IS NULL OR p_test < 0 OR p_test > 5
-     OR p_answers IS NULL OR length(p_answers) > 100000 OR json_typeof(p_answers::json) <> 'object' THEN
+     OR p_answers IS NULL OR length(p_answers) > 1000000 OR json_typeof(p_answers::json) <> 'object' THEN
     RAISE EXCEPTION 'invalid result' USING ERRCODE = '22023';
   END IF;
   t := 'exam_analyse_0' || p_test;
@@ -323,7 +323,7 @@ BEGIN
   SET XACT_ABORT ON;
   IF @testid IS NULL OR @testid NOT LIKE '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9] [0-9][0-9]:[0-9][0-9]:[0-9][0-9]'
      OR @seed IS NULL OR @seed LIKE '%[^0-9]%' OR LEN(@seed) NOT BETWEEN 1 AND 20
-     OR @answers IS NULL OR LEN(@answers) > 100000 OR ISJSON(@answers) = 0 OR @test NOT BETWEEN 0 AND 5
+     OR @answers IS NULL OR LEN(@answers) > 1000000 OR ISJSON(@answers) = 0 OR @test NOT BETWEEN 0 AND 5
     THROW 50000, 'invalid result', 1;
   BEGIN TRANSACTION;
   DECLARE @uid VARCHAR(20), @stored VARCHAR(255), @stored_level INT;
