@@ -15,6 +15,8 @@
 #include "chapter3/chapter3.h"
 #include "chapter4/chapter4.h"
 #include "chapter5/chapter5.h"
+#include "comprehensive/comprehensive.h"
+#include "tests/comprehensive/zh_seeds.h"
 #include "platform/formula/formula_view.h"
 #include "shell/testframe.h"
 #include "tests/proof/textbook_check.h"
@@ -33,6 +35,7 @@ class TextbookScan : public sheettest::DesignScreenTest {
     ch3::registerForms();
     ch4::registerForms();
     ch5::registerForms();
+    zh::registerForms();
   }
 
   // Texts kept in the form the program has always written them: chapter 1's
@@ -88,6 +91,55 @@ TEST_F(TextbookScan, ChapterSheetsAndSolutionsPrintNumbersAsATextbookDoes) {
     }
   }
   EXPECT_GT(windows, 300);
+  for (const auto& [text, where] : found) ADD_FAILURE() << where << ": " << text;
+}
+
+
+// Every line a window shows, joined as the student reads it.
+void scanLines(QWidget* w, const QString& where, std::map<std::string, std::string>& found) {
+  std::vector<QString> lines, alone;
+  prooftest::windowLines(w, lines, alone);
+  for (const QString& l : lines)
+    for (const std::string& f : prooftest::lineFaults(l)) found.emplace(l.toStdString(), where.toStdString() + ": " + f);
+  for (const QString& l : alone)
+    for (const std::string& f : prooftest::lineFaults(l)) found.emplace(l.toStdString(), where.toStdString() + " (alone): " + f);
+}
+
+TEST_F(TextbookScan, LinesOfEveryWindow) {
+  std::map<std::string, std::string> found;
+  std::vector<std::uint64_t> zhSeeds;
+  for (int k = 1; k <= 46; ++k) zhSeeds.push_back(zhtest::seedDrawing(k));
+  for (const char* form : {"Form0", "Form20", "Form30", "Form40", "Form50", "Frmzonghe"}) {
+    const bool zh = QString::fromLatin1(form) == QStringLiteral("Frmzonghe");
+    std::vector<std::uint64_t> seeds;
+    for (std::uint64_t s = 1; s <= 60; ++s) seeds.push_back(s);
+    if (zh) seeds.insert(seeds.end(), zhSeeds.begin(), zhSeeds.end());
+    for (std::uint64_t seed : seeds) {
+      auto* f = dynamic_cast<shell::TestFrame*>(vb::forms::show(QString::fromLatin1(form)));
+      ASSERT_NE(f, nullptr) << form;
+      rnd::setNextSeed(seed);
+      f->generate();
+      flush();
+      f->buildAsAtOnce();
+      const QString at = QStringLiteral(" seed %1").arg(seed);
+      scanLines(f, QString::fromLatin1(form) + at, found);
+      msg::queueAnswer(msg::Result::Yes);
+      f->submit();
+      flush();
+      const QStringList& names = f->sheet().solutionWindows();
+      for (size_t i = 0; i < f->sheet().solutionButtons().size(); ++i) {
+        if (!f->sheet().solutionButtons()[i]->isVisibleTo(f)) continue;
+        f->sheet().solutionButtons()[i]->click();
+        flush();
+        QWidget* w = vb::forms::find(names[static_cast<qsizetype>(i)]);
+        if (!w) continue;
+        scanLines(w, names[static_cast<qsizetype>(i)] + QStringLiteral(" ") + f->sheet().solutionButtons()[i]->objectName() + at, found);
+        vb::forms::unload(names[static_cast<qsizetype>(i)]);
+        flush();
+      }
+      msg::clearShown();
+    }
+  }
   for (const auto& [text, where] : found) ADD_FAILURE() << where << ": " << text;
 }
 
