@@ -71,15 +71,18 @@ std::string number(long long n) { return std::to_string(n); }
 // The relations of variant 1 and the first line of variant 5, their numbers
 // written by the term writer ("\\beta_1 = 3\\alpha_1 - \\alpha_3"): the
 // paper's labels keep the numbers (the proof windows read them) and are not
-// shown. Before a paper, the design's identity relations.
+// shown. Before a paper of the variant, the design's: the identity
+// relations, a = 1 and b = 2.
 QString relation(const Paper* p, int r) {
+  const bool drawn = p && p->T18Variant == 1;
   std::vector<alg::Term> terms;
   for (int c = 0; c < 3; ++c)
-    terms.push_back({p ? number(p->T18Matrix[3 * r + c]) : number(r == c), "\\alpha_" + std::to_string(c + 1)});
+    terms.push_back({drawn ? number(p->T18Matrix[3 * r + c]) : number(r == c), "\\alpha_" + std::to_string(c + 1)});
   return QStringLiteral("\\beta_%1 = ").arg(r + 1) + written(terms);
 }
 QString rankStatement(const Paper* p) {
-  const long long a = p ? p->T18A : 1, b = p ? p->T18B : 2;
+  const bool drawn = p && p->T18Variant == 5;
+  const long long a = drawn ? p->T18A : 1, b = drawn ? p->T18B : 2;
   // (aE - A)(bE + A) = O written out: A^2 + (b - a)A - abE = O.
   return QStringLiteral("18. 设 n 阶矩阵 A 满足 ") +
          written({{"1", "A^2"}, {number(b - a), "A"}, {number(-a * b), "E"}}) +
@@ -95,12 +98,15 @@ void drawnFormula(shell::Sheet& s, const QString& name, const QString& markup) {
   s.put(f);
 }
 
-// Writes the drawn numbers into the statements built so far.
+// Writes the drawn numbers into the drawn variant's statement, if built; the
+// others keep what they last showed.
 void showNumbers(const Form40& window) {
   const Paper* p = window.paper();
-  for (int r = 0; r < 3; ++r)
-    if (auto* f = window.findChild<fx::FormulaView*>(element("OLECh4T18_1", r + 1))) f->setMarkup(relation(p, r));
-  if (auto* f = window.findChild<fx::FormulaView*>(QStringLiteral("OLECh4T18_5"))) f->setMarkup(rankStatement(p));
+  if (p->T18Variant == 1)
+    for (int r = 0; r < 3; ++r)
+      if (auto* f = window.findChild<fx::FormulaView*>(element("OLECh4T18_1", r + 1))) f->setMarkup(relation(p, r));
+  if (p->T18Variant == 5)
+    if (auto* f = window.findChild<fx::FormulaView*>(QStringLiteral("OLECh4T18_5"))) f->setMarkup(rankStatement(p));
 }
 
 // Variant 1: the relation matrix in the statement, one relation a line.
