@@ -32,6 +32,17 @@ def number(text):
     return int(text.replace(" ", ""))
 
 
+def shows_coefficient(text, c, first):
+    """A term's label shows c as a textbook writes it: nothing for a term 0
+    (left out) or a first 1, its sign alone for 1 and -1, no "+" on the
+    first term shown."""
+    if c == 0:
+        return text == ""
+    if abs(c) == 1:
+        return text == ("" if c == 1 else "-") if first else text == ("+" if c == 1 else "-")
+    return number(text) == c and not (first and text.startswith("+")) and text.count(" ") == (0 if first else 1)
+
+
 def sheet_matrix(sheet, first):
     return sp.Matrix(4, 4, [number(sheet[f"Label7({first + k})"]) for k in range(16)])
 
@@ -104,7 +115,8 @@ def check_form10(f, given, key=None):
         cj = f["cofSign"] * (-1) ** j * sub3[0, j]
         if f["coef"][j] != cj:
             yield f"coef[{j}]", f["coef"][j], cj
-        if number(f["coefText"][j]) != cj:
+        zero_row = not any(f["coef"]) and j == 0  # the expansion is 0
+        if not (f["coefText"][j] == "0" if zero_row else shows_coefficient(f["coefText"][j], cj, not any(f["coef"][:j]))):
             yield f"coefText[{j}]", f["coefText"][j], cj
         total += cj * sub2.det()
     if total != det:
