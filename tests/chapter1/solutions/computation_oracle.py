@@ -43,6 +43,11 @@ def shows_coefficient(text, c, first):
     return number(text) == c and not (first and text.startswith("+")) and text.count(" ") == (0 if first else 1)
 
 
+def times_x(c):
+    """c times x as a textbook writes it: "3x", "x", "-x"."""
+    return {1: "x", -1: "-x"}.get(c, f"{c}x")
+
+
 def sheet_matrix(sheet, first):
     return sp.Matrix(4, 4, [number(sheet[f"Label7({first + k})"]) for k in range(16)])
 
@@ -170,7 +175,7 @@ def check(p):
     for t in p["terms"]:
         for cols, prod, coefs in expected:
             if cols == t["columns"]:
-                line = "*".join(f"({c}x)" for c in coefs) + f" = {prod}x"
+                line = "*".join(f"({times_x(c)})" for c in coefs) + f" = {times_x(prod)}"
                 if t["line"] != line:
                     yield "13", "term line", t["line"], line
     closing = "".join(f"+{t['product']}" if t["product"] >= 1 else str(t["product"]) for t in p["terms"])

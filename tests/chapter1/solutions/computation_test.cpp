@@ -345,8 +345,9 @@ TEST_F(Computation, Form12BuildsOneLineOfLabelsPerTerm) {
     EXPECT_EQ(cap(f, QStringLiteral("Label2(7)")), QStringLiteral("4"));
     const char* subscripts[4][4] = {{"11", "22", "33", "44"}, {"11", "22", "34", "43"},
                                     {"12", "21", "33", "44"}, {"12", "21", "34", "43"}};
-    const char* factors[4] = {"(3x)*(4x)*(2x)*(3x) = 72x", "(3x)*(4x)*(1x)*(5x) = -60x",
-                              "(-2x)*(1x)*(2x)*(3x) = 12x", "(-2x)*(1x)*(1x)*(5x) = -10x"};
+    // A coefficient 1 is no digit: (x), not (1x).
+    const char* factors[4] = {"(3x)*(4x)*(2x)*(3x) = 72x", "(3x)*(4x)*(x)*(5x) = -60x",
+                              "(-2x)*(x)*(2x)*(3x) = 12x", "(-2x)*(x)*(x)*(5x) = -10x"};
     const char* inversions[4] = {"0", "1", "1", "2"};
     for (int t = 0; t < 4; ++t) {
         EXPECT_EQ(cap(f, vb::arrayName(QStringLiteral("Label6"), 2 * t + 1)), QStringLiteral("(-1)"));
