@@ -86,7 +86,7 @@ duoxiangshi fromTerms(const std::vector<RecordTerm>& terms) {
     return p;
 }
 
-// RecordTerm j comes before term i in the canonical order.
+// Term j comes before term i in the canonical order.
 bool before(const MonoVec& j, const MonoVec& i) {
     for (int k = 1; k <= 26; ++k)
         if (j[k] != i[k]) return j[k] > i[k];

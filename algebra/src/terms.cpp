@@ -30,8 +30,7 @@ bool severalTerms(std::string_view s) {
         const char c = s[i];
         if (c == '(' || c == '{' || c == '[') ++depth;
         else if (c == ')' || c == '}' || c == ']') --depth;
-        else if (i > 0 && depth == 0 && (c == '+' || c == '-') && s[i - 1] != '^' && s[i - 1] != 'e' && s[i - 1] != 'E')
-            return true;
+        else if (i > 0 && depth == 0 && (c == '+' || c == '-') && s[i - 1] != '^') return true;
     }
     return false;
 }

@@ -58,8 +58,8 @@ class Frm2T14 : public Ch2Solution {
     vb::Label* n = l2.script(label2(1), QStringLiteral("n"), -60);
     twips::setLeft(n, twips::left(six) + twips::width(six) + 20);
     n->setVisible(t.p3 != 1);
-    text(label1(7), QStringLiteral("≠ 0"), twips::left(t.p3 != 1 ? n : six) + twips::width(t.p3 != 1 ? n : six) + 40,
-         1440);
+    const QWidget* last = t.p3 != 1 ? static_cast<QWidget*>(n) : six;
+    text(label1(7), QStringLiteral("≠ 0"), twips::left(last) + twips::width(last) + 40, 1440);
 
     auto l3 = line(kLeft, 1980);
     l3.text(label1(8), QStringLiteral("而"));
