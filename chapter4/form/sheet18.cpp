@@ -2,11 +2,11 @@
 // own. The paper draws one; only its frame is shown, right under the heading.
 // The step list may be picked in the proof window or typed; typing is
 // watched (a stray character, a step number out of range) but never changed.
-#include "algebra/terms.h"
 #include "chapter4/form/form40.h"
 #include "platform/form.h"
 #include "platform/formula/formula_view.h"
 #include "chapters/window_helpers.h"
+#include "proof/model/terms.h"
 #include "proof/window/proofhost.h"
 
 namespace ch4 {
@@ -63,10 +63,7 @@ void keys(shell::Sheet& s, int variant) {
     if (label.rfind("ch4T18_" + std::to_string(variant), 0) == 0) s.hidden(qText(label));
 }
 
-constexpr alg::TermStyle kMarkup{.spaced = true, .markup = true};
-
-QString written(const std::vector<alg::Term>& terms) { return qText(alg::combination(terms, kMarkup)); }
-std::string number(long long n) { return std::to_string(n); }
+QString written(const std::vector<proof::Term>& terms) { return qText(proof::combination(terms)); }
 
 // The relations of variant 1 and the first line of variant 5, their numbers
 // written by the term writer ("\\beta_1 = 3\\alpha_1 - \\alpha_3"): the
@@ -75,9 +72,9 @@ std::string number(long long n) { return std::to_string(n); }
 // relations, a = 1 and b = 2.
 QString relation(const Paper* p, int r) {
   const bool drawn = p && p->T18Variant == 1;
-  std::vector<alg::Term> terms;
+  std::vector<proof::Term> terms;
   for (int c = 0; c < 3; ++c)
-    terms.push_back({drawn ? number(p->T18Matrix[3 * r + c]) : number(r == c), "\\alpha_" + std::to_string(c + 1)});
+    terms.push_back({drawn ? p->T18Matrix[3 * r + c] : r == c, "\\alpha_" + std::to_string(c + 1)});
   return QStringLiteral("\\beta_%1 = ").arg(r + 1) + written(terms);
 }
 QString rankStatement(const Paper* p) {
@@ -85,9 +82,9 @@ QString rankStatement(const Paper* p) {
   const long long a = drawn ? p->T18A : 1, b = drawn ? p->T18B : 2;
   // (aE - A)(bE + A) = O written out: A^2 + (b - a)A - abE = O.
   return QStringLiteral("18. 设 n 阶矩阵 A 满足 ") +
-         written({{"1", "A^2"}, {number(b - a), "A"}, {number(-a * b), "E"}}) +
-         QStringLiteral(" = O，试证：R(") + written({{number(a), "E"}, {"-1", "A"}}) + QStringLiteral(") + R(") +
-         written({{number(b), "E"}, {"1", "A"}}) + QStringLiteral(") = n。");
+         written({{1, "A^2"}, {b - a, "A"}, {-a * b, "E"}}) + QStringLiteral(" = O，试证：R(") +
+         written({{a, "E"}, {-1, "A"}}) + QStringLiteral(") + R(") + written({{b, "E"}, {1, "A"}}) +
+         QStringLiteral(") = n。");
 }
 
 // A statement a paper writes: typed as drawn, so no stored look of it.

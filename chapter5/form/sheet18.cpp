@@ -1,10 +1,10 @@
 // 五、证明题: problem 18 of Form50 in five variants, each in a frame of its
 // own. The paper draws one; only its frame is shown, right under the heading.
 // The step list is picked in the proof window or typed into the plain box.
-#include "algebra/terms.h"
 #include "chapter5/form/form50.h"
 #include "platform/form.h"
 #include "chapters/window_helpers.h"
+#include "proof/model/terms.h"
 #include "proof/window/proofhost.h"
 #include "platform/formula/formula_view.h"
 
@@ -31,15 +31,13 @@ const char* const kAdjugate = "18．设 A 为 n 阶正交矩阵，证明 A 的�
 
 // The drawn numbers written by the term writer; the labels the proof
 // windows read keep them, unshown.
-constexpr alg::TermStyle kMarkup{.spaced = true, .markup = true};
-QString written(const std::vector<alg::Term>& terms) { return qText(alg::combination(terms, kMarkup)); }
-std::string number(long long n) { return std::to_string(n); }
+QString written(const std::vector<proof::Term>& terms) { return qText(proof::combination(terms)); }
 
 // A^T = A, A^2 + 2rA + (r^2 - 1)E = O: A + rE is orthogonal.
 QString symmetricStatement(long long r) {
   return QStringLiteral("18．设 n 阶矩阵 A 满足 A^T = A，") +
-         written({{"1", "A^2"}, {number(2 * r), "A"}, {number(r * r - 1), "E"}}) + QStringLiteral(" = O，证明 ") +
-         written({{"1", "A"}, {number(r), "E"}}) + QStringLiteral(" 是正交矩阵。");
+         written({{1, "A^2"}, {2 * r, "A"}, {r * r - 1, "E"}}) + QStringLiteral(" = O，证明 ") +
+         written({{1, "A"}, {r, "E"}}) + QStringLiteral(" 是正交矩阵。");
 }
 
 // A^2 + pA + qE = (A - aE)(A - bE) = O, a != b: A is diagonalisable. Before
@@ -48,7 +46,7 @@ QString diagonalStatement(const Paper* p) {
   const bool drawn = p && p->T18Variant == 4;
   const long long a = drawn ? p->T18A : 2, b = drawn ? p->T18B : 3;
   return QStringLiteral("18．设 n 阶矩阵 A 满足 ") +
-         written({{"1", "A^2"}, {number(-(a + b)), "A"}, {number(a * b), "E"}}) +
+         written({{1, "A^2"}, {-(a + b), "A"}, {a * b, "E"}}) +
          QStringLiteral(" = O，证明A必能相似于对角矩阵。");
 }
 
