@@ -320,6 +320,7 @@ inline std::vector<std::string> lineFaults(const QString& line) {
       {rule(QStringLiteral("(^|[+-]|O)_1_W[L▦]")), "a coefficient 1"},
       {rule(QStringLiteral("(^|[+-]|O)_0_W[L▦]")), "a zero term"},
       {rule(QStringLiteral("[L}▦]_[+-]_0(?![0-9./])")), "a zero term"},
+      {rule(QStringLiteral("(^|O)_0_[+-]_[L(]")), "a zero term"},
       {rule(QStringLiteral("(^|O)_\\+_[0-9L(]")), "a + opens a combination"},
       {QRegularExpression(QStringLiteral("[(\\[] | [)\\]]")), "a blank inside a bracket"},
       {rule(QStringLiteral("[+-]_[+-]_[0-9L(]")), "two signs in a row"},

@@ -116,11 +116,13 @@ TEST(TextbookLines, FaultsAreFoundAndTextbookLinesPass) {
       "|A^{-1}+1A+9E|",   "=-1λ^{2}+(x+8)λ",    "=-λ^{3}+0λ^{2}+(x+8)λ", "α_{4}=1/2α_{1}+0α_{2}",
       "|7E|=( 7)^{n}≠0",  "+30y-7z-30w=8",      "x = +2b+4c",            "f=-1x^{2}+11y^{2}",
       "2×-3",             "x+-3",               "…- 1 ▦",                "R(-1E+A)",
+      "0-a",
   };
   const char* right[] = {
       "|A^{-1}+A+9E|=□",      "=-λ^{3}+(x+8)λ-7x-23", "α_{4}=1/2α_{1}",       "|7E|=7^{n}≠0",
       "30y-7z-30w=8",         "a=1 and b<>2",         "0 + 1 + 2 + 0 + 4 = 7", "(-1)^{r}▦>0(r=1,2,…,n)",
       "2×(-3)",               "A^{-1}B",              "…+ ▦",                  "第1列",
+      "-a",                   "0 = 0",
   };
   for (const char* l : wrong) EXPECT_FALSE(prooftest::lineFaults(QString::fromUtf8(l)).empty()) << l;
   for (const char* l : right) {
