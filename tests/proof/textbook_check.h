@@ -242,6 +242,12 @@ inline void windowLines(QWidget* w, std::vector<QString>& lines, std::vector<QSt
     } else if (auto* f = qobject_cast<fx::FormulaView*>(c)) {
       p.text = readAlike(flatten(fx::parseMarkup(f->markup()), &alone));
       if (p.text.trimmed().isEmpty()) continue;
+      // A proof step wrapped before a sign: the sign goes on from the line
+      // above, as a textbook's continued line does.
+      const auto views = f->parentWidget()->findChildren<fx::FormulaView*>(QString(), Qt::FindDirectChildrenOnly);
+      const QString m = f->markup().trimmed();
+      if (views.indexOf(f) > 0 && (m.startsWith(QLatin1Char('+')) || m.startsWith(QLatin1Char('-'))))
+        p.text = QStringLiteral("…") + kGap + p.text;
     } else if (qobject_cast<QLineEdit*>(c)) {
       p.text = QStringLiteral("□");
     } else {
