@@ -3,3 +3,4 @@
 #include "algebra/fraction.h"
 #include "algebra/matrix.h"
 #include "algebra/polynomial.h"
+#include "algebra/terms.h"

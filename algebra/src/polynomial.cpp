@@ -10,7 +10,7 @@ namespace alg {
 
 namespace {
 
-struct Term {
+struct RecordTerm {
     std::string coef;
     std::string mono;
 };
@@ -74,7 +74,7 @@ bool holdsNoValue(const duoxiangshi& p) {
 
 // A record from terms; exponent rows from the monomials. More than the record
 // holds gives the record that matches no key.
-duoxiangshi fromTerms(const std::vector<Term>& terms) {
+duoxiangshi fromTerms(const std::vector<RecordTerm>& terms) {
     if (terms.size() > static_cast<size_t>(kMaxTerms)) return noValuePoly();
     duoxiangshi p;
     p.nTerm = static_cast<int>(terms.size());
@@ -300,7 +300,7 @@ duoxiangshi polyAdd(const duoxiangshi& p, const duoxiangshi& q) {
         if (s == "0") return zeroPoly();
         return fromTerms({{written(s), p.mono[1]}});
     }
-    std::vector<Term> R;
+    std::vector<RecordTerm> R;
     std::vector<bool> takenQ(static_cast<size_t>(nq) + 1, false);
     for (int i = 1; i <= np; ++i) {
         bool takenP = false;
@@ -319,7 +319,7 @@ duoxiangshi polyAdd(const duoxiangshi& p, const duoxiangshi& q) {
     const int N = static_cast<int>(R.size());
     if (N == 0) return zeroPoly();
     if (N > kMaxTerms) return noValuePoly();
-    for (Term& t : R) {
+    for (RecordTerm& t : R) {
         if (t.coef == "1" || t.coef == "+1") t.coef = "+";
         else if (t.coef == "-1") t.coef = "-";
     }
@@ -330,7 +330,7 @@ duoxiangshi polyAdd(const duoxiangshi& p, const duoxiangshi& q) {
     for (int i = 0; i < L - 1; ++i)
         for (int j = i + 1; j < L; ++j)
             if (!monoLessEq(R[i].mono, R[j].mono)) std::swap(R[i], R[j]);
-    Term& last = R[N - 1];
+    RecordTerm& last = R[N - 1];
     if (last.mono.empty() && (last.coef == "+" || last.coef == "-")) last.coef += "1";
     if (valueOf(last.coef) > 0 && (last.coef.empty() || last.coef[0] != '+'))
         last.coef = "+" + last.coef;
@@ -342,7 +342,7 @@ duoxiangshi polyAdd(const duoxiangshi& p, const duoxiangshi& q) {
 duoxiangshi polyMul(const duoxiangshi& p, const duoxiangshi& q) {
     if (polyIsZero(p) || polyIsZero(q)) return zeroPoly();
     const int np = termCount(p), nq = termCount(q);
-    std::vector<Term> list;
+    std::vector<RecordTerm> list;
     list.reserve(static_cast<size_t>(np * nq));
     for (int a = 1; a <= np; ++a)
         for (int b = 1; b <= nq; ++b)
@@ -350,7 +350,7 @@ duoxiangshi polyMul(const duoxiangshi& p, const duoxiangshi& q) {
                                 core::mulReduced(readCoef(p.coef[a]), readCoef(q.coef[b])))),
                             sortLetters(trimmed(p.mono[a]) + trimmed(q.mono[b]))});
     std::vector<bool> taken(list.size(), false);
-    std::vector<Term> R;
+    std::vector<RecordTerm> R;
     for (size_t a = 0; a < list.size(); ++a) {
         if (taken[a]) continue;
         std::string sum = list[a].coef;
@@ -366,7 +366,7 @@ duoxiangshi polyMul(const duoxiangshi& p, const duoxiangshi& q) {
         else if (sum != "0") R.push_back({written(sum), list[a].mono});
     }
     if (R.size() > static_cast<size_t>(kMaxTerms)) return noValuePoly();
-    for (Term& t : R) t.coef = plusIfPositive(t.coef);
+    for (RecordTerm& t : R) t.coef = plusIfPositive(t.coef);
     duoxiangshi out = fromTerms(R);
     polySort(out);
     return out;
@@ -396,7 +396,7 @@ duoxiangshi polyDiv(const duoxiangshi& p, const duoxiangshi& q) {
     if (np == 0) return duoxiangshi{};
 
     duoxiangshi M = fromTerms({{"-1", ""}});
-    std::vector<Term> quotient;
+    std::vector<RecordTerm> quotient;
     duoxiangshi Q;
     std::string w = p.coef[1];
     MonoVec D{};

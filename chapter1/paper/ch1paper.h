@@ -79,9 +79,4 @@ long long sarrus(const M& a) {
            static_cast<long long>(a[1][2]) * a[2][1] * a[3][3] - static_cast<long long>(a[1][1]) * a[2][3] * a[3][2];
 }
 
-// The equation texts of problems 4, 12 and 15 lose the blanks at both ends
-// and a leading "+".
-std::string trimBlanks(const std::string& s);
-std::string withoutLeadingPlus(std::string s);
-
 }  // namespace ch1

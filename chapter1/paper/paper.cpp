@@ -76,15 +76,4 @@ Score score(const Paper& p, const Answers& a) { return ans::scorePaper(kProblems
 
 std::any solutionInput(const Paper& p, std::string_view window) { return ans::inputOf(kProblems, p, window); }
 
-std::string trimBlanks(const std::string& s) {
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos) return "";
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
-std::string withoutLeadingPlus(std::string s) {
-    if (!s.empty() && s[0] == '+') s.erase(0, 1);
-    return s;
-}
-
 }  // namespace ch1

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "algebra/terms.h"
 #include "chapter1/paper/ch1paper.h"
 #include "platform/core/rng.h"
 
@@ -57,43 +58,20 @@ bool t15IsRoot(long long value, const std::array<long long, 4>& roots) {
 // ------------------------------------------------------------ texts and terms
 
 std::string t12Equation(const std::array<int, 5>& row) {
-    std::string s[4], v[4] = {"", "x", "y", "z = 0"};
-    for (int j = 1; j <= 3; ++j) {
-        s[j] = plain(row[j]);
-        if (row[j] > 0) s[j] = "+" + s[j];
-        if (row[j] == 1) s[j] = j == 1 ? " " : "+ ";
-        if (row[j] == -1) s[j] = " - ";
-    }
-    s[1] = withoutLeadingPlus(s[1]);
-    for (int j = 1; j <= 3; ++j)
-        if (row[j] == 0) v[j] = " ";
-    if (row[3] == 0) v[3] = " = 0";
-    for (int j = 1; j <= 3; ++j)
-        if (row[j] == 0) s[j] = " ";
-    std::string text = s[1] + v[1] + s[2] + v[2] + s[3] + v[3];
-    text.pop_back();  // the "0" of "= 0" gives way to the right-hand side
-    return text + plain(row[4]);
+    return alg::combination({{plain(row[1]), "x"}, {plain(row[2]), "y"}, {plain(row[3]), "z"}}) + " = " +
+           plain(row[4]);
 }
 
 std::array<std::string, 3> t15Equations(const std::array<std::array<long long, 4>, 4>& A) {
+    static const char* const kUnknowns[4] = {"", "x", "y", "z"};
     std::array<std::string, 3> out;
     for (int i = 1; i <= 3; ++i) {
-        std::string c[4], t[4], v[4] = {"", "x", "y", "z = 0"};
-        for (int j = 1; j <= 3; ++j) {
-            t[j] = j == i ? "+(" + plain(A[i][j]) + "-a)" : plain(A[i][j]);
-            c[j] = t[j];
-            if (j == i) continue;
-            if (A[i][j] > 0) c[j] = "+" + c[j];
-            if (A[i][j] == 1) c[j] = j == 1 ? " " : "+ ";
-            if (A[i][j] == -1) c[j] = " - ";
-        }
-        c[1] = withoutLeadingPlus(c[1]);
-        for (int j = 1; j <= 2; ++j)
-            if (j != i && A[i][j] == 0) v[j] = " ";
-        if (t[3] == "0") v[3] = " = 0";
+        std::vector<alg::Term> terms;
         for (int j = 1; j <= 3; ++j)
-            if (j != i && A[i][j] == 0) c[j] = " ";
-        out[i - 1] = withoutLeadingPlus(trimBlanks(c[1] + v[1] + c[2] + v[2] + c[3] + v[3]));
+            // The diagonal entry of A - aE: "(3-a)", "-a" where A's is 0.
+            terms.push_back({j == i ? alg::combination({{plain(A[i][j]), ""}, {"-1", "a"}}) : plain(A[i][j]),
+                             kUnknowns[j]});
+        out[i - 1] = alg::combination(terms) + " = 0";
     }
     return out;
 }

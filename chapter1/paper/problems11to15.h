@@ -69,7 +69,8 @@ bool t15IsRoot(long long value, const std::array<long long, 4>& roots);
 
 // ------------------------------------------------------------ texts and terms
 
-std::string t12Equation(const std::array<int, 5>& row);  // row (1..4) with its right-hand side
+std::string t12Equation(const std::array<int, 5>& row);  // row (1..4) with its right-hand side: "5y-2z = 1"
+// The rows of (A - aE)X = 0: "(2-a)x+z = 0", "-x-ay+2z = 0".
 std::array<std::string, 3> t15Equations(const std::array<std::array<long long, 4>, 4>& A);
 std::string t13EntryText(long long coef, bool hasX);       // "7", "5x", "x", "-x"
 

@@ -3,6 +3,7 @@
 // everywhere.
 #include <algorithm>
 
+#include "algebra/terms.h"
 #include "chapter1/paper/ch1paper.h"
 #include "platform/core/rng.h"
 
@@ -35,20 +36,7 @@ int t4Key(const std::array<std::array<int, 5>, 4>& coef) { return t4Determinant(
 int t5Key(int d, int e) { return e == -d ? 1 : 0; }
 
 std::string t4Equation(int c1, int c2, int c3) {
-    static const char* const var[] = {"", "x", "y", "z = 0"};
-    static const char* const none[] = {"", " ", " ", " = 0"};
-    const int c[] = {0, c1, c2, c3};
-    std::string text;
-    for (int j = 1; j <= 3; ++j) {
-        std::string coef;
-        if (c[j] == 0) coef = " ";
-        else if (c[j] == 1) coef = j == 1 ? " " : "+ ";
-        else if (c[j] == -1) coef = " - ";
-        else if (c[j] > 1) coef = (j == 1 ? "" : "+") + plain(c[j]);
-        else coef = plain(c[j]);
-        text += coef + (c[j] == 0 ? none[j] : var[j]);
-    }
-    return withoutLeadingPlus(trimBlanks(text));
+    return alg::combination({{plain(c1), "x"}, {plain(c2), "y"}, {plain(c3), "z"}}) + " = 0";
 }
 
 // ------------------------------------------------------------ generators

@@ -65,7 +65,7 @@ int t5Key(int d, int e);
 
 // ------------------------------------------------------------ texts
 
-// An equation of problem 4 as the sheet shows it: "2x-3y+ z = 0".
+// An equation of problem 4 as the sheet shows it: "2x-3y+z = 0".
 std::string t4Equation(int c1, int c2, int c3);
 
 }  // namespace ch1

@@ -71,10 +71,19 @@ void Form10::Form_Load() {
     l2.gap(kGap);
     equals(this, l2, kEquals, QStringLiteral("Line11"), QStringLiteral("Line12"));
     for (int j = 0; j < 3; ++j) {
+        // A zero term is not shown and takes no room.
+        const double from = l2.cursor();
         l2.gap(kGap);
-        l2.text(element("Label2", j + 1), QString::fromStdString(sol_.coefText[j]));
+        vb::Label* c = l2.text(element("Label2", j + 1), QString::fromStdString(sol_.coefText[j]));
         l2.gap(kSpace);
-        grid(this, l2, elements("Label7", 41 + 4 * j, 4), 2, 2, numbers(sol_.sub2[j]), kCell);
+        fx::MatrixBox* d = grid(this, l2, elements("Label7", 41 + 4 * j, 4), 2, 2, numbers(sol_.sub2[j]), kCell);
+        if (sol_.coef[j] == 0) {
+            d->hide();
+            // Only the 0 of a first row of zeros stays.
+            const bool zero = !sol_.coefText[j].empty();
+            c->setVisible(zero);
+            l2.gap(from - l2.cursor() + (zero ? kGap + twips::width(c) : 0));
+        }
     }
     const double bottom2 = placeGroup(c, line2, bottom1 + 360);
 

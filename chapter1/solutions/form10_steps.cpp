@@ -4,6 +4,7 @@
 
 #include "chapter1/paper/ch1paper.h"
 #include "algebra/matrix.h"
+#include "algebra/terms.h"
 
 namespace ch1 {
 
@@ -22,17 +23,13 @@ int zerosInCol(const Mat4& a, int j) {
     return n;
 }
 
-// The coefficient in front of the j-th 2nd-order determinant as the solution
-// writes it: its sign joins the terms, a zero keeps the sign it would carry.
-std::string coefText(int j, long long b, long long c, int cofSign) {
-    const std::string digits = plain(std::llabs(b));
-    if (b == 0) {
-        if (j == 0) return " 0 ";
-        if (cofSign == 1) return "+ 0 ";
-        return j == 1 ? "- 0 " : "- 0";
-    }
-    if (c < 0) return "- " + digits;
-    return j == 0 ? digits : "+ " + digits;
+// The coefficient in front of a 2nd-order determinant as a textbook writes
+// it, the window spacing it from its neighbours: "14", "-3" first, "- 6",
+// "+ " after; "" for a zero term, which is not shown.
+std::string coefText(long long c, bool first) {
+    const std::string t = alg::coefficient(c, first, true, {.spaced = true});
+    const auto b = t.find_first_not_of(' ');
+    return b == std::string::npos ? "" : t.substr(b, t.find_last_not_of(' ') - b + 1);
 }
 
 long long exactDet(const Mat4& a) {
@@ -125,14 +122,18 @@ Form10Solution solveForm10(const std::array<int, 16>& mat) {
     s.cofSign = s.transformed[r][c] < 0 ? -1 : 1;
     if ((r + c) % 2 != 0) s.cofSign = -s.cofSign;
 
+    bool written = false;  // a term before this one is shown
     for (int j = 0; j < 3; ++j) {
         const Mat2& m = s.sub2[j] = qiuyuzishi2(s.sub3, 0, j);
         s.minor2[j] = m[0][0] * m[1][1] - m[1][0] * m[0][1];
         const long long b = s.sub3[0][j];
         s.coef[j] = s.cofSign * (j % 2 == 0 ? 1 : -1) * b;
-        s.coefText[j] = expansion::coefText(j, b, s.coef[j], s.cofSign);
+        s.coefText[j] = expansion::coefText(s.coef[j], !written);
+        written = written || s.coef[j] != 0;
         s.value += s.coef[j] * s.minor2[j];
     }
+    // A first row of zeros: the expansion is 0.
+    if (s.coef == std::array<long long, 3>{}) s.coefText[0] = "0";
     return s;
 }
 

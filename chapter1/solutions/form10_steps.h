@@ -45,7 +45,8 @@ struct Form10Solution {
     Mat3 sub3{};
     std::array<Mat2, 3> sub2{};
     std::array<long long, 3> coef{};       // c_j
-    std::array<std::string, 3> coefText{}; // the sign-and-number texts shown
+    std::array<std::string, 3> coefText{}; // the sign-and-number texts shown,
+                                           // "" for a term left out
     std::array<long long, 3> minor2{};     // d_j
     long long value = 0;
 };

@@ -1,10 +1,12 @@
 #include "chapter1/solutions/form12_steps.h"
 
+#include "algebra/terms.h"
 #include "chapter1/paper/ch1paper.h"
 
 namespace ch1 {
 
-std::string Form12Term::line() const { return factors + " = " + plain(product) + "x"; }
+// x's multiples as a textbook writes them: "3x", "x", "-x".
+std::string Form12Term::line() const { return factors + " = " + alg::term(product, "x", true); }
 
 Form12Solution solveForm12(const std::array<std::array<long long, 5>, 5>& coef,
                            const std::array<std::array<int, 5>, 5>& mask) {
@@ -19,17 +21,15 @@ Form12Solution solveForm12(const std::array<std::array<long long, 5>, 5>& coef,
             term.column[j] = p;
             term.subscript[j] = plain(j) + plain(p);
             if (j > 1) term.factors += "*";
-            term.factors += "(" + plain(coef[j][p]) + "x)";
+            term.factors += "(" + alg::term(coef[j][p], "x", true) + ")";
             product *= coef[j][p];
             for (int m = 1; m < j; ++m) term.inversions += table[k][j] < table[k][m];
         }
         term.product = term.inversions % 2 == 0 ? product : -product;
-        term.signedText = term.product < 1 ? plain(term.product) : "+" + plain(term.product);
         out.sum += term.product;
-        out.closing += term.signedText;
+        out.closing += alg::coefficient(term.product, out.closing.empty(), false);
         out.terms.push_back(term);
     }
-    if (!out.closing.empty() && out.closing[0] == '+') out.closing.erase(0, 1);
     out.closing += " = " + plain(out.sum);
     return out;
 }

@@ -12,10 +12,9 @@ struct Form12Term {
     std::array<int, 5> column{};           // p1..p4 in 1..4
     std::array<std::string, 5> subscript{}; // "13": row 1, column 3 (1..4)
     int inversions = 0;
-    std::string factors;                   // "(3x)*(4x)*(2x)*(3x)"
+    std::string factors;                   // "(3x)*(4x)*(x)*(-x)"
     long long product = 0;                 // signed: (-1)^inversions times the factors
-    std::string signedText;                // "-60", "+72"
-    std::string line() const;              // factors + " = " + product + "x"
+    std::string line() const;              // factors + " = " + the product's multiple of x
 };
 
 struct Form12Solution {

@@ -1,5 +1,6 @@
 // Worked solution of problem 15: the values of a that give non-zero
 // solutions; its keys are kept in hidden labels of the sheet.
+#include "algebra/terms.h"
 #include "platform/formula/formula_view.h"
 #include "chapter1/solutions/solution_common.h"
 #include "platform/twips.h"
@@ -31,14 +32,14 @@ class Frm1T15 : public Ch1Solution {
     QStringList names, entries;
     for (int m = 0; m < 9; ++m) {
       names << element("Label1", 5 + m);
-      entries << plainNumber(in.a[m / 3 + 1][m % 3 + 1]) + (m % 4 == 0 ? QStringLiteral("-a") : QString());
+      const std::string entry = plain(in.a[m / 3 + 1][m % 3 + 1]);
+      entries << QString::fromStdString(m % 4 == 0 ? alg::combination({{entry, ""}, {"-1", "a"}}) : entry);
     }
     // The three values of a and the factors a - value.
     QString roots[3], factors[3];
     for (int i = 0; i < 3; ++i) {
       roots[i] = plainNumber(in.e[i + 1]);
-      factors[i] = plainNumber(-in.e[i + 1]);
-      if (-in.e[i + 1] > 0) factors[i] = QStringLiteral("+") + factors[i];
+      factors[i] = QString::fromStdString(alg::coefficient(-in.e[i + 1], false, false));
     }
     auto det = line(1800, 4380);
     det.formula(QStringLiteral("D = "));

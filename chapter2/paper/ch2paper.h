@@ -30,7 +30,7 @@ using ans::plain;
 
 struct Paper : ans::Captions, Problems1to8, Problems9to11, Problems12to15, Problems16to18 {
     // What a student who knows every key types, by box name (problem 16/17:
-    // one right figure; problem 18: the first accepted list and the line).
+    // one right figure; problem 18: the first key and the line).
     std::map<std::string, std::string> keyAnswers() const;
 };
 

@@ -95,18 +95,11 @@ Matrix3 matrixOf(const std::array<std::string, 9>& captions) {
     return m;
 }
 
-std::string coefficientText(long long c) {
-    if (c == 1) return "+";
-    if (c == -1) return "-";
-    return c > 0 ? "+" + plain(c) : plain(c);
-}
-
 std::string t14Relation(long long s, long long t) {
-    // A zero constant term is left out rather than shown as "0E".
-    return coefficientText(s) + "A" + (t == 0 ? "" : coefficientText(t) + "E") + " = O";
+    return alg::term(s, "A", false) + alg::term(t, "E", false) + " = O";
 }
 
-std::string t14Matrix(long long p1) { return "A" + coefficientText(p1) + "E"; }
+std::string t14Matrix(long long p1) { return "A" + alg::term(p1, "E", false); }
 
 std::string t14Params(long long p1, long long p2, long long p3) {
     return plain(p1) + "#" + plain(p2) + "#" + plain(p3);

@@ -74,11 +74,10 @@ Matrix3 minusE(Matrix3 b);
 // A 3x3 matrix read from nine captions (leading numbers, blanks ignored).
 Matrix3 matrixOf(const std::array<std::string, 9>& captions);
 
-// Problem 14's texts: the coefficient text of c ("+", "-", "+5", "-5"); the
-// rest of the identity after "A²" (a zero constant term left out:
-// "-4A = O"); the matrix A + p1E ("A-3E"); the parameter list "p1#p2#p3";
-// the inverse as typed ("(A+3E)/5", "-A-3E").
-std::string coefficientText(long long c);
+// Problem 14's texts: the rest of the identity after "A²", its terms as a
+// textbook writes them ("+A-5E = O", "-4A = O"); the matrix A + p1E
+// ("A-3E"); the parameter list "p1#p2#p3"; the inverse as typed
+// ("(A+3E)/5", "-A-3E").
 std::string t14Relation(long long s, long long t);
 std::string t14Matrix(long long p1);
 std::string t14Params(long long p1, long long p2, long long p3);

@@ -74,7 +74,7 @@ void setT18(Paper& p) {
 
 int ch2T18score(const Paper& p, const Answers& a, Score& s) {
     const std::string listBox = arrayName("TxtCh2T18", 0), lineBox = arrayName("TxtCh2T18", 1);
-    const t18::StepList list = t18::judgeSteps(ans::answer(a, listBox), p.StepOrder, t18::accepted());
+    const t18::StepList list = t18::judgeSteps(ans::answer(a, listBox), p.StepOrder);
     if (list == t18::StepList::Invalid) {
         // The line is then left unjudged.
         s.mark(listBox, false);
@@ -90,21 +90,20 @@ namespace t18 {
 
 int steps() { return proof::steps(proof::variant(2, 1).window); }
 
-const std::vector<std::vector<int>>& accepted() {
+const std::vector<std::vector<int>>& keys() {
     const proof::Variant& v = proof::variant(2, 1);
-    return proof::accepted(v.window, v.statement);
+    return proof::keys(v.window, v.statement);
 }
 
 std::string key() {
     proof::Statement s;
-    s.accepted = accepted();
+    s.keys = keys();
     return proof::keyList(s);
 }
 
 bool outOfRange(std::string_view item, int steps) { return !item.empty() && ans::stepNumber(item, steps) == 0; }
 
-StepList judgeSteps(std::string_view list, const std::array<int, 8>& order,
-                    const std::vector<std::vector<int>>& acceptedOrders) {
+StepList judgeSteps(std::string_view list, const std::array<int, 8>& order) {
     const std::string t = ans::boxText(list);
     if (t.empty()) return StepList::Wrong;
     const int count = t18::steps();
@@ -120,8 +119,8 @@ StepList judgeSteps(std::string_view list, const std::array<int, 8>& order,
         steps.push_back(order[*ans::wholeNumber(item)] + 1);
     }
     if (emptyItem) return StepList::Wrong;
-    return std::find(acceptedOrders.begin(), acceptedOrders.end(), steps) != acceptedOrders.end() ? StepList::Right
-                                                                                                   : StepList::Wrong;
+    const proof::Variant& v = proof::variant(2, 1);
+    return proof::proves(v.window, v.statement, steps) ? StepList::Right : StepList::Wrong;
 }
 
 namespace {
@@ -325,8 +324,8 @@ void keyAnswers16to18(const Paper& p, std::map<std::string, std::string>& out) {
     const Mat2 b = {f[1].x - f[0].x, f[1].y - f[0].y, f[3].x - f[0].x, f[3].y - f[0].y};
     for (int i = 0; i < 4; ++i) out[arrayName("TxtCh2T17", i)] = plain(b[i]);
     out[arrayName("TxtCh2T17", 4)] = plain(t16::imageArea(b, captionMatrix(p, "LabCh2T17")).value_or(0));
-    if (!t18::accepted().empty())
-        out[arrayName("TxtCh2T18", 0)] = ans::displayList(t18::accepted().front(), p.StepOrder, t18::steps());
+    if (!t18::keys().empty())
+        out[arrayName("TxtCh2T18", 0)] = ans::displayList(t18::keys().front(), p.StepOrder, t18::steps());
     out[arrayName("TxtCh2T18", 1)] = t18::expectedLine(captionMatrix(p, "LabCh2T18"));
 }
 

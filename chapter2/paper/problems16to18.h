@@ -4,7 +4,7 @@
 // Problems 16 and 17 have no key to copy: the student builds a parallelogram
 // and the scorer judges that figure, the edge matrix B typed for it and the
 // area of its image under the drawn P. Problem 18 is a proof answered as an
-// ordered list of step numbers (the accepted orders are the proof window's
+// ordered list of step numbers (judged by the premises of the proof window's
 // content, proof/content) and the line onto which a drawn singular A maps
 // the plane. The rules below take plain texts and numbers, so a window or
 // another test can call them with its own boxes and labels.
@@ -93,9 +93,9 @@ namespace t18 {
 // The number of steps of the proof, as its window's content has them.
 int steps();
 
-// The accepted orders of the proof's steps (numbers 1..7), from the proof
+// The keys of the proof (orders of step numbers 1..7), from the proof
 // window's content, and the same as the key label's text "1,2,...#...".
-const std::vector<std::vector<int>>& accepted();
+const std::vector<std::vector<int>>& keys();
 std::string key();
 
 // A typed item of the step list that is no step number 1..steps; an empty
@@ -105,9 +105,8 @@ bool outOfRange(std::string_view item, int steps);
 enum class StepList { Invalid, Wrong, Right };
 // Invalid: an item is out of range, which costs the whole problem. Right:
 // the display numbers, mapped through the order (step = order[p] + 1), give
-// one accepted order exactly.
-StepList judgeSteps(std::string_view list, const std::array<int, 8>& order,
-                    const std::vector<std::vector<int>>& acceptedOrders);
+// steps that prove the statement by the premises of the window's content.
+StepList judgeSteps(std::string_view list, const std::array<int, 8>& order);
 
 // The line of the image as the problem writes it: "x=0", "y=0", "y=x",
 // "y=-x", or "y=" k "x" with the slope k rounded to three decimals

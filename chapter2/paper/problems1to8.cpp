@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "algebra/terms.h"
 #include "chapter2/paper/ch2paper.h"
 #include "platform/core/rng.h"
 
@@ -102,7 +103,7 @@ std::string t7FactorText(long long k) {
 std::string t7SuperscriptText(bool inverse) { return inverse ? "-1" : "*"; }
 
 std::string t8CombinationText(int a, int b, bool minus) {
-    return plain(a) + (minus ? "A - " : "A + ") + plain(b) + "B";
+    return alg::combination({{plain(a), "A"}, {plain(minus ? -b : b), "B"}}, {.spaced = true});
 }
 
 // ---------------------------------------------------------------- generators

@@ -78,18 +78,9 @@ int scoreT9(const Paper& p, const Answers& a, Score& s) {
 
 // ------------------------------------------------------------ problem 10
 
-std::string t10Term(int c, int column) {
-    const std::string letter(1, static_cast<char>('a' + column));
-    if (c == 0) return "   ";
-    if (c == 1) return column == 0 ? letter : "+" + letter;
-    if (c == -1) return "-" + letter;
-    return (c > 0 && column > 0 ? "+" : "") + plain(c) + letter;
-}
-
 std::string t10Equation(char variable, const std::array<int, 3>& row) {
-    std::string text = std::string(1, variable) + " = ";
-    for (int j = 0; j < 3; ++j) text += t10Term(row[j], j);
-    return text;
+    return std::string(1, variable) + " = " +
+           alg::combination({{plain(row[0]), "a"}, {plain(row[1]), "b"}, {plain(row[2]), "c"}});
 }
 
 int t10Points(int wrong) { return ans::pointsByWrong(wrong, {5, 4, 3, 2, 1}); }

@@ -53,12 +53,8 @@ std::array<std::string, 4> t9Key(const std::array<long long, 8>& ab);
 bool t9BoxRight(std::string_view typed, const std::string& key);
 
 // ------------------------------------------------------------ problem 10
-// The term of coefficient c for the letter of column 0..2 ("a", "b", "c"):
-// "   " for 0, the bare letter for 1 in the first column, "+b" or "-b" for ±1
-// further right, else the number and the letter, "+" in front of a positive
-// one after the first column.
-std::string t10Term(int c, int column);
-// "x = " and the three terms of a row.
+// "x = " and the row's combination of a, b, c as a textbook writes it:
+// "x = 2a-b+3c", "x = b-2c".
 std::string t10Equation(char variable, const std::array<int, 3>& row);
 
 // ------------------------------------------------------------ problem 11

@@ -2,6 +2,7 @@
 // from the drawn numbers.
 #include <algorithm>
 
+#include "algebra/terms.h"
 #include "chapter2/paper/ch2paper.h"
 #include "chapter2/solutions/ch2solution.h"
 #include "platform/formula/matrix_box.h"
@@ -68,7 +69,7 @@ class Frm2T11 : public Ch2Solution {
     const T11Key key = t11Key(in.a, in.k1, in.k2);
     const Steps between = steps(in.a);
     const QString k1Shown = plainNumber(in.k1);
-    const QString k2Shown = (in.k2 > 0 ? QStringLiteral(" + ") : QString()) + plainNumber(in.k2);
+    const QString k2Shown = chapters::qText(alg::coefficient(in.k2, false, true, {.spaced = true}));
     sum(shown, k1Shown, k2Shown, in.k2);
     sumWorkedOut(between, key, k1Shown, k2Shown);
     determinant(shown);

@@ -1,6 +1,7 @@
 // Frm2T14: from A² + sA + tE = O, factored as (A + p1E)(A + p2E) = p3E, the
 // matrix A + p1E is invertible with inverse (A + p2E)/p3. Also bank
 // problem 33, where p2 may be 1 or -1.
+#include "algebra/terms.h"
 #include "chapter2/paper/ch2paper.h"
 #include "chapter2/solutions/solutions12to15.h"
 #include "chapters/names.h"
@@ -15,13 +16,13 @@ using chapters::label2;
 using chapters::qText;
 using shell::plainNumber;
 
-// What follows "A" in the factor text of A + pE: " + E", " - E", " + 3E", "-3E".
-QString ending(long long p) {
-  if (p == 1) return QStringLiteral(" + E");
-  if (p == -1) return QStringLiteral(" - E");
-  return p >= 2 ? QStringLiteral(" + ") + plainNumber(p) + QStringLiteral("E") : plainNumber(p) + QStringLiteral("E");
+constexpr alg::TermStyle kSpaced{.spaced = true};
+
+// The combination aA + bE: "A + E", "A - 3E", "-A + 3E".
+QString combination(long long a, long long b) {
+  return qText(alg::combination({{std::to_string(a), "A"}, {std::to_string(b), "E"}}, kSpaced));
 }
-QString factor(long long p) { return QStringLiteral("A") + ending(p); }
+QString factor(long long p) { return combination(1, p); }
 
 class Frm2T14 : public Ch2Solution {
  public:
@@ -31,7 +32,7 @@ class Frm2T14 : public Ch2Solution {
     SolutionFrame::Form_Load();
     const T14Input& t = input<T14Input>();
     const QString x1 = factor(t.p1), x2 = factor(t.p2);
-    const QString z = t.p3 == 1 ? QStringLiteral("E") : t.p3 == -1 ? QStringLiteral("-E") : plainNumber(t.p3) + QStringLiteral("E");
+    const QString z = combination(0, t.p3);
     const QString p3 = plainNumber(t.p3);
     const QString pair = QStringLiteral("(") + x1 + QStringLiteral(")(") + x2 + QStringLiteral(")");
 
@@ -51,13 +52,14 @@ class Frm2T14 : public Ch2Solution {
 
     auto l2 = line(kLeft, 1440);
     l2.text(label1(5), QStringLiteral("等式两边取行列式，得"));
-    vb::Label* six = l2.text(label1(6), QStringLiteral("|") + pair + QStringLiteral("|=|") + z +
-                                            QStringLiteral("|=(") + (t.p3 > 0 ? QStringLiteral(" ") : QString()) +
-                                            p3 + QStringLiteral(")"));
+    // |p3 E| = p3^n, a negative p3 in brackets; |E| = 1.
+    vb::Label* six = l2.text(label1(6), QStringLiteral("|") + pair + QStringLiteral("|=|") + z + QStringLiteral("|=") +
+                                            (t.p3 < 0 ? QStringLiteral("(") + p3 + QStringLiteral(")") : p3));
     vb::Label* n = l2.script(label2(1), QStringLiteral("n"), -60);
     twips::setLeft(n, twips::left(six) + twips::width(six) + 20);
-    vb::Label* seven = text(label1(7), QStringLiteral("≠ 0"), twips::left(n) + twips::width(n) + 40, 1440);
-    (void)seven;
+    n->setVisible(t.p3 != 1);
+    const QWidget* last = t.p3 != 1 ? static_cast<QWidget*>(n) : six;
+    text(label1(7), QStringLiteral("≠ 0"), twips::left(last) + twips::width(last) + 40, 1440);
 
     auto l3 = line(kLeft, 1980);
     l3.text(label1(8), QStringLiteral("而"));
@@ -90,7 +92,7 @@ class Frm2T14 : public Ch2Solution {
     l6.text(label1(27), QStringLiteral("(") + x1 + QStringLiteral(")"));
     l6.script(label2(2), QStringLiteral("－1"), -60);
     l6.text(label1(28), QStringLiteral("="));
-    const QString numerator = t.p3 < 0 ? QStringLiteral("-A") + ending(-t.p2) : x2;
+    const QString numerator = t.p3 < 0 ? combination(-1, -t.p2) : x2;
     if (t.p3 == 1 || t.p3 == -1) {
       l6.gap(60);
       l6.text(label1(30), numerator);

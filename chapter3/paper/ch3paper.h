@@ -31,7 +31,7 @@ using ans::plain;
 
 struct Paper : ans::Captions, Problems1to8, Problems9to13, Problems14to15, Problems16to17, Problem18 {
     // What a student who knows every key types, by box name (problem 18: the
-    // first accepted list of the drawn variant, in display numbers).
+    // first key of the drawn variant, in display numbers).
     std::map<std::string, std::string> keyAnswers() const;
 };
 

@@ -31,30 +31,28 @@ const char* keyLabel(int variant) {
     return kLabels[std::clamp(variant, 1, 3) - 1];
 }
 
-const std::vector<std::vector<int>>& accepted(int variant) {
+const std::vector<std::vector<int>>& keys(int variant) {
     const proof::Variant& v = info(variant);
-    return proof::accepted(v.window, v.statement);
+    return proof::keys(v.window, v.statement);
 }
 
 std::string keyCaption(int variant, int type) {
     proof::Statement s;
-    s.accepted = accepted(variant);
+    s.keys = keys(variant);
     const std::string list = "#" + proof::keyList(s) + "#";
     return variant == 3 && type > 0 ? std::to_string(type) + list : list;
 }
 
-StepList judgeSteps(std::string_view list, const Order& order, int steps,
-                    const std::vector<std::vector<int>>& acceptedOrders) {
+StepList judgeSteps(std::string_view list, const Order& order, int variant) {
     std::string t = ans::boxText(list);
     if (t.empty()) return StepList::Wrong;
     if (t.back() == ',') t.pop_back();  // a final comma adds no item
     // Too many items make the list wrong, not invalid.
     if (static_cast<std::size_t>(std::count(t.begin(), t.end(), ',')) >= kMaxItems) return StepList::Wrong;
-    const auto mapped = ans::stepsShown(t, order, steps, kMaxItems);
+    const auto mapped = ans::stepsShown(t, order, steps(variant), kMaxItems);
     if (!mapped) return StepList::Invalid;
-    return std::find(acceptedOrders.begin(), acceptedOrders.end(), *mapped) != acceptedOrders.end()
-               ? StepList::Right
-               : StepList::Wrong;
+    const proof::Variant& v = info(variant);
+    return proof::proves(v.window, v.statement, *mapped) ? StepList::Right : StepList::Wrong;
 }
 
 const char* targetText(int type) { return type == kUnitSquare ? "边长为 1 的正方形" : "矩形"; }
@@ -97,7 +95,7 @@ MatrixTexts keyMatrix(Vec u, Vec v, int type) {
 
 Verdict3 judge3(std::string_view list, const MatrixTexts& a, const Order& order, Vec u, Vec v, int type) {
     Verdict3 out;
-    out.list = judgeSteps(list, order, steps(3), accepted(3));
+    out.list = judgeSteps(list, order, 3);
     if (out.list != StepList::Invalid) out.matrix = matrixRight(a, u, v, type);
     return out;
 }
@@ -176,8 +174,7 @@ int ch3T18score(const Paper& p, const ans::Answers& a, ans::Score& s) {
     if (variant < 1 || variant > 3) return 0;
     const std::string box = t18::listBox(variant);
     if (variant != 3) {
-        const bool right = t18::judgeSteps(ans::answer(a, box), p.StepOrder, t18::steps(variant),
-                                           t18::accepted(variant)) == t18::StepList::Right;
+        const bool right = t18::judgeSteps(ans::answer(a, box), p.StepOrder, variant) == t18::StepList::Right;
         s.mark(box, right);
         return right ? 5 : 0;
     }
@@ -197,9 +194,9 @@ int ch3T18score(const Paper& p, const ans::Answers& a, ans::Score& s) {
 
 void keyAnswers18(const Paper& p, std::map<std::string, std::string>& out) {
     const int variant = p.T18Variant;
-    if (variant < 1 || variant > 3 || t18::accepted(variant).empty()) return;
+    if (variant < 1 || variant > 3 || t18::keys(variant).empty()) return;
     out[t18::listBox(variant)] =
-        ans::displayList(t18::accepted(variant).front(), p.StepOrder, t18::steps(variant));
+        ans::displayList(t18::keys(variant).front(), p.StepOrder, t18::steps(variant));
     if (variant != 3) return;
     const t18::MatrixTexts m = t18::keyMatrix(p.T18U, p.T18V, p.T18Type);
     for (int i = 0; i < 4; ++i) out[ans::arrayName("TxtCh3T18_3", i + 1)] = m[i];

@@ -4,9 +4,9 @@
 // asks for the matrix of a linear map that turns the drawn parallelogram into
 // a rectangle or into the square of side 1.
 //
-// The accepted step orders are the proof windows' content (proof/content):
-// the key labels show them and the scorer reads them, so the steps a student
-// sees and the key cannot drift apart. The rules in t18 take plain texts and
+// The keys and what each step uses are the proof windows' content
+// (proof/content): the key labels show the keys and the scorer judges by the
+// premises, so the steps a student sees and the verdict cannot drift apart. The rules in t18 take plain texts and
 // numbers, so another test can call them with its own boxes and labels.
 #include <array>
 #include <map>
@@ -38,8 +38,8 @@ const char* listBox(int variant);
 const char* frame(int variant);
 const char* keyLabel(int variant);
 
-// The accepted orders of step numbers, from the proof window's content.
-const std::vector<std::vector<int>>& accepted(int variant);
+// The keys (orders of step numbers), from the proof window's content.
+const std::vector<std::vector<int>>& keys(int variant);
 // The key label's text: "#1,2,...,7#1,2,8,...#"; variant 3 puts the target's
 // type digit in front when one is given.
 std::string keyCaption(int variant, int type = 0);
@@ -47,11 +47,10 @@ std::string keyCaption(int variant, int type = 0);
 enum class StepList { Invalid, Wrong, Right };
 // Invalid: an item is no step number 1..steps (an empty item, a letter, a
 // fraction, a number beyond any range). Right: the display numbers mapped
-// through the order (step = order[p] + 1) give one accepted order exactly.
-// A final comma adds no item; an empty list or one of more than kMaxItems
-// items is wrong.
-StepList judgeSteps(std::string_view list, const Order& order, int steps,
-                    const std::vector<std::vector<int>>& acceptedOrders);
+// through the order (step = order[p] + 1) prove the variant's statement by
+// the premises of its window's content. A final comma adds no item; an empty
+// list or one of more than kMaxItems items is wrong.
+StepList judgeSteps(std::string_view list, const Order& order, int variant);
 
 // ------------------------------------------------------------ variant 3
 

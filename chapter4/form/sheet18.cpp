@@ -2,9 +2,11 @@
 // own. The paper draws one; only its frame is shown, right under the heading.
 // The step list may be picked in the proof window or typed; typing is
 // watched (a stray character, a step number out of range) but never changed.
-#include "platform/form.h"
 #include "chapter4/form/form40.h"
 #include "chapters/names.h"
+#include "platform/form.h"
+#include "platform/formula/formula_view.h"
+#include "proof/model/terms.h"
 #include "proof/window/proofhost.h"
 
 namespace ch4 {
@@ -62,6 +64,38 @@ void keys(shell::Sheet& s, int variant) {
     if (label.rfind("ch4T18_" + std::to_string(variant), 0) == 0) s.hidden(qText(label));
 }
 
+QString written(const std::vector<proof::Term>& terms) { return qText(proof::combination(terms)); }
+
+// The relations of variant 1 and the first line of variant 5, their numbers
+// written by the term writer ("\\beta_1 = 3\\alpha_1 - \\alpha_3"): the
+// paper's labels keep the numbers (the proof windows read them) and are not
+// shown. Before a paper of the variant, the design's: the identity
+// relations, a = 1 and b = 2.
+QString relation(const Paper* p, int r) {
+  const bool drawn = p && p->T18Variant == 1;
+  std::vector<proof::Term> terms;
+  for (int c = 0; c < 3; ++c)
+    terms.push_back({drawn ? p->T18Matrix[3 * r + c] : r == c, "\\alpha_" + std::to_string(c + 1)});
+  return QStringLiteral("\\beta_%1 = ").arg(r + 1) + written(terms);
+}
+QString rankStatement(const Paper* p) {
+  const bool drawn = p && p->T18Variant == 5;
+  const long long a = drawn ? p->T18A : 1, b = drawn ? p->T18B : 2;
+  // (aE - A)(bE + A) = O written out: A^2 + (b - a)A - abE = O.
+  return QStringLiteral("18. 设 n 阶矩阵 A 满足 ") +
+         written({{1, "A^2"}, {b - a, "A"}, {-a * b, "E"}}) + QStringLiteral(" = O，试证：R(") +
+         written({{a, "E"}, {-1, "A"}}) + QStringLiteral(") + R(") + written({{b, "E"}, {1, "A"}}) +
+         QStringLiteral(") = n。");
+}
+
+// A statement a paper writes: typed as drawn, so no stored look of it.
+void drawnFormula(shell::Sheet& s, const QString& name, const QString& markup) {
+  auto* f = new fx::FormulaView(markup, s.parent());
+  f->setObjectName(name);
+  f->setFont(s.textFont());
+  s.put(f);
+}
+
 // Variant 1: the relation matrix in the statement, one relation a line.
 void variant1(shell::Sheet& s) {
   s.formula(QStringLiteral("18. 设向量组 \\beta_1, \\beta_2, \\beta_3 由向量组 \\alpha_1, \\alpha_2, \\alpha_3 "
@@ -69,12 +103,9 @@ void variant1(shell::Sheet& s) {
             QStringLiteral("OLECh4T18_1"));
   for (int r = 0; r < 3; ++r) {
     s.line();
-    s.formula(QStringLiteral("\\beta_%1 =").arg(r + 1));
-    for (int c = 0; c < 3; ++c) {
-      s.param(element("Lab4T18_1", 3 * r + c));
-      s.formula(QStringLiteral("\\alpha_%1").arg(c + 1), QString(), kTight);
-    }
+    drawnFormula(s, element("OLECh4T18_1", r + 1), relation(nullptr, r));
   }
+  for (int i = 0; i < 9; ++i) s.hidden(element("Lab4T18_1", i));
   s.line();
   s.formula(QStringLiteral("试证：向量组 \\alpha_1, \\alpha_2, \\alpha_3 与向量组 \\beta_1, \\beta_2, \\beta_3 "
                            "有相同的线性相关性。"));
@@ -112,17 +143,10 @@ void variant4(shell::Sheet& s) {
   keys(s, 4);
 }
 
-// Variant 5: A^2 (b - a)A (-ab)E = O and the ranks of aE - A and bE + A.
+// Variant 5: A^2 + (b - a)A - abE = O and the ranks of aE - A and bE + A.
 void variant5(shell::Sheet& s) {
-  s.formula(QStringLiteral("18. 设 n 阶矩阵 A 满足 A^2"), QStringLiteral("OLECh4T18_5"));
-  s.param(element("Labch4T18_5", 0));
-  s.formula(QStringLiteral("A"), QString(), kTight);
-  s.param(element("Labch4T18_5", 1));
-  s.formula(QStringLiteral("E = O，试证：R("), QString(), kTight);
-  s.param(element("Labch4T18_5", 2), shell::Sheet::Align::Baseline, kTight);
-  s.formula(QStringLiteral("E - A) + R("), QString(), kTight);
-  s.param(element("Labch4T18_5", 3), shell::Sheet::Align::Baseline, kTight);
-  s.formula(QStringLiteral("E + A) = n。"), QString(), kTight);
+  drawnFormula(s, QStringLiteral("OLECh4T18_5"), rankStatement(nullptr));
+  for (int i = 0; i < 4; ++i) s.hidden(element("Labch4T18_5", i));
   answerLines(s, 5);
   keys(s, 5);
 }
@@ -135,11 +159,20 @@ void Form40::buildProblem18() {
   shell::Sheet& s = sheet();
   s.heading(QStringLiteral("Label4"), QStringLiteral("五、证明题（5分）"), kSectionGap);
   // A paper shows one of them: the others are built only if one shows.
-  s.later(frameName(1), kAfterHeading, variant1);
+  // Variants 1 and 5 write the numbers of the paper that draws them; hidden,
+  // a variant keeps what it last showed.
+  s.later(frameName(1), kAfterHeading, variant1, [this] {
+    if (paper_->T18Variant != 1) return;
+    for (int r = 0; r < 3; ++r)
+      sheet().find<fx::FormulaView>(element("OLECh4T18_1", r + 1))->setMarkup(relation(paper_.get(), r));
+  });
   s.later(frameName(2), kAfterHeading, [](shell::Sheet& s) { plainVariant(s, 2); });
   s.later(frameName(3), kAfterHeading, [](shell::Sheet& s) { plainVariant(s, 3); });
   s.later(frameName(4), kAfterHeading, variant4);
-  s.later(frameName(5), kAfterHeading, variant5);
+  s.later(frameName(5), kAfterHeading, variant5, [this] {
+    if (paper_->T18Variant == 5)
+      sheet().find<fx::FormulaView>(QStringLiteral("OLECh4T18_5"))->setMarkup(rankStatement(paper_.get()));
+  });
   s.later(frameName(6), kAfterHeading, [](shell::Sheet& s) { plainVariant(s, 6); });
   s.later(frameName(7), kAfterHeading, [](shell::Sheet& s) { plainVariant(s, 7); });
 }

@@ -31,7 +31,7 @@ using ans::plain;
 
 struct Paper : ans::Captions, Problems1to7, Problems8to11, Problems12to14, Problems15to17, Problem18 {
     // What a student who knows every key types, by box name (problem 18: the
-    // first accepted list of the shown variant, in display numbers).
+    // first key of the shown variant, in display numbers).
     std::map<std::string, std::string> keyAnswers() const;
 };
 

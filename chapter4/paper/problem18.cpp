@@ -16,6 +16,8 @@ namespace t18 {
 namespace {
 
 const proof::Variant& info(int variant) { return proof::variant(4, variant); }
+// Variant 4 has a statement per case.
+int statementOf(int variant, int kase) { return info(variant).statement + (variant == 4 ? kase - 1 : 0); }
 
 }  // namespace
 
@@ -24,9 +26,8 @@ const char* window(int variant) { return info(variant).window; }
 const char* listBox(int variant) { return info(variant).answerBox; }
 std::string frame(int variant) { return info(variant).frame; }
 
-const std::vector<std::vector<int>>& accepted(int variant, int kase) {
-    const proof::Variant& v = info(variant);
-    return proof::accepted(v.window, v.statement + (variant == 4 ? kase - 1 : 0));
+const std::vector<std::vector<int>>& keys(int variant, int kase) {
+    return proof::keys(info(variant).window, statementOf(variant, kase));
 }
 
 std::vector<std::string> keyLabels() {
@@ -41,15 +42,14 @@ std::string keyCaption(std::string_view keyLabel) {
     const std::size_t open = name.find('(');
     const int kase = variant == 4 && open != std::string::npos && open + 1 < name.size() ? name[open + 1] - '0' + 1 : 1;
     proof::Statement s;
-    s.accepted = accepted(variant, kase);
+    s.keys = keys(variant, kase);
     const std::string list = proof::keyList(s);
     return variant == 2 ? list : "#" + list + "#";
 }
 
 bool listRight(std::string_view list, const Order& order, int variant, int kase) {
     const auto mapped = ans::stepsShown(list, order, steps(variant), kMaxItems);
-    const auto& orders = accepted(variant, kase);
-    return mapped && std::find(orders.begin(), orders.end(), *mapped) != orders.end();
+    return mapped && proof::proves(info(variant).window, statementOf(variant, kase), *mapped);
 }
 
 }  // namespace t18
@@ -132,7 +132,7 @@ int T18score(const Paper& p, const ans::Answers& a, ans::Score& s) {
 void keyAnswers18(const Paper& p, std::map<std::string, std::string>& out) {
     const int variant = p.T18Variant;
     if (variant < 1 || variant > 7) return;
-    const auto& orders = t18::accepted(variant, variant == 4 ? p.T18Case : 1);
+    const auto& orders = t18::keys(variant, variant == 4 ? p.T18Case : 1);
     if (orders.empty()) return;
     out[t18::listBox(variant)] = ans::displayList(orders.front(), p.StepOrder, t18::steps(variant));
 }

@@ -1,10 +1,11 @@
 #pragma once
 // Chapter-4 problem 18: a proof in one of seven variants, answered as the
-// display numbers of the proof window's steps in proof order. The accepted
-// step orders are the proof windows' content (proof/content): the key labels
-// show them and the scorer reads them, so the steps a student sees and the
-// key cannot drift apart. The rules in t18 take plain values and texts, so
-// another test can call them with its own boxes and labels.
+// display numbers of the proof window's steps in proof order. The keys and
+// what each step uses are the proof windows' content (proof/content): the key
+// labels show the keys and the scorer judges by the premises, so the steps a
+// student sees and the verdict cannot drift apart. The rules in t18 take
+// plain values and texts, so another test can call them with its own boxes
+// and labels.
 #include <array>
 #include <map>
 #include <string>
@@ -34,19 +35,20 @@ const char* window(int variant);
 const char* listBox(int variant);
 std::string frame(int variant);
 
-// The accepted orders of step numbers of a variant; variant 4 by its case
-// (the subtracted index 1..3).
-const std::vector<std::vector<int>>& accepted(int variant, int kase = 1);
+// The keys (orders of step numbers) of a variant; variant 4 by its case (the
+// subtracted index 1..3).
+const std::vector<std::vector<int>>& keys(int variant, int kase = 1);
 // The key labels: ch4T18_1JD .. ch4T18_7JD, and ch4T18_4JD(0..2) for the
 // three cases of variant 4.
 std::vector<std::string> keyLabels();
-// A key label's text: the accepted orders joined by "#", with "#" at both
-// ends but for variant 2's.
+// A key label's text: the keys joined by "#", with "#" at both ends but for
+// variant 2's.
 std::string keyCaption(std::string_view keyLabel);
 
-// The display numbers, mapped through the order (step = order[p] + 1), give
-// one accepted order exactly. Anything else is wrong: an empty list or item,
-// a final comma, a fraction, a number out of range, more than kMaxItems items.
+// The display numbers, mapped through the order (step = order[p] + 1), prove
+// the variant's statement by the premises of its window's content. Anything
+// else is wrong: an empty list or item, a final comma, a fraction, a number
+// out of range, more than kMaxItems items.
 bool listRight(std::string_view list, const Order& order, int variant, int kase = 1);
 
 }  // namespace t18

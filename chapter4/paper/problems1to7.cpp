@@ -6,6 +6,7 @@
 #include "chapter4/paper/ch4paper.h"
 #include "algebra/matrix.h"
 #include "algebra/polynomial.h"
+#include "algebra/terms.h"
 #include "platform/core/rng.h"
 
 namespace ch4 {
@@ -114,7 +115,7 @@ std::array<std::string, 3> t6Key(const std::array<long long, 9>& v, const std::a
 
 std::array<std::string, 3> t6CoefficientTexts(const std::array<long long, 3>& c) {
     std::array<std::string, 3> t;
-    for (int i = 0; i < 3; ++i) t[i] = (i > 0 && c[i] > 0 ? "+" : "") + plain(c[i]);
+    for (int i = 0; i < 3; ++i) t[i] = alg::coefficient(c[i], i == 0, true);
     return t;
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "algebra/algebra.h"
+#include "answers/answer.h"
 #include "chapter4/solutions/ch4solution.h"
 #include "platform/formula/formula_view.h"
 #include "algebra/matrix.h"
@@ -27,6 +28,7 @@ using shell::plainNumber;
 constexpr double kLeft = 480;
 constexpr double kRow = 420;
 constexpr double kGap = 40;
+constexpr alg::TermStyle kSpaced{.spaced = true};
 
 // The controls of one expression row: the lead alpha with its subscript and
 // "＝", then four terms, each a coefficient, an alpha and a subscript.
@@ -47,17 +49,6 @@ constexpr RowNames kRows[4] = {
     {19, 64, "LabT21202", 29, {65, 66, 67, 68}, {20, 21, 22, 23}, {69, 70, 71, 72}},
 };
 
-// The sign of a term: a term after the first carries " + " or " - "; the
-// first of row 1 stays as reduced, the first of a later row turns a minus
-// into " - ".
-QString signedCoefficient(const QString& c, int row, int term) {
-  const bool negative = alg::val(c.toStdString()).num < 0;
-  if (term == 0) {
-    if (row == 0 || !negative) return c;
-    return QStringLiteral(" - ") + c.mid(1);
-  }
-  return negative ? QStringLiteral(" - ") + c.mid(1) : QStringLiteral(" + ") + c;
-}
 
 // A subscript under the right edge of its alpha, its middle on the alpha's
 // baseline.
@@ -175,10 +166,19 @@ class Frm4T11 : public Ch4Solution {
     leadSub->setVisible(rowShown);
     eq->setVisible(rowShown);
     double cursor = std::max(2400.0, twips::left(eq) + twips::width(eq) + kGap);
+    // The terms as a textbook writes them: a zero term is not shown (the
+    // next one takes its place), a coefficient 1 is its sign alone; a zero
+    // column of A is the zero vector, 0.
+    bool written = false;
     for (int t = 0; t < 4; ++t) {
-      const bool termShown = rowShown && t < r;
-      const QString c = termShown ? qText(key.rref[5 * t + column - 1]).trimmed() : QString();
-      vb::Label* coef = text(label1(n.coef[t]), signedCoefficient(c, k, t), cursor, top);
+      const bool inRow = rowShown && t < r;
+      const std::string c = inRow ? ans::trim(key.rref[5 * t + column - 1]) : std::string();
+      const bool termShown = inRow && !alg::zeroCoefficient(c);
+      const bool zeroVector = inRow && !termShown && !written && t == r - 1;
+      const QString caption = termShown ? qText(alg::coefficient(c, !written, true, kSpaced))
+                              : zeroVector ? QStringLiteral("0")
+                                           : QString();
+      vb::Label* coef = text(label1(n.coef[t]), caption, cursor, top);
       fx::FormulaView* alpha = formula(QStringLiteral("\\alpha"), 0, top);
       alpha->setObjectName(element("OLE19", n.alpha[t]));
       onBaseline(alpha, coef, top);
@@ -188,8 +188,9 @@ class Frm4T11 : public Ch4Solution {
       // the alpha's right edge, the next coefficient follows it.
       twips::setLeft(alpha, twips::left(coef) + twips::width(coef) + kGap);
       tuck(sub, alpha);
-      cursor = twips::left(sub) + twips::width(sub) + kGap;
-      coef->setVisible(termShown);
+      if (termShown) cursor = twips::left(sub) + twips::width(sub) + kGap;
+      written = written || termShown;
+      coef->setVisible(termShown || zeroVector);
       alpha->setVisible(termShown);
       sub->setVisible(termShown);
     }

@@ -1,9 +1,10 @@
 // 五、证明题: problem 18 of Form50 in five variants, each in a frame of its
 // own. The paper draws one; only its frame is shown, right under the heading.
 // The step list is picked in the proof window or typed into the plain box.
-#include "platform/form.h"
 #include "chapter5/form/form50.h"
+#include "platform/form.h"
 #include "chapters/names.h"
+#include "proof/model/terms.h"
 #include "proof/window/proofhost.h"
 #include "platform/formula/formula_view.h"
 
@@ -16,8 +17,6 @@ using chapters::qText;
 
 constexpr double kListBox = 6330;
 constexpr double kProofButton = 1815;
-// A coefficient and the letter it multiplies, in pixels.
-constexpr int kTight = -3;
 
 QString frameName(int variant) { return qText(t18::frame(variant)); }
 
@@ -30,8 +29,25 @@ const char* const kSimilar[3] = {
 };
 const char* const kAdjugate = "18．设 A 为 n 阶正交矩阵，证明 A 的伴随矩阵 A^* 也是正交矩阵。";
 
-QString symmetricStatement(const QString& k2, const QString& kk, const QString& k) {
-  return QStringLiteral("18．设 n 阶矩阵 A 满足 A^T = A，A^2 %1A %2E = O，证明 A %3E 是正交矩阵。").arg(k2, kk, k);
+// The drawn numbers written by the term writer; the labels the proof
+// windows read keep them, unshown.
+QString written(const std::vector<proof::Term>& terms) { return qText(proof::combination(terms)); }
+
+// A^T = A, A^2 + 2rA + (r^2 - 1)E = O: A + rE is orthogonal.
+QString symmetricStatement(long long r) {
+  return QStringLiteral("18．设 n 阶矩阵 A 满足 A^T = A，") +
+         written({{1, "A^2"}, {2 * r, "A"}, {r * r - 1, "E"}}) + QStringLiteral(" = O，证明 ") +
+         written({{1, "A"}, {r, "E"}}) + QStringLiteral(" 是正交矩阵。");
+}
+
+// A^2 + pA + qE = (A - aE)(A - bE) = O, a != b: A is diagonalisable. Before
+// a paper of the variant, the design's a = 2, b = 3.
+QString diagonalStatement(const Paper* p) {
+  const bool drawn = p && p->T18Variant == 4;
+  const long long a = drawn ? p->T18A : 2, b = drawn ? p->T18B : 3;
+  return QStringLiteral("18．设 n 阶矩阵 A 满足 ") +
+         written({{1, "A^2"}, {-(a + b), "A"}, {a * b, "E"}}) +
+         QStringLiteral(" = O，证明A必能相似于对角矩阵。");
 }
 
 // How a list is given, then the box and the proof button; the key labels.
@@ -93,15 +109,13 @@ void variant3(shell::Sheet& s) {
   answerLines(s, 3);
 }
 
-// Variant 4: A^2 + pA + qE = O with its roots hidden.
+// Variant 4: A^2 + pA + qE = O, typed as drawn (no stored look).
 void variant4(shell::Sheet& s) {
-  s.formula(QStringLiteral("18．设 n 阶矩阵 A 满足 A^2"), QStringLiteral("OLECh5T18_4"));
-  s.param(element("Lab5T18_4", 0));
-  s.formula(QStringLiteral("A"), QString(), kTight);
-  s.param(element("Lab5T18_4", 1));
-  s.formula(QStringLiteral("E = O，证明A必能相似于对角矩阵。"), QString(), kTight);
-  s.hidden(element("Lab5T18_4", 2));
-  s.hidden(element("Lab5T18_4", 3));
+  auto* f = new fx::FormulaView(diagonalStatement(nullptr), s.parent());
+  f->setObjectName(QStringLiteral("OLECh5T18_4"));
+  f->setFont(s.textFont());
+  s.put(f);
+  for (int i = 0; i < 4; ++i) s.hidden(element("Lab5T18_4", i));
   answerLines(s, 4);
 }
 
@@ -109,8 +123,7 @@ void variant4(shell::Sheet& s) {
 // when drawn; the second, without numbers, takes its place. The design shows
 // the first.
 void variant5(shell::Sheet& s) {
-  s.formula(symmetricStatement(QStringLiteral("+18"), QStringLiteral("+80"), QStringLiteral("+9")),
-            element("OLECh5T18_5", 0));
+  s.formula(symmetricStatement(9), element("OLECh5T18_5", 0));
   auto* adjugate = new fx::FormulaView(s.parent());
   adjugate->setObjectName(element("OLECh5T18_5", 1));
   adjugate->setFont(s.textFont());
@@ -136,7 +149,10 @@ void Form50::buildProblem18() {
   s.later(frameName(3), kAfterHeading, variant3, [this] {
     for (int k = 0; k < 3; ++k) sheet().find(element("OLECh5T18_3", k))->setVisible(k == t18Statement3_);
   });
-  s.later(frameName(4), kAfterHeading, variant4);
+  s.later(frameName(4), kAfterHeading, variant4, [this] {
+    if (paper_->T18Variant == 4)
+      sheet().find<fx::FormulaView>(QStringLiteral("OLECh5T18_4"))->setMarkup(diagonalStatement(paper_.get()));
+  });
   s.later(frameName(5), kAfterHeading, variant5, [this] {
     auto* symmetric = sheet().find<fx::FormulaView>(element("OLECh5T18_5", 0));
     if (!t18Markup5_.isEmpty()) symmetric->setMarkup(t18Markup5_);
@@ -161,10 +177,8 @@ void Form50::drawProblem18() {
   sheet().reorder(order);
   if (variant == 3) t18Statement3_ = paper_->T18Statement;
   if (variant == 5) {
-    const Paper& p = *paper_;
-    const auto caption = [&p](int i) { return qText(p.caption(ans::arrayName("Lab5T18_5", i))); };
-    t18Markup5_ = symmetricStatement(caption(0), caption(1), caption(2));
-    t18Statement5_ = p.T18Statement;
+    t18Markup5_ = symmetricStatement(paper_->T18R);
+    t18Statement5_ = paper_->T18Statement;
   }
 }
 

@@ -32,7 +32,7 @@ using ans::plain;
 
 struct Paper : ans::Captions, Problems1to5, Problems6to10, Problems11to13, Problems14to15, Problems16to17, Problem18 {
     // What a student who knows every key types, by box name (problem 18: the
-    // first accepted list of the shown variant, in display numbers).
+    // first key of the shown variant, in display numbers).
     std::map<std::string, std::string> keyAnswers() const;
 };
 

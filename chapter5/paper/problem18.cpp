@@ -25,9 +25,9 @@ const char* window(int variant) { return info(variant).window; }
 std::string listBox(int variant) { return info(variant).answerBox; }
 std::string frame(int variant) { return info(variant).frame; }
 
-const std::vector<std::vector<int>>& accepted(int variant, int statement) {
+const std::vector<std::vector<int>>& keys(int variant, int statement) {
     const proof::Variant& v = info(variant);
-    return proof::accepted(v.window, v.statement + statement);
+    return proof::keys(v.window, v.statement + statement);
 }
 
 int eigenvalueCase(std::string_view e1, std::string_view e2, std::string_view e3) {
@@ -49,15 +49,15 @@ std::string keyCaption(std::string_view keyLabel, int statement) {
     if (variant == 1) statement = name == "ch5T18_1JD(1)" ? 1 : 0;
     if (variant == 2 || variant == 4) statement = 0;
     proof::Statement s;
-    s.accepted = accepted(variant, statement);
+    s.keys = keys(variant, statement);
     return "#" + proof::keyList(s) + "#";
 }
 
 bool listRight(std::string_view list, const Order& order, int variant, int statement) {
     const int n = steps(variant);
     const auto mapped = ans::stepsShown(list, order, n, static_cast<std::size_t>(n));
-    const auto& orders = accepted(variant, statement);
-    return mapped && std::find(orders.begin(), orders.end(), *mapped) != orders.end();
+    const proof::Variant& v = info(variant);
+    return mapped && proof::proves(v.window, v.statement + statement, *mapped);
 }
 
 }  // namespace t18
@@ -195,7 +195,7 @@ int T18score(const Paper& p, const ans::Answers& a, ans::Score& s) {
 void keyAnswers18(const Paper& p, std::map<std::string, std::string>& out) {
     const int variant = p.T18Variant;
     if (variant < 1 || variant > 5) return;
-    const auto& orders = t18::accepted(variant, statementOf(p));
+    const auto& orders = t18::keys(variant, statementOf(p));
     if (orders.empty()) return;
     out[t18::listBox(variant)] = ans::displayList(orders.front(), p.StepOrder, t18::steps(variant));
 }

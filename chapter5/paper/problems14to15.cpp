@@ -225,12 +225,8 @@ std::array<std::string, 9> t15KeyLabels(const std::array<long long, 9>& m) {
 }
 
 std::array<std::string, 5> t15Coefficients(const std::array<long long, 9>& m) {
-    const auto square = [](long long c, bool first) {
-        if (c == 1) return std::string(first ? "" : "+");
-        return (first || c < 0 ? "" : "+") + plain(c);
-    };
-    const auto mixed = [](long long c) { return (c > 0 ? "+" : "") + plain(2 * c); };
-    return {square(m[0], true), square(m[4], false), square(m[8], false), mixed(m[2]), mixed(m[5])};
+    return {alg::coefficient(m[0], true, true), alg::coefficient(m[4], false, true), alg::coefficient(m[8], false, true),
+            alg::coefficient(2 * m[2], false, true), alg::coefficient(2 * m[5], false, true)};
 }
 
 std::array<long long, 9> drawT15() {

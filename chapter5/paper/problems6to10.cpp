@@ -6,6 +6,7 @@
 
 #include "chapter5/paper/ch5paper.h"
 #include "algebra/polynomial.h"
+#include "algebra/terms.h"
 #include "platform/core/rng.h"
 
 namespace ch5 {
@@ -20,15 +21,8 @@ int drawNonZero(double w, double lo) {
 }
 
 
-// "+3", "-5"; a unit shows its sign alone.
-std::string signedCoefficient(long long c) {
-    if (c == 1) return "+";
-    if (c == -1) return "-";
-    return c > 0 ? "+" + plain(c) : plain(c);
-}
-
-// "+3", "-5", "+1": the number with its sign.
-std::string signedNumber(long long c) { return c > 0 ? "+" + plain(c) : plain(c); }
+// What stands before a letter after other terms: "+3", "-5", "+", "-".
+std::string signedCoefficient(long long c) { return alg::coefficient(c, false, true); }
 
 // n / d in lowest terms, the sign in front.
 std::string reducedRatio(long long n, long long d) {
@@ -127,8 +121,7 @@ T8Params drawT8() {
 std::array<std::string, 4> t8Texts(const T8Params& t) {
     static const char* const kExponent[] = {"3", "-1", "*"};
     const std::string list = plain(t.lambda[0]) + "," + plain(t.lambda[1]) + "," + plain(t.lambda[2]);
-    const std::string a = t.variant == 2 ? "+" + plain(t.a) : signedCoefficient(t.a);
-    return {list, kExponent[(t.variant - 1) % 3], a, signedCoefficient(t.b)};
+    return {list, kExponent[(t.variant - 1) % 3], signedCoefficient(t.a), signedCoefficient(t.b)};
 }
 
 std::array<std::string, 4> t8Key(const T8Params& t) {
@@ -167,8 +160,7 @@ int scoreT8(const Paper& p, const Answers& a, Score& s) {
 
 std::array<std::string, 6> t9Shown(const std::array<int, 6>& c) {
     std::array<std::string, 6> t;
-    for (int i = 0; i < 6; ++i) t[i] = signedCoefficient(c[i]);
-    if (t[0][0] == '+') t[0].erase(0, 1);
+    for (int i = 0; i < 6; ++i) t[i] = alg::coefficient(c[i], i == 0, true);
     return t;
 }
 
@@ -220,8 +212,8 @@ std::array<long long, 9> t10Matrix(const std::array<int, 2>& d) {
 }
 
 std::array<std::string, 6> t10Shown(const std::array<long long, 9>& b) {
-    return {plain(b[0]), signedNumber(b[4]), " + c", signedNumber(2 * b[1]), signedNumber(2 * b[2]),
-            signedNumber(2 * b[5])};
+    return {alg::coefficient(b[0], true, true), signedCoefficient(b[4]), " + c", signedCoefficient(2 * b[1]),
+            signedCoefficient(2 * b[2]), signedCoefficient(2 * b[5])};
 }
 
 std::string t10Key(const std::array<long long, 9>& b) { return plain(b[8]); }

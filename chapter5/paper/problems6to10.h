@@ -72,13 +72,15 @@ std::string t7Key(const std::array<int, 3>& lambda);
 // ------------------------------------------------------------ problem 8
 // Draws problem 8 from rnd::U() (also used for bank problem 28).
 T8Params drawT8();
-// The eigenvalue list, the exponent text, the coefficient texts of a and b.
+// The eigenvalue list, the exponent text, the coefficient texts of a and b
+// as they stand before A and E ("+3", "-", "+").
 std::array<std::string, 4> t8Texts(const T8Params& t);
 // The determinant |f(A)|, then f(lambda_k) for k = 1..3, canonical.
 std::array<std::string, 4> t8Key(const T8Params& t);
 
 // ------------------------------------------------------------ problem 9
-// The shown coefficient texts (x² first, its "+" dropped).
+// The shown coefficient texts, as they stand before x², y², z², xy, xz, yz
+// ("", "-3", "+", "+2").
 std::array<std::string, 6> t9Shown(const std::array<int, 6>& c);
 // The symmetric matrix of the form by rows.
 std::array<std::string, 9> t9Key(const std::array<int, 6>& c);
@@ -91,7 +93,8 @@ std::array<long long, 9> t10Matrix(const std::array<int, 2>& d);
 // Draws d1, d2 (-5..6, not 0) from rnd::U() until no entry of B is 0 (also
 // used for bank problem 29).
 std::array<int, 2> drawT10();
-// The six coefficient texts of x², y², z² (" + c"), xy, xz, yz.
+// The six coefficient texts of x², y², z² (" + c"), xy, xz, yz, as they
+// stand before their letters ("-", "+5", " + c", "-4", ...).
 std::array<std::string, 6> t10Shown(const std::array<long long, 9>& b);
 std::string t10Key(const std::array<long long, 9>& b);
 // The matrix of the form with the letter c in the corner, reduced to row

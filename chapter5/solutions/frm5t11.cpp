@@ -28,10 +28,7 @@ constexpr double kStep = 480;
 
 // The factor "(lambda ...)" of the eigenvalue e: " - 3" for 3, " + 2" for -2.
 QString factor(const std::string& e) {
-    const std::string minus = alg::fracMul(e, "-1");
-    const alg::Value v = alg::val(minus);
-    if (v.num > 0) return QStringLiteral(" + ") + trimmedText(minus);
-    return QStringLiteral(" - ") + plainNumber(v.integer < 0 ? -v.integer : v.integer);
+    return qText(alg::coefficient(alg::fracMul(e, "-1"), false, false, {.spaced = true}));
 }
 
 // The labels of the three blocks: "当", value, "时，解方程组  (A", coefficient,

@@ -64,15 +64,6 @@ std::array<std::string, 2> lowerCoefficients(const PolyMatrix& a) {
                                product({m[0][2], m[2][0]}), product({m[1][2], m[2][1]})}))};
 }
 
-bool severalTerms(const std::string& c) {
-    return c.size() > 1 && c.find_first_of("+-", 1) != std::string::npos;
-}
-
-// A coefficient after a power of lambda: "+(y+6)", "-2x", "+5".
-QString signedCoefficient(const std::string& c, bool bracketed) {
-    if (bracketed && severalTerms(c)) return qText("+(" + c + ")");
-    return qText(!c.empty() && c[0] == '-' ? c : "+" + c);
-}
 
 class Frm5T12 : public Ch5Solution {
  public:
@@ -115,12 +106,19 @@ class Frm5T12 : public Ch5Solution {
         names << (m == 0 ? label1(entries[0] + k) : k % 4 == 0 ? label1(12 + k / 4) : QString());
       t11to13::characteristic(this, l, names, m == 0 ? shownA : shownB);
       l.gap(60).formula(QStringLiteral("=-\\lambda^3"));
+      // After -λ³ the terms of λ², λ and 1 as a textbook writes them
+      // ("+(y+6)λ²", "-λ", "+5"); a zero term is not shown.
       const auto& k = *coefficients[m];
-      numberLook(l.text(label1(first[m]), signedCoefficient(k[0], true)));
-      l.formula(QStringLiteral("\\lambda^2"));
-      numberLook(l.text(label1(first[m] + 1), signedCoefficient(k[1], true)));
-      l.formula(QStringLiteral("\\lambda"));
-      numberLook(l.text(label1(first[m] + 2), signedCoefficient(k[2], false)));
+      const QString powers[3] = {QStringLiteral("\\lambda^2"), QStringLiteral("\\lambda"), QString()};
+      for (int p = 0; p < 3; ++p) {
+        const QString name = label1(first[m] + p);
+        if (alg::zeroCoefficient(k[p])) {
+          text(name, QString(), l.cursor(), l.top())->hide();
+          continue;
+        }
+        numberLook(l.text(name, qText(alg::coefficient(k[p], false, !powers[p].isEmpty()))));
+        if (!powers[p].isEmpty()) l.formula(powers[p]);
+      }
       l.text(label1(comma[m]), QStringLiteral("，"));
     }
 

@@ -24,11 +24,10 @@ constexpr double kContent = 16200;
 constexpr double kLeft = 360;
 constexpr double kStep = 480;
 
-// The factor "(lambda ...)" of the eigenvalue e: "- 3" for 3, "+ 2" for -2.
+// What follows lambda in the factor "(lambda ...)" of the eigenvalue e:
+// "- 3" for 3, "+ 2" for -2.
 QString factor(const std::string& e) {
-    const std::string minus = alg::fracMul(e, "-1");
-    if (alg::val(minus).num > 0) return QStringLiteral("+ ") + qText(minus);
-    return QStringLiteral("- ") + qText(minus.substr(1));
+    return qText(alg::coefficient(alg::fracMul(e, "-1"), false, false, {.spaced = true})).trimmed();
 }
 
 class Frm5T13 : public Ch5Solution {

@@ -3,6 +3,7 @@
 // positive. The second-order minor bounds a by -s < a < s, the third-order one
 // by its two roots; the answer is where both hold. The window shows the same
 // solution the scorer keys by, and keeps the key in the hidden Label1(50).
+#include "algebra/terms.h"
 #include "answers/answer.h"
 #include "platform/formula/formula_view.h"
 #include "platform/formula/matrix_box.h"
@@ -26,10 +27,6 @@ constexpr double kContent = 10500;
 constexpr double kLeft = 360;
 constexpr double kStep = 420;
 
-// "+" before a positive coefficient.
-QString signedText(const std::string& s) {
-  return qText(s[0] == '-' || s == "0" ? s : "+" + s);
-}
 
 class Frm5T15 : public Ch5Solution {
  public:
@@ -105,24 +102,28 @@ class Frm5T15 : public Ch5Solution {
     second.gap(40);
     second.text(label1(25), QStringLiteral("> 0,由此解得"));
     second.gap(160);
-    second.text(label1(26), solved ? QStringLiteral("- %1 < a < %1,").arg(value(&T15Solution::s)) : QString());
+    second.text(label1(26), solved ? QStringLiteral("-%1 < a < %1,").arg(value(&T15Solution::s)) : QString());
 
     // The third-order minor.
     top_ += 1200;
     auto third = line(kLeft + 480, top_);
     third.matrix(labels1(29, 9), 3, 3, fx::BracketKind::Bars, shown_);
     third.text(label1(38), QStringLiteral("＝"));
-    third.text(label1(39), value(&T15Solution::A));
+    // A a² + B a + C as a textbook writes it; a zero term is not shown.
+    const auto term = [&](auto member, bool first, bool letter) {
+      return solved ? qText(alg::coefficient((*solution_).*member, first, letter)) : QString();
+    };
+    third.text(label1(39), term(&T15Solution::A, true, true));
     third.gap(40);
     third.text(label1(42), QStringLiteral("a"));
     third.gap(40);
     third.script(label1(43), QStringLiteral("2"), -90);
     third.gap(40);
-    third.text(label1(46), solved ? signedText(solution_->B) : QString());
+    third.text(label1(46), term(&T15Solution::B, false, true));
     third.gap(40);
-    third.text(label1(47), QStringLiteral("a"));
+    third.text(label1(47), QStringLiteral("a"))->setVisible(!solved || !alg::zeroCoefficient(solution_->B));
     third.gap(40);
-    third.text(label1(49), solved && solution_->C != "0" ? signedText(solution_->C) : QString());
+    third.text(label1(49), term(&T15Solution::C, false, false));
     third.gap(40);
     third.text(label1(40), QStringLiteral("> 0,由此解得"));
     third.gap(160);

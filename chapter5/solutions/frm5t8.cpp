@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "algebra/terms.h"
 #include "answers/answer.h"
 #include "platform/formula/formula_view.h"
 #include "chapter5/solutions/solutions6to10.h"
@@ -63,8 +64,9 @@ QString lab(int i) { return element("LabT2802", i); }
 struct Texts {
   QString list;         // the three eigenvalues, as the paper lists them
   QString x, ca, cb;    // f(A) = A^x + ca A + cb E
-  QString constant;     // cb as the constant of phi(lambda): "+ 1" for "+"
+  QString constant;     // cb as the constant of phi(lambda): "+1" for "+"
   QString det;          // |A|, the product of the eigenvalues
+  QString detFactor;    // |A| before A^-1: "" for 1, "-" for -1
   QStringList lambda;   // each eigenvalue
   QStringList key;      // |f(A)|, then phi of each eigenvalue
 };
@@ -78,11 +80,11 @@ Texts textsOf(const T8Params& f) {
   t.cb = qText(texts[3]);
   for (const std::string& k : t8Key(f)) t.key << qText(k);
   for (int l : f.lambda) t.lambda << plainNumber(l);
-  t.constant = t.cb == QStringLiteral("+")   ? QStringLiteral("+ 1")
-               : t.cb == QStringLiteral("-") ? QStringLiteral("- 1")
-                                             : t.cb;
+  t.constant = qText(alg::coefficient(f.b, false, false));
   // |A| in the adjugate's frame: the product of the eigenvalues.
-  t.det = plainNumber(static_cast<long long>(f.lambda[0]) * f.lambda[1] * f.lambda[2]);
+  const long long det = static_cast<long long>(f.lambda[0]) * f.lambda[1] * f.lambda[2];
+  t.det = plainNumber(det);
+  t.detFactor = qText(alg::coefficient(det, true, true));
   return t;
 }
 
@@ -172,7 +174,7 @@ class Frm5T8 : public Ch5Solution {
       l2.text(label2(n.let2), QStringLiteral("，故令"));
     }
     l2.formula(QStringLiteral("\\varphi(A)="));
-    if (n.detFactor2 >= 0) l2.text(label2(n.detFactor2), t.det);
+    if (n.detFactor2 >= 0) l2.text(label2(n.detFactor2), t.detFactor);
     l2.text(element("Label3", variant), QStringLiteral("A"));
     l2.script(lab(n.x2), variant == 2 ? QStringLiteral("-1") : t.x, kRaise);
     l2.text(lab(n.a2), t.ca);

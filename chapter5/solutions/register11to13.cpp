@@ -16,9 +16,7 @@ namespace ch5 {
 void t11to13::numberLook(vb::Label* l) { l->setMinusSign(true); }
 
 QString t11to13::coefficient(const std::string& e) {
-    const std::string c = ans::trim(alg::fracMul(e, "-1"));
-    if (alg::val(c).num > 0) return c == "1" ? QStringLiteral(" + ") : QStringLiteral("+") + chapters::qText(c);
-    return c == "-1" ? QStringLiteral(" - ") : chapters::qText(c);
+    return chapters::qText(alg::coefficient(alg::fracMul(e, "-1"), false, true));
 }
 
 fx::MatrixBox* t11to13::characteristic(Ch5Solution* w, shell::TextLine& l, const QStringList& names,

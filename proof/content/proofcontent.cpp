@@ -137,14 +137,11 @@ class Reader {
             c_.statements.emplace_back();
             statementLines_.push_back(line_);
         } else if (word == "step") {
-            const auto n = smallNumber(rest);
-            if (!n || *n != static_cast<int>(c_.steps.size()) + 1)
-                return fail("steps are numbered 1, 2, ... in order; expected step " +
-                            std::to_string(c_.steps.size() + 1));
-            open(Block::Step);
-            c_.steps.emplace_back();
-        } else if (word == "accept") {
-            accept(rest);
+            step(rest);
+        } else if (word == "key") {
+            key(rest);
+        } else if (word == "proves") {
+            provesLine(rest);
         } else {
             fail("unknown line \"" + std::string(word) + "\"");
         }
@@ -178,26 +175,98 @@ class Reader {
     void markupLine(std::string_view m) {
         Document* doc = document();
         if (!doc) return fail("an indented line belongs to a statement or a step");
-        if (block_ == Block::Statement && !c_.statements.back().accepted.empty())
-            return fail("a statement's lines come before its accepted orders");
+        if (block_ == Block::Statement && statementClosed())
+            return fail("a statement's lines come before its keys");
         if (const std::string fault = markupFault(m); !fault.empty()) return fail(fault);
         doc->emplace_back(m);
     }
 
-    void accept(std::string_view list) {
-        if (block_ != Block::Statement) return fail("\"accept\" follows the statement it belongs to");
-        std::vector<int> order;
+    bool statementClosed() const {
+        const Statement& s = c_.statements.back();
+        return !s.keys.empty() || !s.proves.empty();
+    }
+
+    // Step numbers separated by ","; none when an item is no number.
+    std::optional<std::vector<int>> numbers(std::string_view list) {
+        std::vector<int> out;
         std::size_t start = 0;
         for (;;) {
             const std::size_t comma = std::min(list.find(',', start), list.size());
             const auto n = smallNumber(trim(list.substr(start, comma - start)));
-            if (!n) return fail("an accepted order is step numbers separated by \",\"");
-            order.push_back(*n);
-            if (comma == list.size()) break;
+            if (!n) return std::nullopt;
+            out.push_back(*n);
+            if (comma == list.size()) return out;
             start = comma + 1;
         }
-        c_.statements.back().accepted.push_back(order);
-        acceptLines_.push_back(line_);
+    }
+
+    std::optional<Alternatives> alternatives(std::string_view text) {
+        Alternatives out;
+        std::size_t start = 0;
+        for (;;) {
+            const std::size_t bar = std::min(text.find('|', start), text.size());
+            auto set = numbers(text.substr(start, bar - start));
+            if (!set) return std::nullopt;
+            out.push_back(std::move(*set));
+            if (bar == text.size()) return out;
+            start = bar + 1;
+        }
+    }
+
+    void key(std::string_view list) {
+        if (block_ != Block::Statement) return fail("\"key\" follows the statement it belongs to");
+        const auto order = numbers(list);
+        if (!order) return fail("a key is step numbers separated by \",\"");
+        c_.statements.back().keys.push_back(*order);
+        refs_.push_back({line_, *order, true});
+    }
+
+    void provesLine(std::string_view list) {
+        if (block_ != Block::Statement) return fail("\"proves\" follows the statement it belongs to");
+        const auto claim = alternatives(list);
+        if (!claim) return fail("\"proves\" takes step numbers separated by \"|\"");
+        std::vector<int> steps;
+        for (const std::vector<int>& set : *claim) {
+            if (set.size() != 1) return fail("\"proves\" takes step numbers separated by \"|\"");
+            steps.push_back(set.front());
+        }
+        c_.statements.back().proves.push_back(steps);
+        refs_.push_back({line_, steps, false});
+    }
+
+    // "N [kind] [follows ALTERNATIVES] [uses ALTERNATIVES]"
+    void step(std::string_view rest) {
+        const std::size_t gap = std::min(rest.find_first_of(" \t"), rest.size());
+        const auto n = smallNumber(rest.substr(0, gap));
+        if (!n || *n != static_cast<int>(c_.steps.size()) + 1)
+            return fail("steps are numbered 1, 2, ... in order; expected step " + std::to_string(c_.steps.size() + 1));
+        open(Block::Step);
+        c_.steps.emplace_back();
+        Premises& p = c_.premises.emplace_back();
+        stepLines_.push_back(line_);
+        std::string_view words = trim(rest.substr(gap));
+        static constexpr std::pair<std::string_view, StepKind> kKinds[] = {
+            {"fact", StepKind::Fact}, {"statement", StepKind::Statement}, {"conclusion", StepKind::Conclusion}};
+        for (const auto& [name, kind] : kKinds) {
+            if (words.substr(0, name.size()) == name &&
+                (words.size() == name.size() || isBlank(words[name.size()]))) {
+                p.kind = kind;
+                words = trim(words.substr(name.size()));
+                break;
+            }
+        }
+        while (!words.empty()) {
+            const std::size_t at = std::min(words.find_first_of(" \t"), words.size());
+            const std::string_view clause = words.substr(0, at);
+            Alternatives* into = clause == "follows" ? &p.follows : clause == "uses" ? &p.uses : nullptr;
+            if (!into || !into->empty()) return fail("a step line reads \"step N [kind] [follows …] [uses …]\"");
+            words = trim(words.substr(at));
+            const std::size_t next = std::min({words.find(" follows"), words.find(" uses"), words.size()});
+            const auto alts = alternatives(words.substr(0, next));
+            if (!alts) return fail("premises are step numbers separated by \",\" and \"|\"");
+            *into = *alts;
+            words = trim(words.substr(next));
+        }
     }
 
     void finish() {
@@ -207,22 +276,44 @@ class Reader {
         if (c_.statements.empty()) return fail("the window has no statement", line_);
         if (c_.steps.empty()) return fail("the window has no step", line_);
         const int n = static_cast<int>(c_.steps.size());
-        std::size_t k = 0;
-        for (std::size_t i = 0; i < c_.statements.size(); ++i) {
-            const Statement& s = c_.statements[i];
-            if (s.accepted.empty()) return fail("every statement has an accepted order", statementLines_[i]);
-            for (const std::vector<int>& order : s.accepted) {
-                const int at = acceptLines_[k++];
-                std::set<int> seen;
-                for (int step : order) {
-                    if (step < 1 || step > n)
-                        return fail("step " + std::to_string(step) + " does not exist", at);
-                    if (!seen.insert(step).second)
-                        return fail("step " + std::to_string(step) + " stands twice", at);
-                }
+        const auto exists = [n](int s) { return s >= 1 && s <= n; };
+        for (const Ref& r : refs_) {
+            std::set<int> seen;
+            for (int s : r.steps) {
+                if (!exists(s)) return fail("step " + std::to_string(s) + " does not exist", r.line);
+                if (!seen.insert(s).second) return fail("step " + std::to_string(s) + " stands twice", r.line);
+                if (!r.key && kind(s) != StepKind::Conclusion)
+                    return fail("step " + std::to_string(s) + " is no conclusion", r.line);
             }
         }
+        for (std::size_t i = 0; i < c_.statements.size(); ++i) {
+            const Statement& s = c_.statements[i];
+            if (s.keys.empty() || s.proves.empty())
+                return fail("every statement has a key and what proves it", statementLines_[i]);
+        }
+        for (int s = 1; s <= n; ++s) {
+            const Premises& p = c_.premises[static_cast<size_t>(s - 1)];
+            const int at = stepLines_[static_cast<size_t>(s - 1)];
+            if (p.kind == StepKind::Statement && (!p.follows.empty() || !p.uses.empty()))
+                return fail("a restating step uses nothing", at);
+            for (const Alternatives* alts : {&p.follows, &p.uses})
+                for (const std::vector<int>& set : *alts)
+                    for (int q : set) {
+                        if (!exists(q) || q == s) return fail("step " + std::to_string(q) + " is no premise here", at);
+                        if (kind(q) == StepKind::Statement)
+                            return fail("step " + std::to_string(q) + " only restates: it is nobody's premise", at);
+                    }
+        }
     }
+
+    StepKind kind(int step) const { return c_.premises[static_cast<size_t>(step - 1)].kind; }
+
+    // Step numbers named by a key or a proves line, checked at the end.
+    struct Ref {
+        int line;
+        std::vector<int> steps;
+        bool key;
+    };
 
     Content c_;
     Block block_ = Block::None;
@@ -231,7 +322,8 @@ class Reader {
     int faultLine_ = 0;
     std::string error_;
     std::vector<int> statementLines_;
-    std::vector<int> acceptLines_;
+    std::vector<int> stepLines_;
+    std::vector<Ref> refs_;
 };
 
 struct Library {
@@ -269,11 +361,45 @@ std::vector<std::string> windows() { return library().names; }
 
 std::string keyList(const Statement& s) {
     std::string out;
-    for (const std::vector<int>& order : s.accepted) {
+    for (const std::vector<int>& order : s.keys) {
         if (!out.empty()) out += '#';
         for (std::size_t i = 0; i < order.size(); ++i) out += (i ? "," : "") + std::to_string(order[i]);
     }
     return out;
+}
+
+std::vector<int> stepsOf(const Statement& s) {
+    std::set<int> all;
+    for (const std::vector<int>& order : s.keys) all.insert(order.begin(), order.end());
+    return {all.begin(), all.end()};
+}
+
+bool proves(const Content& c, int statement, std::span<const int> answer) {
+    if (statement < 0 || statement >= static_cast<int>(c.statements.size()) || answer.empty()) return false;
+    const Statement& st = c.statements[static_cast<size_t>(statement)];
+    const std::vector<int> own = stepsOf(st);
+    std::set<int> before;
+    int previous = 0;  // the last step that is not a restating one
+    const auto stands = [&before](const std::vector<int>& set) {
+        return std::all_of(set.begin(), set.end(), [&before](int q) { return before.count(q) > 0; });
+    };
+    for (int s : answer) {
+        if (!std::binary_search(own.begin(), own.end(), s) || before.count(s)) return false;
+        const Premises& p = c.premises.at(static_cast<size_t>(s - 1));
+        if (!p.uses.empty() && std::none_of(p.uses.begin(), p.uses.end(), stands)) return false;
+        if (!p.follows.empty() && std::none_of(p.follows.begin(), p.follows.end(), [&](const std::vector<int>& set) {
+                return stands(set) && std::find(set.begin(), set.end(), previous) != set.end();
+            }))
+            return false;
+        before.insert(s);
+        if (p.kind != StepKind::Statement) previous = s;
+    }
+    bool last = false;
+    for (const std::vector<int>& claim : st.proves) {
+        if (std::none_of(claim.begin(), claim.end(), [&before](int q) { return before.count(q) > 0; })) return false;
+        last = last || std::find(claim.begin(), claim.end(), answer.back()) != claim.end();
+    }
+    return last;
 }
 
 std::vector<std::string> placeholders(std::string_view markup) {

@@ -58,6 +58,11 @@ Numbers diagonalisable(const ans::Captions& t, const Random& random) {
   const auto a = matrix(t, "Lab5T18_1", out);
   const Triple e = eigenvalues(t, "Lab5T18_1", out);
   for (int i : {0, 4, 8}) out["b" + std::to_string(i)] = number(a[i] - e[0]);
+  // The rank step claims one more than the rank of A - lambda_1 E, so it is
+  // wrong whether or not lambda_1 is a double eigenvalue.
+  alg::FracMatrix shifted = alg::makeFracMatrix(3, 3);
+  for (int i = 0; i < 9; ++i) shifted[i / 3 + 1][i % 3 + 1] = std::to_string(i % 4 == 0 ? a[i] - e[0] : a[i]);
+  out["r12"] = number(alg::matRank(shifted, 3, 3) + 1);
   // The decoy steps must stay wrong: a decoy set equal to the eigenvalues,
   // in any order, is drawn again.
   Triple k{};

@@ -2,7 +2,8 @@
 // Numbers and linear combinations in a formula as a textbook prints them:
 // "3\alpha_1 - \alpha_3", not "+3\alpha_1 +0\alpha_2 -1\alpha_3"; "A^2 + A",
 // "E - A", "R(E)". Every document that fills in drawn numbers writes them
-// through these two, so no filled line can print otherwise.
+// through these two, so no filled line can print otherwise. They are the
+// program's one term writer (algebra/terms.h) in formula markup.
 #include <string>
 #include <vector>
 

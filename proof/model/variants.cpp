@@ -48,11 +48,16 @@ int steps(std::string_view window) {
     return c ? static_cast<int>(c->steps.size()) : 0;
 }
 
-const std::vector<std::vector<int>>& accepted(std::string_view window, int statement) {
+const std::vector<std::vector<int>>& keys(std::string_view window, int statement) {
     static const std::vector<std::vector<int>> none;
     const Content* c = content(window);
     if (!c || statement < 0 || statement >= static_cast<int>(c->statements.size())) return none;
-    return c->statements[static_cast<size_t>(statement)].accepted;
+    return c->statements[static_cast<size_t>(statement)].keys;
+}
+
+bool proves(std::string_view window, int statement, std::span<const int> answer) {
+    const Content* c = content(window);
+    return c && proof::proves(*c, statement, answer);
 }
 
 std::array<int, 26> drawOrder(int steps) {

@@ -2,10 +2,11 @@
 // Every proof problem of the chapter tests in one table: for each chapter and
 // variant, the proof window that answers it, the statement of that window's
 // content it proves, the answer box its list goes to and the sheet frame that
-// shows it. How many steps a proof has and which orders of them are accepted
-// is the content's own (proof/content): nothing else counts them, so the
+// shows it. How many steps a proof has and which answers prove it is the
+// content's own (proof/content): nothing else counts or judges them, so the
 // window, the sheet's typing check and the scorer cannot disagree.
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,10 +29,13 @@ int variants(int chapter);
 // chapter must have a proof problem.
 const Variant& variant(int chapter, int variant);
 
-// The steps of a window's proof, and the accepted orders of one of its
-// statements: 0 and none for a window or statement without content.
+// The steps of a window's proof, and the keys of one of its statements (the
+// orders the test shows): 0 and none for a window or statement without
+// content.
 int steps(std::string_view window);
-const std::vector<std::vector<int>>& accepted(std::string_view window, int statement);
+const std::vector<std::vector<int>>& keys(std::string_view window, int statement);
+// Whether an answer in step numbers proves the statement (proof/content).
+bool proves(std::string_view window, int statement, std::span<const int> answer);
 
 // The display order of a proof's steps: position p = 1..steps shows step
 // order[p] (counted from 0), drawn position by position from the steps left

@@ -16,6 +16,7 @@
 #include "platform/core/rng.h"
 #include "platform/twips.h"
 #include "platform/wheel.h"
+#include "proof/window/linebreak.h"
 
 namespace proof {
 namespace {
@@ -48,68 +49,6 @@ const QColor kGrey(220, 220, 220);
 const QColor kNumberBlue(0, 0, 128);
 const QColor kBanner(0, 64, 128);
 const QColor kStrip(164, 190, 222);
-
-bool wide(QChar c) { return c.unicode() >= 0x2E80; }
-bool noLineStart(QChar c) { return QStringLiteral("，。；：、）！？”’").contains(c); }
-bool noLineEnd(QChar c) { return QStringLiteral("（“‘").contains(c); }
-
-// Where a markup line may break: outside every {group}, after a blank, and
-// next to Chinese text where Chinese typesetting allows it.
-std::vector<int> breaks(const QString& line) {
-  std::vector<int> out;
-  int depth = 0;
-  for (int i = 0; i < line.size(); ++i) {
-    const QChar c = line[i];
-    if (i > 0 && depth == 0) {
-      const QChar prev = line[i - 1];
-      const bool command = prev == u'\\' || prev == u'^' || prev == u'_';
-      if (prev == u' ' && c != u' ')
-        out.push_back(i);
-      else if (!command && c != u' ' && (wide(prev) || wide(c)) && !noLineStart(c) && !noLineEnd(prev))
-        out.push_back(i);
-    }
-    if (c == u'\\' && i + 1 < line.size()) {
-      ++i;  // an escaped brace is no group
-      continue;
-    }
-    if (c == u'{') ++depth;
-    if (c == u'}' && depth > 0) --depth;
-  }
-  return out;
-}
-
-// The line in segments no wider than `maxPx` where it can break.
-QStringList wrap(const QString& line, const QFont& font, int maxPx) {
-  fx::FormulaView probe;
-  probe.setFont(font);
-  const auto width = [&probe](const QString& m) {
-    probe.setMarkup(m);
-    return probe.sizeHint().width();
-  };
-  QStringList segments;
-  int from = 0;
-  for (int b : breaks(line)) {
-    segments << line.mid(from, b - from);
-    from = b;
-  }
-  segments << line.mid(from);
-  QStringList out;
-  QString cur;
-  for (const QString& segment : segments) {
-    if (cur.isEmpty()) {
-      cur = segment;
-    } else if (width(cur + segment) <= maxPx) {
-      cur += segment;
-    } else {
-      while (cur.endsWith(u' ')) cur.chop(1);
-      out << cur;
-      cur = segment;
-    }
-  }
-  while (cur.endsWith(u' ')) cur.chop(1);
-  if (!cur.isEmpty() || out.isEmpty()) out << cur;
-  return out;
-}
 
 enum class Arrow { Right, Up, Down, Cross, Return };
 
@@ -180,9 +119,15 @@ QWidget* ProofWindow::document(QWidget* parent, const QString& name, const Docum
   doc->setObjectName(name);
   const QFont font = vb::songti(kFormulaPt);
   const int maxPx = twips::toPx(width);
+  fx::FormulaView probe;
+  probe.setFont(font);
+  const auto measure = [&probe](const QString& markup) {
+    probe.setMarkup(markup);
+    return probe.sizeHint().width();
+  };
   int y = 0;
   for (const std::string& line : lines) {
-    for (const QString& segment : wrap(QString::fromStdString(fill(line, numbers_)), font, maxPx)) {
+    for (const QString& segment : wrapLine(QString::fromStdString(fill(line, numbers_)), measure, maxPx)) {
       auto* v = new fx::FormulaView(doc);
       v->setFont(font);
       v->setMarkup(segment);

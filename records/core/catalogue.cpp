@@ -88,6 +88,7 @@ constexpr std::string_view kDeletionOrder[] = {
     "exam_experiment_08",
     "exam_experiment_09",
     "exam_experiment_10",
+    kPapers,
     kExamScore,
     kUserInfo,
 };
@@ -179,10 +180,17 @@ std::optional<ScoreReportLayout> scoreReportLayout(const QString& key) {
   return l;
 }
 
-const ResultTable& tableOf(StoredTest t) {
-  static constexpr std::string_view names[] = {"exam_analyse_01", "exam_analyse_02", "exam_analyse_03",
-                                               "exam_analyse_04", "exam_analyse_05", "exam_analyse_00"};
-  return *resultTable(names[static_cast<int>(t)]);
+namespace {
+constexpr std::string_view kStoredTables[] = {"exam_analyse_01", "exam_analyse_02", "exam_analyse_03",
+                                              "exam_analyse_04", "exam_analyse_05", "exam_analyse_00"};
+}  // namespace
+
+const ResultTable& tableOf(StoredTest t) { return *resultTable(kStoredTables[static_cast<int>(t)]); }
+
+std::optional<StoredTest> storedTestOf(std::string_view table) {
+  for (size_t i = 0; i < std::size(kStoredTables); ++i)
+    if (kStoredTables[i] == table) return static_cast<StoredTest>(i);
+  return std::nullopt;
 }
 
 }  // namespace rec

@@ -1,6 +1,6 @@
 #pragma once
 // The one table of every name the records code puts into SQL: the 19 tables
-// of the records database with their columns, the two tables this program
+// of the records database with their columns, the three tables this program
 // adds, and the score kinds a query screen offers. Statements are assembled
 // from these constants only; what a user types is always a bound value, and
 // a kind typed or chosen by text selects an entry here or nothing.
@@ -35,8 +35,11 @@ inline constexpr std::string_view kUserInfo = "user_info";
 inline constexpr std::string_view kExamScore = "exam_score";
 inline constexpr std::string_view kMeta = "quilora_meta";
 inline constexpr std::string_view kAdminScope = "admin_scope";
+// The paper of every result a test window stored (Userid, TestTable,
+// Testid, Seed, Answers): what the teacher program scores again.
+inline constexpr std::string_view kPapers = "exam_paper";
 
-// Every table a deletion of users touches, user_info last: 19 names.
+// Every table a deletion of users touches, user_info last: 20 names.
 std::span<const std::string_view> deletionOrder();
 
 // A score kind: "Only1" lists one student's chapter-1 results, "Class1" a
@@ -72,6 +75,9 @@ std::optional<ScoreReportLayout> scoreReportLayout(const QString& key);
 // The tests whose results a submitted paper stores.
 enum class StoredTest { Ch1, Ch2, Ch3, Ch4, Ch5, Comprehensive };
 const ResultTable& tableOf(StoredTest t);
+// The stored test whose results a table holds; nothing for the paper exam,
+// the experiments and anything else.
+std::optional<StoredTest> storedTestOf(std::string_view table);
 
 inline QString sqlName(std::string_view n) { return QString::fromLatin1(n.data(), static_cast<qsizetype>(n.size())); }
 inline QString text(std::string_view n) { return QString::fromUtf8(n.data(), static_cast<qsizetype>(n.size())); }

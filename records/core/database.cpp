@@ -87,9 +87,9 @@ Fault prepareFile(const QString& path, Opening how) {
   struct stat st {};
   if (::stat(file.constData(), &st) == 0) {
     if (S_ISREG(st.st_mode)) return Fault::Other;
-    return how == Opening::Existing ? Fault::Missing : Fault::Unreachable;
+    return how != Opening::Create ? Fault::Missing : Fault::Unreachable;
   }
-  if (how == Opening::Existing) return errno == EACCES ? Fault::Permission : Fault::Missing;
+  if (how != Opening::Create) return errno == EACCES ? Fault::Permission : Fault::Missing;
   int made = -1;
   if (QDir().mkpath(QFileInfo(path).absolutePath())) {
     // It holds password hashes: a new file is the owner's alone.
@@ -167,6 +167,19 @@ std::unique_ptr<Database> Database::open(const Settings& s, const QString& passw
   if (!lockWait.isEmpty()) {
     if (const Result r = d->control(lockWait); !r.ok) return refuse(r.error);
   }
+  if (how == Opening::Student && s.engine != Engine::SQLite) {
+    const Result version = d->query(s.engine == Engine::PostgreSQL
+                                        ? QStringLiteral("SELECT quilora_schema_version()")
+                                        : QStringLiteral("EXEC dbo.quilora_schema_version"));
+    // A catalog without the function, or with a login that may not run it.
+    if (!version.ok)
+      return refuse(version.fault == Fault::Other
+                        ? QStringLiteral("%1 中没有学生程序可用的记录函数，请数据库管理员运行 quilora-records --init-db。")
+                              .arg(databaseLocation(s))
+                        : version.error);
+    if (version.rows.empty() || version.rows.front().at(0).isNull()) return refuse(faultMessage(Fault::NotRecords, s));
+    return d;
+  }
   // Nothing is written before the database is known to be ours.
   const Result tables = d->tableNames();
   if (!tables.ok) return refuse(tables.error);
@@ -178,7 +191,7 @@ std::unique_ptr<Database> Database::open(const Settings& s, const QString& passw
     if (how == Opening::Create && !table.startsWith(QLatin1String("sqlite_")) && !schemaTable(table))
       return refuse(foreignMessage(where, table));
   }
-  if (how == Opening::Existing) {
+  if (how != Opening::Create) {
     // A records database is one that --init-db or the settings window made:
     // its meta table names the schema's version.
     const Result version =

@@ -36,7 +36,9 @@ QString postgresOdbcConnectionString(const Settings& s, const QString& password)
 
 // Only `quilora-records --init-db` and the settings window create a
 // database; everything else opens one that exists and holds the records.
-enum class Opening { Existing, Create };
+// The student program's login on a server may only run the records'
+// functions: Student asks one of them whether the catalog holds the records.
+enum class Opening { Existing, Create, Student };
 
 // Where the settings say the records are, for messages: the SQLite file, or
 // the catalog on its server.
@@ -59,6 +61,7 @@ class Database {
   Database& operator=(const Database&) = delete;
 
   Engine engine() const { return engine_; }
+  const Settings& settings() const { return settings_; }
   // "column = ?" comparing exactly: SQL Server's usual collations ignore
   // letter case, so its comparisons name a binary one.
   QString eq(const QString& column) const;

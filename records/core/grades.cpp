@@ -1,12 +1,14 @@
 #include "records/core/grades.h"
 
 #include <cmath>
+#include <map>
 
 #include "algebra/fraction.h"
 #include "answers/answer.h"
 #include "records/core/catalogue.h"
 #include "records/core/fields.h"
 #include "records/core/numbers.h"
+#include "records/core/papers.h"
 #include "records/core/users.h"
 
 namespace rec {
@@ -89,6 +91,32 @@ QString partName(sv boxLabel) {
   return n;
 }
 
+// The best score of each user among the results of a stored test that
+// their papers give, for the users `members` selects.
+Result bestTrusted(Database& db, StoredTest test, const QString& members, const std::vector<QVariant>& params,
+                   std::map<QString, double>& best) {
+  const ResultTable& table = tableOf(test);
+  QStringList columns{QStringLiteral("r.Userid"), QStringLiteral("r.Testid"), QStringLiteral("r.Score")};
+  for (const PointColumn& p : table.points) columns << QStringLiteral("r.") + sqlName(p.field);
+  const Result rows = db.query(QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
+                                   sqlName(table.name) + QStringLiteral(" r INNER JOIN ") + sqlName(kUserInfo) +
+                                   QStringLiteral(" u ON ") + exact(db, QStringLiteral("r.Userid")) +
+                                   QStringLiteral(" = u.UserID WHERE ") + members,
+                               params);
+  if (!rows.ok) return rows;
+  const Result papers = PaperCheck::read(db, table, members, params);
+  if (!papers.ok) return papers;
+  PaperCheck check(test, PaperCheck::papersOf(papers));
+  for (const Row& row : rows.rows) {
+    const QString id = row.at(0).toString();
+    if (!check.trusted(id, row.at(1).toString(), row.at(2), std::vector<QVariant>(row.begin() + 3, row.end())))
+      continue;
+    const double score = row.at(2).toDouble();
+    if (auto it = best.find(id); it == best.end() || it->second < score) best[id] = score;
+  }
+  return rows;
+}
+
 }  // namespace
 
 std::span<const GradeScheme> gradeSchemes() { return kSchemes; }
@@ -169,19 +197,23 @@ GradeTable gradeTable(Database& db, const Actor& a, const GradeScheme& s, const 
   }
   // Each part joins the student's best score, so a missing result leaves
   // a gap rather than dropping the student, and a repeated one adds no row.
+  // A test the student program stores counts only the scores its papers
+  // give: those parts are read row by row below.
+  const QString members = db.eq(QStringLiteral("u.Class")) + QStringLiteral(" AND COALESCE(u.Ifadmin, 0) = 0");
   QString sql = QStringLiteral("SELECT u.UserID, u.UserName");
   if (s.classColumn) sql += QStringLiteral(", u.Class");
-  for (size_t k = 0; k < s.tables.size(); ++k) sql += QStringLiteral(", p%1.Score").arg(k);
+  for (size_t k = 0; k < s.tables.size(); ++k)
+    sql += storedTestOf(s.tables[k]) ? QStringLiteral(", NULL") : QStringLiteral(", p%1.Score").arg(k);
   sql += QStringLiteral(", u.Ifadmin FROM ") + sqlName(kUserInfo) + QStringLiteral(" u");
   for (size_t k = 0; k < s.tables.size(); ++k) {
+    if (storedTestOf(s.tables[k])) continue;
     const QString p = QStringLiteral("p%1").arg(k);
     sql += QStringLiteral(" LEFT JOIN (SELECT ") + exact(db, QStringLiteral("Userid")) +
            QStringLiteral(" AS Userid, MAX(Score) AS Score FROM ") + sqlName(s.tables[k]) +
            QStringLiteral(" GROUP BY ") + exact(db, QStringLiteral("Userid")) + QStringLiteral(") ") + p +
            QStringLiteral(" ON ") + p + QStringLiteral(".Userid = ") + exact(db, QStringLiteral("u.UserID"));
   }
-  sql += QStringLiteral(" WHERE ") + db.eq(QStringLiteral("u.Class")) +
-         QStringLiteral(" AND COALESCE(u.Ifadmin, 0) = 0 ORDER BY u.UserID");
+  sql += QStringLiteral(" WHERE ") + members + QStringLiteral(" ORDER BY u.UserID");
   QString err;
   if (!db.begin(&err, false)) {
     t.message = err;
@@ -193,7 +225,11 @@ GradeTable gradeTable(Database& db, const Actor& a, const GradeScheme& s, const 
     t.expired = me.expired;
     return t;
   }
-  const Result r = db.query(sql, {cls.value});
+  Result r = db.query(sql, {cls.value});
+  std::vector<std::map<QString, double>> best(s.tables.size());
+  for (size_t k = 0; k < s.tables.size() && r.ok; ++k)
+    if (const std::optional<StoredTest> test = storedTestOf(s.tables[k]))
+      if (const Result b = bestTrusted(db, *test, members, {cls.value}, best[k]); !b.ok) r = b;
   db.rollback();
   if (!r.ok) {
     t.message = r.error;
@@ -215,8 +251,14 @@ GradeTable gradeTable(Database& db, const Actor& a, const GradeScheme& s, const 
     const int at = t.grid.rows() - 1;
     std::vector<std::optional<double>> scores;
     for (int j = 0; j < cols - 1; ++j) {
-      t.grid.setText(at, j, cellText(row.at(static_cast<size_t>(j))));
-      if (j >= first) scores.push_back(storedNumber(row.at(static_cast<size_t>(j))));
+      QVariant v = row.at(static_cast<size_t>(j));
+      const size_t part = static_cast<size_t>(j - first);
+      if (j >= first && storedTestOf(s.tables[part])) {
+        const auto it = best[part].find(row.at(0).toString());
+        v = it == best[part].end() ? QVariant() : QVariant(it->second);
+      }
+      t.grid.setText(at, j, cellText(v));
+      if (j >= first) scores.push_back(storedNumber(v));
     }
     t.grid.setText(at, cols - 1, overallGrade(scores, weights));
   }

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "records/core/access.h"
 #include "records/core/database.h"
 #include "records/core/schema.h"
 #include "records/core/settings.h"
@@ -39,9 +40,16 @@ InitResult initDatabase() {
     r.lines << m.error;
     return r;
   }
+  // The student login's grants: what the administrator's login cannot give
+  // is left to a database administrator, said below.
+  const AccessSetup access = setUpStudentAccess(*db);
+  if (!access.ok) {
+    r.lines << access.error;
+    return r;
+  }
   r.lines
       << QStringLiteral("记录数据库已就绪（新建 %1 个表，新增 %2 个列）。").arg(m.created.size()).arg(m.added.size());
-  r.lines << m.dbaNotes;
+  r.lines << m.dbaNotes << access.dbaNotes;
   r.exitCode = 0;
   return r;
 }

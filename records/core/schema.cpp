@@ -4,13 +4,14 @@
 #include <QSqlRecord>
 #include <vector>
 
+#include "records/core/access.h"
 #include "records/core/catalogue.h"
 #include "records/core/fields.h"
 
 namespace rec {
 namespace {
 
-enum class Type { Id, Text, Password, Level, Number, Key };
+enum class Type { Id, Text, Password, Level, Number, Key, LongText };
 
 struct Column {
   QString name;
@@ -37,6 +38,8 @@ QString typeName(Engine e, Type t) {
       return e == Engine::SqlServer ? QStringLiteral("FLOAT") : QStringLiteral("DOUBLE PRECISION");
     case Type::Key:
       return QStringLiteral("VARCHAR(%1) NOT NULL PRIMARY KEY").arg(kIdWidth);
+    case Type::LongText:
+      return e == Engine::SqlServer ? QStringLiteral("NVARCHAR(MAX)") : QStringLiteral("TEXT");
   }
   return {};
 }
@@ -61,6 +64,13 @@ std::vector<Table> tables() {
     for (const PointColumn& p : r.points) x.columns.push_back({sqlName(p.field), Type::Number});
     t.push_back(std::move(x));
   }
+  t.push_back({sqlName(kPapers),
+               {{QStringLiteral("Userid"), Type::Id},
+                {QStringLiteral("TestTable"), Type::Id},
+                {QStringLiteral("Testid"), Type::Text},
+                {QStringLiteral("Seed"), Type::Id},
+                {QStringLiteral("Answers"), Type::LongText}},
+               true});
   t.push_back(
       {sqlName(kMeta), {{QStringLiteral("MetaKey"), Type::Key}, {QStringLiteral("MetaValue"), Type::Password}}, false});
   t.push_back(
@@ -106,8 +116,37 @@ struct Plan {
   QStringList statements;
   QStringList created, added, dbaNotes;
   bool version = false;  // the schema version is to be written
-  bool work() const { return !statements.isEmpty() || version; }
+  // A server's functions of the student login, to be made (again), and
+  // PostgreSQL's pgcrypto, which they need, to be made first.
+  QStringList access;
+  bool crypto = false;
+  bool work() const { return !statements.isEmpty() || version || !access.isEmpty(); }
 };
+
+// The functions a server's student login runs, when the meta table names
+// another version of them (or none).
+bool planAccess(Database& db, Plan& p) {
+  if (db.engine() == Engine::SQLite) return true;
+  bool ok = true;
+  const bool current = !p.created.contains(sqlName(kMeta)) &&
+                       metaValue(db, QStringLiteral("AccessVersion"), &ok) == QString::number(kAccessVersion);
+  if (!ok) return false;
+  if (current) return true;
+  QString schema, crypto;
+  if (db.engine() == Engine::PostgreSQL) {
+    const Result r = db.query(QStringLiteral(
+        "SELECT quote_ident(current_schema()), (SELECT quote_ident(n.nspname) FROM pg_catalog.pg_extension e "
+        "JOIN pg_catalog.pg_namespace n ON n.oid = e.extnamespace WHERE e.extname = 'pgcrypto')"));
+    if (!r.ok || r.rows.empty()) return false;
+    schema = r.rows[0].at(0).toString();
+    crypto = r.rows[0].at(1).toString();
+    // A new extension goes into the first schema of the path: the tables'.
+    p.crypto = crypto.isEmpty();
+    if (p.crypto) crypto = schema;
+  }
+  p.access = accessDdl(db.engine(), schema, crypto);
+  return true;
+}
 
 Plan plan(Database& db) {
   Plan p;
@@ -149,7 +188,7 @@ Plan plan(Database& db) {
   }
   bool ok = true;
   p.version = p.created.contains(sqlName(kMeta)) || metaValue(db, QStringLiteral("SchemaVersion"), &ok).isEmpty();
-  if (!ok) {
+  if (!ok || !planAccess(db, p)) {
     p.error = failureMessage();
     return p;
   }
@@ -190,6 +229,31 @@ QStringList rowsToMend(Database& db, QString* error) {
   return notes;
 }
 
+QString cryptoMissing(Database& db) {
+  return QStringLiteral("%1 中没有 pgcrypto 扩展，登录名也不能建立它：请数据库管理员在其中执行 CREATE EXTENSION pgcrypto;")
+      .arg(databaseLocation(db.settings()));
+}
+
+// What a plan adds, in its order, inside the migration's transaction; the
+// first failure.
+Result writePlan(Database& db, const Plan& p) {
+  Result r{true, {}, Fault::Other, {}, -1};
+  for (const QString& sql : p.statements)
+    if (r = db.exec(sql); !r.ok) return r;
+  if (p.crypto) {
+    r = db.exec(QStringLiteral("CREATE EXTENSION IF NOT EXISTS pgcrypto"));
+    if (!r.ok && (r.fault == Fault::Other || r.fault == Fault::Permission)) r.error = cryptoMissing(db);
+    if (!r.ok) return r;
+  }
+  for (const QString& sql : p.access)
+    if (r = db.exec(sql); !r.ok) return r;
+  if (!p.access.isEmpty() &&
+      !(r = setMetaValue(db, QStringLiteral("AccessVersion"), QString::number(kAccessVersion))).ok)
+    return r;
+  if (p.version) r = setMetaValue(db, QStringLiteral("SchemaVersion"), QString::number(kSchemaVersion));
+  return r;
+}
+
 }  // namespace
 
 bool schemaTable(const QString& name) {
@@ -221,19 +285,10 @@ Migration migrate(Database& db) {
       m.error = p.error;
       return m;
     }
-    for (const QString& sql : p.statements) {
-      if (const Result r = db.exec(sql); !r.ok) {
-        db.rollback();
-        m.error = r.error;
-        return m;
-      }
-    }
-    if (p.version) {
-      if (const Result r = setMetaValue(db, QStringLiteral("SchemaVersion"), QString::number(kSchemaVersion)); !r.ok) {
-        db.rollback();
-        m.error = r.error;
-        return m;
-      }
+    if (const Result r = writePlan(db, p); !r.ok) {
+      db.rollback();
+      m.error = r.error;
+      return m;
     }
     if (!db.commit(&m.error)) return m;
   }

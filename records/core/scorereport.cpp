@@ -3,6 +3,7 @@
 #include "records/core/catalogue.h"
 #include "records/core/fields.h"
 #include "records/core/numbers.h"
+#include "records/core/papers.h"
 #include "records/core/users.h"
 
 namespace rec {
@@ -13,14 +14,31 @@ const QString kChooseKind = QStringLiteral("请选择查询类型！");
 
 // The statement of one report: the user's ID, name and class, the result's
 // Testid and score, the kind's point fields, and the user's level for the
-// row-by-row check of reach.
+// row-by-row check of reach; and that of the papers of the same users.
 struct Statement {
   QString sql;
   std::vector<QVariant> params;
 };
 
-Statement statement(const Database& db, const Actor& a, const ScoreReportLayout& l, const QString& name,
-                    const QString& cls) {
+// The users a report is about, as a condition on user_info u.
+Statement usersOf(const Database& db, const Actor& a, const ScoreReportLayout& l, const QString& name,
+                  const QString& cls) {
+  Statement s;
+  if (!allowed(a, Action::ListUsers)) {
+    // A student's own rows, by his ID: a namesake in his class is someone else.
+    s.sql = db.eq(QStringLiteral("u.UserID"));
+    s.params = {a.StuID};
+    return s;
+  }
+  s.sql = l.kind->classKind ? db.eq(QStringLiteral("u.Class"))
+                            : db.eq(QStringLiteral("u.UserName")) + QStringLiteral(" AND ") + db.eq(QStringLiteral("u.Class"));
+  if (!l.kind->classKind) s.params.push_back(name);
+  s.params.push_back(cls);
+  appendReach(a, QStringLiteral("u.UserID"), QStringLiteral("u.Ifadmin"), s.sql, s.params);
+  return s;
+}
+
+Statement statement(const Database& db, const ScoreReportLayout& l, const Statement& users) {
   const QString table = sqlName(l.table->name);
   QStringList columns{QStringLiteral("u.UserID"), QStringLiteral("u.UserName"), QStringLiteral("u.Class"),
                       QStringLiteral("r.Testid"), QStringLiteral("r.Score")};
@@ -28,21 +46,10 @@ Statement statement(const Database& db, const Actor& a, const ScoreReportLayout&
   columns << QStringLiteral("u.Ifadmin");
   // SQL Server's usual collation would join "ghost" to "GHOST".
   const QString exact = db.engine() == Engine::SqlServer ? QStringLiteral(" COLLATE Latin1_General_100_BIN2") : QString();
-  Statement s;
-  s.sql = QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + sqlName(kUserInfo) +
-          QStringLiteral(" u INNER JOIN ") + table + QStringLiteral(" r ON r.Userid = u.UserID") + exact +
-          QStringLiteral(" WHERE ");
-  if (!allowed(a, Action::ListUsers)) {
-    // A student's own rows, by his ID: a namesake in his class is someone else.
-    s.sql += db.eq(QStringLiteral("u.UserID"));
-    s.params = {a.StuID};
-  } else {
-    s.sql += l.kind->classKind ? db.eq(QStringLiteral("u.Class"))
-                               : db.eq(QStringLiteral("u.UserName")) + QStringLiteral(" AND ") + db.eq(QStringLiteral("u.Class"));
-    if (!l.kind->classKind) s.params.push_back(name);
-    s.params.push_back(cls);
-    appendReach(a, QStringLiteral("u.UserID"), QStringLiteral("u.Ifadmin"), s.sql, s.params);
-  }
+  Statement s{QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + sqlName(kUserInfo) +
+                  QStringLiteral(" u INNER JOIN ") + table + QStringLiteral(" r ON r.Userid = u.UserID") + exact +
+                  QStringLiteral(" WHERE ") + users.sql,
+              users.params};
   // Byte order on every engine, so a report reads alike wherever it is stored.
   const QString bytes = db.engine() == Engine::PostgreSQL ? QStringLiteral(" COLLATE \"C\"") : exact;
   s.sql += QStringLiteral(" ORDER BY u.UserID") + bytes + QStringLiteral(", r.Testid") + bytes;
@@ -86,7 +93,9 @@ ScoreReport scoreReport(Database& db, const Actor& a, const ScoreQuery& q) {
         return out;
       }
   }
-  const Statement s = statement(db, a, *l, name.value, cls.value);
+  const Statement users = usersOf(db, a, *l, name.value, cls.value);
+  const Statement s = statement(db, *l, users);
+  const std::optional<StoredTest> test = storedTestOf(l->table->name);
   QString err;
   if (!db.begin(&err, false)) {
     out.messages << err;
@@ -99,9 +108,17 @@ ScoreReport scoreReport(Database& db, const Actor& a, const ScoreQuery& q) {
     return out;
   }
   const Result r = db.query(s.sql, s.params);
+  // A test the student program stores is trusted only as far as its papers
+  // give its scores.
+  std::optional<PaperCheck> check;
+  Result papers{true, {}, Fault::Other, {}, -1};
+  if (test && r.ok) {
+    papers = PaperCheck::read(db, tableOf(*test), users.sql, users.params);
+    if (papers.ok) check.emplace(*test, PaperCheck::papersOf(papers));
+  }
   db.rollback();
-  if (!r.ok) {
-    out.messages << r.error;
+  if (!r.ok || !papers.ok) {
+    out.messages << (r.ok ? papers.error : r.error);
     return out;
   }
 
@@ -120,6 +137,12 @@ ScoreReport scoreReport(Database& db, const Actor& a, const ScoreQuery& q) {
     const int at = g.rows() - 1;
     for (int c = 0; c < 3; ++c) g.setText(at, c, cellText(row.at(static_cast<size_t>(c))));
     g.setText(at, 3, label);
+    if (check && !check->trusted(row.at(0).toString(), row.at(3).toString(), row.at(4),
+                                 std::vector<QVariant>(row.begin() + 5, row.begin() + 5 + static_cast<long>(points)))) {
+      // Shown, but neither its score nor its rates count anywhere.
+      g.setText(at, 4, mismatchText());
+      continue;
+    }
     g.setText(at, 4, cellText(row.at(4)));
     score.add(storedNumber(row.at(4)));
     for (size_t p = 0; p < points; ++p) {

@@ -4,15 +4,21 @@
 
 namespace rec {
 
+std::vector<QVariant> resultValues(const StoredResult& s) {
+  const ResultTable& t = tableOf(s.test);
+  std::vector<QVariant> values{s.score};
+  for (size_t i = 0; i < t.points.size(); ++i)
+    values.push_back(i < s.rates.size() && s.rates[i] ? QVariant(*s.rates[i]) : QVariant(QMetaType(QMetaType::Double)));
+  return values;
+}
+
 Outcome storeResult(Database& db, const Actor& a, const StoredResult& s) {
   if (!a.verified) return {false, refusedMessage()};
   const ResultTable& t = tableOf(s.test);
   QStringList cols{QStringLiteral("Userid"), QStringLiteral("Testid"), QStringLiteral("Score")};
-  std::vector<QVariant> values{a.StuID, s.submitted, s.score};
-  for (size_t i = 0; i < t.points.size(); ++i) {
-    cols << sqlName(t.points[i].field);
-    values.push_back(i < s.rates.size() && s.rates[i] ? QVariant(*s.rates[i]) : QVariant(QMetaType(QMetaType::Double)));
-  }
+  for (const PointColumn& p : t.points) cols << sqlName(p.field);
+  std::vector<QVariant> values{a.StuID, s.submitted};
+  for (QVariant& v : resultValues(s)) values.push_back(std::move(v));
   const QString marks = QStringList(cols.size(), QStringLiteral("?")).join(QStringLiteral(", "));
   // Each failure says why: the window asks whether to try again below it.
   QString err;
@@ -25,6 +31,10 @@ Outcome storeResult(Database& db, const Actor& a, const StoredResult& s) {
   Result r = db.exec(QStringLiteral("INSERT INTO ") + sqlName(t.name) + QStringLiteral(" (") +
                          cols.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") + marks + u')',
                      values, 1);
+  if (r.ok)
+    r = db.exec(QStringLiteral("INSERT INTO ") + sqlName(kPapers) +
+                    QStringLiteral(" (Userid, TestTable, Testid, Seed, Answers) VALUES (?, ?, ?, ?, ?)"),
+                {a.StuID, sqlName(t.name), s.submitted, seedText(s.seed), answersText(s.answers)}, 1);
   if (!r.ok) {
     db.rollback();
     return {false, r.error};

@@ -140,9 +140,9 @@ Outcome createRoot(Database& db, const NewUser& typed) {
   root.prefix.clear();
   Checked c = checkNewUser(root, true);
   if (!c.error.isEmpty()) return fail(c.error);
-  const QString hash = hashPassword(c.u.password);
-  if (hash.isEmpty()) return fail(failureMessage());
   QString err;
+  const QString hash = storedHash(db, c.u.password, &err);
+  if (hash.isEmpty()) return fail(err);
   if (!db.begin(&err)) return fail(err);
   bool ok = false;
   if (!noUsers(db, &ok))
@@ -185,9 +185,9 @@ Login signIn(Database& db, const QString& id, const QString& password, bool writ
     return out;
   }
   const Row& row = r.rows.front();
-  const PasswordCheck check = checkPassword(row.at(3).toString(), password);
-  if (check == PasswordCheck::Wrong) {
-    out.message = abandon(db, wrongLoginMessage()).message;
+  const PasswordCheck check = checkStored(db, row.at(3).toString(), password);
+  if (check == PasswordCheck::Wrong || check == PasswordCheck::Failed) {
+    out.message = abandon(db, check == PasswordCheck::Wrong ? wrongLoginMessage() : failureMessage()).message;
     return out;
   }
   if (check == PasswordCheck::RightLegacy) {
@@ -196,8 +196,8 @@ Login signIn(Database& db, const QString& id, const QString& password, bool writ
       *legacy = true;
       return out;
     }
-    const QString hash = hashPassword(password);
-    Result u = hash.isEmpty() ? Result{false, failureMessage(), Fault::Other, {}, -1}
+    const QString hash = storedHash(db, password, &err);
+    Result u = hash.isEmpty() ? Result{false, err, Fault::Other, {}, -1}
                               : db.exec(QStringLiteral("UPDATE ") + sqlName(kUserInfo) +
                                             QStringLiteral(" SET Pwd = ? WHERE ") + db.eq(QStringLiteral("UserID")),
                                         {hash, id}, 1);
@@ -254,9 +254,9 @@ Outcome addUser(Database& db, const Actor& a, const NewUser& typed) {
   Checked c = checkNewUser(typed, true);
   if (!c.error.isEmpty()) return fail(c.error);
   if (!a.verified) return fail(refusedMessage());
-  const QString hash = hashPassword(c.u.password);
-  if (hash.isEmpty()) return fail(failureMessage());
   QString err;
+  const QString hash = storedHash(db, c.u.password, &err);
+  if (hash.isEmpty()) return fail(err);
   if (!db.begin(&err)) return fail(err);
   if (const Outcome me = confirmActor(db, a); !me.ok) return abandon(db, me);
   if (!allowed(a, Action::AddUser, StoredUser{c.u.id, c.u.level})) return abandon(db, refusedMessage());
@@ -293,9 +293,9 @@ Outcome setPassword(Database& db, const Actor& a, const QString& typedId, const 
   const bool own = id.value == a.StuID;
   const Field old = checkField(current, QStringLiteral("原密码"), kPasswordWidth, own);
   if (!old.ok()) return fail(old.error);
-  const QString hash = hashPassword(pwd.value);
-  if (hash.isEmpty()) return fail(failureMessage());
   QString err;
+  const QString hash = storedHash(db, pwd.value, &err);
+  if (hash.isEmpty()) return fail(err);
   if (!db.begin(&err)) return fail(err);
   if (const Outcome me = confirmActor(db, a); !me.ok) return abandon(db, me);
   Result r = db.query(QStringLiteral("SELECT UserID, Ifadmin, Pwd FROM ") + sqlName(kUserInfo) + QStringLiteral(" WHERE ") +
@@ -306,8 +306,11 @@ Outcome setPassword(Database& db, const Actor& a, const QString& typedId, const 
     return abandon(db, allowed(a, Action::ListUsers) ? QStringLiteral("该学号的用户不存在！") : refusedMessage());
   const StoredUser target{r.rows.front().at(0).toString(), levelOf(r.rows.front().at(1))};
   if (!allowed(a, Action::SetPassword, target)) return abandon(db, refusedMessage());
-  if (own && checkPassword(r.rows.front().at(2).toString(), old.value) == PasswordCheck::Wrong)
-    return abandon(db, QStringLiteral("原密码不正确！"));
+  if (own) {
+    const PasswordCheck check = checkStored(db, r.rows.front().at(2).toString(), old.value);
+    if (check == PasswordCheck::Wrong) return abandon(db, QStringLiteral("原密码不正确！"));
+    if (check == PasswordCheck::Failed) return abandon(db, failureMessage());
+  }
   r = db.exec(
       QStringLiteral("UPDATE ") + sqlName(kUserInfo) + QStringLiteral(" SET Pwd = ? WHERE ") + db.eq(QStringLiteral("UserID")),
       {hash, id.value}, 1);
@@ -390,13 +393,12 @@ Modified modifyUser(Database& db, const Actor& a, const UserEdit& typed, const S
   if (values[4] != QStringLiteral("是") && values[4] != QStringLiteral("否"))
     return refuse(QStringLiteral("是否管理员只能填“是”或“否”！"));
   const bool administrator = values[4] == QStringLiteral("是");
-  QString hash;
-  if (!password.isEmpty()) {
-    hash = hashPassword(password);
-    if (hash.isEmpty()) return refuse(failureMessage());
-  }
   if (!a.verified) return refuse(refusedMessage());
-  QString err;
+  QString err, hash;
+  if (!password.isEmpty()) {
+    hash = storedHash(db, password, &err);
+    if (hash.isEmpty()) return refuse(err);
+  }
   if (!db.begin(&err)) return refuse(err);
   if (const Outcome me = confirmActor(db, a); !me.ok) return abandonWith(me);
   Result r;

@@ -5,6 +5,8 @@
 #include "records/ui/recordsforms.h"
 #include "records/core/schema.h"
 #include "platform/twips.h"
+#include "records/core/fields.h"
+#include "records/core/student.h"
 #include "records/core/users.h"
 
 namespace recui {
@@ -26,7 +28,10 @@ FrmLogin::FrmLogin(Session& s, std::function<void()> proceed)
   auto* settings = addButton(QStringLiteral("CmdSettings"), QStringLiteral("设  置"), 3000, buttons, 1080);
   double height = buttons + 735;
   if (s.student) {
+    // The settings are the teacher's; his own password is the student's.
     settings->hide();
+    auto* password = addButton(QStringLiteral("CmdPassword"), QStringLiteral("修改密码"), 3000, buttons, 1080);
+    connect(password, &QPushButton::clicked, this, [this] { CmdPassword_Click(); });
     auto* practise =
         addButton(QStringLiteral("CmdPractice"), QStringLiteral("不记录成绩，直接练习"), 360, buttons + 480, 3720);
     connect(practise, &QPushButton::clicked, this, [this] { CmdPractice_Click(); });
@@ -64,16 +69,29 @@ void FrmLogin::CmdOK_Click() {
     }
     if (!ok) return info(rec::failureMessage());
   }
-  const rec::Login l = rec::login(*db, text(QStringLiteral("TxtID")), text(QStringLiteral("TxtPWD")));
+  const QString password = text(QStringLiteral("TxtPWD"));
+  const rec::Login l = s_.student ? rec::studentLogin(*db, text(QStringLiteral("TxtID")), password)
+                                  : rec::login(*db, text(QStringLiteral("TxtID")), password);
   db.reset();
   setText(QStringLiteral("TxtPWD"), QString());
   if (!l.ok) return refuse(l.message);
   s_.actor = l.actor;
   if (s_.student) {
+    // A server checks it again with every result he stores.
+    if (s_.settings.engine != rec::Engine::SQLite) s_.studentPassword = rec::trimmed(password);
     proceed_();
     return moveTo(QString());
   }
   moveTo(QStringLiteral("FrmQuery"));
+}
+
+void FrmLogin::CmdPassword_Click() {
+  vb::Form* f = openSecondary(QStringLiteral("FrmPassword"));
+  auto* id = f ? f->findChild<QLineEdit*>(QStringLiteral("TxtID")) : nullptr;
+  if (!id) return;
+  // The ID typed here is his: the old password comes next.
+  id->setText(text(QStringLiteral("TxtID")));
+  if (!id->text().isEmpty()) f->findChild<QLineEdit*>(QStringLiteral("TxtOldPWD"))->setFocus(Qt::OtherFocusReason);
 }
 
 void FrmLogin::CmdPractice_Click() {

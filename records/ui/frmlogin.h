@@ -10,6 +10,7 @@ class FrmLogin : public RecordsForm {
  public:
   FrmLogin(Session& s, std::function<void()> proceed = {});
   void CmdOK_Click();
+  void CmdPassword_Click();
   void CmdPractice_Click();
 
  protected:

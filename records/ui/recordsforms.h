@@ -4,7 +4,8 @@
 //   or FrmLogin -> FrmQuery, which opens FrmUserAdd, FrmPassword, the user
 //   list and the report windows with the query it composed.
 //   Student program: FrmLogin in student mode before the start window, only
-//   when the records are configured; its results are then stored at submit.
+//   when the records are configured, which opens FrmPassword; its results
+//   are then stored at submit.
 #include <QString>
 #include <functional>
 
@@ -16,9 +17,10 @@ void registerTeacherForms(Session& s);
 // The first window of the teacher program.
 QString entryForm(Session& s);
 
-// The student program: FrmLogin with "practise without records"; `proceed`
+// The student program: FrmLogin with "practise without records" and a
+// password change (FrmPassword) for a student not logged in; `proceed`
 // shows the start window once the student logged in or chose to practise.
-void registerStudentLogin(Session& s, std::function<void()> proceed);
+void registerStudentForms(Session& s, std::function<void()> proceed);
 
 // Names of the windows the query screen opens: the user list, the score
 // report and the four grade weight windows by scheme.

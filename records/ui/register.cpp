@@ -23,8 +23,9 @@ void registerTeacherForms(Session& s) {
   registerGradeForms(s);
 }
 
-void registerStudentLogin(Session& s, std::function<void()> proceed) {
+void registerStudentForms(Session& s, std::function<void()> proceed) {
   vb::forms::registerForm(QStringLiteral("FrmLogin"), [&s, proceed] { return new FrmLogin(s, proceed); });
+  vb::forms::registerForm(QStringLiteral("FrmPassword"), [&s] { return new FrmPassword(s); });
 }
 
 QString entryForm(Session& s) {

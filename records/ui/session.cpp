@@ -23,13 +23,16 @@ std::unique_ptr<rec::Database> Session::connect(QString* error) {
     return nullptr;
   }
   auto db = rec::Database::open(settings, serverPassword, error,
-                                createDatabase ? rec::Opening::Create : rec::Opening::Existing);
+                                createDatabase ? rec::Opening::Create
+                                : student      ? rec::Opening::Student
+                                               : rec::Opening::Existing);
   if (db) createDatabase = false;
   return db;
 }
 
 void Session::logout() {
   actor = rec::Actor{};
+  studentPassword.clear();
   query = Query{};
 }
 

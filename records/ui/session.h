@@ -22,6 +22,9 @@ struct Session {
   bool student = false;  // the student program's login
   rec::Settings settings;
   QString serverPassword;
+  // The student program on a server: the password he logged in with, which
+  // every stored result carries for the database to check (memory only).
+  QString studentPassword;
   rec::Actor actor;
   Query query;
   // The settings window asked for the database: the next connection may
@@ -30,8 +33,9 @@ struct Session {
 
   // A server engine whose password is neither stored nor typed yet.
   bool needsPassword();
-  // A new connection to the records as they exist; nothing and a message on
-  // failure (a records.ini that cannot be used included).
+  // A new connection to the records as they exist (for the student program,
+  // as its login may use them); nothing and a message on failure (a
+  // records.ini that cannot be used included).
   std::unique_ptr<rec::Database> connect(QString* error);
   void logout();
   // Reads records.ini once, unless the settings were set already: empty, or

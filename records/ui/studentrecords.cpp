@@ -7,7 +7,6 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
-#include <cmath>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -15,62 +14,16 @@
 #include "platform/form.h"
 #include "platform/msgbox.h"
 #include "records/ui/recordsforms.h"
-#include "records/core/scores.h"
+#include "records/core/student.h"
 #include "shell/mainform.h"
 #include "shell/testframe.h"
 
 namespace recui {
 namespace {
 
-// Where a report takes a knowledge point's points from, and its maximum: the
-// same sums and maxima as the test's report window, in the order of the
-// result table's columns (the report's last point is the column numbered 0).
-struct PointSource {
-  std::vector<int> tscore;
-  std::vector<int> zsd;
-  int maximum;
-};
-
-struct StoredTestSource {
-  shell::TestId test;
-  rec::StoredTest table;
-  std::vector<PointSource> points;
-};
-
-const std::vector<StoredTestSource>& sources() {
-  static const std::vector<StoredTestSource> s = {
-      {shell::TestId::Ch1,
-       rec::StoredTest::Ch1,
-       {{{6, 1}, {}, 8},
-        {{7, 2, 8, 12}, {}, 22},
-        {{5, 3}, {}, 6},
-        {{14, 9}, {}, 14},
-        {{13, 10}, {}, 14},
-        {{11, 4, 15}, {}, 21},
-        {{16, 17, 18}, {}, 15}}},
-      {shell::TestId::Ch2,
-       rec::StoredTest::Ch2,
-       {{{}, {1}, 25}, {{}, {2}, 6}, {{}, {3}, 26}, {{}, {4}, 5}, {{}, {5}, 14}, {{}, {6}, 9}, {{}, {7}, 15}}},
-      {shell::TestId::Ch3,
-       rec::StoredTest::Ch3,
-       {{{}, {1}, 19}, {{}, {2}, 13}, {{}, {3}, 8}, {{}, {4}, 45}, {{}, {5}, 15}}},
-      // Its geometry and proof points share the column numbered 0.
-      {shell::TestId::Ch4,
-       rec::StoredTest::Ch4,
-       {{{}, {1}, 5}, {{}, {2}, 25}, {{}, {3}, 9}, {{}, {4}, 25}, {{}, {5}, 12}, {{}, {6}, 9}, {{}, {7, 8}, 15}}},
-      // So do chapter 5's.
-      {shell::TestId::Ch5,
-       rec::StoredTest::Ch5,
-       {{{}, {1}, 11}, {{}, {2}, 22}, {{}, {3}, 13}, {{}, {4}, 30}, {{}, {5}, 9}, {{}, {6, 7}, 15}}},
-  };
-  return s;
-}
-
-const StoredTestSource* sourceOf(shell::TestId t) {
-  for (const StoredTestSource& s : sources())
-    if (s.test == t) return &s;
-  return nullptr;
-}
+// The records' table of each test, in shell::TestId order.
+constexpr rec::StoredTest kTables[] = {rec::StoredTest::Ch1, rec::StoredTest::Ch2, rec::StoredTest::Ch3,
+                                       rec::StoredTest::Ch4, rec::StoredTest::Ch5, rec::StoredTest::Comprehensive};
 
 }  // namespace
 
@@ -136,21 +89,20 @@ auto whileWaiting(QWidget* window, Work work) -> decltype(work()) {
 namespace {
 
 void store(Session& s, QWidget* window, const shell::Submission& submission) {
-  const StoredTestSource* src = sourceOf(submission.test);
-  if (!s.actor.verified || !src) return;
-  const rec::StoredResult result{src->table, submission.SubmitDate, static_cast<double>(submission.TestScore),
-                                 reportRates(submission)};
+  if (!s.actor.verified) return;
+  const rec::StoredResult result = storedResult(submission);
   // The worker gets copies: the session stays the window thread's.
   const rec::Settings settings = s.settings;
-  const QString password = s.serverPassword;
+  const QString serverPassword = s.serverPassword, password = s.studentPassword;
   const rec::Actor actor = s.actor;
   for (;;) {
-    const rec::Outcome o = studentrecords::whileWaiting(window, [&settings, &password, &actor, &result] {
-      QString err;
-      auto db = rec::Database::open(settings, password, &err);
-      if (!db) return rec::Outcome{false, err};
-      return rec::storeResult(*db, actor, result);
-    });
+    const rec::Outcome o =
+        studentrecords::whileWaiting(window, [&settings, &serverPassword, &password, &actor, &result] {
+          QString err;
+          auto db = rec::Database::open(settings, serverPassword, &err, rec::Opening::Student);
+          if (!db) return rec::Outcome{false, err};
+          return rec::storeStudentResult(*db, actor, password, result);
+        });
     if (o.ok) return;
     if (o.expired) {
       // His login is over, as at logout: later papers are practice.
@@ -167,17 +119,10 @@ void store(Session& s, QWidget* window, const shell::Submission& submission) {
 
 }  // namespace
 
-std::vector<std::optional<double>> reportRates(const shell::Submission& r) {
-  std::vector<std::optional<double>> rates;
-  const StoredTestSource* src = sourceOf(r.test);
-  if (!src) return rates;
-  for (const PointSource& p : src->points) {
-    int sum = 0;
-    for (int i : p.tscore) sum += r.TScore[static_cast<size_t>(i)];
-    for (int i : p.zsd) sum += r.ZsdScore[static_cast<size_t>(i)];
-    rates.push_back(std::round(10000.0 * sum / p.maximum) / 100.0);
-  }
-  return rates;
+rec::StoredResult storedResult(const shell::Submission& s) {
+  const rec::StoredTest test = kTables[static_cast<int>(s.test)];
+  return {test,   s.SubmitDate, static_cast<double>(s.TestScore), rec::reportRates(test, s.TScore, s.ZsdScore, s.ZsdMax),
+          s.seed, s.answers};
 }
 
 QString setUpStudentRecords(Session& s, const QString& startWindow) {
@@ -194,7 +139,7 @@ QString setUpStudentRecords(Session& s, const QString& startWindow) {
   s.settings = *st;
   s.settingsLoaded = true;
   s.student = true;
-  registerStudentLogin(s, [&s, startWindow] {
+  registerStudentForms(s, [&s, startWindow] {
     // Whom the start window hands to the test windows: nobody after
     // "practise", which logs out.
     const shell::Student student{s.actor.StuID, s.actor.StuName, s.actor.StuClass};

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "records/core/scores.h"
 #include "records/ui/session.h"
 #include "shell/submission.h"
 
@@ -17,9 +18,9 @@ namespace recui {
 // quit (an empty name).
 QString setUpStudentRecords(Session& s, const QString& startWindow);
 
-// The knowledge-point rates in percent the submission's report shows, in the
-// order of its test's result table's columns; empty for tests whose results
-// are not stored yet.
-std::vector<std::optional<double>> reportRates(const shell::Submission& submission);
+// What a submission stores: its test's table, the total, the knowledge-point
+// rates in percent its report shows and the paper (seed and answers) the
+// teacher program scores again.
+rec::StoredResult storedResult(const shell::Submission& submission);
 
 }  // namespace recui

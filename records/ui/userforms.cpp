@@ -6,6 +6,7 @@
 #include "records/core/fields.h"
 #include "records/ui/recordsforms.h"
 #include "records/core/settings.h"
+#include "records/core/student.h"
 #include "platform/twips.h"
 #include "records/core/users.h"
 
@@ -91,8 +92,9 @@ FrmPassword::FrmPassword(Session& s) : RecordsForm(QStringLiteral("FrmPassword")
 
 void FrmPassword::Form_Load() {
   setText(QStringLiteral("TxtID"), s_.actor.StuID);
-  // Only root sets another user's password; he needs no old one for it.
-  ctl<QWidget>(QStringLiteral("TxtID"))->setEnabled(s_.actor.root);
+  // Only root sets another user's password; he needs no old one for it. A
+  // student not logged in names himself.
+  ctl<QWidget>(QStringLiteral("TxtID"))->setEnabled(s_.actor.root || s_.student);
 }
 
 void FrmPassword::CmdOK_Click() {
@@ -100,6 +102,23 @@ void FrmPassword::CmdOK_Click() {
     return refuse(QStringLiteral("两次输入的密码不一致！"));
   auto db = connectOrSay();
   if (!db) return;
+  if (s_.student) {
+    // His ID and old password are all the student program may change a
+    // password with.
+    const rec::Outcome o = rec::setStudentPassword(*db, text(QStringLiteral("TxtID")),
+                                                   text(QStringLiteral("TxtOldPWD")), text(QStringLiteral("TxtPWD")));
+    db.reset();
+    for (const char* box : {"TxtOldPWD", "TxtPWD", "TxtPWD2"}) setText(QLatin1String(box), QString());
+    if (!o.ok) return refuse(o.message);
+    info(o.message);
+    unloadSelf();
+    // Back at the login, to log in with the new password.
+    if (vb::Form* login = vb::forms::find(QStringLiteral("FrmLogin"))) {
+      login->activateWindow();
+      login->findChild<QLineEdit*>(QStringLiteral("TxtPWD"))->setFocus(Qt::OtherFocusReason);
+    }
+    return;
+  }
   const rec::Outcome o = rec::setPassword(*db, s_.actor, text(QStringLiteral("TxtID")),
                                           text(QStringLiteral("TxtOldPWD")), text(QStringLiteral("TxtPWD")));
   db.reset();

@@ -107,8 +107,9 @@ TEST(ProofChapter4, RankNumbersWriteTheConditionAndTheRanks) {
   }
 }
 
-// Step 18 of the ranks' proof names the matrix whose rank it bounds: the
-// augmented matrix of the system of step 14, not a B of an earlier step.
+// The rank steps of the second claim name the matrices whose ranks they
+// bound: those of the system of step 14, C and D, which no step of the
+// first claim's system (A and B) names, so the two systems may interleave.
 TEST(ProofChapter4, EveryRankStepOfTheSecondClaimDefinesItsMatrix) {
   const proof::Content* c = proof::content("Frmch4T18_2");
   ASSERT_NE(c, nullptr);
@@ -117,8 +118,12 @@ TEST(ProofChapter4, EveryRankStepOfTheSecondClaimDefinesItsMatrix) {
     for (const std::string& line : c->steps[step - 1]) out += line;
     return out;
   };
-  for (int step : {17, 18}) EXPECT_NE(text(step).find("B = (\\alpha_1, \\alpha_2, \\alpha_3, \\alpha_4)"), std::string::npos) << step;
-  for (int step : {15, 16}) EXPECT_NE(text(step).find("A = (\\alpha_1, \\alpha_2, \\alpha_3)"), std::string::npos) << step;
+  for (int step : {17, 18}) EXPECT_NE(text(step).find("D = (\\alpha_1, \\alpha_2, \\alpha_3, \\alpha_4)"), std::string::npos) << step;
+  for (int step : {15, 16}) EXPECT_NE(text(step).find("C = (\\alpha_1, \\alpha_2, \\alpha_3)"), std::string::npos) << step;
+  for (int step = 14; step <= 20; ++step) {
+    EXPECT_EQ(text(step).find("R(A)"), std::string::npos) << step;
+    EXPECT_EQ(text(step).find("R(B)"), std::string::npos) << step;
+  }
   // Steps 8, 9 and 16 give their own reason that alpha_2, alpha_3 are
   // independent: they are part of the independent alpha_2, alpha_3, alpha_4.
   for (int step : {8, 9, 16}) EXPECT_NE(text(step).find("的部分组"), std::string::npos) << step;
@@ -149,7 +154,7 @@ TEST(ProofChapter4, ContentFitsTheDescriptorsAndTheirNumbers) {
       for (const std::string& line : *doc)
         for (const std::string& p : proof::placeholders(line)) EXPECT_TRUE(numbers.count(p)) << name << ": " << p;
   }
-  // Variant 4's three statements read alike; only their orders differ.
+  // Variant 4's three statements read alike; only their keys differ.
   const proof::Content* c4 = proof::content("Frmch4T18_4");
   EXPECT_EQ(c4->statements[0].text, c4->statements[1].text);
   EXPECT_EQ(c4->statements[0].text, c4->statements[2].text);

@@ -180,20 +180,11 @@ TEST(ProofChapter5, ContentFitsTheDescriptorsAndTheirNumbers) {
     for (const auto& s : proof::content(window)->statements) out.push_back(proof::keyList(s));
     return out;
   };
-  // The orders the test has always shown come first.
-  const auto first = [&keys](const char* window) {
-    std::vector<std::string> out;
-    for (const std::string& k : keys(window)) out.push_back(k.substr(0, k.find('#')));
-    return out;
-  };
-  EXPECT_EQ(first("Frmch5T18_3"), (std::vector<std::string>{"1,2,3,4", "7,8,9,10,11,12,13,14,15",
-                                                            "16,17,18,19,7,8,9,10,11,12,13,14,15,20"}));
-  EXPECT_EQ(keys("Frmch5T18_5")[0], "1,2,3,4,5#2,3,1,4,5");
-  EXPECT_EQ(first("Frmch5T18_5")[1], "6,7,8,9,10,11,12");
-  EXPECT_EQ(keys("Frmch5T18_1")[0], "1,2,3,4");
-  EXPECT_EQ(first("Frmch5T18_1")[1], "1,2,3,5,6,7,8,9");
-  // Statement 0 of variant 3: step 2 or step 3 alone gives the P of step 1.
-  EXPECT_EQ(keys("Frmch5T18_3")[0], "1,2,3,4#1,2,4#1,3,2,4#1,3,4");
+  // The keys the test shows.
+  EXPECT_EQ(keys("Frmch5T18_3"), (std::vector<std::string>{"1,2,3,4", "7,8,9,10,11,12,13,14,15",
+                                                           "16,17,18,19,7,8,9,10,11,12,13,14,15,20"}));
+  EXPECT_EQ(keys("Frmch5T18_5"), (std::vector<std::string>{"1,2,3,4,5#2,3,1,4,5", "6,7,8,9,10,11,12"}));
+  EXPECT_EQ(keys("Frmch5T18_1"), (std::vector<std::string>{"1,2,3,4", "1,2,3,5,6,7,8,9"}));
   // Variant 1's two cases read alike; only their proofs differ.
   EXPECT_EQ(proof::content("Frmch5T18_1")->statements[0].text, proof::content("Frmch5T18_1")->statements[1].text);
 }

@@ -1,6 +1,7 @@
 // The chapter-5 proof windows opened from Form50: each shows the statement
-// the sheet shows and the paper's numbers, and every accepted order picked
-// in it and handed back earns the 5 points; one step fewer earns nothing.
+// the sheet shows and the paper's numbers, and every answer its premise
+// tables allow picked in it and handed back earns the 5 points; the same
+// with its conclusion moved to the top earns nothing.
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
@@ -12,7 +13,9 @@
 #include "chapter5/form/form50.h"
 #include "platform/formula/formula_view.h"
 #include "proof/model/terms.h"
+#include "proof/model/variants.h"
 #include "proof/window/proofwindow.h"
+#include "tests/proof/valid_orders.h"
 #include "tests/tools/sheet_fixture.h"
 
 namespace {
@@ -53,7 +56,7 @@ class Ch5ProofWindowTest : public sheettest::DesignScreenTest {
 
 };
 
-TEST_F(Ch5ProofWindowTest, EveryAcceptedOrderPickedInItsWindowScores) {
+TEST_F(Ch5ProofWindowTest, EveryValidOrderPickedInItsWindowScores) {
   const struct {
     int variant;
     int statement;
@@ -65,9 +68,10 @@ TEST_F(Ch5ProofWindowTest, EveryAcceptedOrderPickedInItsWindowScores) {
     ch5::Form50* f = paper(r.variant, r.statement);
     ASSERT_NE(f, nullptr) << r.variant << " " << r.statement;
     const char* window = ch5::t18::window(r.variant);
-    const auto& accepted = ch5::t18::accepted(r.variant, r.statement);
-    ASSERT_FALSE(accepted.empty());
-    for (const std::vector<int>& steps : accepted) {
+    const auto orders = prooftest::ordersToPick(*proof::content(window),
+                                                proof::variant(5, r.variant).statement + r.statement, 40, 10);
+    ASSERT_FALSE(orders.empty());
+    for (const std::vector<int>& steps : orders) {
       vb::forms::unload(QString::fromLatin1(window));
       flush();
       // Each order from an empty box: the window starts from what it holds.
@@ -86,9 +90,9 @@ TEST_F(Ch5ProofWindowTest, EveryAcceptedOrderPickedInItsWindowScores) {
       flush();
       const QString box = f->findChild<QLineEdit*>(QString::fromStdString(ch5::t18::listBox(r.variant)))->text();
       EXPECT_EQ(scored(f), 5) << r.variant << " " << r.statement << " " << box.toStdString();
-      // The last step left out earns nothing.
+      // The conclusion moved up to the top, before what it uses, earns nothing.
       w->Frame2_Click(proof::mirror(w->descriptor(), steps.back() - 1));
-      w->Command4_Click();
+      for (std::size_t k = 1; k < steps.size(); ++k) w->Command2_Click();
       w->Command5_Click();
       EXPECT_EQ(scored(f), 0) << r.variant << " " << r.statement;
     }

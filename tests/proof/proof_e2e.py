@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """The proof windows of chapters 2 to 5 driven as the program runs them:
-generate, open problem 18's window from its button, click an accepted order
-of steps into the list, hand it back and submit: the answer box is green; the
-same with two steps swapped: red. The window shows its steps' formulas and
+generate, open problem 18's window from its button, click a key of the proof
+into the list, hand it back and submit: the answer box is green; the same
+with two steps swapped so that it proves nothing: red. The window shows its steps' formulas and
 still takes clicks while minimised.
 
     proof_e2e.py PATH_TO_quilora-driver
@@ -15,30 +15,29 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tools"))
 from quilora_driver import Driver, Paper, last  # noqa: E402
 
+sys.path.insert(0, HERE)
+from proof_orders import judge, keys  # noqa: E402
+
 RESOURCES = os.path.join(HERE, "..", "..", "resources", "proof")
 GREEN, RED = "#00FF00", "#FF0000"
 CH3 = {1: ("Frmch3t18_1", "TxtCh3T18_1"), 2: ("Frmch3t182", "TxtCh3T18_2"), 3: ("Frmch3t18_3", "TxtCh3T18_3(0)")}
 
 
 def content(window, statement=1):
-    """A statement's accepted orders and the steps' markup lines."""
-    accepted, steps, current = [], [], None
-    statements = 0
+    """A statement's keys and the steps' markup lines."""
+    steps, current = [], None
     with open(os.path.join(RESOURCES, window + ".txt"), encoding="utf-8") as f:
         for line in f:
             if line.startswith("#") or not line.strip():
                 continue
-            if line.startswith("statement"):
-                statements += 1
-                current = None
-            elif line.startswith("accept") and statements == statement:
-                accepted.append([int(x) for x in line.split()[1].split(",")])
-            elif line.startswith("step"):
+            if line.startswith("step"):
                 steps.append([])
                 current = steps[-1]
             elif line[0] in " \t" and current is not None:
                 current.append(line.strip())
-    return accepted, steps
+            elif not line.startswith("step"):
+                current = None
+    return keys(window, statement - 1), steps
 
 
 def squeeze(text):
@@ -69,7 +68,7 @@ def run(d, form, seed, opener, window, box, order, colour):
     paper = Paper(d, form, seed)
     paper.generate()
     last(d.step({"click": form + "." + opener}))
-    accepted, steps = content(window)
+    _, steps = content(window)
     check_window(d, window, steps)
     hand_back(d, window, order)
     # Shown again by its button, with its list: a step marked and unmarked.
@@ -126,13 +125,13 @@ def statement50(d, variant):
     return 1
 
 
-def near_miss(order, accepted):
+def near_miss(window, statement, order):
     """The order with the first pair of neighbouring steps swapped that makes
-    it no valid proof (some swaps give another valid order)."""
+    it prove nothing (some swaps give another proof)."""
     for i in range(len(order) - 1):
         o = list(order)
         o[i], o[i + 1] = o[i + 1], o[i]
-        if o not in accepted:
+        if not judge(window, statement - 1, o):
             return o
     raise AssertionError(("no near miss", order))
 
@@ -141,10 +140,10 @@ def main():
     d = Driver(sys.argv[1])
     try:
         last(d.step({"show": "Form20"}))
-        accepted, _ = content("Frmch2t18")
-        for seed, order in zip([3, 4], accepted):
+        proof_keys, _ = content("Frmch2t18")
+        for seed, order in zip([3, 4], proof_keys):
             run(d, "Form20", seed, "CmdCh2ZMT", "Frmch2t18", "TxtCh2T18(0)", order, GREEN)
-        run(d, "Form20", 5, "CmdCh2ZMT", "Frmch2t18", "TxtCh2T18(0)", near_miss(accepted[0], accepted), RED)
+        run(d, "Form20", 5, "CmdCh2ZMT", "Frmch2t18", "TxtCh2T18(0)", near_miss("Frmch2t18", 1, proof_keys[0]), RED)
 
         last(d.step({"show": "Form30"}))
         seen = set()
@@ -155,10 +154,10 @@ def main():
             last(d.step({"click": "Form30.Command1"}))
             variant = next(v for v in CH3 if last(d.step({"get": "Form30.FrameCh3T18_%d" % v}))["visible"])
             window, box = CH3[variant]
-            accepted = content(window)[0]
-            order = accepted[-1]
+            proof_keys = content(window)[0]
+            order = proof_keys[-1]
             if variant in seen:
-                order = near_miss(order, accepted)
+                order = near_miss(window, 1, order)
             # Submit the paper just drawn: the run generates its own again.
             last(d.step({"answer": ["Yes"]}))
             last(d.step({"click": "Form30.Command2"}))
@@ -182,9 +181,9 @@ def main():
             if variant in seen:
                 continue
             statement = {4: kase, 5: 1, 6: 2, 7: 3}.get(variant, 1)
-            accepted = content("Frmch4T18_%d" % min(variant, 5), statement)[0]
-            run40(d, seed, variant, accepted[-1], GREEN)
-            run40(d, seed, variant, near_miss(accepted[-1], accepted), RED)
+            proof_keys = content("Frmch4T18_%d" % min(variant, 5), statement)[0]
+            run40(d, seed, variant, proof_keys[-1], GREEN)
+            run40(d, seed, variant, near_miss("Frmch4T18_%d" % min(variant, 5), statement, proof_keys[-1]), RED)
             seen.add(variant)
         assert seen == set(range(1, 8)), seen
 
@@ -201,9 +200,9 @@ def main():
             last(d.step({"click": "Form50.Command2"}))
             if (variant, statement) in seen:
                 continue
-            accepted = content("Frmch5T18_%d" % variant, statement)[0]
-            run50(d, seed, variant, accepted[-1], GREEN)
-            run50(d, seed, variant, near_miss(accepted[-1], accepted), RED)
+            proof_keys = content("Frmch5T18_%d" % variant, statement)[0]
+            run50(d, seed, variant, proof_keys[-1], GREEN)
+            run50(d, seed, variant, near_miss("Frmch5T18_%d" % variant, statement, proof_keys[-1]), RED)
             seen.add((variant, statement))
         assert len(seen) == 9, seen
     finally:

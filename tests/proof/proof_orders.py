@@ -1,299 +1,199 @@
 #!/usr/bin/python3
-"""Which orders of a proof's steps make a valid proof, derived from what each
-step says: the independent account of the proof windows' accepted orders.
+"""Which orders of a proof's steps prove its statement, read from the premise
+tables of the proof windows' content (resources/proof/*.txt): an account of
+the rule apart from the program's own.
 
-A proof is a set of steps (the set of one of the test's keys, or a set that
-proves the statement just as well) with the premises of its steps. An order of the set is a valid proof when
-  - every step stands after the steps it uses (AFTER);
-  - a step that opens with "所以", "于是", "即", "故" ... says it follows from
-    what was just said, so it stands right after one of its premises (RIGHT);
-  - a step that is only the first half of a sentence ("由于 … ≠ 0，",
-    "… 知：") is followed by a step that finishes it (LEAD);
-  - steps that share a hypothesis ("若 x_0 是 … 的解", "设 λ 是 …"), the
-    proof of one claim of two, and the cases of one case split stand
-    together (GROUPS);
-  - a step that announces what follows ("考虑", "只需", "下面证明") stands
-    before what it announces (an AFTER of the steps announced).
-The accepted orders of a statement are the keys the test has always shown,
-first and in their order, then every other valid order, ascending.
+An answer proves a statement when
+  - its steps are distinct steps of the statement (those of its keys);
+  - every step stands after one set of its "uses" and one set of its
+    "follows" premises;
+  - a "follows" step stands right after a premise of such a set, where steps
+    that only restate the statement do not count as standing between;
+  - it holds a conclusion of every claim ("proves" line) and ends with one.
 
-    proof_orders.py                 checks resources/proof/*.txt against this
-    proof_orders.py --print WINDOW  prints the accept lines of a window
+    proof_orders.py                 checks the table proof_orders.txt and the
+                                    content against these rules
+    proof_orders.py --print WINDOW  lists the statements' keys and how many
+                                    orders prove each
+
+The chapters' oracles use judge() and keys().
 """
+import itertools
 import os
 import sys
 
+HERE = os.path.dirname(os.path.abspath(__file__))
+RESOURCES = os.path.join(HERE, "..", "..", "resources", "proof")
+TABLE = os.path.join(HERE, "proof_orders.txt")
+# Words that say a step follows from what was just said.
+FOLLOW_WORDS = ("所以", "因此", "故", "于是", "从而", "即", "否则")
 
-class Window:
-    def __init__(self, after=None, right=None, lead=None):
-        self.after = after or {}
-        self.right = right or {}
-        self.lead = lead or {}
+
+def numbers(text):
+    return [int(x) for x in text.split(",")]
 
 
-def valid_orders(steps, w, groups=()):
-    """Every order of `steps` that the rules of window `w` allow, ascending."""
-    s_all = frozenset(steps)
-    after = {s: w.after.get(s, set()) & s_all for s in s_all}
-    right = {s: w.right[s] & s_all for s in s_all if s in w.right}
-    lead = {s: w.lead[s] & s_all for s in s_all if s in w.lead}
-    parts = [frozenset(g) & s_all for g in groups]
-    parts = [g for g in parts if len(g) > 1]
-    found = []
+def alternatives(text):
+    return [set(numbers(part)) for part in text.split("|")]
 
-    def place(seq, placed):
-        if len(seq) == len(s_all):
-            if seq[-1] not in lead:
-                found.append(list(seq))
+
+class Content:
+    """A window's statements (keys, claims) and steps (kind, premises)."""
+
+    def __init__(self, window):
+        self.statements, self.steps, self.texts = [], {}, {}
+        current = None
+        with open(os.path.join(RESOURCES, window + ".txt"), encoding="utf-8") as f:
+            for raw in f:
+                line = raw.rstrip("\n")
+                if not line.strip() or line.startswith("#"):
+                    continue
+                if line[0] in " \t":
+                    if current is not None and current not in self.texts:
+                        self.texts[current] = line.strip()
+                    continue
+                word, _, rest = line.partition(" ")
+                if word == "statement":
+                    self.statements.append({"keys": [], "proves": []})
+                    current = None
+                elif word == "key":
+                    self.statements[-1]["keys"].append(numbers(rest))
+                elif word == "proves":
+                    self.statements[-1]["proves"].append(set(numbers(rest.replace("|", ","))))
+                elif word == "step":
+                    current = self.step(rest)
+
+    def step(self, rest):
+        words = rest.split()
+        number, kind, premises = int(words[0]), "fact", {"follows": [], "uses": []}
+        words = words[1:]
+        if words and words[0] in ("fact", "statement", "conclusion"):
+            kind, words = words[0], words[1:]
+        clause = None
+        for w in words:
+            if w in premises:
+                clause = w
+                premises[clause].append("")
+            else:
+                premises[clause][-1] += w
+        self.steps[number] = {"kind": kind, **{k: alternatives(v[0]) if v else [] for k, v in premises.items()}}
+        return number
+
+    def own(self, statement):
+        return set(itertools.chain(*self.statements[statement]["keys"]))
+
+
+CONTENTS = {}
+
+
+def content(window):
+    if window not in CONTENTS:
+        CONTENTS[window] = Content(window)
+    return CONTENTS[window]
+
+
+def keys(window, statement):
+    return content(window).statements[statement]["keys"]
+
+
+def stands(c, order):
+    """Whether every step of `order` stands after its premises."""
+    before, last = set(), None
+    for s in order:
+        step = c.steps[s]
+        if step["uses"] and not any(a <= before for a in step["uses"]):
+            return False
+        if step["follows"] and not any(a <= before and last in a for a in step["follows"]):
+            return False
+        before.add(s)
+        if step["kind"] != "statement":
+            last = s
+    return True
+
+
+def judge(window, statement, order):
+    """Whether the step numbers in `order` prove the statement."""
+    c = content(window)
+    if not 0 <= statement < len(c.statements) or not order or len(set(order)) != len(order):
+        return False
+    if not set(order) <= c.own(statement) or not stands(c, order):
+        return False
+    claims = c.statements[statement]["proves"]
+    return all(claim & set(order) for claim in claims) and any(order[-1] in claim for claim in claims)
+
+
+def count_orders(window, statement, limit=100000):
+    """How many orders prove the statement, up to `limit`."""
+    c = content(window)
+    own = sorted(c.own(statement))
+    found = 0
+
+    def grow(seq):
+        nonlocal found
+        if found >= limit:
             return
-        prev = seq[-1] if seq else None
-        for s in sorted(s_all - placed):
-            if not after[s] <= placed:
-                continue
-            if s in right and prev not in right[s]:
-                continue
-            if prev in lead and s not in lead[prev]:
-                continue
-            if any(prev in g and not g <= placed and s not in g for g in parts):
-                continue  # a group is left before it is complete
-            if any(s in g and g & placed and prev not in g for g in parts):
-                continue  # a group is entered twice
-            place(seq + [s], placed | {s})
+        found += bool(seq) and judge(window, statement, seq)
+        for s in own:
+            if s not in seq and stands(c, seq + [s]):
+                grow(seq + [s])
 
-    place([], frozenset())
-    assert found, steps
+    grow([])
     return found
 
 
-def accepted(keys, shapes, w):
-    """The keys the test has always shown first, then every further valid
-    order of the shapes (each a step list, optionally with groups)."""
-    derived = []
-    for shape in shapes:
-        steps, groups = shape if isinstance(shape, tuple) else (shape, ())
-        derived += valid_orders(steps, w, groups)
-    derived_set = {tuple(o) for o in derived}
-    for k in keys:
-        assert tuple(k) in derived_set, ("a key the rules refuse", k)
-    rest = sorted(derived_set - {tuple(k) for k in keys})
-    return [list(k) for k in keys] + [list(o) for o in rest]
+def table():
+    """The rows of proof_orders.txt: (kind, window, statement, order)."""
+    rows = []
+    with open(TABLE, encoding="utf-8") as f:
+        for line in f:
+            if line.strip() and not line.startswith("#"):
+                kind, window, statement, order = line.split()
+                rows.append((kind, window, int(statement), numbers(order)))
+    return rows
 
 
-def r(a, b):
-    return list(range(a, b + 1))
+WINDOWS = ["Frmch2t18", "Frmch3t18_1", "Frmch3t182", "Frmch3t18_3", "Frmch4T18_1", "Frmch4T18_2", "Frmch4T18_3",
+           "Frmch4T18_4", "Frmch4T18_5", "Frmch5T18_1", "Frmch5T18_2", "Frmch5T18_3", "Frmch5T18_4", "Frmch5T18_5"]
 
 
-# ---------------------------------------------------------------- windows
-
-def ch2():
-    # 3, 4 and 5 cite what they use, so step 1 (ad = bc) may stand anywhere
-    # before step 6, which uses it.
-    w = Window(after={3: {2}, 4: {3}, 5: {4}, 6: {1, 5}, 7: {6}}, right={6: {1, 5}, 7: {6}})
-    return [accepted([r(1, 7), [2, 3, 4, 5, 1, 6, 7]], [r(1, 7)], w)]
-
-
-def ch3_1():
-    # Two proofs: through the echelon form (a chain), or through Ax = 0:
-    # the facts on A (1, 2, then 8) and those on B - C (9 and 10, then
-    # 11, 12) are independent until 13 uses both.
-    w = Window(after={2: {1}, 3: {2}, 4: {3}, 5: {4}, 6: {5}, 7: {6, 14}, 8: {2}, 11: {9, 10}, 12: {11},
-                      13: {8, 12}, 14: {13}},
-               right={2: {1}, 3: {2}, 4: {3}, 6: {5}, 7: {6, 14}, 12: {11}, 14: {13}})
-    return [accepted([r(1, 7), [1, 2, 8, 9, 10, 11, 12, 13, 14, 7]], [r(1, 7), [1, 2, 8] + r(9, 14) + [7]], w)]
-
-
-def ch3_2():
-    # Step 8 announces the two systems; the two inclusions (10, 11 and
-    # 12, 13, each with its own x_0) may come in either order.
-    w = Window(after={2: {1}, 3: {2}, 4: {3}, 5: {1, 4}, 6: {5}, 7: {6, 8, 14}, 8: {1}, 9: {2}, 10: {8}, 11: {10},
-                      12: {8}, 13: {9, 12}, 14: {11, 13}},
-               right={3: {2}, 4: {3}, 5: {4}, 7: {6, 14}, 9: {2}, 11: {10}, 13: {12}, 14: {11, 13}})
-    inclusions = [{10, 11}, {12, 13}]
-    return [accepted([r(1, 7), [1, 8, 2, 9, 10, 11, 12, 13, 14, 7]], [r(1, 7), ([1, 8, 2] + r(9, 14) + [7], inclusions)],
-                     w)]
-
-
-def ch3_3():
-    # Steps 3 and 5 are general facts, each wanted only by the step after it.
-    w = Window(after={2: {1}, 4: {2, 3}, 6: {4, 5}, 7: {6}}, right={4: {2, 3}, 6: {4, 5}, 7: {6}})
-    return [accepted([r(1, 7)], [r(1, 7)], w)]
-
-
-def ch4_1():
-    # Step 4 is the "since" of the step after it; steps 6 and 7 are the two
-    # cases of step 5.
-    w = Window(after={2: {1}, 3: {1, 2}, 5: {3, 4}, 6: {5}, 7: {5}, 8: {6, 7, 12, 13}, 10: {4, 9}, 11: {10},
-                      12: {11}, 13: {10}},
-               right={8: {6, 7, 12, 13}, 10: {4, 9}, 11: {10}, 12: {11}, 13: {10}},
-               lead={4: {5, 10}, 5: {6, 7}})
-    keys = [r(1, 8), [1, 2, 3, 4, 5, 7, 6, 8], [9, 4, 10, 11, 12, 8], [9, 4, 10, 13, 8]]
-    return [accepted(keys, [r(1, 8), [9, 4, 10, 11, 12, 8], [9, 4, 10, 13, 8]], w)]
-
-
-CH4_2_FIRST = [[1, 2, 3], [7, 8, 9, 10, 3], [7, 8, 9, 11, 12], [7, 8, 9, 11, 3]]
-CH4_2_SECOND = [[4, 5, 6], [14, 15, 17, 19, 6], [14, 15, 18, 19, 6], [14, 16, 17, 19, 6], [14, 16, 18, 19, 6],
-                [14, 16, 18, 20, 6]]
-
-
-def ch4_2_keys():
-    """The 44 orders the test has always shown, in their order."""
-    x = [[10, 3], [11, 12], [11, 3]]
-    y = [[15, 17, 19], [15, 18, 19], [16, 17, 19], [16, 18, 19], [16, 18, 20]]
-    keys = [[1, 2, 3, 4, 5, 6]]
-    keys += [[7, 8, 9] + a + [14] + b + [6] for a in x for b in y]
-    keys += [[14] + b + [6, 7, 8, 9] + a for a in x for b in y]
-    keys += [[1, 2, 3, 14] + b + [6] for b in y]
-    keys += [[14] + b + [6, 1, 2, 3] for b in y]
-    keys += [[7, 8, 9] + a + [4, 5, 6] for a in x]
-    return keys
-
-
-def ch4_2():
-    # Each claim is proved as one piece; within a proof through a system the
-    # two ranks are independent. Proving (2) by 4, 5, 6 uses (1).
-    w = Window(after={2: {1}, 3: {2, 10, 11}, 4: {3, 12}, 5: {4}, 6: {5, 19, 20}, 8: {7}, 9: {7}, 10: {8, 9},
-                      11: {8, 9}, 12: {11}, 15: {14}, 16: {14}, 17: {14}, 18: {14}, 19: {15, 16, 17, 18},
-                      20: {16, 18}},
-               right={2: {1}, 3: {2, 10, 11}, 5: {4}, 6: {5, 19, 20}, 10: {8, 9}, 11: {8, 9}, 12: {11},
-                      19: {15, 16, 17, 18}, 20: {16, 18}})
-    shapes = [(a + b, [set(a), set(b)]) for a in CH4_2_FIRST for b in CH4_2_SECOND]
-    return [accepted(ch4_2_keys(), shapes, w)]
-
-
-def ch4_3():
-    # Step 1 (both systems in s unknowns) is used by 8 and 10; the two
-    # inclusions, each with its own x_0, may come in either order.
-    w = Window(after={3: {2}, 5: {4}, 7: {3, 6}, 8: {1, 5, 7}, 10: {1, 9}, 11: {10}, 12: {11}, 13: {12}, 14: {13}},
-               right={3: {2}, 5: {4}, 8: {5, 7}, 12: {11}, 13: {12}})
-    return [accepted([r(1, 8), r(9, 14)], [(r(1, 8), [{4, 5}, {6, 7}]), r(9, 14), [1] + r(9, 14)], w)]
-
-
-def ch4_4():
-    # One statement per subtracted index v; steps 1 and 2, 3 are
-    # independent until 4 uses both.
-    w = Window(after={3: {2}, 4: {1, 3}, 5: {4}, 6: {5}, 7: {6}, 19: {6}, 20: {6}, 8: {4}, 9: {8}, 10: {9},
-                      11: {10}, 12: {10}, 13: {10}, 14: {9, 11, 12, 13}, 15: {14}, 16: {14}, 17: {14},
-                      18: {15, 16, 17}},
-               right={3: {2}, 4: {1, 3}, 7: {6}, 19: {6}, 20: {6}, 11: {10}, 12: {10}, 13: {10}, 15: {14}, 16: {14},
-                      17: {14}, 18: {15, 16, 17}})
-    out = []
-    for v, (contra, column, rank) in enumerate([(7, 11, 15), (19, 12, 16), (20, 13, 17)], start=1):
-        direct = [1, 2, 3, 4, 8, 9, 10, column, 14, rank, 18]
-        out.append(accepted([r(1, 6) + [contra], direct], [r(1, 6) + [contra], direct], w))
-    return out
-
-
-def ch4_5():
-    # Variant 5: the two inequalities in either order; variant 6: the
-    # dimension (7) and the columns of B (8) in either order.
-    w = Window(after={2: {1}, 3: {2}, 5: {3, 4}, 7: {6}, 8: {6}, 9: {7, 8}, 10: {9}, 11: {10}, 13: {12}, 14: {13},
-                      15: {14}, 16: {15}, 17: {16}, 18: {16, 17}, 19: {18}},
-               right={2: {1}, 3: {2}, 5: {3, 4}, 9: {7, 8}, 10: {9}, 11: {10}, 13: {12}, 15: {14}, 16: {15},
-                      18: {16, 17}, 19: {18}})
-    return [accepted([r(1, 5)], [r(1, 5)], w), accepted([r(6, 11)], [r(6, 11)], w),
-            accepted([r(12, 19)], [r(12, 19)], w)]
-
-
-def ch5_1():
-    # Step 5 (the criterion) is used only by 9.
-    w = Window(after={2: {1}, 3: {2}, 4: {3}, 5: {3}, 6: {3}, 7: {6}, 8: {7}, 9: {5, 8}},
-               right={3: {2}, 8: {7}, 9: {5, 8}})
-    return [accepted([r(1, 4)], [r(1, 4)], w), accepted([[1, 2, 3] + r(5, 9)], [[1, 2, 3] + r(5, 9)], w)]
-
-
-def ch5_2():
-    # The three leading principal minors are computed independently.
-    w = Window(after={2: {1}, 3: {2}, 4: {3}, 6: {5}, 7: {5}, 8: {5}, 9: {6, 7, 8}}, right={3: {2}})
-    return [accepted([r(1, 4), r(5, 9)], [r(1, 4), r(5, 9)], w)]
-
-
-def ch5_3():
-    # Statement 0: step 2 or step 3 alone proves the similarity that step 1
-    # asks for. Statement 1: B alpha != 0 (9, 10) and the product (8) are
-    # independent, and so is the eigenvalue 0 (13, 14). Statement 2: step
-    # 17 is a general fact; 19 announces the proof 7..15.
-    w = Window(after={2: {1}, 3: {1}, 4: {2, 3}, 8: {7}, 9: {7}, 10: {9}, 11: {8, 10}, 12: {11}, 14: {13},
-                      15: {12, 14}, 18: {16, 17}, 19: {16}, 7: {19}, 13: {19}, 20: {15, 18}},
-               right={4: {2, 3}, 10: {9}, 11: {8, 10}, 12: {11}, 14: {13}, 15: {12, 14}, 18: {16, 17}, 20: {15, 18}},
-               lead={19: {7, 13}})
-    same = [set(r(7, 12)), {13, 14}, set(r(7, 15))]
-    s2 = [16, 17, 18, 19] + r(7, 15) + [20]
-    return [accepted([r(1, 4)], [r(1, 4), [1, 2, 4], [1, 3, 4]], w),
-            accepted([r(7, 15)], [(r(7, 15), same)], w),
-            accepted([s2], [(s2, same)], w)]
-
-
-def ch5_4():
-    # Steps 2 and 3 both follow from 1; the three cases (4, 5, and 6 with
-    # 7, 8, 9) stand together in any order, 7 and 8 as well.
-    w = Window(after={2: {1}, 3: {1}, 4: {3}, 5: {3}, 6: {3}, 7: {6}, 8: {6}, 9: {2, 7, 8}}, right={9: {7, 8}},
-               lead={6: {7, 8}})
-    keys = [r(1, 9), [1, 2, 3, 4, 5, 6, 8, 7, 9], [1, 2, 3, 5, 4, 6, 7, 8, 9], [1, 2, 3, 5, 4, 6, 8, 7, 9]]
-    return [accepted(keys, [(r(1, 9), [set(r(4, 9)), set(r(6, 9))])], w)]
-
-
-def ch5_5():
-    # Statement 0: the symmetry (1) and the square (2, 3) are independent.
-    # Statement 1: 7, 8 with 9, and 10 are independent until 11 uses them.
-    w = Window(after={3: {2}, 4: {1, 3}, 5: {4}, 7: {6}, 8: {6}, 9: {8}, 10: {6}, 11: {7, 9, 10}, 12: {11}},
-               right={3: {2}, 4: {1, 3}, 5: {4}, 9: {8}, 11: {7, 9, 10}, 12: {11}})
-    return [accepted([r(1, 5), [2, 3, 1, 4, 5]], [r(1, 5)], w), accepted([r(6, 12)], [r(6, 12)], w)]
-
-
-# Per window, the accepted orders of each statement in the content's order.
-WINDOWS = {
-    "Frmch2t18": ch2, "Frmch3t18_1": ch3_1, "Frmch3t182": ch3_2, "Frmch3t18_3": ch3_3,
-    "Frmch4T18_1": ch4_1, "Frmch4T18_2": ch4_2, "Frmch4T18_3": ch4_3, "Frmch4T18_4": ch4_4,
-    "Frmch4T18_5": ch4_5, "Frmch5T18_1": ch5_1, "Frmch5T18_2": ch5_2, "Frmch5T18_3": ch5_3,
-    "Frmch5T18_4": ch5_4, "Frmch5T18_5": ch5_5,
-}
-
-
-def statements(window):
-    return WINDOWS[window]()
-
-
-def key_text(orders):
-    """A statement's orders as the content's key list: "1,2,3#2,3,1"."""
-    return "#".join(",".join(map(str, o)) for o in orders)
-
-
-def content_orders(path):
-    """The accept lines of a content file, by statement."""
-    out = []
-    for line in open(path, encoding="utf-8"):
-        if line.startswith("statement"):
-            out.append([])
-        elif line.startswith("accept "):
-            out[-1].append([int(x) for x in line[7:].split(",")])
-    return out
+def content_faults(window):
+    """Keys that prove nothing, restating steps used as premises, and
+    wording that says a step follows from the one before where the table
+    does not (or the other way round)."""
+    c = content(window)
+    faults = []
+    for i, st in enumerate(c.statements):
+        faults += [(window, i, "key", k) for k in st["keys"] if not judge(window, i, k)]
+    restating = {s for s, step in c.steps.items() if step["kind"] == "statement"}
+    for s, step in c.steps.items():
+        if any(a & restating for a in step["uses"] + step["follows"]):
+            faults.append((window, s, "uses a restating step"))
+    used = set().union(*(c.own(i) for i in range(len(c.statements))))
+    for s in used:
+        says = c.texts[s].startswith(FOLLOW_WORDS)
+        if says != bool(c.steps[s]["follows"]):
+            faults.append((window, s, "wording and follows differ", c.texts[s]))
+    return faults
 
 
 def main():
     if len(sys.argv) > 2 and sys.argv[1] == "--print":
-        for i, orders in enumerate(statements(sys.argv[2])):
-            print(f"# statement {i}: {len(orders)}")
-            for o in orders:
-                print("accept " + ",".join(map(str, o)))
+        window = sys.argv[2]
+        for i, st in enumerate(content(window).statements):
+            print(f"# statement {i}: {count_orders(window, i)} orders prove it")
+            for k in st["keys"]:
+                print("key " + ",".join(map(str, k)))
         return
-    here = os.path.dirname(os.path.abspath(__file__))
-    folder = os.path.join(here, "..", "..", "resources", "proof")
-    faults = 0
+    faults = []
     for window in WINDOWS:
-        listed = content_orders(os.path.join(folder, window + ".txt"))
-        derived = statements(window)
-        if listed != derived:
-            faults += 1
-            for i, (a, b) in enumerate(zip(listed, derived)):
-                if a != b:
-                    missing = [o for o in b if o not in a]
-                    extra = [o for o in a if o not in b]
-                    print(f"{window} statement {i}: missing {missing[:5]}, not valid {extra[:5]}"
-                          + ("" if missing or extra else ", listed in another order"))
-            if len(listed) != len(derived):
-                print(f"{window}: {len(listed)} statements listed, {len(derived)} derived")
-    counts = {w: [len(s) for s in statements(w)] for w in WINDOWS}
-    print("accepted orders:", counts)
+        faults += content_faults(window)
+    rows = table()
+    for kind, window, statement, order in rows:
+        if judge(window, statement, order) != (kind != "invalid"):
+            faults.append((kind, window, statement, order))
+    for f in faults[:30]:
+        print("fault:", f)
+    print(f"{len(rows)} orders, {len(faults)} faults")
     sys.exit(1 if faults else 0)
 
 

@@ -12,7 +12,7 @@
 #include "chapter2/chapter2.h"
 #include "chapter2/form/form20.h"
 #include "proof/window/proofwindow.h"
-#include "tests/proof/fixed_host.h"
+#include "tests/proof/input_host.h"
 #include "tests/tools/focus_mark.h"
 #include "tests/tools/sheet_fixture.h"
 
@@ -31,7 +31,7 @@ class ProofKeys : public sheettest::DesignScreenTest {
   // Display position p shows step kOrder[p]: 1 shows step 3, 2 step 0, ...
   static constexpr std::array<int, 26> kOrder{0, 3, 0, 6, 1, 5, 2, 4};
   std::unique_ptr<ProofWindow> window() {
-    auto w = std::make_unique<ProofWindow>(*proof::descriptor("Frmch2t18"), std::make_unique<prooftest::FixedHost>(kOrder));
+    auto w = std::make_unique<ProofWindow>(*proof::descriptor("Frmch2t18"), std::make_unique<prooftest::InputHost>(proof::ProofInput{.order = kOrder}));
     w->Form_Load();
     w->show();
     w->activateWindow();

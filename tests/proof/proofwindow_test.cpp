@@ -1,6 +1,7 @@
 // The proof windows with their real test windows: layout in the drawn order,
 // the hand-back and the window's life beside its test, and for every window
-// and accepted order a list picked in the window that the chapter scores.
+// the answers its premise tables allow picked in the window, which the
+// chapter scores.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <QWindow>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,10 +21,15 @@
 #include "chapter2/form/form20.h"
 #include "chapter3/form/form30.h"
 #include "chapter4/form/form40.h"
+#include "chapter5/chapter5.h"
+#include "chapter5/form/form50.h"
 #include "platform/formula/formula_view.h"
 #include "proof/model/terms.h"
+#include "proof/model/variants.h"
 #include "proof/window/proofwindow.h"
-#include "tests/proof/fixed_host.h"
+#include "tests/proof/input_host.h"
+#include "tests/proof/orders_table.h"
+#include "tests/proof/valid_orders.h"
 #include "tests/tools/sheet_fixture.h"
 
 namespace {
@@ -37,6 +44,7 @@ class ProofWindowTest : public sheettest::DesignScreenTest {
     ch2::registerTestWindow();
     ch3::registerTestWindow();
     ch4::registerTestWindow();
+    ch5::registerTestWindow();
     proof::registerForms();
   }
 
@@ -78,10 +86,10 @@ class ProofWindowTest : public sheettest::DesignScreenTest {
 };
 
 // A window handed a fixed order and no test window to write to.
-using prooftest::FixedHost;
-
 std::unique_ptr<ProofWindow> fixedWindow(const char* name, const std::array<int, 26>& order) {
-  auto w = std::make_unique<ProofWindow>(*proof::descriptor(name), std::make_unique<FixedHost>(order));
+  proof::ProofInput in;
+  in.order = order;
+  auto w = std::make_unique<ProofWindow>(*proof::descriptor(name), std::make_unique<prooftest::InputHost>(in));
   w->Form_Load();
   w->show();
   return w;
@@ -344,9 +352,10 @@ TEST_F(ProofWindowTest, TheWheelScrollsTheAreaWhoseBarHasTheFocus) {
   EXPECT_DOUBLE_EQ(twips::top(w->ctl(QStringLiteral("Frame1(0)"))), 790);
 }
 
-// For each window and each accepted order of its statement: the order picked
-// in the window and handed back earns the problem's list points.
-TEST_F(ProofWindowTest, EveryAcceptedOrderPickedInTheWindowScores) {
+// For each window, every answer its premise tables allow (the keys and a
+// spread of the others where there are many): picked in the window and
+// handed back it earns the problem's list points.
+TEST_F(ProofWindowTest, EveryValidOrderPickedInTheWindowScores) {
   struct Row {
     const char* window;
     int variant;  // chapter-3 variant; 0 for chapter 2
@@ -359,10 +368,10 @@ TEST_F(ProofWindowTest, EveryAcceptedOrderPickedInTheWindowScores) {
                       {"Frmch3t18_3", 3, 2, "TxtCh3T18_3(0)"}};
   for (const Row& r : rows) {
     const proof::Descriptor& d = *proof::descriptor(r.window);
-    const auto& accepted = proof::content(r.window)->statements.front().accepted;
-    ASSERT_FALSE(accepted.empty()) << r.window;
+    const auto orders = prooftest::ordersToPick(*proof::content(r.window), 0, 40, 10);
+    ASSERT_FALSE(orders.empty()) << r.window;
     int papers = 0;
-    for (std::uint64_t seed = 1; papers < 3 && seed < 200; ++seed) {
+    for (std::uint64_t seed = 1; papers < 2 && seed < 200; ++seed) {
       ch2::Form20* f2 = nullptr;
       ch3::Form30* f3 = nullptr;
       if (r.variant == 0) {
@@ -374,7 +383,7 @@ TEST_F(ProofWindowTest, EveryAcceptedOrderPickedInTheWindowScores) {
         f3->buildWaiting();
       }
       ++papers;
-      for (const std::vector<int>& steps : accepted) {
+      for (const std::vector<int>& steps : orders) {
         vb::forms::unload(QString::fromLatin1(r.window));
         flush();
         // Each order from an empty box: the window starts from what it holds.
@@ -390,9 +399,10 @@ TEST_F(ProofWindowTest, EveryAcceptedOrderPickedInTheWindowScores) {
                               : ch3::ch3T18score(*f3->paper(), f3->answers(), score);
         EXPECT_EQ(points, r.points) << r.window << " seed " << seed << " "
                                     << boxText(f2 ? static_cast<QWidget*>(f2) : f3, r.box).toStdString();
-        // One step left out earns nothing.
+        // The conclusion moved up to the top, before what it uses, earns
+        // nothing.
         w->Frame2_Click(proof::mirror(d, steps.back() - 1));
-        w->Command4_Click();
+        for (std::size_t k = 1; k < steps.size(); ++k) w->Command2_Click();
         w->Command5_Click();
         ans::Score less;
         const int fewer = f2 ? ch2::ch2T18score(*f2->paper(), f2->answers(), less)
@@ -400,7 +410,7 @@ TEST_F(ProofWindowTest, EveryAcceptedOrderPickedInTheWindowScores) {
         EXPECT_EQ(fewer, 0) << r.window << " seed " << seed;
       }
     }
-    EXPECT_EQ(papers, 3) << r.window;
+    EXPECT_EQ(papers, 2) << r.window;
   }
 }
 
@@ -426,18 +436,20 @@ QString documentText(ProofWindow* w, const QString& name) {
   return out;
 }
 
-// For each variant of chapter 4 and each accepted order: the order picked in
-// the window its button opens and handed back earns the 5 points; variants
-// 5 to 7 share a window that shows their own statement and writes their box.
+// For each variant of chapter 4, every answer its premise tables allow (the
+// keys and a spread of the others where there are many): picked in the
+// window its button opens and handed back it earns the 5 points; variants 5
+// to 7 share a window that shows their own statement and writes their box.
 TEST_F(ProofWindowTest, EveryChapterFourOrderPickedInItsWindowScores) {
   for (int variant = 1; variant <= 7; ++variant) {
     ch4::Form40* f = chapter4Paper(variant);
     ASSERT_NE(f, nullptr) << variant;
     const int kase = variant == 4 ? f->paper()->T18Case : 1;
     const char* window = ch4::t18::window(variant);
-    const auto& accepted = ch4::t18::accepted(variant, kase);
-    ASSERT_FALSE(accepted.empty()) << variant;
-    for (const std::vector<int>& steps : accepted) {
+    const int statement = proof::variant(4, variant).statement + kase - 1;
+    const auto orders = prooftest::ordersToPick(*proof::content(window), statement, 40, 10);
+    ASSERT_FALSE(orders.empty()) << variant;
+    for (const std::vector<int>& steps : orders) {
       vb::forms::unload(QString::fromLatin1(window));
       flush();
       // Each order from an empty box: the window starts from what it holds.
@@ -453,9 +465,9 @@ TEST_F(ProofWindowTest, EveryChapterFourOrderPickedInItsWindowScores) {
           << variant << " " << boxText(f, ch4::t18::listBox(variant)).toStdString();
       for (int v = 5; v <= 7; ++v)
         if (variant >= 5 && v != variant) { EXPECT_EQ(boxText(f, ch4::t18::listBox(v)), QString()) << variant << v; }
-      // The last step left out earns nothing.
+      // The conclusion moved up to the top, before what it uses, earns nothing.
       w->Frame2_Click(proof::mirror(w->descriptor(), steps.back() - 1));
-      w->Command4_Click();
+      for (std::size_t k = 1; k < steps.size(); ++k) w->Command2_Click();
       w->Command5_Click();
       ans::Score less;
       EXPECT_EQ(ch4::T18score(*f->paper(), f->answers(), less), 0) << variant;
@@ -502,6 +514,92 @@ TEST_F(ProofWindowTest, ChapterFourWindowsShowThePapersNumbers) {
   EXPECT_TRUE(documentText(proofWindow("Frmch4T18_4"), QStringLiteral("OLE2"))
                   .contains(QStringLiteral("\\eta_{%1} - \\eta_{%2}) + c_2(\\eta_{%3} - \\eta_{%2}) + \\eta_{%4}")
                                 .arg(index(0), index(1), index(2), index(4))));
+}
+
+// A test window of a chapter generated until it shows a window's statement,
+// with the button that opens the proof window, its list box and whether the
+// chapter's scorer marks that box right.
+struct Sheet {
+  QWidget* form = nullptr;
+  QString opener;
+  QString box;
+  std::function<bool()> right;
+};
+
+template <class Form, class Paper>
+Sheet sheetShowing(const QString& name, int chapter, const std::string& window, int statement,
+                   int (*score)(const Paper&, const ans::Answers&, ans::Score&),
+                   std::pair<int, int> (*shown)(const Paper&)) {
+  auto* f = dynamic_cast<Form*>(vb::forms::show(name));
+  for (std::uint64_t seed = 1; f && seed < 600; ++seed) {
+    rnd::setNextSeed(seed);
+    f->generate();
+    flush();
+    f->buildWaiting();
+    const auto [variant, st] = shown(*f->paper());
+    const proof::Variant& v = proof::variant(chapter, variant);
+    if (v.window != window || st != statement) continue;
+    const std::string box = v.answerBox;
+    const QString opener = chapter == 2 ? QStringLiteral("CmdCh2ZMT") : QStringLiteral("CmdCh%1ZMT%2").arg(chapter).arg(variant);
+    return {f, opener, QString::fromStdString(box), [f, box, score] {
+              ans::Score s;
+              score(*f->paper(), f->answers(), s);
+              return s.right(box);
+            }};
+  }
+  return {};
+}
+
+Sheet sheetShowing(const std::string& window, int statement) {
+  switch (window[5] - '0') {
+    case 2:
+      return sheetShowing<ch2::Form20, ch2::Paper>(QStringLiteral("Form20"), 2, window, statement, ch2::ch2T18score,
+                                                   [](const ch2::Paper&) { return std::pair(1, 0); });
+    case 3:
+      return sheetShowing<ch3::Form30, ch3::Paper>(QStringLiteral("Form30"), 3, window, statement, ch3::ch3T18score,
+                                                   [](const ch3::Paper& p) { return std::pair(p.T18Variant, 0); });
+    case 4:
+      return sheetShowing<ch4::Form40, ch4::Paper>(QStringLiteral("Form40"), 4, window, statement, ch4::T18score,
+                                                   [](const ch4::Paper& p) {
+                                                     const int v = p.T18Variant;
+                                                     return std::pair(v, proof::variant(4, v).statement +
+                                                                             (v == 4 ? p.T18Case - 1 : 0));
+                                                   });
+    default:
+      return sheetShowing<ch5::Form50, ch5::Paper>(QStringLiteral("Form50"), 5, window, statement, ch5::T18score,
+                                                   [](const ch5::Paper& p) {
+                                                     const int v = p.T18Variant;
+                                                     return std::pair(v, proof::variant(5, v).statement +
+                                                                             ch5::statementOf(p));
+                                                   });
+  }
+}
+
+// The orders of the table (tests/proof/proof_orders.txt) that a student
+// picks: each picked in the window that its test window's button opens,
+// handed back and scored by the sheet, right exactly when the table says
+// it proves the statement.
+TEST_F(ProofWindowTest, TheTablesOrdersScoreThroughTheWindowAndTheSheet) {
+  int picked = 0;
+  for (const prooftest::OrderRow& r : prooftest::orderTable()) {
+    if (r.kind == "before") continue;
+    const Sheet sheet = sheetShowing(r.window, r.statement);
+    ASSERT_NE(sheet.form, nullptr) << r.window << " " << r.statement;
+    vb::forms::unload(QString::fromStdString(r.window));
+    flush();
+    sheet.form->findChild<QLineEdit*>(sheet.box)->clear();
+    press(sheet.form, sheet.opener);
+    ProofWindow* w = proofWindow(r.window.c_str());
+    ASSERT_NE(w, nullptr) << r.window;
+    std::vector<int> shown;
+    for (int s : r.steps) shown.push_back(w->list().displayNumber(s - 1));
+    handBack(w, shown);
+    EXPECT_FALSE(sheet.form->findChild<QLineEdit*>(sheet.box)->text().isEmpty()) << r.window;
+    EXPECT_EQ(sheet.right(), r.valid()) << r.kind << " " << r.window << " " << r.statement << ": "
+                                        << sheet.form->findChild<QLineEdit*>(sheet.box)->text().toStdString();
+    ++picked;
+  }
+  EXPECT_GE(picked, 20);
 }
 
 }  // namespace

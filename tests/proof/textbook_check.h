@@ -4,12 +4,21 @@
 // ("1A", "-1\alpha_3"), a zero term ("0\alpha_2", "\lambda - 0"), two signs
 // in a row, and a minus that the layout spaces like an operation where it is
 // a sign: after a word ("若 - 10" reads "若 − 10") or opening a line.
+#include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QString>
+#include <QWidget>
+#include <algorithm>
+#include <map>
+#include <numeric>
 #include <string>
 #include <vector>
 
 #include "platform/formula/formula_markup.h"
+#include "platform/formula/formula_view.h"
+#include "platform/formula/matrix_box.h"
+#include "shell/sheetwidgets.h"
 
 namespace prooftest {
 
@@ -122,6 +131,210 @@ inline std::vector<std::string> textFaults(const QString& text) {
   std::vector<std::string> out;
   for (const auto& r : rules)
     if (r.re.match(text).hasMatch()) out.push_back(r.what);
+  return out;
+}
+
+}  // namespace prooftest
+
+// ------------------------------------------------------------ lines of a window
+// What a student reads on one line of a window: the labels, formulas, grids
+// and boxes that stand side by side on it, joined left to right. A formula
+// laid out from several labels (a coefficient, then a letter, then its
+// subscript) is only wrong as a whole, so the rules read the joined line.
+namespace prooftest {
+
+// A formula as one line of plain text: scripts as ^{..} and _{..}, a
+// fraction as {a}/{b}, a matrix as one mark (its cells are lines of their
+// own, `cells`).
+inline QString flatten(const fx::Node& n, std::vector<QString>* cells = nullptr) {
+  QString out;
+  switch (n.kind) {
+    case fx::Node::Kind::Row:
+      for (const fx::Node& c : n.children) out += flatten(c, cells);
+      return out;
+    case fx::Node::Kind::Text:
+      return n.text;
+    case fx::Node::Kind::Space:
+      return n.blank ? QStringLiteral(" ") : QString();
+    case fx::Node::Kind::Dots:
+      return QStringLiteral("…");
+    case fx::Node::Kind::Script:
+      out = flatten(n.children[0], cells);
+      if (n.hasSub) out += QStringLiteral("_{") + flatten(n.children[1], cells) + QLatin1Char('}');
+      if (n.hasSup) out += QStringLiteral("^{") + flatten(n.children[2], cells) + QLatin1Char('}');
+      return out;
+    case fx::Node::Kind::Frac:
+      return QLatin1Char('{') + flatten(n.children[0], cells) + QStringLiteral("}/{") + flatten(n.children[1], cells) +
+             QLatin1Char('}');
+    case fx::Node::Kind::Sqrt:
+      return QStringLiteral("√{") + flatten(n.children[0], cells) + QLatin1Char('}');
+    case fx::Node::Kind::Matrix:
+      if (cells) {
+        // A system's rows read as lines; a matrix's cells each alone.
+        if (n.bracket == fx::BracketKind::Brace) {
+          for (int r = 0; r < n.rows; ++r) {
+            QString row;
+            for (int c = 0; c < n.cols; ++c) row += flatten(n.children[size_t(r * n.cols + c)], cells);
+            cells->push_back(row);
+          }
+        } else {
+          for (const fx::Node& c : n.children) cells->push_back(flatten(c, cells));
+        }
+      }
+      return QStringLiteral("▦");
+  }
+  return out;
+}
+
+// The characters that read alike drawn: full-width forms and the minus sign.
+inline QString readAlike(QString t) {
+  static const std::pair<QChar, QChar> same[] = {
+      {QChar(0x2212), QLatin1Char('-')}, {QChar(0xFF0D), QLatin1Char('-')}, {QChar(0xFF0B), QLatin1Char('+')},
+      {QChar(0xFF1D), QLatin1Char('=')}, {QChar(0xFF08), QLatin1Char('(')}, {QChar(0xFF09), QLatin1Char(')')},
+      {QChar(0x3000), QLatin1Char(' ')}, {QChar(0x00A0), QLatin1Char(' ')}, {QChar(0xFF5C), QLatin1Char('|')}};
+  for (const auto& [from, to] : same) t.replace(from, to);
+  return t;
+}
+
+// The room the layout leaves between two pieces of a line (a thin space: no
+// typed blank).
+inline const QChar kGap(0x2009);
+
+struct LinePiece {
+  QRect r;        // in the window
+  QString text;
+  double pt = 0;  // a label's size; 0 for other pieces
+  QString name;
+};
+
+// Every line the window shows, and (`alone`) the texts that stand on their
+// own: a matrix's cells, a system's rows.
+inline void windowLines(QWidget* w, std::vector<QString>& lines, std::vector<QString>& alone) {
+  std::vector<LinePiece> pieces;
+  const auto inside = [w](const QWidget* c) {
+    for (const QWidget* p = c->parentWidget(); p && p != w; p = p->parentWidget())
+      if (qobject_cast<const fx::FormulaView*>(p) || qobject_cast<const fx::MatrixBox*>(p)) return true;
+    return false;
+  };
+  for (QWidget* c : w->findChildren<QWidget*>()) {
+    if (!c->isVisibleTo(w) || inside(c)) continue;
+    LinePiece p{QRect(c->mapTo(w, QPoint(0, 0)), c->size()), {}, 0, c->objectName()};
+    if (auto* l = qobject_cast<QLabel*>(c)) {
+      if (l->text().trimmed().isEmpty() || !l->pixmap().isNull()) continue;
+      // The sheet spaces its labels itself: a blank at either end of a
+      // caption there is no blank on the line.
+      p.text = readAlike(qobject_cast<shell::MathLabel*>(l) ? l->text().trimmed() : l->text());
+      p.pt = l->font().pointSizeF();
+    } else if (auto* m = qobject_cast<fx::MatrixBox*>(c)) {
+      const bool system = m->bracketKind() == fx::BracketKind::Brace;
+      for (int r = 0; r < m->rows(); ++r) {
+        QString row;
+        for (int k = 0; k < m->cols(); ++k) {
+          QWidget* cell = m->cellWidget(r, k);
+          const auto* l = qobject_cast<QLabel*>(cell);
+          const QString t = l && l->isVisibleTo(w) ? readAlike(l->text()) : qobject_cast<QLineEdit*>(cell) ? QStringLiteral("□") : QString();
+          if (system) row += t;
+          else if (!t.trimmed().isEmpty()) alone.push_back(t);
+        }
+        if (system && !row.trimmed().isEmpty()) alone.push_back(row);
+      }
+      p.text = QStringLiteral("▦");
+    } else if (auto* f = qobject_cast<fx::FormulaView*>(c)) {
+      p.text = readAlike(flatten(fx::parseMarkup(f->markup()), &alone));
+      if (p.text.trimmed().isEmpty()) continue;
+      // A proof step wrapped before a sign: the sign goes on from the line
+      // above, as a textbook's continued line does.
+      const auto views = f->parentWidget()->findChildren<fx::FormulaView*>(QString(), Qt::FindDirectChildrenOnly);
+      const QString m = f->markup().trimmed();
+      if (views.indexOf(f) > 0 && (m.startsWith(QLatin1Char('+')) || m.startsWith(QLatin1Char('-'))))
+        p.text = QStringLiteral("…") + kGap + p.text;
+    } else if (qobject_cast<QLineEdit*>(c)) {
+      p.text = QStringLiteral("□");
+    } else {
+      continue;
+    }
+    pieces.push_back(p);
+  }
+  // Pieces side by side on a line: most of the lower one beside the other,
+  // at most a blank's width apart.
+  std::vector<size_t> parent(pieces.size());
+  std::iota(parent.begin(), parent.end(), 0);
+  const auto root = [&parent](size_t i) {
+    while (parent[i] != i) i = parent[i] = parent[parent[i]];
+    return i;
+  };
+  for (size_t i = 0; i < pieces.size(); ++i)
+    for (size_t j = i + 1; j < pieces.size(); ++j) {
+      const QRect& a = pieces[i].r;
+      const QRect& b = pieces[j].r;
+      const int overlap = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
+      const int gap = std::max(b.left() - a.right(), a.left() - b.right());
+      if (overlap * 2 >= std::min(a.height(), b.height()) && gap <= 8) parent[root(i)] = root(j);
+    }
+  std::map<size_t, std::vector<const LinePiece*>> groups;
+  for (size_t i = 0; i < pieces.size(); ++i) groups[root(i)].push_back(&pieces[i]);
+  for (auto& [r, g] : groups) {
+    std::ranges::sort(g, [](const LinePiece* a, const LinePiece* b) { return a->r.left() < b->r.left(); });
+    // Scripts are the labels in a small size beside larger ones.
+    double big = 0;
+    for (const LinePiece* p : g) big = std::max(big, p->pt);
+    const auto script = [big](const LinePiece* p) { return p->pt > 0 && p->pt <= 10.5 && p->pt < big; };
+    // The line's middle, from its pieces in the full size.
+    double middle = 0;
+    int full = 0;
+    for (const LinePiece* p : g)
+      if (!script(p)) middle += p->r.center().y(), ++full;
+    middle = full ? middle / full : 0;
+    // A piece further left on the same row (a term set apart, a matrix
+    // between bars): the line goes on from it, it does not open here.
+    const QRect& first = g.front()->r;
+    const bool goesOn = std::ranges::any_of(pieces, [&first](const LinePiece& q) {
+      const int overlap = std::min(q.r.bottom(), first.bottom()) - std::max(q.r.top(), first.top());
+      return q.r.right() < first.left() && overlap * 2 >= std::min(q.r.height(), first.height());
+    });
+    QString line = goesOn ? QStringLiteral("…") + kGap : QString();
+    int right = -1;
+    for (const LinePiece* p : g) {
+      if (right >= 0 && p->r.left() - right > 2) line += kGap;
+      line += script(p) ? (p->r.center().y() < middle ? QStringLiteral("^{") : QStringLiteral("_{")) +
+                              p->text.trimmed() + QLatin1Char('}')
+                        : p->text;
+      right = std::max(right, p->r.right());
+    }
+    lines.push_back(line);
+  }
+}
+
+// What a textbook never prints, found in a line as the student reads it.
+// Rules look past blanks, typed or left by the layout; only a typed blank
+// stands inside a bracket.
+inline std::vector<std::string> lineFaults(const QString& line) {
+  const auto rule = [](QString pattern) {
+    // L: the letters a number can multiply; O: what a sign may open a
+    // combination after; _: blanks; W: no word ("a=1 and b<>2" is a hint
+    // how to type, "1 and" no product).
+    pattern.replace(QStringLiteral("L"), QStringLiteral("A-Za-z\\x{3B1}-\\x{3C9}"))
+        .replace(QStringLiteral("O"), QStringLiteral("[=(,，:：;；\\x{4E00}-\\x{9FFF}<>\\x{2260}\\x{2264}\\x{2265}]"))
+        .replace(QStringLiteral("_"), QStringLiteral("[\\s\\x{2009}]*"))
+        .replace(QStringLiteral("W"), QStringLiteral("(?!and\\b|or\\b)"));
+    return QRegularExpression(pattern);
+  };
+  static const struct {
+    QRegularExpression re;
+    const char* what;
+  } rules[] = {
+      {rule(QStringLiteral("(^|[+-]|O)_1_W[L▦]")), "a coefficient 1"},
+      {rule(QStringLiteral("(^|[+-]|O)_0_W[L▦]")), "a zero term"},
+      {rule(QStringLiteral("[L}▦]_[+-]_0(?![0-9./])")), "a zero term"},
+      {rule(QStringLiteral("(^|O)_0_[+-]_[L(]")), "a zero term"},
+      {rule(QStringLiteral("(^|O)_\\+_[0-9L(]")), "a + opens a combination"},
+      {QRegularExpression(QStringLiteral("[(\\[] | [)\\]]")), "a blank inside a bracket"},
+      {rule(QStringLiteral("[+-]_[+-]_[0-9L(]")), "two signs in a row"},
+      {rule(QStringLiteral("[×·*]_-")), "a negative factor without brackets"},
+  };
+  std::vector<std::string> out;
+  for (const auto& r : rules)
+    if (r.re.match(line).hasMatch()) out.push_back(r.what);
   return out;
 }
 

@@ -1,12 +1,14 @@
 // The one table of the chapters' proof variants against the proof content
 // and against each chapter's own view of its problem 18: the same windows,
-// boxes and step counts everywhere, and every accepted order a proof of
-// that many steps.
+// boxes and step counts everywhere, every key a proof of that many steps,
+// and every answer the premise tables allow scored by the chapter's scorer.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <any>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,6 +25,8 @@
 #include "proof/content/proofcontent.h"
 #include "proof/model/descriptor.h"
 #include "proof/model/variants.h"
+#include "tests/proof/orders_table.h"
+#include "tests/proof/valid_orders.h"
 
 namespace {
 
@@ -75,8 +79,8 @@ TEST(ProofVariants, OneTableForContentWindowsAndChapters) {
       EXPECT_EQ(view.steps, n) << at;
       const auto boxes = problem18Boxes(chapter);
       EXPECT_NE(std::find(boxes.begin(), boxes.end(), std::string(t.answerBox)), boxes.end()) << at;
-      // Its statement has proofs, each steps of 1..n, none twice.
-      const auto& orders = proof::accepted(t.window, t.statement);
+      // Its statement has keys, each steps of 1..n, none twice.
+      const auto& orders = proof::keys(t.window, t.statement);
       EXPECT_FALSE(orders.empty()) << at;
       for (const auto& order : orders) {
         EXPECT_EQ(std::set<int>(order.begin(), order.end()).size(), order.size()) << at;
@@ -127,7 +131,7 @@ void expectProofInputs(int chapter, Paper (*generate)(), int (*statement)(const 
       EXPECT_EQ(proof->order, p.StepOrder) << chapter << " seed " << seed;
       EXPECT_EQ(proof->answerBox, v.answerBox) << chapter << " seed " << seed;
       EXPECT_EQ(proof->statement, statement(p)) << chapter << " seed " << seed;
-      EXPECT_FALSE(proof::accepted(v.window, proof->statement).empty()) << chapter << " seed " << seed;
+      EXPECT_FALSE(proof::keys(v.window, proof->statement).empty()) << chapter << " seed " << seed;
       EXPECT_EQ(proof->captions.labels(), p.labels()) << chapter << " seed " << seed;
     }
   }
@@ -153,6 +157,117 @@ TEST(ProofVariants, EachPaperHandsItsVariantsWindowItsProof) {
     return p.T18Variant == 4 ? p.T18Case - 1 : p.T18Variant >= 5 ? p.T18Variant - 5 : 0;
   });
   expectProofInputs<ch5::Paper>(5, ch5::generate, ch5::statementOf);
+}
+
+// A paper's problem 18 as the chapter drew it: the window and statement of
+// its proof, its box and order, and whether the chapter's scorer marks a
+// typed list right.
+struct Drawn {
+  std::string window;
+  int statement;
+  std::string box;
+  std::vector<int> order;  // StepOrder
+  std::function<bool(const std::string&)> right;
+};
+
+template <class Paper>
+Drawn drawnBy(const Paper& p, const proof::Variant& v, int statement,
+              int (*score)(const Paper&, const ans::Answers&, ans::Score&)) {
+  const std::string box = v.answerBox;
+  return {v.window, statement, box, {p.StepOrder.begin(), p.StepOrder.end()}, [p, box, score](const std::string& list) {
+            ans::Score s;
+            score(p, {{box, list}}, s);
+            return s.right(box);
+          }};
+}
+
+Drawn drawn(int chapter, std::uint64_t seed) {
+  rnd::seed(seed);
+  switch (chapter) {
+    case 2: {
+      ch2::Paper p;
+      ch2::setT18(p);
+      return drawnBy<ch2::Paper>(p, proof::variant(2, 1), 0, ch2::ch2T18score);
+    }
+    case 3: {
+      ch3::Paper p;
+      ch3::set3T18(p);
+      const proof::Variant& v = proof::variant(3, p.T18Variant);
+      return drawnBy<ch3::Paper>(p, v, v.statement, ch3::ch3T18score);
+    }
+    case 4: {
+      ch4::Paper p;
+      ch4::set4T18(p);
+      const proof::Variant& v = proof::variant(4, p.T18Variant);
+      return drawnBy<ch4::Paper>(p, v, v.statement + (p.T18Variant == 4 ? p.T18Case - 1 : 0), ch4::T18score);
+    }
+    default: {
+      ch5::Paper p;
+      ch5::setT18(p);
+      const proof::Variant& v = proof::variant(5, p.T18Variant);
+      return drawnBy<ch5::Paper>(p, v, v.statement + ch5::statementOf(p), ch5::T18score);
+    }
+  }
+}
+
+std::string typed(const Drawn& d, const std::vector<int>& steps) {
+  return ans::displayList(steps, d.order, proof::steps(d.window));
+}
+
+// Every answer the premise tables allow (the first 2000 of a statement),
+// typed as the display numbers of a drawn paper, is right by the chapter's
+// scorer. Where a statement has at most eight steps, every other list of its
+// steps is wrong: the scorer and the tables agree on all of them.
+TEST(ProofVariants, EveryAnswerThePremisesAllowScoresAndNoOtherDoes) {
+  const std::size_t statements[] = {0, 0, 1, 3, 9, 9};
+  for (int chapter = 2; chapter <= 5; ++chapter) {
+    std::set<std::pair<std::string, int>> seen;
+    for (std::uint64_t seed = 1; seed <= 600 && seen.size() < statements[chapter]; ++seed) {
+      const Drawn d = drawn(chapter, seed);
+      if (!seen.insert({d.window, d.statement}).second) continue;
+      const proof::Content& c = *proof::content(d.window);
+      const auto valid = prooftest::validOrders(c, d.statement, 2000);
+      ASSERT_FALSE(valid.empty()) << d.window << " " << d.statement;
+      for (const auto& o : valid) EXPECT_TRUE(d.right(typed(d, o))) << d.window << " " << d.statement << ": " << typed(d, o);
+      const std::vector<int> own = proof::stepsOf(c.statements[static_cast<size_t>(d.statement)]);
+      if (own.size() > 8) continue;
+      const std::set<std::vector<int>> allowed(valid.begin(), valid.end());
+      // Every list of distinct steps of the statement: each subset, by a bit
+      // mask, in every order.
+      int wrong = 0;
+      for (unsigned mask = 1; mask < (1u << own.size()); ++mask) {
+        std::vector<int> pick;
+        for (std::size_t i = 0; i < own.size(); ++i)
+          if (mask & (1u << i)) pick.push_back(own[i]);
+        do {
+          if (allowed.count(pick)) continue;
+          ++wrong;
+          EXPECT_FALSE(d.right(typed(d, pick))) << d.window << " " << d.statement << ": " << typed(d, pick);
+        } while (std::next_permutation(pick.begin(), pick.end()));
+      }
+      EXPECT_GT(wrong, 0) << d.window;
+    }
+    EXPECT_EQ(seen.size(), statements[chapter]) << chapter;
+  }
+}
+
+// Every order of the table (tests/proof/proof_orders.txt), the orders the
+// test took before among them, earns what the table says through the
+// scorer of a paper that shows its statement.
+TEST(ProofVariants, TheTablesOrdersScoreAsTheTableSays) {
+  const auto rows = prooftest::orderTable();
+  ASSERT_GT(rows.size(), 250u);
+  std::map<std::pair<std::string, int>, Drawn> papers;
+  for (int chapter = 2; chapter <= 5; ++chapter)
+    for (std::uint64_t seed = 1; seed <= 300; ++seed) {
+      Drawn d = drawn(chapter, seed);
+      papers.emplace(std::make_pair(d.window, d.statement), std::move(d));
+    }
+  for (const prooftest::OrderRow& r : rows) {
+    const auto it = papers.find({r.window, r.statement});
+    ASSERT_NE(it, papers.end()) << r.window << " " << r.statement;
+    EXPECT_EQ(it->second.right(typed(it->second, r.steps)), r.valid()) << r.kind << " " << r.window << " " << r.statement;
+  }
 }
 
 }  // namespace

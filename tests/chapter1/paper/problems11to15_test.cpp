@@ -120,9 +120,9 @@ TEST_F(Scripted, Problem12SolutionAndSingularRedraw) {
     EXPECT_EQ(ch1::t12Key(p.t12Aug)[1], "7/10");
     EXPECT_EQ(ch1::t12Key(p.t12Aug)[2], "-9/10");
     EXPECT_EQ(ch1::t12Key(p.t12Aug)[3], "1/10");
-    EXPECT_EQ(p.caption("Label91(0)"), "3x+ y-2z = 1");
-    EXPECT_EQ(p.caption("Label90(0)"), " x - y+4z = 2");
-    EXPECT_EQ(p.caption("Label89(0)"), "2x+5y+ z = -3");
+    EXPECT_EQ(p.caption("Label91(0)"), "3x+y-2z = 1");
+    EXPECT_EQ(p.caption("Label90(0)"), "x-y+4z = 2");
+    EXPECT_EQ(p.caption("Label89(0)"), "2x+5y+z = -3");
 }
 
 TEST_F(Scripted, Problem13TermsOfTheMaskPattern) {
@@ -169,10 +169,10 @@ TEST(EquationText, Problem12) {
     struct {
         std::array<int, 5> row;
         const char* text;
-    } cases[] = {{{0, 2, -3, 4, 5}, "2x-3y+4z = 5"},   {{0, 1, 1, -1, -7}, " x+ y - z = -7"},
-                 {{0, -1, 0, 6, 0}, " - x  +6z = 0"},  {{0, 3, -2, 0, 8}, "3x-2y  = 8"},
-                 {{0, 0, 5, -2, 1}, "  +5y-2z = 1"},   {{0, 0, 1, 0, 3}, "  + y  = 3"},
-                 {{0, -8, 9, -1, -8}, "-8x+9y - z = -8"}};
+    } cases[] = {{{0, 2, -3, 4, 5}, "2x-3y+4z = 5"}, {{0, 1, 1, -1, -7}, "x+y-z = -7"},
+                 {{0, -1, 0, 6, 0}, "-x+6z = 0"},    {{0, 3, -2, 0, 8}, "3x-2y = 8"},
+                 {{0, 0, 5, -2, 1}, "5y-2z = 1"},    {{0, 0, 1, 0, 3}, "y = 3"},
+                 {{0, -8, 9, -1, -8}, "-8x+9y-z = -8"}};
     for (const auto& c : cases) EXPECT_EQ(ch1::t12Equation(c.row), c.text);
 }
 
@@ -182,10 +182,10 @@ TEST(EquationText, Problem15) {
         long long a[3];
         const char* text;
     } cases[] = {
-        {1, {2, 0, 1}, "(2-a)x  + z = 0"},    {1, {-3, 1, -1}, "(-3-a)x+ y - z = 0"}, {1, {4, 5, -6}, "(4-a)x+5y-6z = 0"},
-        {1, {0, -2, 0}, "(0-a)x-2y  = 0"},    {2, {3, -2, 0}, "3x+(-2-a)y  = 0"},     {2, {1, 1, -1}, "x+(1-a)y - z = 0"},
-        {2, {-1, 0, 2}, "- x+(0-a)y+2z = 0"}, {2, {0, 2, 1}, "(2-a)y+ z = 0"},        {3, {0, 1, -1}, " y+(-1-a)z = 0"},
-        {3, {1, 0, 3}, "x  +(3-a)z = 0"},     {3, {-2, -1, 4}, "-2x - y+(4-a)z = 0"}, {3, {5, 2, 1}, "5x+2y+(1-a)z = 0"},
+        {1, {2, 0, 1}, "(2-a)x+z = 0"},  {1, {-3, 1, -1}, "(-3-a)x+y-z = 0"}, {1, {4, 5, -6}, "(4-a)x+5y-6z = 0"},
+        {1, {0, -2, 0}, "-ax-2y = 0"},   {2, {3, -2, 0}, "3x+(-2-a)y = 0"},   {2, {1, 1, -1}, "x+(1-a)y-z = 0"},
+        {2, {-1, 0, 2}, "-x-ay+2z = 0"}, {2, {0, 2, 1}, "(2-a)y+z = 0"},      {3, {0, 1, -1}, "y+(-1-a)z = 0"},
+        {3, {1, 0, 3}, "x+(3-a)z = 0"},  {3, {-2, -1, 4}, "-2x-y+(4-a)z = 0"}, {3, {5, 2, 1}, "5x+2y+(1-a)z = 0"},
     };
     for (const auto& c : cases) {
         std::array<std::array<long long, 4>, 4> A{};

@@ -32,6 +32,22 @@ def number(text):
     return int(text.replace(" ", ""))
 
 
+def shows_coefficient(text, c, first):
+    """A term's label shows c as a textbook writes it: nothing for a term 0
+    (left out) or a first 1, its sign alone for 1 and -1, no "+" on the
+    first term shown."""
+    if c == 0:
+        return text == ""
+    if abs(c) == 1:
+        return text == ("" if c == 1 else "-") if first else text == ("+" if c == 1 else "-")
+    return number(text) == c and not (first and text.startswith("+")) and text.count(" ") == (0 if first else 1)
+
+
+def times_x(c):
+    """c times x as a textbook writes it: "3x", "x", "-x"."""
+    return {1: "x", -1: "-x"}.get(c, f"{c}x")
+
+
 def sheet_matrix(sheet, first):
     return sp.Matrix(4, 4, [number(sheet[f"Label7({first + k})"]) for k in range(16)])
 
@@ -104,7 +120,8 @@ def check_form10(f, given, key=None):
         cj = f["cofSign"] * (-1) ** j * sub3[0, j]
         if f["coef"][j] != cj:
             yield f"coef[{j}]", f["coef"][j], cj
-        if number(f["coefText"][j]) != cj:
+        zero_row = not any(f["coef"]) and j == 0  # the expansion is 0
+        if not (f["coefText"][j] == "0" if zero_row else shows_coefficient(f["coefText"][j], cj, not any(f["coef"][:j]))):
             yield f"coefText[{j}]", f["coefText"][j], cj
         total += cj * sub2.det()
     if total != det:
@@ -158,7 +175,7 @@ def check(p):
     for t in p["terms"]:
         for cols, prod, coefs in expected:
             if cols == t["columns"]:
-                line = "*".join(f"({c}x)" for c in coefs) + f" = {prod}x"
+                line = "*".join(f"({times_x(c)})" for c in coefs) + f" = {times_x(prod)}"
                 if t["line"] != line:
                     yield "13", "term line", t["line"], line
     closing = "".join(f"+{t['product']}" if t["product"] >= 1 else str(t["product"]) for t in p["terms"])

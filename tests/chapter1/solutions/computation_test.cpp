@@ -181,6 +181,7 @@ struct Form10Case {
     bool signShown;
     std::array<const char*, 3> coefficients;
     const char* value;
+    std::array<bool, 3> termShown = {true, true, true};
 };
 
 void PrintTo(const Form10Case& c, std::ostream* os) { *os << c.note << " = " << c.value; }
@@ -195,8 +196,13 @@ TEST_P(Form10Cases, ShowsTheStepsOfTheWorkedSolution) {
         EXPECT_EQ(cap(f, vb::arrayName(QStringLiteral("Label7"), 16 + k)), shell::plainNumber(c.transformed[k])) << k;
     EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("Label2(0)"))->isVisible(), c.signShown);
     EXPECT_EQ(cap(f, QStringLiteral("Label2(0)")), c.signShown ? QStringLiteral("- ") : QString());
-    for (int j = 0; j < 3; ++j)
+    for (int j = 0; j < 3; ++j) {
         EXPECT_EQ(cap(f, vb::arrayName(QStringLiteral("Label2"), j + 1)), QString::fromUtf8(c.coefficients[j])) << j;
+        // A zero term is left out whole, its determinant too.
+        EXPECT_EQ(f->findChild<QWidget*>(vb::arrayName(QStringLiteral("Label7"), 41 + 4 * j))->isVisibleTo(f),
+                  c.termShown[j])
+            << j;
+    }
     EXPECT_EQ(cap(f, QStringLiteral("Label2(4)")), QString::fromUtf8(c.value));
     expectReadable(f);
 }
@@ -218,32 +224,52 @@ INSTANTIATE_TEST_SUITE_P(
                    false,
                    {"9", "- 2", "+ 17"},
                    "399"},
-        // Zeros in the first row of the 3rd-order determinant: " 0 ", then
-        // "+ 0 " or "- 0 ", last "+ 0 " or "- 0" as the sign in front goes.
+        // Zeros in the first row of the 3rd-order determinant: their terms
+        // are left out, the next term shown first takes no "+", a negative
+        // first coefficient keeps its minus on the number.
         Form10Case{{2, -1, -3, -1, -1, 2, 4, 2, 3, 5, 4, -4, -5, -3, -1, -1},
                    "按第2 列展开",
                    {2, -1, -3, -1, 3, 0, -2, 0, 13, 0, -11, -9, -11, 0, 8, 2},
                    false,
-                   {"3", "+ 2", "+ 0 "},
-                   "4"},
+                   {"3", "+ 2", ""},
+                   "4",
+                   {true, true, false}},
         Form10Case{{4, 1, -4, 1, 3, 4, 2, 4, 4, -2, 3, -4, -4, 5, 4, -4},
                    "按第2 列展开",
                    {4, 1, -4, 1, -13, 0, 18, 0, 12, 0, -5, -2, -24, 0, 24, -9},
                    true,
-                   {"13", "+ 18", "- 0"},
-                   "-1599"},
+                   {"13", "+ 18", ""},
+                   "-1599",
+                   {true, true, false}},
         Form10Case{{-2, 1, 5, 5, 4, -2, -1, -3, -2, -3, -4, 4, 4, 4, 4, 2},
                    "按第2 列展开",
                    {-2, 1, 5, 5, 0, 0, 9, 7, -8, 0, 11, 19, 12, 0, -16, -18},
                    true,
-                   {" 0 ", "+ 9", "- 7"},
-                   "-728"},
+                   {"", "9", "- 7"},
+                   "-728",
+                   {false, true, true}},
         Form10Case{{-5, -2, -1, 4, -2, -2, -1, 2, 5, -3, 5, 4, 0, -3, -3, 5},
                    "按第3 列展开",
                    {-5, -2, -1, 4, 3, 0, 0, -2, -20, -13, 0, 24, 15, 3, 0, -7},
                    true,
-                   {"- 3", "- 0 ", "+ 2"},
-                   "213"}));
+                   {"-3", "", "+ 2"},
+                   "213",
+                   {true, false, true}},
+        // A coefficient -1 is its sign alone: "- |..|", not "- 1 |..|".
+        Form10Case{{2, -1, 0, 4, 3, 3, 1, 5, 5, 5, -3, 2, 4, -2, 6, 7},
+                   "按第1 行展开",
+                   {0, -1, 0, 0, 9, 3, 1, 17, 15, 5, -3, 22, 0, -2, 6, -1},
+                   false,
+                   {"9", "-", "+ 17"},
+                   "384"},
+        // A first row of zeros: the expansion is 0.
+        Form10Case{{0, 0, 0, 0, 1, 2, 3, 4, 2, 1, 0, 3, 5, 6, 7, 8},
+                   "按第1 列展开",
+                   {0, 0, 0, 0, 1, 2, 3, 4, 0, -3, -6, -5, 0, -4, -8, -12},
+                   true,
+                   {"0", "", ""},
+                   "0",
+                   {false, false, false}}));
 
 // Products beyond 16 bits: the terms c_j d_j and the value need 64 bits.
 TEST_F(Computation, Form10KeepsValuesBeyondSixteenBits) {
@@ -319,8 +345,9 @@ TEST_F(Computation, Form12BuildsOneLineOfLabelsPerTerm) {
     EXPECT_EQ(cap(f, QStringLiteral("Label2(7)")), QStringLiteral("4"));
     const char* subscripts[4][4] = {{"11", "22", "33", "44"}, {"11", "22", "34", "43"},
                                     {"12", "21", "33", "44"}, {"12", "21", "34", "43"}};
-    const char* factors[4] = {"(3x)*(4x)*(2x)*(3x) = 72x", "(3x)*(4x)*(1x)*(5x) = -60x",
-                              "(-2x)*(1x)*(2x)*(3x) = 12x", "(-2x)*(1x)*(1x)*(5x) = -10x"};
+    // A coefficient 1 is no digit: (x), not (1x).
+    const char* factors[4] = {"(3x)*(4x)*(2x)*(3x) = 72x", "(3x)*(4x)*(x)*(5x) = -60x",
+                              "(-2x)*(x)*(2x)*(3x) = 12x", "(-2x)*(x)*(x)*(5x) = -10x"};
     const char* inversions[4] = {"0", "1", "1", "2"};
     for (int t = 0; t < 4; ++t) {
         EXPECT_EQ(cap(f, vb::arrayName(QStringLiteral("Label6"), 2 * t + 1)), QStringLiteral("(-1)"));

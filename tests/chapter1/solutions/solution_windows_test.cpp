@@ -191,7 +191,9 @@ void expectAgreesWithPaper(const ch1::Paper& p, const Opener& open) {
     for (int i = 0; i < 3; ++i)
       for (int j = 0; j < 3; ++j) {
         A[i][j] = p.t15A[i + 1][j + 1];
-        EXPECT_EQ(cap(f, vb::arrayName("Label1", 5 + 3 * i + j)), num(A[i][j]) + (i == j ? "-a" : ""));
+        // A - aE: a zero on the diagonal is no term, "-a".
+        const QString diagonal = A[i][j] == 0 ? QStringLiteral("-a") : num(A[i][j]) + "-a";
+        EXPECT_EQ(cap(f, vb::arrayName("Label1", 5 + 3 * i + j)), i == j ? diagonal : num(A[i][j]));
       }
     QString factored = "-(a", roots = "a = ";
     for (int i = 1; i <= 3; ++i) {

@@ -46,9 +46,8 @@ TEST_F(Sheet16to18, CarriesItsTextsFramesAndStatements) {
     EXPECT_TRUE(c<fx::FormulaView>(QString::fromLatin1(doc))->markup().startsWith(QString::fromLatin1(doc + 7)))
         << doc;  // "16. ...", "17. ...", "18. ..."
   EXPECT_TRUE(c(QStringLiteral("ch2T18JD"))->isHidden());
-  // The design's two orders, then step 1 wherever else it stands before step 6.
-  EXPECT_EQ(c<QLabel>(QStringLiteral("ch2T18JD"))->text(),
-            QStringLiteral("1,2,3,4,5,6,7#2,3,4,5,1,6,7#2,1,3,4,5,6,7#2,3,1,4,5,6,7#2,3,4,1,5,6,7"));
+  // The design's two orders.
+  EXPECT_EQ(c<QLabel>(QStringLiteral("ch2T18JD"))->text(), QStringLiteral("1,2,3,4,5,6,7#2,3,4,5,1,6,7"));
   for (const auto& [label, text] : f->paper()->labels()) {
     if (QString::fromStdString(label).contains(QStringLiteral("Ch2T1"))) {
       EXPECT_EQ(c<QLabel>(QString::fromStdString(label))->text(), QString::fromStdString(text)) << label;

@@ -3,7 +3,7 @@
 
 Problem 18: the key line is the column space of the singular A as the sheet
 shows it (slope rounded to three decimals), and the key step list maps
-through StepOrder to the first accepted order. Problems 16 and 17: random
+through StepOrder to the first key of the proof window. Problems 16 and 17: random
 figures, matrices B and areas, scored by the program (--score), against the
 figure rule recomputed here: the figure must be a true parallelogram (whole
 coordinates, no vertex at the origin, no side along an axis, no right angle,
@@ -23,10 +23,10 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from paper_oracle import arguments, read_papers, score  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "proof"))
-from proof_orders import statements  # noqa: E402
+from proof_orders import judge, keys  # noqa: E402
 
 # Derived from what each step uses.
-ACCEPTED = statements("Frmch2t18")[0]
+KEYS = keys("Frmch2t18", 0)
 
 
 def mat(p, base):
@@ -67,8 +67,8 @@ def check_paper(p):
     order = p["steporder"]
     assert sorted(order) == list(range(7)), order
     shown_steps = [order[int(d) - 1] + 1 for d in p["keys"]["TxtCh2T18(0)"].split(",")]
-    assert shown_steps == ACCEPTED[0], (order, shown_steps)
-    assert labels["ch2T18JD"] == "#".join(",".join(map(str, s)) for s in ACCEPTED)
+    assert shown_steps == KEYS[0], (order, shown_steps)
+    assert labels["ch2T18JD"] == "#".join(",".join(map(str, s)) for s in KEYS)
 
     pm = mat(p, "LabCh2T17")
     assert pm.det() != 0 and all(-9 <= x <= 9 for x in pm), pm
@@ -167,12 +167,12 @@ def step_points(text, order):
             return None
     if "" in items:
         return 0
-    return 3 if [order[int(i) - 1] + 1 for i in items] in ACCEPTED else 0
+    return 3 if judge("Frmch2t18", 0, [order[int(i) - 1] + 1 for i in items]) else 0
 
 
 def step_answer(rng, order):
     position = {s: d for d, s in enumerate(order, start=1)}
-    seq = [position[s - 1] for s in rng.choice(ACCEPTED)]
+    seq = [position[s - 1] for s in rng.choice(KEYS)]
     kind = rng.choice(["key", "key", "shuffled", "comma", "short", "range", "empty", "blanks"])
     if kind == "shuffled":
         rng.shuffle(seq)

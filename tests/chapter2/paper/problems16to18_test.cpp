@@ -104,9 +104,8 @@ TEST_F(Draws, LabelsAreBlankLedByColumnsAndTheKeyIsTheProofsTable) {
     const proof::Content* c = proof::content("Frmch2t18");
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(p.caption("ch2T18JD"), proof::keyList(c->statements.front()));
-    // The two orders of the design first, then step 1 wherever else it
-    // stands before step 6.
-    EXPECT_EQ(p.caption("ch2T18JD"), "1,2,3,4,5,6,7#2,3,4,5,1,6,7#2,1,3,4,5,6,7#2,3,1,4,5,6,7#2,3,4,1,5,6,7");
+    // The two orders of the design.
+    EXPECT_EQ(p.caption("ch2T18JD"), "1,2,3,4,5,6,7#2,3,4,5,1,6,7");
 }
 
 TEST(Paper16to18, KeyAnswersEarnFullMarksOnDrawnPapers) {

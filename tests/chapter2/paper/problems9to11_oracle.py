@@ -22,8 +22,9 @@ TRANSFORMS = standard_transformations + (implicit_multiplication_application,)
 PLAIN = re.compile(r"^-?(0|[1-9][0-9]*)$")
 BLANK_LED = re.compile(r"^( (0|[1-9][0-9]*)|-[1-9][0-9]*)$")
 FRACTION = re.compile(r"^-?(0|[1-9][0-9]*)(/[1-9][0-9]*)?$")
-# One term slot of an equation: three blanks, or a signed multiple of a letter.
-TERM = re.compile(r"   |[+-]?[1-9]?[abc]")
+# One term of an equation: a signed multiple of a letter, a coefficient 1 as
+# its sign alone.
+TERM = re.compile(r"[+-]?[1-9]?[abc]")
 
 
 def integer(text, form):
@@ -36,13 +37,14 @@ def coefficients(text, variable):
     head = f"{variable} = "
     assert text.startswith(head), repr(text)
     rhs = text[len(head):]
-    # The shown form: exactly three term slots, in the order a, b, c.
-    slots = TERM.findall(rhs)
-    assert "".join(slots) == rhs and len(slots) == 3, repr(text)
-    for slot, letter in zip(slots, "abc"):
-        assert slot == "   " or slot.endswith(letter), repr(text)
-    assert not slots[0].startswith("+"), repr(text)
-    assert all(s == "   " or s[0] in "+-" for s in slots[1:]), repr(text)
+    # The shown form: the terms in the order a, b, c, no blanks, no "+" in
+    # front, every later term signed.
+    terms = TERM.findall(rhs)
+    assert "".join(terms) == rhs and 1 <= len(terms) <= 3, repr(text)
+    letters = "".join(t[-1] for t in terms)
+    assert letters == "".join(sorted(set(letters))), repr(text)
+    assert not terms[0].startswith("+"), repr(text)
+    assert all(t[0] in "+-" for t in terms[1:]), repr(text)
     expr = parse_expr(rhs.replace(" ", "") or "0", local_dict={"a": a, "b": b, "c": c},
                       transformations=TRANSFORMS)
     poly = sp.Poly(expr, a, b, c)

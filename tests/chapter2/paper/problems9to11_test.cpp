@@ -97,17 +97,17 @@ TEST(Problem9Points, PartialCreditByWrongBoxes) {
 
 // ------------------------------------------------------------ problem 10
 
-TEST(Problem10Text, TermForms) {
+TEST(Problem10Text, TermsAsATextbookWritesThem) {
     struct Case {
         std::array<int, 3> row;
         std::string text;
     };
     for (const Case& c : std::vector<Case>{{{2, -1, 3}, "x = 2a-b+3c"},
-                                           {{0, 1, -2}, "x =    +b-2c"},
-                                           {{-3, 0, 0}, "x = -3a      "},
+                                           {{0, 1, -2}, "x = b-2c"},
+                                           {{-3, 0, 0}, "x = -3a"},
                                            {{1, 2, -1}, "x = a+2b-c"},
-                                           {{-1, 0, 1}, "x = -a   +c"},
-                                           {{0, 0, -9}, "x =       -9c"},
+                                           {{-1, 0, 1}, "x = -a+c"},
+                                           {{0, 0, -9}, "x = -9c"},
                                            {{9, -8, 7}, "x = 9a-8b+7c"}})
         EXPECT_EQ(ch2::t10Equation('x', c.row), c.text);
 }
@@ -116,8 +116,8 @@ TEST_F(Scripted9to11, Problem10EmptyRowBecomesTwoA) {
     std::vector<double> s;
     for (int v : {1, -1, 0, 0, 0, 0}) s.push_back(entry(v));
     Paper p = run(ch2::setT10, s);
-    EXPECT_EQ(p.caption("LabT21002"), "x = a-b   ");
-    EXPECT_EQ(p.caption("LabT21003"), "y = 2a      ");
+    EXPECT_EQ(p.caption("LabT21002"), "x = a-b");
+    EXPECT_EQ(p.caption("LabT21003"), "y = 2a");
     EXPECT_EQ(captions(p, "LabT10Jd", 0, 6), (std::vector<std::string>{"1", "-1", "0", "2", "0", "0"}));
     // The solution window shows the repaired row too.
     EXPECT_EQ(inputOf<ch2::T10Input>(p, "Frm2T10").c, (std::array<std::array<int, 3>, 2>{{{1, -1, 0}, {2, 0, 0}}}));

@@ -94,17 +94,22 @@ TEST_F(Solutions12to15, Frm2T13ExplainsBankProblem32) {
 }
 
 TEST_F(Solutions12to15, Frm2T14ExplainsBankProblem33WithP2OfOne) {
+  // The determinant of p3E is p3 to the n, a negative p3 in brackets, and
+  // that of E is 1 (no blank in a bracket, no 1 to the n).
   struct Case {
     ch2::T14Input params;
     const char* relation;
     QString product, det, numerator, denominator;
+    bool power;
   } cases[] = {
-      {{-2, 1, 3}, "-A-5E = O", QStringLiteral("(A-2E)(A + E)=3E"), QStringLiteral("|(A-2E)(A + E)|=|3E|=( 3)"),
-       QStringLiteral("A + E"), QStringLiteral("3")},
+      {{-2, 1, 3}, "-A-5E = O", QStringLiteral("(A - 2E)(A + E)=3E"), QStringLiteral("|(A - 2E)(A + E)|=|3E|=3"),
+       QStringLiteral("A + E"), QStringLiteral("3"), true},
       {{3, -1, -1}, "+2A-2E = O", QStringLiteral("(A + 3E)(A - E)=-E"),
-       QStringLiteral("|(A + 3E)(A - E)|=|-E|=(-1)"), QStringLiteral("-A + E"), QString()},
-      {{1, -4, -6}, "-3A+2E = O", QStringLiteral("(A + E)(A-4E)=-6E"), QStringLiteral("|(A + E)(A-4E)|=|-6E|=(-6)"),
-       QStringLiteral("-A + 4E"), QStringLiteral("6")},
+       QStringLiteral("|(A + 3E)(A - E)|=|-E|=(-1)"), QStringLiteral("-A + E"), QString(), true},
+      {{1, -4, -6}, "-3A+2E = O", QStringLiteral("(A + E)(A - 4E)=-6E"),
+       QStringLiteral("|(A + E)(A - 4E)|=|-6E|=(-6)"), QStringLiteral("-A + 4E"), QStringLiteral("6"), true},
+      {{5, 1, 1}, "+6A+4E = O", QStringLiteral("(A + 5E)(A + E)=E"), QStringLiteral("|(A + 5E)(A + E)|=|E|=1"),
+       QStringLiteral("A + E"), QString(), false},
   };
   for (const Case& c : cases) {
     vb::Form* f = open(QStringLiteral("Frm2T14"), {c.params, 12}, Source::Comprehensive);
@@ -113,6 +118,7 @@ TEST_F(Solutions12to15, Frm2T14ExplainsBankProblem33WithP2OfOne) {
     EXPECT_EQ(cap(f, QStringLiteral("Label1(2)")), QString::fromLatin1(c.relation));
     EXPECT_EQ(cap(f, QStringLiteral("Label1(4)")), c.product) << c.relation;
     EXPECT_EQ(cap(f, QStringLiteral("Label1(6)")), c.det) << c.relation;
+    EXPECT_EQ(visible(f, QStringLiteral("Label2(1)")), c.power) << c.relation;
     EXPECT_EQ(cap(f, QStringLiteral("Label1(30)")), c.numerator) << c.relation;
     // Without a fraction when |p3| = 1.
     EXPECT_EQ(visible(f, QStringLiteral("Label1(29)")), !c.denominator.isEmpty()) << c.relation;

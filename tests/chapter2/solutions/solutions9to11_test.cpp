@@ -139,7 +139,8 @@ TEST_F(Solutions9to11, Frm2T11WorksTheProblemOut) {
     EXPECT_EQ(f->caption(), QStringLiteral("第11题解答"));
     for (int i : {0, 14, 35}) EXPECT_EQ(cap(f, label1(i)), QStringLiteral("3"));
     EXPECT_EQ(cap(f, label1(3)), negative ? QStringLiteral("-5") : QStringLiteral("5"));
-    for (int i : {27, 42}) EXPECT_EQ(cap(f, label1(i)), negative ? QStringLiteral("-5") : QStringLiteral(" + 5"));
+    // k2 joins the sum by its sign.
+    for (int i : {27, 42}) EXPECT_EQ(cap(f, label1(i)), negative ? QStringLiteral(" - 5") : QStringLiteral(" + 5"));
     for (int i = 0; i < 8; ++i) EXPECT_EQ(cap(f, label1(6 + i)), caption(p, "LabT21102", i));
     for (int i = 0; i < 12; ++i) EXPECT_EQ(cap(f, label1(15 + i)), caption(p, "LabT21102", 8 + i));
     for (int i = 0; i < 6; ++i)

@@ -71,7 +71,7 @@ TEST_F(Sheet18, OnlyTheDrawnVariantShowsAndStandsFirstUnderTheHeading) {
     EXPECT_LT(shown.top() - head.bottom(), 40) << variant;  // the gap after a heading, no hidden frame between
     EXPECT_TRUE(c<fx::FormulaView>(QStringLiteral("OLECh3T18_%1").arg(variant))->markup().startsWith("18. "));
     EXPECT_EQ(c<QPushButton>(QStringLiteral("CmdCh3ZMT%1").arg(variant))->text(), QStringLiteral("证明题操作区"));
-    // The key labels show the proof windows' accepted orders.
+    // The key labels show the proof windows' keys.
     for (int v = 1; v <= 3; ++v) {
       auto* key = c<QLabel>(QString::fromLatin1(ch3::t18::keyLabel(v)));
       EXPECT_TRUE(key->isHidden());

@@ -1,14 +1,14 @@
 #!/usr/bin/python3
 """Checks chapter-3 problem 18 against sympy, seed by seed.
 
-From what the sheet shows: the key labels are the accepted step orders of
-the three proofs (derived from what each step uses, tests/proof/
-proof_orders.py); the key step list maps through StepOrder to the first
-accepted order; in variant 3 the corners make a true parallelogram that is no
+From what the sheet shows: the key labels are the keys of the three proofs
+in their windows' content; the key step list maps through StepOrder to the
+first key; in variant 3 the corners make a true parallelogram that is no
 rectangle, and the key matrix is [u v]^-1 scaled by a diagonal (the identity
 for the unit square). Then random step lists and matrices are scored by the
 program (--score) and compared with the rule recomputed here: the list must
-map to one whole accepted order, the matrix must send u and v to non-zero
+prove the statement by the premises of its steps (tests/proof/
+proof_orders.py), the matrix must send u and v to non-zero
 perpendicular vectors (of length 1 for the unit square).
 
     problem18_oracle.py PATH_TO_ch3paper_cli [SEEDS]
@@ -23,15 +23,16 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from paper_oracle import arguments, read_papers, score  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "proof"))
-from proof_orders import key_text, statements  # noqa: E402
+from proof_orders import judge, keys  # noqa: E402
 
-KEYS = {v: "#" + key_text(statements(w)[0]) + "#" for v, w in ((1, "Frmch3t18_1"), (2, "Frmch3t182"), (3, "Frmch3t18_3"))}
+WINDOWS = {1: "Frmch3t18_1", 2: "Frmch3t182", 3: "Frmch3t18_3"}
+KEYS = {v: "#" + "#".join(",".join(map(str, k)) for k in keys(w, 0)) + "#" for v, w in WINDOWS.items()}
 STEPS = {1: 19, 2: 19, 3: 7}
 LIST_BOX = {1: "TxtCh3T18_1", 2: "TxtCh3T18_2", 3: "TxtCh3T18_3(0)"}
 TARGETS = {"矩形": 1, "边长为 1 的正方形": 2}
 
 
-def accepted(variant):
+def key_orders(variant):
     return [[int(x) for x in seq.split(",")] for seq in KEYS[variant].strip("#").split("#")]
 
 
@@ -72,7 +73,7 @@ def check_paper(p):
     for v in (1, 2):
         assert labels[f"ch3T18_{v}JD"] == KEYS[v], labels[f"ch3T18_{v}JD"]
     shown = [int(x) for x in keys[LIST_BOX[variant]].split(",")]
-    assert [order[d - 1] + 1 for d in shown] == accepted(variant)[0], (shown, order)
+    assert [order[d - 1] + 1 for d in shown] == key_orders(variant)[0], (shown, order)
     if variant != 3:
         assert labels["ch3T18_3JD"] == KEYS[3], labels["ch3T18_3JD"]
         return variant, None
@@ -96,7 +97,7 @@ def random_list(rng, variant, order):
     """Display numbers: a right proof, or one with a fault."""
     n = STEPS[variant]
     where = {order[p] + 1: p + 1 for p in range(n)}
-    steps = list(rng.choice(accepted(variant)))
+    steps = list(rng.choice(key_orders(variant)))
     fault = rng.choice(["none", "none", "swap", "drop", "extra", "twice", "comma"])
     if fault == "swap":
         i = rng.randrange(len(steps) - 1)
@@ -108,7 +109,7 @@ def random_list(rng, variant, order):
     elif fault == "twice":
         steps.insert(rng.randrange(len(steps)), steps[rng.randrange(len(steps))])
     text = ",".join(str(where[s]) for s in steps)
-    return text + ("," if fault == "comma" else ""), steps in accepted(variant)
+    return text + ("," if fault == "comma" else ""), judge(WINDOWS[variant], 0, steps)
 
 
 def random_matrix(rng, b, kind):

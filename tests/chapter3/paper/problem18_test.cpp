@@ -125,7 +125,7 @@ TEST_F(Problem18, EdgesAreRedrawnUntilTheFigureIsAParallelogramButNoRectangle) {
 
 // ------------------------------------------------------------ keys
 
-TEST_F(Problem18, KeyLabelsAreTheProofWindowsAcceptedOrders) {
+TEST_F(Problem18, KeyLabelsAreTheProofWindowsKeys) {
     const char* design[] = {"#1,2,3,4,5,6,7#1,2,8,9,10,11,12,13,14,7#", "#1,2,3,4,5,6,7#1,8,2,9,10,11,12,13,14,7#",
                             "#1,2,3,4,5,6,7#"};
     for (int v = 1; v <= 3; ++v) {
@@ -134,8 +134,7 @@ TEST_F(Problem18, KeyLabelsAreTheProofWindowsAcceptedOrders) {
         ASSERT_EQ(c->statements.size(), 1u);
         EXPECT_EQ(static_cast<int>(c->steps.size()), t18::steps(v));
         EXPECT_EQ(t18::keyCaption(v), "#" + proof::keyList(c->statements.front()) + "#");
-        // The design's orders first; then the further valid ones.
-        EXPECT_EQ(t18::keyCaption(v).substr(0, std::string(design[v - 1]).size()), design[v - 1]);
+        EXPECT_EQ(t18::keyCaption(v), design[v - 1]);
         // Every drawn paper shows the same table, whatever variant it drew.
         for (int drawnVariant = 1; drawnVariant <= 3; ++drawnVariant) {
             const Paper p = drawn(drawnVariant, figure({1, 0}, {1, 2}, {1, 1}, t18::kRectangle));
@@ -143,9 +142,9 @@ TEST_F(Problem18, KeyLabelsAreTheProofWindowsAcceptedOrders) {
             EXPECT_EQ(v == 3 && drawnVariant == 3 ? shown.substr(1) : shown, t18::keyCaption(v));
         }
     }
-    // The distractors of the two pure proofs stand in no accepted order.
+    // The distractors of the two pure proofs stand in no key.
     for (int v = 1; v <= 2; ++v)
-        for (const auto& order : t18::accepted(v))
+        for (const auto& order : t18::keys(v))
             for (int step : order) EXPECT_LE(step, 14) << v;
 }
 
@@ -182,7 +181,7 @@ TEST_F(Problem18, KeyMatrixMapsEveryDrawableFigureOntoItsTarget) {
 
 // ------------------------------------------------------------ variants 1, 2
 
-TEST_F(Problem18, AListScoresOnlyAsOneWholeAcceptedOrder) {
+TEST_F(Problem18, AListScoresOnlyAsAWholeValidProof) {
     const std::string longText(10000, '1');
     const struct {
         int variant;
@@ -195,14 +194,16 @@ TEST_F(Problem18, AListScoresOnlyAsOneWholeAcceptedOrder) {
         // What is shown of A and of B - C in either order, each before 13.
         {1, "1,2,9,10,11,12,8,13,14,7", 5},
         {1, "9,10,11,12,1,2,8,13,14,7", 5},
-        {1, "1,9,2,8,10,11,12,13,14,7", 0},  // "所以 R(A) = n" no longer after step 1
+        {1, "1,9,2,8,10,11,12,13,14,7", 5},  // step 2 gives its own reason
         {1, "1,2,9,10,11,12,13,8,14,7", 0},  // 13 before 8, which it uses
         // The two inclusions in either order.
         {2, "1,8,2,9,12,13,10,11,14,7", 5},
         {2, "1,8,12,13,2,9,10,11,14,7", 0},  // 13 before 9, which it uses
         {2, "1,2,8,9,10,11,12,13,14,7", 0},  // variant 1's second proof
         {1, "1,2,3,4,5,6", 0},               // last step missing
-        {1, "2,3,4,5,6,7", 0},
+        {1, "2,3,4,5,6,7", 5},               // step 1 only restates the statement
+        {1, "2,3,4,9,5,6,7", 5},             // 9 kept, though nothing uses it
+        {1, "2,3,4,5,9,6,7", 0},             // 6 ("即") not right after 5
         {1, "8,9,10,11,12,13,14", 0},        // a piece from inside a proof
         {1, "1,2,3,4,5,6,7,15", 0},          // a distractor added
         {1, "1,2,3,15,4,5,6,7", 0},
@@ -263,7 +264,7 @@ TEST_F(Problem18, DisplayNumbersAreMappedThroughTheDrawnOrder) {
         ans::Score s;
         EXPECT_EQ(score(p, {{"TxtCh3T18_2", c.list}}, s), c.points) << c.list;
     }
-    EXPECT_EQ(ans::displayList(t18::accepted(2).front(), p.StepOrder, 19), "19,18,17,16,15,14,13");
+    EXPECT_EQ(ans::displayList(t18::keys(2).front(), p.StepOrder, 19), "19,18,17,16,15,14,13");
 }
 
 TEST_F(Problem18, OnlyTheDrawnVariantIsScored) {

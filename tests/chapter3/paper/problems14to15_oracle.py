@@ -22,9 +22,9 @@ VARS = (X, Y, Z, W)
 TRANSFORMS = standard_transformations + (implicit_multiplication_application,)
 PLAIN = re.compile(r"^-?(0|[1-9][0-9]*)$")
 FRACTION = re.compile(r"^-?(0|[1-9][0-9]*)(/[1-9][0-9]*)?$")
-# The shown equation: signed terms in the order x, y, z, w with blanks only
-# after a bare "+", around a bare "-" and where a term is missing.
-TERM = re.compile(r"(\+ |\+[1-9][0-9]*| - |- |-[1-9][0-9]*|[1-9][0-9]*)?([xyzw])")
+# The shown equation as a textbook writes it: signed terms in the order x, y,
+# z, w, no blanks, a coefficient 1 as its sign alone, no "+" in front.
+TERM = re.compile(r"([+-]?[1-9][0-9]*|[+-])?([xyzw])")
 
 
 def label(p, name, i):
@@ -43,8 +43,8 @@ def equation(text):
     terms = TERM.findall(lhs)
     letters = "".join(t[1] for t in terms)
     assert letters == "".join(sorted(letters, key="xyzw".index)) and len(set(letters)) == len(letters), repr(text)
-    # Nothing but the terms and blanks where terms are missing.
-    assert TERM.sub("", lhs).strip(" ") == "", repr(text)
+    # Nothing but the terms, the first without a "+".
+    assert TERM.sub("", lhs) == "" and not lhs.startswith("+"), repr(text)
     # A unit coefficient is never written as a digit.
     assert not re.search(r"(?<![0-9])1[xyzw]", lhs), repr(text)
     expr = parse_expr(lhs.replace(" ", ""), local_dict=dict(zip("xyzw", VARS)), transformations=TRANSFORMS)

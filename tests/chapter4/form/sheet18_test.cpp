@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <array>
 
 #include "chapter4/chapter4.h"
 #include "platform/form.h"
@@ -59,12 +60,16 @@ class Ch4Sheet18 : public sheettest::SheetTest<ch4::Form40, ch4::registerTestWin
 
 TEST_F(Ch4Sheet18, OnlyTheDrawnVariantShowsWithItsNumbersFirstUnderTheHeading) {
   EXPECT_EQ(text(QStringLiteral("Label4")), QStringLiteral("五、证明题（5分）"));
+  // The labels the proof windows read; variant 4's are shown, those of
+  // variants 1 and 5 stand in statements the term writer writes.
   const struct {
     int variant;
     const char* base;
     int count;
-  } rows[] = {{1, "Lab4T18_1", 9}, {4, "Labch4T18_3", 5}, {5, "Labch4T18_5", 4}, {7, nullptr, 0},
-              {2, nullptr, 0},     {6, nullptr, 0},       {3, nullptr, 0}};
+    bool shown;
+  } rows[] = {{1, "Lab4T18_1", 9, false}, {4, "Labch4T18_3", 5, true}, {5, "Labch4T18_5", 4, false},
+              {7, nullptr, 0, false},     {2, nullptr, 0, false},      {6, nullptr, 0, false},
+              {3, nullptr, 0, false}};
   for (const auto& r : rows) {
     generate(r.variant);
     const QRect head = at(QStringLiteral("Label4"));
@@ -78,7 +83,7 @@ TEST_F(Ch4Sheet18, OnlyTheDrawnVariantShowsWithItsNumbersFirstUnderTheHeading) {
     for (int i = 0; i < r.count; ++i) {
       const QString name = element(r.base, i);
       EXPECT_EQ(text(name).toStdString(), f->paper()->caption(name.toStdString())) << r.variant << " " << i;
-      EXPECT_TRUE(c(name)->isVisible()) << name.toStdString();
+      EXPECT_EQ(c(name)->isVisible(), r.shown) << name.toStdString();
     }
     // The key labels hold the proof windows' table and are never shown.
     for (const std::string& label : ch4::t18::keyLabels()) {
@@ -86,6 +91,27 @@ TEST_F(Ch4Sheet18, OnlyTheDrawnVariantShowsWithItsNumbersFirstUnderTheHeading) {
       EXPECT_TRUE(c(QString::fromStdString(label))->isHidden());
     }
   }
+}
+
+// The numbers of variants 1 and 5 as a textbook writes them: no
+// coefficient 1, no zero term, no "+" in front, a leading minus kept on its
+// term. The first papers of the variants: the relation matrix (3, -3, -1;
+// 0, -4, 0; 8, -8, -6), and a = 7, b = -1.
+TEST_F(Ch4Sheet18, StatementsWriteTheirNumbersAsATextbookDoes) {
+  generate(1);
+  ASSERT_EQ(f->paper()->T18Matrix, (std::array<long long, 9>{3, -3, -1, 0, -4, 0, 8, -8, -6}));
+  const char* relations[] = {"\\beta_1 = 3\\alpha_1 - 3\\alpha_2 - \\alpha_3", "\\beta_2 = {-4\\alpha_2}",
+                             "\\beta_3 = 8\\alpha_1 - 8\\alpha_2 - 6\\alpha_3"};
+  for (int r = 0; r < 3; ++r)
+    EXPECT_EQ(c<fx::FormulaView>(element("OLECh4T18_1", r + 1))->markup(), QString::fromUtf8(relations[r]));
+  // The numbers stay in their labels for the proof window.
+  EXPECT_EQ(text(element("Lab4T18_1", 3)), QStringLiteral("+0"));
+  generate(5);
+  ASSERT_EQ(f->paper()->T18A, 7);
+  ASSERT_EQ(f->paper()->T18B, -1);
+  EXPECT_EQ(c<fx::FormulaView>(QStringLiteral("OLECh4T18_5"))->markup(),
+            QStringLiteral("18. 设 n 阶矩阵 A 满足 A^2 - 8A + 7E = O，试证：R(7E - A) + R({-E} + A) = n。"));
+  EXPECT_EQ(text(element("Labch4T18_5", 3)), QStringLiteral("-1"));
 }
 
 TEST_F(Ch4Sheet18, TypingWarnsButNeverChangesTheText) {

@@ -1,15 +1,14 @@
 #!/usr/bin/python3
 """Checks chapter-4 problem 18 against sympy, seed by seed.
 
-From what the sheet shows: the key labels hold the accepted step orders of
-the seven proofs (derived from what each step uses, tests/proof/
-proof_orders.py); StepOrder is a shuffle of the shown variant's steps; the key step list maps through it to
-an accepted order. Variant 1's relation matrix is non-singular (and not
+From what the sheet shows: the key labels hold the keys of the seven proofs
+in their windows' content; StepOrder is a shuffle of the shown variant's
+steps; the key step list maps through it to the first key. Variant 1's relation matrix is non-singular (and not
 symmetric), variant 4's indexes are the case and the two others, variant 5's
 condition A^2 + (b - a)A - abE = O factors as (aE - A)(bE + A) = O with
 a + b != 0. Then random step lists are scored by the program (--score) and
-compared with the rule recomputed here: the list must map to one whole
-accepted order.
+compared with the rule recomputed here: the list must prove the statement
+by the premises of its steps (tests/proof/proof_orders.py).
 
     problem18_oracle.py PATH_TO_ch4paper_cli [SEEDS]
 """
@@ -23,24 +22,28 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from paper_oracle import arguments, read_papers, score  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "proof"))
-from proof_orders import key_text, statements  # noqa: E402
+from proof_orders import judge, keys  # noqa: E402
 
-
-def wrapped(window, statement=0):
-    return "#" + key_text(statements(window)[statement]) + "#"
-
-
-KEYS = {
-    "ch4T18_1JD": wrapped("Frmch4T18_1"),
-    "ch4T18_2JD": key_text(statements("Frmch4T18_2")[0]),
-    "ch4T18_3JD": wrapped("Frmch4T18_3"),
-    "ch4T18_4JD(0)": wrapped("Frmch4T18_4", 0),
-    "ch4T18_4JD(1)": wrapped("Frmch4T18_4", 1),
-    "ch4T18_4JD(2)": wrapped("Frmch4T18_4", 2),
-    "ch4T18_5JD": wrapped("Frmch4T18_5", 0),
-    "ch4T18_6JD": wrapped("Frmch4T18_5", 1),
-    "ch4T18_7JD": wrapped("Frmch4T18_5", 2),
+# Per key label, the window and statement whose keys it shows.
+PROOFS = {
+    "ch4T18_1JD": ("Frmch4T18_1", 0),
+    "ch4T18_2JD": ("Frmch4T18_2", 0),
+    "ch4T18_3JD": ("Frmch4T18_3", 0),
+    "ch4T18_4JD(0)": ("Frmch4T18_4", 0),
+    "ch4T18_4JD(1)": ("Frmch4T18_4", 1),
+    "ch4T18_4JD(2)": ("Frmch4T18_4", 2),
+    "ch4T18_5JD": ("Frmch4T18_5", 0),
+    "ch4T18_6JD": ("Frmch4T18_5", 1),
+    "ch4T18_7JD": ("Frmch4T18_5", 2),
 }
+
+
+def key_text(label):
+    text = "#".join(",".join(map(str, k)) for k in keys(*PROOFS[label]))
+    return text if label == "ch4T18_2JD" else "#" + text + "#"
+
+
+KEYS = {label: key_text(label) for label in PROOFS}
 STEPS = {1: 19, 2: 25, 3: 19, 4: 20, 5: 19, 6: 19, 7: 19}
 
 
@@ -52,8 +55,6 @@ def signed(n):
     return f"+{n}" if n > 0 else str(n)
 
 
-def accepted(label):
-    return [[int(x) for x in seq.split(",")] for seq in KEYS[label].strip("#").split("#")]
 
 
 def key_label(variant, labels):
@@ -85,8 +86,9 @@ def check_variant(variant, labels):
         assert sp.expand(x**2 + p * x + q + (a - x) * (b + x)) == 0, (a, b, p, q)
 
 
-def random_list(rng, orders, order, n):
+def random_list(rng, proof, order, n):
     """Display numbers: a right proof, or one with a fault."""
+    orders = keys(*proof)
     where = {order[d] + 1: d + 1 for d in range(n)}
     steps = list(rng.choice(orders))
     fault = rng.choice(["none", "none", "swap", "drop", "extra", "twice", "comma", "run"])
@@ -104,7 +106,7 @@ def random_list(rng, orders, order, n):
     text = ",".join(str(where[s]) for s in steps)
     if fault == "comma":
         return text + ",", False
-    return text, steps in orders
+    return text, judge(*proof, steps)
 
 
 def main():
@@ -113,9 +115,9 @@ def main():
     rng = random.Random(1804)
     seen = {v: 0 for v in STEPS}
     for p in papers:
-        labels, keys, order = p["labels"], p["keys"], p["steporder"]
-        shown = [v for v in STEPS if box(v) in keys]
-        assert len(shown) == 1, keys
+        labels, keys_shown, order = p["labels"], p["keys"], p["steporder"]
+        shown = [v for v in STEPS if box(v) in keys_shown]
+        assert len(shown) == 1, keys_shown
         variant = shown[0]
         seen[variant] += 1
         n = STEPS[variant]
@@ -123,10 +125,10 @@ def main():
         for name, text in KEYS.items():
             assert labels[name] == text, (name, labels[name])
         check_variant(variant, labels)
-        orders = accepted(key_label(variant, labels))
-        key = [int(x) for x in keys[box(variant)].split(",")]
-        assert [order[d - 1] + 1 for d in key] == orders[0], (key, order)
-        text, right = random_list(rng, orders, order, n)
+        proof = PROOFS[key_label(variant, labels)]
+        key = [int(x) for x in keys_shown[box(variant)].split(",")]
+        assert [order[d - 1] + 1 for d in key] == keys(*proof)[0], (key, order)
+        text, right = random_list(rng, proof, order, n)
         got = score(cli, p["seed"], {box(variant): text})
         assert got["TScore"][17] == (5 if right else 0), (p["seed"], variant, text, got["TScore"][17])
         assert got["marks"][box(variant)] == right, (p["seed"], text)

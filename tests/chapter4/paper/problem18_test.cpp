@@ -1,6 +1,6 @@
 // Chapter-4 problem 18: the scripted draws of the seven variants, the key
-// labels against the proof windows' content, and the step lists: every
-// accepted order through a shuffle, the near misses and hostile texts.
+// labels against the proof windows' content, and the step lists: every key
+// through a shuffle, further valid proofs, the near misses and hostile texts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -131,8 +131,8 @@ TEST_F(Ch4Problem18, VariantsFiveToSevenShowTheConditionWithMinusAb) {
 
 // ------------------------------------------------------------ keys
 
-// Each key label is its proof's accepted orders in the window's content: the
-// orders of the design first, then the further valid ones.
+// Each key label is its proof's keys in the window's content, the orders of
+// the design.
 TEST_F(Ch4Problem18, KeyLabelsAreTheProofWindowsTable) {
     const Paper p = drawnVariant(3);
     const struct {
@@ -151,12 +151,12 @@ TEST_F(Ch4Problem18, KeyLabelsAreTheProofWindowsTable) {
     };
     for (const auto& r : rows) {
         proof::Statement s;
-        s.accepted = t18::accepted(r.variant, r.kase);
+        s.keys = t18::keys(r.variant, r.kase);
         EXPECT_EQ(p.caption(r.label), "#" + proof::keyList(s) + "#") << r.label;
-        EXPECT_EQ(p.caption(r.label).substr(0, std::string(r.design).size()), r.design) << r.label;
+        EXPECT_EQ(p.caption(r.label), r.design) << r.label;
     }
     // Variant 2: four forms of the first claim, six of the second, as the
-    // design lists them, come first.
+    // design lists them.
     const std::string x[] = {"10,3", "11,12", "11,3"};
     const std::string y[] = {"15,17,19", "15,18,19", "16,17,19", "16,18,19", "16,18,20"};
     std::vector<std::string> seqs = {"1,2,3,4,5,6"};
@@ -170,21 +170,18 @@ TEST_F(Ch4Problem18, KeyLabelsAreTheProofWindowsTable) {
     std::string key;
     for (const auto& q : seqs) key += (key.empty() ? "" : "#") + q;
     EXPECT_EQ(key.size(), 1023u);
-    EXPECT_EQ(p.caption("ch4T18_2JD").substr(0, key.size() + 1), key + "#");
+    EXPECT_EQ(p.caption("ch4T18_2JD"), key);
     proof::Statement s2;
-    s2.accepted = t18::accepted(2);
+    s2.keys = t18::keys(2);
     EXPECT_EQ(p.caption("ch4T18_2JD"), proof::keyList(s2));
-    // Further: the two ranks of each system in either order.
-    for (const char* more : {"7,9,8,10,3,14,17,15,19,6", "14,18,16,20,6,7,9,8,11,12", "7,9,8,11,3,4,5,6"})
-        EXPECT_NE(("#" + p.caption("ch4T18_2JD") + "#").find(std::string("#") + more + "#"), std::string::npos) << more;
 }
 
 // ------------------------------------------------------------ step lists
 
-// Every accepted order of every variant (variant 4 in each case) scores 5
-// through a shuffle; one step fewer, two swapped, a step twice, a distractor
-// added each score 0.
-TEST_F(Ch4Problem18, EveryAcceptedOrderScoresThroughTheShuffleAndNoNearMissDoes) {
+// Every key of every variant (variant 4 in each case) scores 5 through a
+// shuffle; the last step left out, the order reversed, a step twice, a
+// distractor added each score 0.
+TEST_F(Ch4Problem18, EveryKeyScoresThroughTheShuffleAndNoNearMissDoes) {
     for (int variant = 1; variant <= 7; ++variant) {
         for (int kase = 1; kase <= (variant == 4 ? 3 : 1); ++kase) {
             rnd::seed(100 + variant);
@@ -193,7 +190,7 @@ TEST_F(Ch4Problem18, EveryAcceptedOrderScoresThroughTheShuffleAndNoNearMissDoes)
             ch4::set4T18(p);
             if (variant == 4) p.setCaption("Labch4T18_3(1)", std::to_string(kase));
             const int n = t18::steps(variant);
-            const auto& orders = t18::accepted(variant, kase);
+            const auto& orders = t18::keys(variant, kase);
             ASSERT_FALSE(orders.empty()) << variant;
             std::set<int> used;
             for (const auto& o : orders) used.insert(o.begin(), o.end());
@@ -202,45 +199,43 @@ TEST_F(Ch4Problem18, EveryAcceptedOrderScoresThroughTheShuffleAndNoNearMissDoes)
             };
             for (const auto& o : orders) {
                 EXPECT_EQ(scored(p, shown(o)), 5) << variant << " " << joined(o);
-                std::vector<int> less(o.begin(), o.end() - 1), swapped = o, twice = o, more = o;
-                std::swap(swapped[0], swapped[1]);
+                std::vector<int> less(o.begin(), o.end() - 1), reversed(o.rbegin(), o.rend()), twice = o, more = o;
                 twice.push_back(o.front());
                 for (int s = 1; s <= n; ++s)
                     if (!used.count(s)) {
                         more.push_back(s);
                         break;
                     }
-                // A change that happens to give another valid order is no
-                // near miss.
-                for (const auto& wrong : {less, swapped, twice, more})
-                    if (std::find(orders.begin(), orders.end(), wrong) == orders.end())
-                        EXPECT_EQ(scored(p, shown(wrong)), 0) << variant << " " << joined(wrong);
+                for (const auto& wrong : {less, reversed, twice, more})
+                    EXPECT_EQ(scored(p, shown(wrong)), 0) << variant << " " << joined(wrong);
             }
         }
     }
 }
 
 // Orders beyond the design's that are valid proofs earn the points; their
-// near misses, where a step stands before what it uses or a hypothesis is
-// split, earn nothing.
+// near misses, where a step stands before what it uses or a "所以" step away
+// from its reason, earn nothing.
 TEST_F(Ch4Problem18, FurtherValidOrdersScoreAndTheirNearMissesDoNot) {
     const struct {
         int variant;
         const char* steps;  // display numbers, which here are the steps
         int points;
     } rows[] = {
-        {1, "4,9,10,11,12,8", 0},              // the "since" of step 4 without its step 10
+        {1, "4,9,10,11,12,8", 5},              // the determinant before B = AK
+        {1, "9,10,4,11,12,8", 0},              // 10 before 4, which it uses
         {2, "7,9,8,10,3,4,5,6", 5},            // the two ranks in either order
         {2, "14,18,16,20,6,7,9,8,11,12", 5},
-        {2, "14,15,7,8,9,10,3,17,19,6", 0},    // the two claims interleaved
+        {2, "14,15,7,8,9,10,3,17,19,6", 5},    // the two systems interleaved
+        {2, "7,8,9,10,3,14,15,17,19", 0},      // the second claim not concluded
         {2, "7,8,9,10,3,14,15,19,17,6", 0},    // 19 before 17, which it uses
         {3, "1,2,3,6,7,4,5,8", 5},             // the two inclusions in either order
         {3, "1,4,5,2,3,6,7,8", 5},
         {3, "1,9,10,11,12,13,14", 5},          // with step 1, which step 10 uses
         {3, "9,1,10,11,12,13,14", 5},
-        {3, "9,10,1,11,12,13,14", 0},          // step 1 after step 10
+        {3, "9,10,1,11,12,13,14", 5},          // step 1 only restates the statement
         {3, "1,6,7,2,3,4,5,8", 0},             // 7 before 3, which it uses
-        {3, "1,4,2,3,5,6,7,8", 0},             // the x_0 of 4 and 5 split
+        {3, "1,4,2,3,5,6,7,8", 0},             // 5 ("所以") not right after 4
         {4, "2,3,1,4,5,6,7", 5},               // 1 and 2, 3 in either order
         {4, "2,1,3,4,5,6,7", 0},               // "所以" of step 3 not after step 2
         {5, "4,1,2,3,5", 5},                   // the two inequalities in either order
@@ -304,7 +299,7 @@ TEST_F(Ch4Problem18, HostileListsEarnNothingAndTurnTheBoxRed) {
     EXPECT_EQ(ch4::T18score(Paper{}, {}, other), 0);  // no paper drawn
 }
 
-TEST_F(Ch4Problem18, TheKeyAnswerIsTheFirstAcceptedOrderInDisplayNumbers) {
+TEST_F(Ch4Problem18, TheKeyAnswerIsTheFirstKeyInDisplayNumbers) {
     rnd::seed(7);
     for (int i = 0; i < 30; ++i) {
         Paper p;

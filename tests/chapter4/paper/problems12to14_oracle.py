@@ -21,8 +21,9 @@ VARS = sp.symbols("x y z w")
 TRANSFORMS = standard_transformations + (implicit_multiplication_application,)
 PLAIN = re.compile(r"^-?(0|[1-9][0-9]*)$")
 FRACTION = re.compile(r"^-?(0|[1-9][0-9]*)(/[1-9][0-9]*)?$")
-# A shown term: its sign and number part, then the unknown.
-TERM = re.compile(r"(\+ |\+[1-9][0-9]*| - |- |-[1-9][0-9]*|[1-9][0-9]*)?([xyzw])")
+# A shown term as a textbook writes it: its sign and number part (a
+# coefficient 1 as its sign alone), then the unknown; no blanks.
+TERM = re.compile(r"([+-]?[1-9][0-9]*|[+-])?([xyzw])")
 
 
 def integer(text):
@@ -36,11 +37,8 @@ def equation(text):
     assert lhs == lhs.strip() and lhs, repr(text)
     letters = "".join(t[1] for t in TERM.findall(lhs))
     assert letters == "".join(sorted(set(letters), key="xyzw".index)), repr(text)
-    # Nothing but the terms, and two blanks for each term missing between them.
-    rest = TERM.sub("", lhs)
-    assert rest.strip(" ") == "", repr(text)
-    inner = "xyzw"["xyzw".index(letters[0]):"xyzw".index(letters[-1]) + 1]
-    assert len(rest) == 2 * (len(inner) - len(letters)), repr(text)
+    # Nothing but the terms, the first without a "+".
+    assert TERM.sub("", lhs) == "" and not lhs.startswith("+"), repr(text)
     # A unit coefficient is never written as a digit.
     assert not re.search(r"(?<![0-9])1[xyzw]", lhs), repr(text)
     expr = parse_expr(lhs.replace(" ", ""), local_dict=dict(zip("xyzw", VARS)), transformations=TRANSFORMS)

@@ -40,7 +40,7 @@ struct Ch4Scripted12to14 : scripted::Draws<7> {};
 TEST_F(Ch4Scripted12to14, Problem12EquationsKeyAndSharedRecord) {
     // (1, 1, -3, -1 | 1) and (3, -1, -3, 4 | 4).
     Paper p = run(ch4::set4T12, draws12({1, 1, 3, 1, 1, 3, 1, 3, 4, 4}, 3, 4, 2, 3));
-    EXPECT_EQ(captions(p, "LabT21201", 1, 3), (Texts{"x+ y-3z - w=1", "3x - y-3z+4w=4", "7x-5y-3z+14w=10"}));
+    EXPECT_EQ(captions(p, "LabT21201", 1, 3), (Texts{"x+y-3z-w=1", "3x-y-3z+4w=4", "7x-5y-3z+14w=10"}));
     EXPECT_EQ(captions(p, "LabT11Jd", 0, 24),
               (Texts{"2", "1", "1", "-3", "-1", "1", "3", "-1", "-3", "4", "4", "7", "-5", "-3", "14", "10",
                      "3/2", "3/2", "1", "0", "-3/4", "7/4", "0", "1"}));
@@ -64,7 +64,7 @@ TEST_F(Ch4Scripted12to14, Problem12ColumnsOfTheNegatedPair) {
     Paper p = run(ch4::set4T12, draws12({3, 2, 1, 1, 1, 2, 3, 1, 1, 3}, 1, 1, 5, 5));
     EXPECT_EQ(captions(p, "LabT11Jd", 1, 15),
               (Texts{"-3", "-2", "1", "1", "1", "2", "3", "1", "-1", "-3", "12", "13", "1", "-5", "-11"}));
-    EXPECT_EQ(captions(p, "LabT21201", 1, 3), (Texts{"-3x-2y+ z+ w=1", "2x+3y+ z - w=-3", "12x+13y+ z-5w=-11"}));
+    EXPECT_EQ(captions(p, "LabT21201", 1, 3), (Texts{"-3x-2y+z+w=1", "2x+3y+z-w=-3", "12x+13y+z-5w=-11"}));
 }
 
 TEST_F(Ch4Scripted12to14, Problem12DrawsProportionalRowsAgain) {
@@ -76,7 +76,7 @@ TEST_F(Ch4Scripted12to14, Problem12DrawsProportionalRowsAgain) {
                              draws12({1, 1, 3, 1, 1, 3, 1, 3, 4, 4}, 3, 4, 2, 3)})
         s.insert(s.end(), more.begin(), more.end());
     Paper p = run(ch4::set4T12, s);
-    EXPECT_EQ(captions(p, "LabT21201", 1, 2), (Texts{"x+ y-3z - w=1", "3x - y-3z+4w=4"}));
+    EXPECT_EQ(captions(p, "LabT21201", 1, 2), (Texts{"x+y-3z-w=1", "3x-y-3z+4w=4"}));
     EXPECT_EQ(p.caption("LabT11Jd(0)"), "2");
 }
 

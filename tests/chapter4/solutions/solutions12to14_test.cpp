@@ -114,7 +114,7 @@ TEST_F(Ch4Solutions12to14, Frm4T12ExplainsBankProblem39UnderTheComprehensiveCapt
 
   vb::Form* f = open(QStringLiteral("Frm4T12"), {bank, 12}, Source::Comprehensive);
   EXPECT_EQ(f->caption(), QStringLiteral("综合测试题第12题解答"));
-  EXPECT_EQ(cap(f, label1(8)), QStringLiteral("x+ y-3z - w=1"));
+  EXPECT_EQ(cap(f, label1(8)), QStringLiteral("x+y-3z-w=1"));
   const char* reduced[] = {"1", "0", "-3/2", "3/4", "5/4", "0", "1", "-3/2", "-7/4", "-1/4", "0", "0", "0", "0", "0"};
   for (int i = 0; i < 15; ++i) EXPECT_EQ(cap(f, label1(27 + i)), QString::fromLatin1(reduced[i])) << i;
   for (int n = 16; n <= 23; ++n) EXPECT_EQ(cap(f, label1(31 + n)), QString::fromLatin1(jd[n]));

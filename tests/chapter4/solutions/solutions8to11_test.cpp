@@ -139,19 +139,19 @@ TEST_F(Ch4Solutions8to11, Frm4T11RankThree) {
   EXPECT_FALSE(visible(f, label1(31)));
   EXPECT_FALSE(visible(f, element("LabT21202", 24)));
   EXPECT_TRUE(visible(f, element("LabT21202", 23)));
-  // alpha3 = 1 alpha1 + 1 alpha2 + 0 alpha5; alpha4 = 2 alpha1 - 1 alpha2 + 0 alpha5.
-  const std::pair<int, const char*> rows[] = {{33, "3"},   {48, "1"},  {49, " + 1"}, {50, " + 0"}, {34, "1"},
-                                              {35, "2"},   {36, "5"},  {38, "4"},    {52, "2"},    {53, " - 1"},
-                                              {54, " + 0"}, {39, "1"}, {40, "2"},    {41, "5"}};
+  // alpha3 = alpha1 + alpha2; alpha4 = 2 alpha1 - alpha2: no coefficient 1,
+  // no term 0 alpha5.
+  const std::pair<int, const char*> rows[] = {{33, "3"}, {48, ""}, {49, " + "}, {34, "1"}, {35, "2"}, {38, "4"},
+                                              {52, "2"}, {53, " - "}, {39, "1"}, {40, "2"}};
   for (const auto& [i, text] : rows) EXPECT_EQ(cap(f, label1(i)), QString::fromUtf8(text)) << i;
-  for (int i : {51, 55, 37, 42, 43, 56}) EXPECT_FALSE(visible(f, label1(i))) << i;
-  for (int i : {5, 12, 14, 18}) EXPECT_FALSE(visible(f, element("OLE19", i))) << i;
+  for (int i : {50, 54, 36, 41, 51, 55, 37, 42, 43, 56}) EXPECT_FALSE(visible(f, label1(i))) << i;
+  for (int i : {5, 6, 11, 12, 14, 18}) EXPECT_FALSE(visible(f, element("OLE19", i))) << i;
   EXPECT_FALSE(visible(f, element("LabT21202", 20)));
   // Each alpha 40 twips right of its coefficient, each subscript under its
   // alpha's right edge.
-  const std::pair<int, int> terms[] = {{48, 8}, {49, 7}, {50, 6}, {52, 9}, {53, 10}, {54, 11}};
-  const int subs[] = {34, 35, 36, 39, 40, 41};
-  for (int k = 0; k < 6; ++k) {
+  const std::pair<int, int> terms[] = {{48, 8}, {49, 7}, {52, 9}, {53, 10}};
+  const int subs[] = {34, 35, 39, 40};
+  for (int k = 0; k < 4; ++k) {
     QWidget* c = f->findChild<QWidget*>(label1(terms[k].first));
     QWidget* alpha = f->findChild<QWidget*>(element("OLE19", terms[k].second));
     QWidget* s = f->findChild<QWidget*>(label1(subs[k]));
@@ -162,15 +162,17 @@ TEST_F(Ch4Solutions8to11, Frm4T11RankThree) {
 }
 
 TEST_F(Ch4Solutions8to11, Frm4T11SignsOfTheCoefficients) {
-  // B row 1 (1, 0, -1/2, -1/2, 1), row 2 (0, 1, 1, 2, 0).
+  // B row 1 (1, 0, -1/2, -1/2, 1), row 2 (0, 1, 1, 2, 0): alpha3 = -1/2
+  // alpha1 + alpha2, alpha4 = -1/2 alpha1 + 2 alpha2, alpha5 = alpha1. A
+  // first coefficient keeps its minus on the number in every row.
   vb::Form* f = openBank11({2, 0, -1, -1, 2, 0, 1, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0,
                             0, 0, 0});
-  const std::pair<int, const char*> coefficients[] = {{48, "-1/2"}, {49, " + 1"}, {52, " - 1/2"},
-                                                      {53, " + 2"},  {56, "1"},    {57, " + 0"}};
+  const std::pair<int, const char*> coefficients[] = {{48, "-1/2"}, {49, " + "}, {52, "-1/2"}, {53, " + 2"}, {56, ""}};
   for (const auto& [i, text] : coefficients) EXPECT_EQ(cap(f, label1(i)), QString::fromUtf8(text)) << i;
   for (int k : {33, 38, 43}) EXPECT_TRUE(visible(f, label1(k))) << k;
   EXPECT_EQ(cap(f, label1(33)) + cap(f, label1(38)) + cap(f, label1(43)), QStringLiteral("345"));
-  for (int i : {50, 51, 54, 55, 58, 59}) EXPECT_FALSE(visible(f, label1(i))) << i;
+  for (int i : {50, 51, 54, 55, 57, 58, 59}) EXPECT_FALSE(visible(f, label1(i))) << i;
+  EXPECT_FALSE(visible(f, element("OLE19", 15)));
   EXPECT_FALSE(visible(f, element("OLE19", 2)));
   expectTidy(f);
 }
@@ -197,7 +199,7 @@ TEST_F(Ch4Solutions8to11, Frm4T11EveryRank) {
     if (c.rank == 4) {
       EXPECT_EQ(cap(f, label1(33)), QStringLiteral("5"));
       EXPECT_EQ(cap(f, label1(48)) + cap(f, label1(49)) + cap(f, label1(50)) + cap(f, label1(51)),
-                QStringLiteral("1 + 2 + 3 + 4"));
+                QStringLiteral(" + 2 + 3 + 4"));
     }
     if (c.rank == 1) {
       // Four other columns, each a multiple of alpha1.
@@ -205,8 +207,10 @@ TEST_F(Ch4Solutions8to11, Frm4T11EveryRank) {
       EXPECT_TRUE(visible(f, label1(64)));
       EXPECT_EQ(cap(f, label1(64)), QStringLiteral("5"));
       EXPECT_EQ(cap(f, label1(65)), QStringLiteral("3"));
+      // alpha3 is the zero vector; alpha4 = -alpha1.
       EXPECT_EQ(cap(f, label1(52)), QStringLiteral("0"));
-      EXPECT_EQ(cap(f, label1(56)), QStringLiteral(" - 1"));
+      EXPECT_FALSE(visible(f, element("OLE19", 9)));
+      EXPECT_EQ(cap(f, label1(56)), QStringLiteral("-"));
     }
     expectTidy(f);
     ch4test::unloadAll();

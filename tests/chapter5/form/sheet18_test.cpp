@@ -60,7 +60,7 @@ TEST_F(Ch5Sheet18, OnlyTheDrawnVariantShowsFirstUnderTheHeadingWithItsNumbers) {
     const char* base;
     int labels;
     int shownLabels;
-  } rows[] = {{2, "Lab5T18_2", 12, 9}, {1, "Lab5T18_1", 12, 9}, {4, "Lab5T18_4", 4, 2}, {3, nullptr, 0, 0},
+  } rows[] = {{2, "Lab5T18_2", 12, 9}, {1, "Lab5T18_1", 12, 9}, {4, "Lab5T18_4", 4, 0}, {3, nullptr, 0, 0},
               {5, "Lab5T18_5", 3, 0}};
   for (const auto& r : rows) {
     generate(r.variant);
@@ -88,7 +88,8 @@ TEST_F(Ch5Sheet18, OnlyTheDrawnVariantShowsFirstUnderTheHeadingWithItsNumbers) {
 }
 
 // Variants 3 and 5 show the drawn statement alone; the first of variant 5
-// carries 2r, r^2 - 1 and r.
+// carries 2r, r^2 - 1 and r, variant 4's statement -(a + b) and ab, written
+// as a textbook writes them.
 TEST_F(Ch5Sheet18, TheDrawnStatementIsTheOneShown) {
   for (int t = 0; t < 3; ++t) {
     generate(3, t);
@@ -98,12 +99,18 @@ TEST_F(Ch5Sheet18, TheDrawnStatementIsTheOneShown) {
   generate(5, 0);
   EXPECT_TRUE(shown(element("OLECh5T18_5", 0)));
   EXPECT_FALSE(shown(element("OLECh5T18_5", 1)));
-  const ch5::Paper& p = *f->paper();
-  const QString markup = c<fx::FormulaView>(element("OLECh5T18_5", 0))->markup();
-  for (int i = 0; i < 3; ++i)
-    EXPECT_TRUE(markup.contains(QString::fromStdString(p.caption(ans::arrayName("Lab5T18_5", i)) + "E")) ||
-                markup.contains(QString::fromStdString(p.caption(ans::arrayName("Lab5T18_5", i)) + "A")))
-        << markup.toStdString();
+  EXPECT_EQ(f->paper()->T18R, -2);
+  EXPECT_EQ(c<fx::FormulaView>(element("OLECh5T18_5", 0))->markup(),
+            QStringLiteral("18．设 n 阶矩阵 A 满足 A^T = A，A^2 - 4A + 3E = O，证明 A - 2E 是正交矩阵。"));
+  EXPECT_EQ(text(element("Lab5T18_5", 0)), QStringLiteral("-4"));  // for the proof window
+  // Seed 105 draws variant 4 with a + b = 1: "- A", not "-1A".
+  rnd::setNextSeed(105);
+  f->generate();
+  flush();
+  ASSERT_EQ(f->paper()->T18Variant, 4);
+  EXPECT_EQ(c<fx::FormulaView>(QStringLiteral("OLECh5T18_4"))->markup(),
+            QStringLiteral("18．设 n 阶矩阵 A 满足 A^2 - A - 42E = O，证明A必能相似于对角矩阵。"));
+  EXPECT_EQ(text(element("Lab5T18_4", 0)), QStringLiteral("-1"));
   generate(5, 1);
   EXPECT_FALSE(shown(element("OLECh5T18_5", 0)));
   EXPECT_TRUE(shown(element("OLECh5T18_5", 1)));

@@ -8,10 +8,10 @@ entries, and its double eigenvalue leaves A - d1 E of rank 1; variant 2's A is
 symmetric and positive definite with the hidden eigenvalues; variant 4's
 coefficients factor as (x - a)(x - b) with a != b; variant 5's are 2r and
 r^2 - 1 with |r| >= 2. StepOrder is a shuffle of the variant's steps and the
-key list maps through it to the proof of the statement shown (derived from
-what each step uses, tests/proof/proof_orders.py). The key labels show
-those orders. Then the program scores the key, near misses and the other
-statements' proofs.
+key list maps through it to a proof of the statement shown, judged by the
+premises of its steps (tests/proof/proof_orders.py). The key labels show
+the keys of the windows' content. Then the program scores the key, near
+misses and the other statements' keys.
 
     problem18_oracle.py PATH_TO_ch5paper_cli [SEEDS]
 """
@@ -25,15 +25,19 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from paper_oracle import arguments, read_papers, score  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "proof"))
-import proof_orders  # noqa: E402
+from proof_orders import content, judge  # noqa: E402
 
 STEPS = {1: 12, 2: 15, 3: 20, 4: 9, 5: 12}
-# The accepted orders of each statement, derived from what each step uses.
-PROOFS = {v: proof_orders.statements(f"Frmch5T18_{v}") for v in STEPS}
+# The keys of each statement.
+PROOFS = {v: [st["keys"] for st in content(f"Frmch5T18_{v}").statements] for v in STEPS}
 
 
 def wrapped(orders):
-    return "#" + proof_orders.key_text(orders) + "#"
+    return "#" + "#".join(",".join(map(str, o)) for o in orders) + "#"
+
+
+def proves(v, statement, steps):
+    return judge(f"Frmch5T18_{v}", statement, steps)
 
 
 FIXED_KEYS = {"ch5T18_1JD(0)": wrapped(PROOFS[1][0]), "ch5T18_1JD(1)": wrapped(PROOFS[1][1]),
@@ -105,7 +109,7 @@ def check(p):
             faults.append(("signs", [lab(p, "Lab5T18_5", i) for i in range(3)]))
     key = p["keys"][f"TxtCh5T18_{v}"]
     mapped = [order[int(d) - 1] + 1 for d in key.split(",")]
-    own = [s for s in statements if mapped in PROOFS[v][s]]
+    own = [s for s in statements if proves(v, s, mapped)]
     if len(own) != 1:
         faults.append(("key", key, mapped))
         return faults, v, None
@@ -134,12 +138,12 @@ def main():
         # The key, near misses, and the proofs of the other statements.
         order, box, key = p["steporder"][:STEPS[v]], f"TxtCh5T18_{v}", p["keys"][f"TxtCh5T18_{v}"]
         items = key.split(",")
-        # The key turned round is a proof only where the rules of the steps
-        # allow it.
+        # The key turned round is a proof only where the premises of the
+        # steps allow it.
         turned = items[1:] + items[:1]
         lists = {key: 5, " " + key.replace(",", " , ") + " ": 5, key + ",": 0, ",".join(items[:-1]): 0,
                  ",".join(items + items[:1]): 0,
-                 ",".join(turned): 5 if [order[int(d) - 1] + 1 for d in turned] in PROOFS[v][own] else 0,
+                 ",".join(turned): 5 if proves(v, own, [order[int(d) - 1] + 1 for d in turned]) else 0,
                  key + "," + str(STEPS[v] + 1): 0, key.replace(",", ",,", 1): 0}
         for s in range(len(PROOFS[v])):
             if s != own:

@@ -175,13 +175,12 @@ TEST(Ch5Problem18, VariantFourWritesTheCoefficientsAndRoots) {
     EXPECT_EQ(p.caption("Lab5T18_4(3)"), "1");
 }
 
-// The key labels show the proof windows' accepted orders: the design's
-// first, then the further valid ones.
+// The key labels show the proof windows' keys, the design's orders.
 TEST(Ch5Problem18, KeyLabelsAreTheWindowsTable) {
     const Paper p = drawnVariant(3, {drawOf(2, 3, 1)});
     const auto content = [](int variant, int statement) {
         proof::Statement s;
-        s.accepted = t18::accepted(variant, statement);
+        s.keys = t18::keys(variant, statement);
         return "#" + proof::keyList(s) + "#";
     };
     const struct {
@@ -201,14 +200,13 @@ TEST(Ch5Problem18, KeyLabelsAreTheWindowsTable) {
     };
     for (const auto& r : rows) {
         EXPECT_EQ(r.shown, content(r.variant, r.statement)) << r.design;
-        EXPECT_EQ(r.shown.substr(0, std::string(r.design).size()), r.design);
+        EXPECT_EQ(r.shown, r.design);
     }
 }
 
-// Every accepted order of every statement, typed in display numbers through
-// a real shuffle, earns 5 and a green box; another statement's order earns
-// nothing.
-TEST(Ch5Problem18, EveryAcceptedOrderScoresThroughTheShuffle) {
+// Every key of every statement, typed in display numbers through a real
+// shuffle, earns 5 and a green box; another statement's key earns nothing.
+TEST(Ch5Problem18, EveryKeyScoresThroughTheShuffle) {
     int checked = 0;
     for (int seed = 1; seed <= 400; ++seed) {
         rnd::seed(seed);
@@ -220,7 +218,7 @@ TEST(Ch5Problem18, EveryAcceptedOrderScoresThroughTheShuffle) {
                                                      p.caption("Lab5T18_1(11)"))
                                : p.T18Statement;
         for (int st = 0; st < statements; ++st)
-            for (const auto& order : t18::accepted(v, st)) {
+            for (const auto& order : t18::keys(v, st)) {
                 const std::string list = ans::displayList(order, p.StepOrder, t18::steps(v));
                 const int points = scored(p, list);
                 EXPECT_EQ(points, st == own ? 5 : 0) << seed << " " << v << " " << st << " " << list;
@@ -234,7 +232,7 @@ TEST(Ch5Problem18, EveryAcceptedOrderScoresThroughTheShuffle) {
 }
 
 // Variant 2 in the steps' own order: display number = step number.
-TEST(Ch5Problem18, OnlyAWholeAcceptedListScores) {
+TEST(Ch5Problem18, OnlyAWholeProofScores) {
     const Paper p = drawnVariant(2, joined(inOrder(15), {drawOf(1, 3, 1), drawOf(2, 3, 1), drawOf(3, 3, 1)}));
     const struct {
         std::string text;
@@ -245,8 +243,11 @@ TEST(Ch5Problem18, OnlyAWholeAcceptedListScores) {
         {"  5, 6 ,7,8 ,9  ", 5},     // blanks around items
         {"５，６，７，８，９", 5},   // typed through an input method
         {"5,6,7,8", 0},              // part of a proof
-        {"6,7,8,9", 0},
-        {"2,3,4", 0},
+        {"6,7,8,9", 5},              // without step 5, which only announces
+        {"2,3,4", 5},
+        {"6,7,9", 0},                // a minor missing
+        {"2,4", 0},                  // the eigenvalues missing
+        {"1,2,3,4,10", 0},           // a distractor added
         {"1,2,3,4,", 0},             // a final comma
         {",1,2,3,4", 0},
         {"1,2,,3,4", 0},             // an empty item
@@ -310,7 +311,8 @@ TEST(Ch5Problem18, VariantsThreeAndFiveKeyByStatement) {
     EXPECT_EQ(scored(v3, "1,2,4"), 5);
     EXPECT_EQ(scored(v3, "1,3,4"), 5);
     EXPECT_EQ(scored(v3, "1,3,2,4"), 5);
-    EXPECT_EQ(scored(v3, "2,1,4"), 0);  // step 1 says what is to be found
+    EXPECT_EQ(scored(v3, "2,1,4"), 5);  // step 1 only says what similarity means
+    EXPECT_EQ(scored(v3, "2,5,4"), 0);  // a distractor between
     EXPECT_EQ(scored(v3, "1,2,3"), 0);
 }
 

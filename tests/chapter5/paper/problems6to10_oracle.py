@@ -34,13 +34,14 @@ def canonical(q):
     return str(q.p) if q.q == 1 else f"{q.p}/{q.q}"
 
 
-def shown_coefficient(text, unit_sign):
-    """The value of a coefficient label: "+3", "-", "" (a leading unit)."""
-    if unit_sign and text in ("", "+"):
-        return 1
-    if unit_sign and text == "-":
-        return -1
-    assert re.match(r"^[+-]?[1-9][0-9]*$", text), repr(text)
+def shown_coefficient(text, first=False):
+    """The value of a coefficient label as a textbook writes it before its
+    letter: "+3", "-", "+", "" (a first 1); never "1", "+1" or "-1", never 0,
+    a "+" only after another term."""
+    if text in ("+", "-") or (first and text == ""):
+        return -1 if text == "-" else 1
+    assert re.match(r"^[+-]?[1-9][0-9]*$", text) and text.lstrip("+-") != "1", repr(text)
+    assert text.startswith("-") or (text.startswith("+") != first), repr(text)
     return int(text)
 
 
@@ -72,8 +73,8 @@ def check(p):
     # 8: |f(A)| = product of f(lambda_k)
     lam = [integer(v, -4, 4) for v in label(p, "LabT2802", 0).split(",")]
     kind = label(p, "LabT2802", 1)
-    a = shown_coefficient(label(p, "LabT2802", 2), kind != "-1")
-    b = shown_coefficient(label(p, "LabT2802", 4), True)
+    a = shown_coefficient(label(p, "LabT2802", 2))
+    b = shown_coefficient(label(p, "LabT2802", 4))
     det = lam[0] * lam[1] * lam[2]
     if det == 0:
         yield 8, "A invertible", lam, "no zero eigenvalue"
@@ -91,7 +92,7 @@ def check(p):
             yield 8, "a of the inverse", a, "1..5"
 
     # 9: the symmetric matrix of the form shown
-    co = [shown_coefficient(label(p, "LabT2902", i), True) for i in (0, 3, 6, 9, 11, 13)]
+    co = [shown_coefficient(label(p, "LabT2902", i), i == 0) for i in (0, 3, 6, 9, 11, 13)]
     f = co[0] * x**2 + co[1] * y**2 + co[2] * z**2 + co[3] * x * y + co[4] * x * z + co[5] * y * z
     H = sp.hessian(f, (x, y, z)) / 2
     for k in range(9):
@@ -103,7 +104,7 @@ def check(p):
     co = [label(p, "LabT2902", i) for i in (31, 27, 24, 21, 19, 17)]
     if co[2] != " + c":
         yield 10, "z² term", co[2], " + c"
-    v = [int(co[i]) for i in (0, 1, 3, 4, 5)]
+    v = [shown_coefficient(co[i], i == 0) for i in (0, 1, 3, 4, 5)]
     f = v[0] * x**2 + v[1] * y**2 + c * z**2 + v[2] * x * y + v[3] * x * z + v[4] * y * z
     M = sp.hessian(f, (x, y, z)) / 2
     roots = [r for r in sp.solve(M.det(), c) if M.subs(c, r).rank() == 2]
@@ -116,8 +117,7 @@ def check(p):
             want = str(M.subs(c, roots[0])[k // 3, k % 3])
             if label(p, "LabT10Jd", k + 1) != want:
                 yield 10, f"LabT10Jd({k + 1})", label(p, "LabT10Jd", k + 1), want
-    if any(e == "0" for e in co):
-        yield 10, "coefficients", co, "none 0"
+
 
 
 def main():

@@ -72,7 +72,8 @@ ch5::Similar upperSimilar(const ch5::Texts3& d) {
 class Ch5Solutions11to13 : public ch5test::SolutionWindows<ch5::registerSolutions11to13> {};
 
 TEST_F(Ch5Solutions11to13, EquationCoefficients) {
-  const std::pair<const char*, const char*> cases[] = {{"1", " - "}, {"-1", " + "}, {"4", "-4"}, {"-3", "+3"}, {"2", "-2"}};
+  // What stands between A and E in A - eE: a coefficient 1 is its sign.
+  const std::pair<const char*, const char*> cases[] = {{"1", "-"}, {"-1", "+"}, {"4", "-4"}, {"-3", "+3"}, {"2", "-2"}};
   for (const auto& [e, text] : cases) EXPECT_EQ(ch5::t11to13::coefficient(e), QString::fromUtf8(text)) << e;
 }
 
@@ -129,8 +130,8 @@ TEST_F(Ch5Solutions11to13, Frm5T11ExplainsBankProblem41UnderTheComprehensiveCapt
   EXPECT_EQ(cap(f, label1(30)), QStringLiteral(" + 1"));
   EXPECT_EQ(cap(f, label1(31)), QStringLiteral(" - 1"));
   EXPECT_EQ(cap(f, label1(41)), QStringLiteral("-4"));
-  EXPECT_EQ(cap(f, label1(78)), QStringLiteral(" + "));
-  EXPECT_EQ(cap(f, label1(100)), QStringLiteral(" - "));
+  EXPECT_EQ(cap(f, label1(78)), QStringLiteral("+"));
+  EXPECT_EQ(cap(f, label1(100)), QStringLiteral("-"));
   // A - 4E, row 1, and the second vector.
   EXPECT_EQ(cap(f, label1(43)), QStringLiteral("0"));
   EXPECT_EQ(cap(f, label1(44)), QStringLiteral("-5"));

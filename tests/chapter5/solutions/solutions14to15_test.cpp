@@ -147,7 +147,8 @@ TEST_F(Ch5Solutions14to15, Frm5T14FixedTexts) {
 // ------------------------------------------------------------ Frm5T15
 
 TEST_F(Ch5Solutions14to15, Frm5T15ShowsTheScorersKey) {
-  for (std::uint64_t seed : {2u, 15u, 33u}) {
+  // Seed 16's third-order minor is -a² + 2a + 15.
+  for (std::uint64_t seed : {2u, 15u, 16u, 33u}) {
     const ch5::Paper p = ch5test::drawPaper(seed);
     ch5test::usePaper(p);
     vb::Form* f = open(QStringLiteral("Frm5T15"));
@@ -167,7 +168,10 @@ TEST_F(Ch5Solutions14to15, Frm5T15ShowsTheScorersKey) {
     const auto sol = ch5::t15Solve(jd);
     ASSERT_TRUE(sol);
     EXPECT_EQ(cap(f, label1(45)), q(sol->lo + " < a < " + sol->hi));
-    EXPECT_EQ(cap(f, label1(26)), q("- " + sol->s + " < a < " + sol->s + ","));
+    EXPECT_EQ(cap(f, label1(26)), q("-" + sol->s + " < a < " + sol->s + ","));
+    // The third-order minor as a textbook writes it: -a², not -1a².
+    EXPECT_EQ(cap(f, label1(39)), q(sol->A == "-1" ? "-" : sol->A)) << seed;
+    if (seed == 16) EXPECT_EQ(cap(f, label1(39)), QStringLiteral("-"));
     expectReachable(f);
     ch5test::unloadAll();
   }
@@ -181,7 +185,7 @@ TEST_F(Ch5Solutions14to15, Frm5T15WorkedBankProblem45) {
       open(QStringLiteral("Frm5T15"), {ch5::T15Input{{9, 0, -3, 0, 9, -3, -3, -3, 2}}, 14}, Source::Comprehensive);
   EXPECT_EQ(f->caption(), QStringLiteral("综合测试题第14题解答"));
   const std::pair<int, const char*> shown[] = {
-      {20, "a"},          {24, " + 81"}, {26, "- 9 < a < 9,"}, {39, "-2"},
+      {20, "a"},          {24, " + 81"}, {26, "-9 < a < 9,"}, {39, "-2"},
       {46, "+18"},        {49, ""},      {41, "0 < a < 9 。"}, {45, "0 < a < 9"},
       {50, "0<a<9"},      {23, "＝"},    {27, "- a"},         {28, "2"},
       {25, "> 0,由此解得"}, {40, "> 0,由此解得"}, {44, "所以当"},

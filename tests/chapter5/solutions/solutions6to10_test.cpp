@@ -86,15 +86,18 @@ TEST_F(Ch5Solutions6to10, Frm5T8ShowsTheDrawnKindOnly) {
     int frame;
     const char* constant;  // the constant term of phi(lambda)
     const char* det;       // |A| in the adjugate's frame
+    const char* factor;    // |A| before A^-1 there
     int keyLabel;
   };
   const Case cases[] = {
       // l^3 - 2l + 1 at 1, 2, 2: 0, 5, 5.
-      {{{1, 2, 2}, -2, 1, 1}, "0", 0, "+ 1", nullptr, 14},
+      {{{1, 2, 2}, -2, 1, 1}, "0", 0, "+1", nullptr, nullptr, 14},
       // 1/l + l - 1 at 2, -1, 3: 3/2, -3, 7/3.
-      {{{2, -1, 3}, 1, -1, 2}, "-21/2", 1, "- 1", nullptr, 15},
+      {{{2, -1, 3}, 1, -1, 2}, "-21/2", 1, "-1", nullptr, nullptr, 15},
       // -6/l + l - 5 at -1, 2, 3: 0, -6, -4.
-      {{{-1, 2, 3}, 1, -5, 3}, "0", 2, "-5", "-6", 48},
+      {{{-1, 2, 3}, 1, -5, 3}, "0", 2, "-5", "-6", "-6", 48},
+      // |A| = 1: phi(A) = A^-1 + 2A - 3E; 1/l + 2l - 3 at 1, -1, -1: 0, -6, -6.
+      {{{1, -1, -1}, 2, -3, 3}, "0", 2, "-3", "1", "", 48},
   };
   for (const Case& c : cases) {
     vb::Form* f = open(QStringLiteral("Frm5T8"), {ch5::T8Input{c.f}, 6}, Source::Comprehensive);
@@ -104,7 +107,8 @@ TEST_F(Ch5Solutions6to10, Frm5T8ShowsTheDrawnKindOnly) {
     const int constantLabel[] = {12, 29, 53};
     EXPECT_EQ(cap(f, el("LabT2802", constantLabel[c.frame])), QString::fromLatin1(c.constant));
     if (c.det) {
-      for (int i : {49, 51, 32}) EXPECT_EQ(cap(f, el("Label2", i)), QString::fromLatin1(c.det)) << i;
+      for (int i : {49, 32}) EXPECT_EQ(cap(f, el("Label2", i)), QString::fromLatin1(c.det)) << i;
+      EXPECT_EQ(cap(f, el("Label2", 51)), QString::fromLatin1(c.factor));
     }
     expectInside(f);
     ch5test::unloadAll();

@@ -72,7 +72,7 @@ def flag(holds):
 
 def equation(text):
     """The coefficients of x, y, z, w and the right-hand side of an
-    equation text ("3x-2y+ z-4w=5")."""
+    equation text ("3x-2y+z-4w=5")."""
     left, right = text.split("=")
     left = left.replace(" ", "")
     terms = re.findall(r"([+-]?)([0-9]*)([xyzw])", left)
@@ -85,24 +85,15 @@ def equation(text):
 
 def equation_text(row):
     """The equation (a, b, c, d | e) as the sheet writes it, built here on
-    its own rules: "+ " for a coefficient 1 after the first, " - " for -1,
-    "+n" before a larger one, two blanks for a missing term, no "+" in
-    front."""
-    pieces = []
-    for j, v in enumerate(row[:4]):
+    a textbook's rules: no term of coefficient 0, a coefficient 1 or -1 as
+    its sign alone, no "+" in front, no blanks."""
+    text = ""
+    for v, letter in zip(row[:4], LETTERS):
         if v == 0:
-            pieces.append("  ")
             continue
-        if v == 1:
-            t = " " if j == 0 else "+ "
-        elif v == -1:
-            t = " - "
-        else:
-            t = ("+" if v > 0 else "") + str(v)
-        if j == 0 and t.startswith("+"):
-            t = t[1:]
-        pieces.append(t + LETTERS[j])
-    return "".join(pieces).strip(" ") + "=" + str(row[4])
+        sign = "-" if v < 0 else ("+" if text else "")
+        text += sign + ("" if abs(v) == 1 else str(abs(v))) + letter
+    return (text or "0") + "=" + str(row[4])
 
 
 def expect(p, problem, boxes, key_label, value):

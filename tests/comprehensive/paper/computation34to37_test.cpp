@@ -149,12 +149,12 @@ TEST_F(Comp34to37Scripted, Problem37WorkedExamples) {
     };
     const Example examples[] = {
         {rows37({1, 1, 3, 1, 1}, {3, 1, 3, 4, 4}, {3, 4, 2, 3}),
-         {"x+ y-3z - w=1", "3x - y-3z+4w=4", "7x-5y-3z+14w=10"},
+         {"x+y-3z-w=1", "3x-y-3z+4w=4", "7x-5y-3z+14w=10"},
          {"3/2", "3/2", "1", "0", "-3/4", "7/4", "0", "1", "5/4", "-1/4", "0", "0"}},
         // Row 3 starts with y; row 1's second column equals its first and
         // moves down to 4.
         {rows37({3, 4, 6, 4, 1}, {2, 3, 5, 6, 6}, {5, 5, 4, 5}),
-         {"3x+4y+6z-4w=-1", "2x+3y+5z-6w=-6", "+ y+3z-10w=-16"},
+         {"3x+4y+6z-4w=-1", "2x+3y+5z-6w=-6", "y+3z-10w=-16"},
          {"2", "-3", "1", "0", "-12", "10", "0", "1", "21", "-16", "0", "0"}},
         // Pivots in columns 1 and 3.
         {rows37({3, 3, 4, 2, 3}, {4, 4, 4, 4, 4}, {1, 2, 3, 4}),
@@ -162,7 +162,7 @@ TEST_F(Comp34to37Scripted, Problem37WorkedExamples) {
          {"-1", "1", "0", "0", "2", "0", "1", "1", "7", "0", "6", "0"}},
         // A first coefficient -1 keeps its blanks.
         {rows37({1, 2, 3, 1, 4}, {3, 1, 3, 4, 4}, {1, 5, 2, 3}),
-         {"- x+2y+3z+ w=-4", "3x - y-3z+4w=4", "11x-7y-15z+10w=20"},
+         {"-x+2y+3z+w=-4", "3x-y-3z+4w=4", "11x-7y-15z+10w=20"},
          {"3/5", "-6/5", "1", "0", "-9/5", "-7/5", "0", "1", "4/5", "-8/5", "0", "0"}},
     };
     for (const Example& e : examples) {
@@ -180,7 +180,7 @@ TEST_F(Comp34to37Scripted, Problem37WorkedExamples) {
 TEST_F(Comp34to37Scripted, Problem37RedrawsProportionalRows) {
     const Paper p = run(zh::bank(37).draw, rows37({1, 1, 1, 1, 1}, {2, 2, 2, 2, 5}, {1, 2, 1, 2}) +
                                           rows37({1, 1, 3, 1, 1}, {3, 1, 3, 4, 4}, {3, 4, 2, 3}));
-    EXPECT_EQ(captions(p, "LabzhT37", 0, 3), (Strings{"x+ y-3z - w=1", "3x - y-3z+4w=4", "7x-5y-3z+14w=10"}));
+    EXPECT_EQ(captions(p, "LabzhT37", 0, 3), (Strings{"x+y-3z-w=1", "3x-y-3z+4w=4", "7x-5y-3z+14w=10"}));
 }
 
 // ------------------------------------------------------------ box rules

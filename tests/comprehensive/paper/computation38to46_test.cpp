@@ -125,15 +125,15 @@ TEST_F(Comp38to46Scripted, Problem39RedrawsProportionalRowsAndWritesTheEquations
     const auto proportional = entries({1, 1, 1, 1, 1, 2, 2, 2, 2, 2}, 6, 1) + entries({1, 2, 1, 2}, 5, 1);
     const auto drawn = entries({3, 2, 1, 4, 5, 2, 1, 1, 3, 4}, 6, 1) + entries({2, 4, 3, 3}, 5, 1);
     const Paper p = run(zh::bank(39).draw, proportional + drawn);
-    EXPECT_EQ(captions(p, "LabzhT39", 0, 3), (Strings{"3x-2y+ z-4w=5", "2x+ y - z-3w=4", "+7y-5z - w=2"}));
+    EXPECT_EQ(captions(p, "LabzhT39", 0, 3), (Strings{"3x-2y+z-4w=5", "2x+y-z-3w=4", "7y-5z-w=2"}));
     EXPECT_EQ(captions(p, "LabzhT39Jd", 0, 16),
               (Strings{"2", "3", "-2", "1", "-4", "5", "2", "1", "-1", "-3", "4", "0", "7", "-5", "-1", "2"}));
     EXPECT_EQ(captions(p, "LabzhT39Jd", 16, 8), (Strings{"1/7", "5/7", "1", "0", "10/7", "1/7", "0", "1"}));
     EXPECT_EQ(captions(p, "LabzhT39Jd", 24, 4), (Strings{"", "", "", ""}));
     EXPECT_EQ(captions(p, "LabzhT39Jd", 28, 4), (Strings{"13/7", "2/7", "0", "0"}));
     // The Part's examples of the text form.
-    EXPECT_EQ(alg::equationText({2, 1, -1, 3, 5}), "2x+ y - z+3w=5");
-    EXPECT_EQ(alg::equationText({1, -2, 0, -1, -4}), "x-2y   - w=-4");
+    EXPECT_EQ(alg::equationText({2, 1, -1, 3, 5}), "2x+y-z+3w=5");
+    EXPECT_EQ(alg::equationText({1, -2, 0, -1, -4}), "x-2y-w=-4");
 }
 
 // 40: a singular basis is drawn again; the basis by columns, then beta.

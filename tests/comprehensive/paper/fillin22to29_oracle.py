@@ -14,7 +14,7 @@ import sys
 import sympy as sp
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from bank_oracle_kit import (SIGNED, box, canonical, coefficient, expect, integer, label, rank, run,  # noqa: E402
+from bank_oracle_kit import (box, canonical, coefficient, expect, integer, label, rank, run,  # noqa: E402
                              scoring_faults)
 
 FORMS = ["R(A)=R(A,b)", "r(A)=r(A,b)", "r(A,b)=r(A)", "R(A,b)=R(A)"]
@@ -122,10 +122,9 @@ def check(p):
     exponent = label(p, "LabzhT28", 1)
     ca, cb = coefficient(label(p, "LabzhT28", 2)), coefficient(label(p, "LabzhT28", 3))
     assert ca != 0 and cb != 0 and -8 <= cb <= 9, (ca, cb)
-    if exponent == "-1":
-        assert 1 <= ca <= 5 and label(p, "LabzhT28", 2) == f"+{ca}", label(p, "LabzhT28", 2)
-    else:
-        assert label(p, "LabzhT28", 2) not in ("+1", "-1") and -8 <= ca <= 9, label(p, "LabzhT28", 2)
+    # A coefficient 1 is its sign alone, as a textbook writes it.
+    assert all(label(p, "LabzhT28", i) not in ("+1", "-1") for i in (2, 3)), label(p, "LabzhT28", 2)
+    assert 1 <= ca <= 5 if exponent == "-1" else -8 <= ca <= 9, label(p, "LabzhT28", 2)
     E, D = sp.eye(3), sp.diag(*lambdas)
     first = {"3": D ** 3, "-1": D.inv(), "*": D.adjugate()}[exponent]
     f = first + ca * D + cb * E
@@ -134,10 +133,14 @@ def check(p):
         yield from expect(p, 28, [], f"LabzhT28Jd({i + 1})", canonical(f[i, i]))
 
     # 29: the c that gives the form rank 2.
-    s11 = integer(label(p, "LabzhT29", 0))
-    s22 = integer(label(p, "LabzhT29", 1), SIGNED)
+    # The coefficients as they stand before x², y², xy, xz, yz: the first
+    # without a "+", a 1 as its sign alone.
+    first = label(p, "LabzhT29", 0)
+    s11 = {"": 1, "-": -1}[first] if first in ("", "-") else integer(first)
+    assert first not in ("1", "-1"), first
+    s22 = coefficient(label(p, "LabzhT29", 1))
     assert label(p, "LabzhT29", 2) == " + c"
-    twice = [integer(label(p, "LabzhT29", i), SIGNED) for i in (3, 4, 5)]
+    twice = [coefficient(label(p, "LabzhT29", i)) for i in (3, 4, 5)]
     assert all(t != 0 and t % 2 == 0 for t in twice) and s11 != 0 and s22 != 0, (s11, s22, twice)
     c = sp.Symbol("c")
     S = sp.Matrix([[s11, twice[0] // 2, twice[1] // 2], [twice[0] // 2, s22, twice[2] // 2],

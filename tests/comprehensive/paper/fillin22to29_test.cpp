@@ -143,7 +143,7 @@ TEST_F(Fill22to29Scripted, Problem28KeysExactlyInEveryVariant) {
     // 1/l + l - 1 at 2, -1, 3: 3/2, -3, 7/3.
     const Paper inverse = run(zh::bank(28).draw, {u(2, 9, -4), u(-1, 9, -4), u(3, 9, -4), u(5, 19, -9), u(-1, 19, -9),
                                              u(2, 3, 1), u(1, 5, 1)});
-    EXPECT_EQ(captions(inverse, "LabzhT28", 0, 4), (Strings{"2,-1,3", "-1", "+1", "-"}));
+    EXPECT_EQ(captions(inverse, "LabzhT28", 0, 4), (Strings{"2,-1,3", "-1", "+", "-"}));
     EXPECT_EQ(captions(inverse, "LabzhT28Jd", 0, 4), (Strings{"-21/2", "3/2", "-3", "7/3"}));
     // -6/l + l - 5 at -1, 2, 3: 0, -6, -4.
     const Paper adjugate = run(zh::bank(28).draw, {u(-1, 9, -4), u(2, 9, -4), u(3, 9, -4), u(1, 19, -9), u(-5, 19, -9),

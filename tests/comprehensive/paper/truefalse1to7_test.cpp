@@ -49,7 +49,7 @@ std::vector<double> coefficients(const std::vector<int>& c) {
 TEST_F(Bank1to7, Problem2DependentThirdEquation) {
     // (3, -2, 4) and (1, 1, 0): the third equation becomes 2·first - 3·second.
     Paper p = run(zh::bank(2).draw, coefficients({3, -2, 4, 1, 1, 0, 5, 5, 5}) + std::vector<double>{kAboveHalf});
-    EXPECT_EQ(captions(p, "labzhT2", 0, 3), (Strings{"3x-2y+4z = 0", "x+ y  = 0", "3x-7y+8z = 0"}));
+    EXPECT_EQ(captions(p, "labzhT2", 0, 3), (Strings{"3x-2y+4z = 0", "x+y = 0", "3x-7y+8z = 0"}));
     EXPECT_EQ(p.caption("LabzhT2Jd"), "1");
     // Form4 is handed the coefficients, column 4 zero.
     const auto in = inputOf<ch1::T4Input>(p, "Form4");
@@ -58,7 +58,7 @@ TEST_F(Bank1to7, Problem2DependentThirdEquation) {
 
 TEST_F(Bank1to7, Problem2IndependentAndEmptyEquations) {
     Paper p = run(zh::bank(2).draw, coefficients({1, 0, 0, 0, 1, 0, 0, 0, 0}) + std::vector<double>{kBelowHalf});
-    EXPECT_EQ(captions(p, "labzhT2", 0, 3), (Strings{"x    = 0", " y  = 0", "= 0"}));
+    EXPECT_EQ(captions(p, "labzhT2", 0, 3), (Strings{"x = 0", "y = 0", "0 = 0"}));
     EXPECT_EQ(p.caption("LabzhT2Jd"), "1");  // a zero equation leaves a free variable
     Paper q = run(zh::bank(2).draw, coefficients({1, 0, 0, 0, 1, 0, 0, 0, 2}) + std::vector<double>{kBelowHalf});
     EXPECT_EQ(q.caption("LabzhT2Jd"), "0");

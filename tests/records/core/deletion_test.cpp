@@ -17,8 +17,13 @@ class DeletionTest : public RecordsTest {
     for (const char* id : {"2001", "2002", "2003"}) {
       putUser(QString::fromLatin1(id), 0);
       for (std::string_view t : rec::deletionOrder())
-        if (t != rec::kUserInfo && t != rec::kExamScore) putResult(rec::sqlName(t), QString::fromLatin1(id), 60);
+        if (t != rec::kUserInfo && t != rec::kExamScore && t != rec::kPapers)
+          putResult(rec::sqlName(t), QString::fromLatin1(id), 60);
       ASSERT_TRUE(db->exec(QStringLiteral("INSERT INTO exam_score (Userid) VALUES (?)"), {QString::fromLatin1(id)}).ok);
+      ASSERT_TRUE(db->exec(QStringLiteral("INSERT INTO exam_paper (Userid, TestTable, Testid, Seed, Answers) "
+                                          "VALUES (?, 'exam_analyse_01', '2026-01-05 09:00:00', '1', '{}')"),
+                           {QString::fromLatin1(id)})
+                      .ok);
     }
     putUser(QStringLiteral("2009"), 0, QStringLiteral("pw"), QStringLiteral("数学2班"));
   }
@@ -33,12 +38,12 @@ class DeletionTest : public RecordsTest {
 };
 
 TEST_F(DeletionTest, OneUserLeavesNoRowInAnyTable) {
-  ASSERT_EQ(rowsOf(QStringLiteral("2001")), 19);
+  ASSERT_EQ(rowsOf(QStringLiteral("2001")), 20);
   const rec::Outcome o = rec::deleteUser(*db, root, QStringLiteral(" 2001 "));
   ASSERT_TRUE(o.ok) << o.message.toStdString();
   EXPECT_EQ(o.message, QStringLiteral("删除用户成功！"));
   EXPECT_EQ(rowsOf(QStringLiteral("2001")), 0);
-  EXPECT_EQ(rowsOf(QStringLiteral("2002")), 19);
+  EXPECT_EQ(rowsOf(QStringLiteral("2002")), 20);
 }
 
 TEST_F(DeletionTest, UnknownIdChangesNothing) {

@@ -49,11 +49,12 @@ TEST(RecordsFields, PrefixPatternEscapesEveryWildcard) {
     EXPECT_EQ(rec::likePrefix(QString::fromUtf8(prefix)), QString::fromUtf8(pattern));
 }
 
-TEST(RecordsCatalogue, DeletionEndsWithTheUsersAndCoversNineteenTables) {
+TEST(RecordsCatalogue, DeletionEndsWithTheUsersAndCoversTwentyTables) {
   const auto order = rec::deletionOrder();
-  ASSERT_EQ(order.size(), 19u);
+  ASSERT_EQ(order.size(), 20u);
   EXPECT_EQ(order.back(), rec::kUserInfo);
   EXPECT_EQ(order[order.size() - 2], rec::kExamScore);
+  EXPECT_NE(std::find(order.begin(), order.end(), rec::kPapers), order.end());
   for (const rec::ResultTable& t : rec::resultTables())
     EXPECT_NE(std::find(order.begin(), order.end(), t.name), order.end()) << t.name;
 }

@@ -158,7 +158,8 @@ TEST(GradeWeights, OverallGradeRoundsHalfUpAndNeedsEveryWeighedScore) {
 
 // The seed's 数学1班 with chapters 1 and 2 weighed: duplicates give their
 // best score, a missing weighed result empties the grade, a student of the
-// same-named class of another department is listed, administrators are not.
+// same-named class of another department is listed, administrators are not,
+// and a result its paper does not give (or without a paper) is no score.
 TEST_F(RecordsTest, GradeTableListsEveryStudentOfTheClassOnceInIdOrder) {
   seed();
   const rec::GradeTable t = rec::gradeTable(*db, actor("root"), scheme("FrmPSCJ"), QStringLiteral("数学1班"),
@@ -169,9 +170,9 @@ TEST_F(RecordsTest, GradeTableListsEveryStudentOfTheClassOnceInIdOrder) {
   EXPECT_EQ(t.grid.text(0, 9), QStringLiteral("总评成绩"));
   for (int c = 0; c < 10; ++c) EXPECT_EQ(t.grid.text(1, c), QString()) << c;
   const std::vector<QStringList> expected = {
-      texts({"2024001", "张三", "数学1班", "80", "91", "", "", "", "100", "86"}),
-      texts({"2024002", "张三", "数学1班", "85", "70", "", "", "", "", "78"}),
-      texts({"2024003", "李四", "数学1班", "91", "", "60", "", "", "", ""}),
+      texts({"2024001", "张三", "数学1班", "85", "100", "", "", "", "100", "93"}),
+      texts({"2024002", "张三", "数学1班", "56", "40", "", "", "", "", "48"}),
+      texts({"2024003", "李四", "数学1班", "100", "", "85", "", "", "", ""}),
       texts({"2024006", "赵六", "数学1班", "", "", "", "", "", "", ""}),
       texts({"2024A05", "王五", "数学1班", "", "", "", "", "", "", ""}),
   };
@@ -190,16 +191,18 @@ TEST_F(RecordsTest, GradeTableColumnsFollowThePartsInEveryScheme) {
       {"实验五", "exam_experiment_05"},  {"实验六", "exam_experiment_06"},  {"实验七", "exam_experiment_07"},
       {"实验八", "exam_experiment_08"},  {"实验九", "exam_experiment_09"},  {"实验十", "exam_experiment_10"},
   };
-  std::map<QString, double> own;  // 9001's score per table, all different
-  double next = 50;
+  // 9001's score per table, all different and even (the comprehensive
+  // paper's scores are).
+  std::map<QString, int> own;
+  int next = 50;
   for (const auto& [caption, table] : tableOf)
-    if (!own.count(table)) own[table] = next++;
+    if (!own.count(table)) own[table] = next += 2;
   for (const char* id : {"9001", "9060", "9100"})
     putUser(QString::fromLatin1(id), 0, QStringLiteral("pw"), QStringLiteral("满分班"));
   for (const auto& [table, score] : own) {
-    putResult(table, QStringLiteral("9001"), score);
-    putResult(table, QStringLiteral("9060"), 60);
-    putResult(table, QStringLiteral("9100"), 100);
+    putTrusted(table, QStringLiteral("9001"), score);
+    putTrusted(table, QStringLiteral("9060"), 60);
+    putTrusted(table, QStringLiteral("9100"), 100);
   }
   const rec::Actor root = actor("root");
   for (const rec::GradeScheme& s : rec::gradeSchemes()) {
@@ -309,8 +312,9 @@ TEST_F(RecordsTest, GradeTableRefusesUnfitClassTextsAndChangesNothing) {
 TEST_F(RecordsTest, GradeTableReportsADatabaseFailure) {
   seed();
   const rec::Actor root = actor("root");
-  // The four reads of the actor, then the table's own statement.
-  for (int k = 1; k <= 5; ++k) {
+  // The four reads of the actor, the table's own statement, then the
+  // results and papers of the two chapters and the comprehensive test.
+  for (int k = 1; k <= 11; ++k) {
     SCOPED_TRACE(k);
     db->failNthStatement(k);
     const rec::GradeTable t = rec::gradeTable(*db, root, scheme("FrmPSCJ"), QStringLiteral("数学1班"), kFirstTwoHalves);

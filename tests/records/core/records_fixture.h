@@ -17,6 +17,9 @@
 #include "tests/records/seed/seed.h"
 #include "records/core/users.h"
 
+// Failures show texts as texts.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 namespace rectest {
 
 inline rec::Settings testSettings(const QString& dir, const QString& pgDatabase) {
@@ -99,6 +102,24 @@ class RecordsTest : public ::testing::Test {
         db->exec(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (Userid, Testid, Score) VALUES (?, ?, ?)"),
                  {id, QStringLiteral("2026-01-05 09:00:00"), score}, 1)
             .ok);
+  }
+
+  // Whether a stored password is a hash this engine makes: Argon2id on
+  // SQLite, the server's own elsewhere.
+  bool storedAsHash(const QString& pwd) const {
+    return pwd.startsWith(db->engine() == rec::Engine::SQLite ? QStringLiteral("$argon2id$") : QStringLiteral("$2a$"));
+  }
+
+  // A result that counts: on a test the student program stores, one that
+  // its paper gives (the paper `paper` draws, answered for `score`);
+  // elsewhere the score as written.
+  void putTrusted(const QString& table, const QString& id, int score, std::uint64_t paper = 7,
+                  const QString& testId = QStringLiteral("2026-01-05 09:00:00")) {
+    const std::optional<rec::StoredTest> test = rec::storedTestOf(table.toStdString());
+    if (!test) return putResult(table, id, score);
+    const std::optional<std::vector<int>> right = rightFor(*test, paper, score);
+    ASSERT_TRUE(right) << table.toStdString() << " " << score;
+    ASSERT_TRUE(putPaperResult(*db, table, id, testId, paper, *right).ok);
   }
 
   qint64 count(const QString& table, const QString& where = {}, const std::vector<QVariant>& params = {}) {

@@ -1,7 +1,11 @@
 // records_tool submit DBFILE ID N   stores N chapter-1 results for ID (a student
 //                                   of the file)
 // records_tool xlsx OUT             writes the export of a fixed grid
-// records_tool seed DBFILE JSON      loads the shared seed into a migrated file
+// records_tool seed DB JSON          loads the shared seed into a migrated
+//                                   database; DB is the file, or with
+//                                   QUILORA_TEST_PG set the catalog there
+// records_tool results DB JSON       adds the results of a file of the seed's
+//                                   form ({"results": [...]}) to a seeded one
 // records_tool hold DBFILE MS        holds the write lock for MS milliseconds,
 //                                   saying "held" once it has it
 // records_tool change DB MS SQL      runs SQL in a transaction that it keeps
@@ -74,14 +78,40 @@ int xlsx(const QString& out) {
   return err.isEmpty() ? 0 : 1;
 }
 
-int seed(const QString& file, const QString& json) {
+// The SQLite file `target`, or with QUILORA_TEST_PG set the catalog of that
+// name on the test cluster, as its administrator.
+rec::Settings settingsFor(const QString& target) {
   rec::Settings s;
-  s.sqlitePath = file;
+  if (qEnvironmentVariableIsEmpty("QUILORA_TEST_PG")) {
+    s.sqlitePath = target;
+  } else {
+    s.engine = rec::Engine::PostgreSQL;
+    s.host = qEnvironmentVariable("QUILORA_TEST_PG");
+    s.port = qEnvironmentVariableIntValue("QUILORA_TEST_PG_PORT");
+    s.login = qEnvironmentVariable("QUILORA_TEST_PG_USER");
+    s.odbcDriver = qEnvironmentVariable("QUILORA_TEST_PG_ODBC");
+    s.catalog = target;
+  }
+  return s;
+}
+
+int seed(const QString& target, const QString& json) {
+  const rec::Settings s = settingsFor(target);
   QString err;
   auto db = rec::Database::open(s, {}, &err, rec::Opening::Create);
   if (!db || !rec::migrate(*db).ok) return 2;
   rec::setFastHashingForTests(true);
   err = rectest::loadSeed(*db, json);
+  if (!err.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(err));
+  return err.isEmpty() ? 0 : 1;
+}
+
+int results(const QString& target, const QString& json) {
+  QString err;
+  auto db = rec::Database::open(settingsFor(target), {}, &err);
+  QFile f(json);
+  if (!db || !f.open(QIODevice::ReadOnly)) return 2;
+  err = rectest::loadResults(*db, QJsonDocument::fromJson(f.readAll()).object().value(u"results").toArray());
   if (!err.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(err));
   return err.isEmpty() ? 0 : 1;
 }
@@ -100,16 +130,7 @@ int hold(const QString& file, int ms) {
 }
 
 int change(const QString& target, int ms, const QString& sql) {
-  rec::Settings s;
-  if (qEnvironmentVariableIsEmpty("QUILORA_TEST_PG")) {
-    s.sqlitePath = target;
-  } else {
-    s.engine = rec::Engine::PostgreSQL;
-    s.host = qEnvironmentVariable("QUILORA_TEST_PG");
-    s.port = qEnvironmentVariableIntValue("QUILORA_TEST_PG_PORT");
-    s.login = qEnvironmentVariable("QUILORA_TEST_PG_USER");
-    s.catalog = target;
-  }
+  const rec::Settings s = settingsFor(target);
   QString err;
   auto db = rec::Database::open(s, {}, &err);
   if (!db || !db->begin(&err) || !db->exec(sql, {}, 1).ok) return 2;
@@ -172,10 +193,11 @@ int main(int argc, char** argv) {
   if (a.size() == 5 && a[1] == QLatin1String("submit")) return submit(a[2], a[3], a[4].toInt());
   if (a.size() == 3 && a[1] == QLatin1String("xlsx")) return xlsx(a[2]);
   if (a.size() == 4 && a[1] == QLatin1String("seed")) return seed(a[2], a[3]);
+  if (a.size() == 4 && a[1] == QLatin1String("results")) return results(a[2], a[3]);
   if (a.size() == 4 && a[1] == QLatin1String("hold")) return hold(a[2], a[3].toInt());
   if (a.size() == 5 && a[1] == QLatin1String("change")) return change(a[2], a[3].toInt(), a[4]);
   if (a.size() == 4 && a[1] == QLatin1String("readonly")) return readOnly(a[2], a[3]);
-  std::fputs("usage: records_tool submit DBFILE ID N | xlsx OUT | seed DBFILE JSON | hold DBFILE MS | change DB MS SQL | readonly DIR JSON\n",
+  std::fputs("usage: records_tool submit DBFILE ID N | xlsx OUT | seed DB JSON | results DB JSON | hold DBFILE MS | change DB MS SQL | readonly DIR JSON\n",
              stderr);
   return 2;
 }

@@ -78,10 +78,11 @@ TEST(RecordsConnection, UnreachableServerIsAFailureWithAMessage) {
 
 TEST(RecordsConnection, SqlServerDdlUsesItsOwnTypes) {
   const QStringList ddl = rec::schemaDdl(rec::Engine::SqlServer);
-  ASSERT_EQ(ddl.size(), 21);
+  ASSERT_EQ(ddl.size(), 22);
   EXPECT_TRUE(ddl.at(0).startsWith(QStringLiteral("CREATE TABLE user_info (UserID VARCHAR(20) NOT NULL PRIMARY KEY")));
   EXPECT_TRUE(ddl.at(0).contains(QStringLiteral("Ifadmin SMALLINT NOT NULL DEFAULT 0")));
   EXPECT_TRUE(ddl.join(u'\n').contains(QStringLiteral("Score FLOAT")));
+  EXPECT_TRUE(ddl.join(u'\n').contains(QStringLiteral("Answers NVARCHAR(MAX)")));
   EXPECT_FALSE(ddl.join(u'\n').contains(u'"'));
 }
 

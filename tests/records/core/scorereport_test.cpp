@@ -93,7 +93,10 @@ TEST_F(RecordsTest, EveryKindReadsItsTableWithItsLayout) {
   const rec::Actor root = rootActor();
   putUser(QStringLiteral("2099001"), 0, QStringLiteral("pw"), QStringLiteral("测表班"));
   const auto tables = rec::resultTables();
-  for (size_t i = 0; i < tables.size(); ++i) putResult(rec::sqlName(tables[i].name), QStringLiteral("2099001"), 100 + i);
+  // A stored test's score is one its paper gives (the comprehensive paper's
+  // are even).
+  auto scoreOf = [&tables](size_t i) { return static_cast<int>(rec::storedTestOf(tables[i].name) ? 40 + 2 * i : 100 + i); };
+  for (size_t i = 0; i < tables.size(); ++i) putTrusted(rec::sqlName(tables[i].name), QStringLiteral("2099001"), scoreOf(i));
   ASSERT_EQ(std::size(kKinds), 34u);
   for (const Kind& k : kKinds) {
     SCOPED_TRACE(k.key);
@@ -111,14 +114,14 @@ TEST_F(RecordsTest, EveryKindReadsItsTableWithItsLayout) {
     ASSERT_EQ(g.rows(), k.perClass ? 4 : 3);
     size_t at = 0;
     while (tables[at].name != std::string_view(k.table)) ++at;
-    QStringList expected{QStringLiteral("2099001"), QStringLiteral("名2099001"), QStringLiteral("测表班"),
-                         QString::fromUtf8(k.label), QString::number(100 + at)};
-    while (expected.size() < g.cols()) expected << QStringLiteral("%");
-    EXPECT_EQ(row(g, 2), expected);
+    const QStringList expected{QStringLiteral("2099001"), QStringLiteral("名2099001"), QStringLiteral("测表班"),
+                               QString::fromUtf8(k.label), QString::number(scoreOf(at))};
+    EXPECT_EQ(row(g, 2).mid(0, 5), expected);
+    for (int c = 5; c < g.cols(); ++c) EXPECT_TRUE(g.text(2, c).endsWith(u'%')) << c;
     if (k.perClass) {
       EXPECT_EQ(g.text(3, 0), QStringLiteral("平均分"));
       EXPECT_EQ(g.text(3, 3), QString::fromUtf8(k.label));
-      EXPECT_EQ(g.text(3, 4), QString::number(100 + at));
+      EXPECT_EQ(g.text(3, 4), QString::number(scoreOf(at)));
     }
   }
 }
@@ -138,48 +141,25 @@ TEST_F(RecordsTest, KeysMatchOnlyExactly) {
 
 struct AverageCase {
   const char* name;
-  std::vector<std::optional<double>> scores, points;
-  const char* score;  // the average row's score cell
-  const char* point;  // its first knowledge-point cell
+  std::vector<std::optional<double>> values;
+  const char* average;
 };
 
-TEST_F(RecordsTest, ClassAveragesLeaveOutMissingValuesAndRoundOnce) {
+TEST(RecordsAverage, LeavesOutMissingValuesAndRoundsOnce) {
   const AverageCase cases[] = {
-      {"three scores", {80, 85, 91}, {50, 75, 100}, "85.33", "75%"},
-      {"halves are not rounded on the way", {85.5, 85.5}, {85.5, 85.5}, "85.5", "85.5%"},
-      {"a third below a half", {85, 85, 86}, {50, 50, 51}, "85.33", "50.33%"},
-      {"a missing value counts for nothing", {80, std::nullopt, 91}, {std::nullopt, 60, std::nullopt}, "85.5", "60%"},
-      {"all missing", {std::nullopt, std::nullopt}, {std::nullopt, std::nullopt}, "", ""},
-      {"half up at the second decimal", {99.996}, {99.994}, "100", "99.99%"},
-      {"one score", {59.5}, {0}, "59.5", "0%"},
+      {"three scores", {80, 85, 91}, "85.33"},
+      {"halves are not rounded on the way", {85.5, 85.5}, "85.5"},
+      {"a third below a half", {50, 50, 51}, "50.33"},
+      {"a missing value counts for nothing", {80, std::nullopt, 91}, "85.5"},
+      {"all missing", {std::nullopt, std::nullopt}, ""},
+      {"half up at the second decimal", {99.996}, "100"},
+      {"below a half at the second decimal", {99.994}, "99.99"},
+      {"one score", {59.5}, "59.5"},
   };
-  const rec::Actor root = rootActor();
-  int n = 0;
   for (const AverageCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    const QString cls = QStringLiteral("班%1").arg(++n);
-    for (size_t i = 0; i < c.scores.size(); ++i) {
-      const QString id = QStringLiteral("9%1%2").arg(n).arg(i, 3, 10, QChar(u'0'));
-      putUser(id, 0, QStringLiteral("pw"), cls);
-      ASSERT_TRUE(db->exec(QStringLiteral("INSERT INTO exam_analyse_01 (Userid, Testid, Score, T1_1) VALUES (?, ?, ?, ?)"),
-                           {id, QStringLiteral("t"), c.scores[i] ? QVariant(*c.scores[i]) : QVariant(),
-                            c.points[i] ? QVariant(*c.points[i]) : QVariant()},
-                           1)
-                      .ok);
-    }
-    const rec::ReportGrid g = rec::scoreReport(*db, root, query("Class1", {}, cls)).grid;
-    ASSERT_EQ(g.rows(), 3 + static_cast<int>(c.scores.size()));
-    const int last = g.rows() - 1;
-    EXPECT_EQ(g.text(last, 0), QStringLiteral("平均分"));
-    EXPECT_EQ(g.text(last, 4), QString::fromUtf8(c.score));
-    EXPECT_EQ(g.text(last, 5), QString::fromUtf8(c.point));
-    for (int r = 2; r < last; ++r) {
-      const size_t i = static_cast<size_t>(r - 2);
-      EXPECT_EQ(g.text(r, 4).isEmpty(), !c.scores[i]);
-      if (!c.points[i]) {
-        EXPECT_EQ(g.text(r, 5), QStringLiteral("%"));
-      }
-    }
+    rec::Average a;
+    for (const std::optional<double>& v : c.values) a.add(v);
+    EXPECT_EQ(a.text(), QString::fromUtf8(c.average)) << c.name;
   }
 }
 
@@ -219,26 +199,36 @@ TEST_F(RecordsTest, SeedReportsListExactlyTheStoredRows) {
   const rec::Actor root = actor(QStringLiteral("root"));
   const SeedCase cases[] = {
       {"namesakes in one class, told apart by ID", "Only1", QStringLiteral("张三"), QStringLiteral("数学1班"),
-       {"2024001,张三,数学1班,第一章,80,50%,60%,70%,80%,90%,100%,90%",
-        "2024002,张三,数学1班,第一章,85,75%,62.5%,70%,80%,90%,100%,%"},
+       {"2024001,张三,数学1班,第一章,85,100%,100%,100%,100%,100%,100%,0%",
+        "2024002,张三,数学1班,第一章,56,100%,77.27%,50%,0%,64.29%,42.86%,66.67%"},
        {}},
       {"the orphan result is never listed", "Class1", QStringLiteral("张三"), QStringLiteral("数学1班"),
-       {"2024001,张三,数学1班,第一章,80,50%,60%,70%,80%,90%,100%,90%",
-        "2024002,张三,数学1班,第一章,85,75%,62.5%,70%,80%,90%,100%,%",
-        "2024003,李四,数学1班,第一章,91,100%,60%,70%,80%,90%,100%,60%",
-        "平均分,,,第一章,85.33,75%,60.83%,70%,80%,90%,100%,75%"},
+       {"2024001,张三,数学1班,第一章,85,100%,100%,100%,100%,100%,100%,0%",
+        "2024002,张三,数学1班,第一章,56,100%,77.27%,50%,0%,64.29%,42.86%,66.67%",
+        "2024003,李四,数学1班,第一章,100,100%,100%,100%,100%,100%,100%,100%",
+        "平均分,,,第一章,80.33,100%,92.42%,83.33%,66.67%,88.1%,80.95%,55.56%"},
        {}},
       {"quotes are plain characters", "Only5", QStringLiteral("欧'阳"), QStringLiteral("计'A"),
-       {"2024004,欧'阳,计'A,第五章,77,50%,%,%,%,%,100%"}, {}},
+       {"2024004,欧'阳,计'A,第五章,85,45.45%,86.36%,76.92%,90%,100%,100%"}, {}},
       {"letter case counts", "Only5", QStringLiteral("欧'阳"), QStringLiteral("计'a"), {}, {kNoStudent}},
       {"two results of one student, in the order they were taken", "Only2", QStringLiteral("张三"),
        QStringLiteral("数学1班"),
-       {"2024001,张三,数学1班,第二章,91,100%,%,%,%,%,%,%", "2024001,张三,数学1班,第二章,88,80%,%,%,%,%,%,%",
-        "2024002,张三,数学1班,第二章,70,%,%,%,%,%,%,%"},
+       {"2024001,张三,数学1班,第二章,100,100%,100%,100%,100%,100%,100%,100%",
+        "2024001,张三,数学1班,第二章,85,100%,100%,100%,100%,100%,100%,0%",
+        "2024002,张三,数学1班,第二章,40,64%,100%,30.77%,100%,35.71%,0%,0%"},
        {}},
       {"blanks around the values", "Class4", {}, QStringLiteral(" 数学2班\u3000"),
-       {"2025001,孙八,数学2班,第四章,85.5,85.5%,%,%,%,%,%,%", "20_5001,钱七,数学2班,第四章,85.5,85.5%,%,%,%,%,%,%",
-        "平均分,,,第四章,85.5,85.5%,,,,,,"},
+       {"2025001,孙八,数学2班,第四章,95,100%,100%,100%,100%,100%,100%,66.67%",
+        "20_5001,钱七,数学2班,第四章,95,100%,100%,100%,100%,100%,100%,66.67%",
+        "平均分,,,第四章,95,100%,100%,100%,100%,100%,100%,66.67%"},
+       {}},
+      {"a result without its paper is shown as such and counts for nothing", "Class3", {}, QStringLiteral("数学1班"),
+       {"2024003,李四,数学1班,第三章,85,100%,100%,100%,100%,0%", "2024006,赵六,数学1班,第三章,成绩与答卷不符,,,,,",
+        "平均分,,,第三章,85,100%,100%,100%,100%,0%"},
+       {}},
+      {"a comprehensive score written by hand is no score", "Class0", {}, QStringLiteral("数学1班"),
+       {"2024001,张三,数学1班,综合测试,100,100%,100%,100%,100%,100%,100%", "2024002,张三,数学1班,综合测试,成绩与答卷不符,,,,,,",
+        "平均分,,,综合测试,100,100%,100%,100%,100%,100%,100%"},
        {}},
       {"a missing score is left out of the average", "Class6", {}, QStringLiteral("数学1班"),
        {"2024001,张三,数学1班,卷面成绩,88", "2024002,张三,数学1班,卷面成绩,", "平均分,,,卷面成绩,88"}, {}},
@@ -333,9 +323,11 @@ TEST_F(RecordsTest, HostileQueryValuesFindNothingAndChangeNothing) {
 TEST_F(RecordsTest, DatabaseFailureIsSaidNotEmpty) {
   seed();
   const rec::Actor root = actor(QStringLiteral("root"));
-  // The four reads of the actor, then the report's own statement.
-  for (int k = 1; k <= 5; ++k)
+  // The four reads of the actor, then the report's own statement and, for
+  // a stored test, its papers.
+  for (int k = 1; k <= 6; ++k)
     for (const char* type : {"Only1", "Class1", "Only13", "Class13"}) {
+      if (k == 6 && QLatin1String(type).endsWith(QLatin1String("13"))) continue;
       SCOPED_TRACE(std::string(type) + " statement " + std::to_string(k));
       db->failNthStatement(k);
       const rec::ScoreReport r =

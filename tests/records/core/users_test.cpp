@@ -26,7 +26,7 @@ TEST_F(RecordsTest, SetUpCreatesRootOnceAndRootLogsIn) {
   EXPECT_EQ(l.actor.CurUserLevel, 2);
   rec::Result r = db->query(QStringLiteral("SELECT Pwd FROM user_info"));
   ASSERT_TRUE(r.ok);
-  EXPECT_TRUE(r.rows.at(0).at(0).toString().startsWith(QStringLiteral("$argon2id$")));
+  EXPECT_TRUE(storedAsHash(r.rows.at(0).at(0).toString()));
 }
 
 TEST_F(RecordsTest, WrongIdAndWrongPasswordGiveTheSameMessage) {
@@ -51,7 +51,7 @@ TEST_F(RecordsTest, ClearPasswordLogsInOnceThenIsAHash) {
   EXPECT_FALSE(l.actor.super);  // unset never matches
   rec::Result r = db->query(QStringLiteral("SELECT Pwd FROM user_info WHERE UserID = '2001'"));
   const QString hash = r.rows.at(0).at(0).toString();
-  EXPECT_TRUE(rec::isPasswordHash(hash));
+  EXPECT_TRUE(storedAsHash(hash));
   EXPECT_TRUE(rec::login(*db, QStringLiteral("2001"), QStringLiteral("plain1")).ok);
   // The stored hash typed as a password is just a wrong password.
   EXPECT_FALSE(rec::login(*db, QStringLiteral("2001"), hash).ok);
@@ -60,6 +60,19 @@ TEST_F(RecordsTest, ClearPasswordLogsInOnceThenIsAHash) {
   EXPECT_FALSE(rec::login(*db, QStringLiteral("2002"), QStringLiteral("plain")).ok);
   EXPECT_EQ(db->query(QStringLiteral("SELECT Pwd FROM user_info WHERE UserID = '2002'")).rows.at(0).at(0).toString(),
             QStringLiteral("plain2"));
+}
+
+// A server checks its own hashes only: an Argon2id string an older version
+// stored there logs in once and is stored again as the server hashes.
+TEST_F(RecordsTest, AnOlderHashOnAServerIsStoredAgainAtLogin) {
+  if (db->engine() == rec::Engine::SQLite) GTEST_SKIP() << "SQLite keeps Argon2id";
+  putUser(QStringLiteral("2001"), 0, rec::hashPassword(QStringLiteral("old1")));
+  EXPECT_FALSE(rec::login(*db, QStringLiteral("2001"), QStringLiteral("old")).ok);
+  ASSERT_TRUE(rec::login(*db, QStringLiteral("2001"), QStringLiteral("old1")).ok);
+  const QString stored = db->query(QStringLiteral("SELECT Pwd FROM user_info WHERE UserID = '2001'")).rows.at(0).at(0).toString();
+  EXPECT_TRUE(storedAsHash(stored));
+  EXPECT_TRUE(rec::login(*db, QStringLiteral("2001"), QStringLiteral("old1")).ok);
+  EXPECT_FALSE(rec::login(*db, QStringLiteral("2001"), QStringLiteral("old")).ok);
 }
 
 TEST_F(RecordsTest, NullLevelReadsAsStudent) {

@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
-# Runs the records core tests against a throwaway PostgreSQL cluster, through
-# its own client library and through ODBC: made
-# by an unprivileged user in a temporary directory, reached through a socket
-# there (no TCP), removed on every exit.
-#   with_postgres.sh TESTS-EXECUTABLE
+# Runs records tests against a throwaway PostgreSQL cluster, through its own
+# client library and through ODBC: made by an unprivileged user in a
+# temporary directory, reached through a socket there (no TCP), removed on
+# every exit. The administrator's login is trusted; the student program's
+# (quilora_student) logs in with its password, as in a lab.
+#   with_postgres.sh [--once] TESTS-EXECUTABLE [ARGUMENTS...]
+# --once: through the client library only.
 set -euo pipefail
-tests=$1
+once=
+if [ "${1:-}" = --once ]; then
+  once=1
+  shift
+fi
 bin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -1)
 if [ -z "$bin" ] || [ ! -x "$bin/initdb" ]; then
   echo "PostgreSQL is not installed (scripts/deps.sh installs it)" >&2
@@ -24,9 +30,10 @@ stop() {
 }
 trap stop EXIT
 "${as[@]}" "$bin/initdb" -D "$dir/data" -A trust -U quilora -E UTF8 --no-sync >/dev/null
+"${as[@]}" sed -i '1i local all quilora_student scram-sha-256' "$dir/data/pg_hba.conf"
 "${as[@]}" "$bin/pg_ctl" -D "$dir/data" -l "$dir/log" -w \
   -o "-k $dir -c listen_addresses='' -c fsync=off" start >/dev/null
-export QUILORA_TEST_PG=$dir QUILORA_TEST_PG_USER=quilora
-"$tests"
+export QUILORA_TEST_PG=$dir QUILORA_TEST_PG_USER=quilora QUILORA_TEST_PG_BIN=$bin
+"$@"
 # Once more through ODBC, the road SQL Server takes.
-QUILORA_TEST_PG_ODBC="PostgreSQL Unicode" "$tests"
+[ -n "$once" ] || QUILORA_TEST_PG_ODBC="PostgreSQL Unicode" "$@"

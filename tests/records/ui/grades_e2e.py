@@ -66,10 +66,12 @@ def enter_chain_and_first_table(r):
     assert "FrmPSCJ" not in r.loaded()
     rows = grid(r, table)
     assert rows[0] == HEADER and rows[1] == [""] * 10, rows[:2]
+    # Results their papers do not give (2024002's comprehensive 100,
+    # 2024006's chapter 3) count for nothing.
     assert rows[2:] == [
-        ["2024001", "张三", "数学1班", "80", "91", "", "", "", "100", "86"],
-        ["2024002", "张三", "数学1班", "85", "70", "", "", "", "", "78"],
-        ["2024003", "李四", "数学1班", "91", "", "60", "", "", "", ""],
+        ["2024001", "张三", "数学1班", "85", "100", "", "", "", "100", "93"],
+        ["2024002", "张三", "数学1班", "56", "40", "", "", "", "", "48"],
+        ["2024003", "李四", "数学1班", "100", "", "85", "", "", "", ""],
         ["2024006", "赵六", "数学1班", "", "", "", "", "", "", ""],
         ["2024A05", "王五", "数学1班", "", "", "", "", "", "", ""],
     ], rows
@@ -102,8 +104,8 @@ def wrong_sum_keeps_entries(r, first_table):
     type_weights(r, w, ["0", "1", "0", "0", "0", "0"])
     second = ok(r, w)
     assert second == "FrmPingShiChengJi#2", r.loaded()
-    assert [row[9] for row in grid(r, second)[2:4]] == ["91", "70"]
-    assert [row[9] for row in grid(r, first_table)[2:4]] == ["86", "78"]
+    assert [row[9] for row in grid(r, second)[2:4]] == ["100", "40"]
+    assert [row[9] for row in grid(r, first_table)[2:4]] == ["93", "48"]
     assert get(r, second + ".Label1(3)")["text"] == "1" and get(r, first_table + ".Label1(3)")["text"] == "0.5"
     return second
 

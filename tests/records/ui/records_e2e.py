@@ -2,6 +2,7 @@
 users, the user list within an administrator's reach, export and preview,
 and every typed box against hostile texts."""
 import os
+import re
 import shutil
 import sqlite3
 import subprocess
@@ -74,7 +75,8 @@ class Records:
         """Prints WINDOW: the workbook holds its grid as shown, in a sheet
         named after the window's caption, with every column given a width.
         From column `numeric_from` on (none when None) a number is a number
-        and a rate a percent showing its decimals; every other text is text.
+        and a rate a percent showing its decimals; every other text (a
+        result its paper does not give says so there) is text.
         The preview was drawn. Returns the workbook's sheet."""
         import openpyxl
         stem = os.path.join(self.dir, window.replace("#", "_"))
@@ -89,7 +91,8 @@ class Records:
             for c, text in enumerate(line):
                 cell = ws.cell(row=i + 3, column=c + 1)
                 where = (window, i, c, cell.value, text)
-                if i > 0 and numeric_from is not None and c >= numeric_from and text not in ("", "%"):
+                numeric = re.fullmatch(r"-?[0-9]+(\.[0-9]+)?%?", text)
+                if i > 0 and numeric_from is not None and c >= numeric_from and numeric:
                     rate = text.endswith("%")
                     digits = text.rstrip("%")
                     assert cell.data_type == "n", where

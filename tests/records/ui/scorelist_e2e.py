@@ -11,8 +11,9 @@ from records_e2e import HOSTILE, Records  # noqa: E402
 SEED = os.path.join(os.path.dirname(__file__), "..", "seed", "seed.json")
 NO_STUDENT = "查询的学生不存在或者此学生没有参加本章的考试！"
 CH1 = ["学号", "姓名", "班级", "考试章节", "分数", "排列", "行列式定义", "行列式性质", "代数余子式", "行列式计算", "克莱姆法则", "几何题证明题"]
-ZHANG_1 = ["2024001", "张三", "数学1班", "第一章", "80", "50%", "60%", "70%", "80%", "90%", "100%", "90%"]
-ZHANG_2 = ["2024002", "张三", "数学1班", "第一章", "85", "75%", "62.5%", "70%", "80%", "90%", "100%", "%"]
+ZHANG_1 = ["2024001", "张三", "数学1班", "第一章", "85", "100%", "100%", "100%", "100%", "100%", "100%", "0%"]
+ZHANG_2 = ["2024002", "张三", "数学1班", "第一章", "56", "100%", "77.27%", "50%", "0%", "64.29%", "42.86%", "66.67%"]
+MISMATCH = "成绩与答卷不符"
 
 
 def report(r, test, scope, name="", cls=""):
@@ -72,11 +73,20 @@ def teacher(r):
     c1 = report(r, "第一章", "班级", "", "数学1班")
     rows = grid(r, c1)
     assert [row[0] for row in rows[2:]] == ["2024001", "2024002", "2024003", "平均分"], rows
-    assert rows[-1] == ["平均分", "", "", "第一章", "85.33", "75%", "60.83%", "70%", "80%", "90%", "100%", "75%"], rows[-1]
+    assert rows[-1] == ["平均分", "", "", "第一章", "80.33", "100%", "92.42%", "83.33%", "66.67%", "88.1%", "80.95%",
+                        "55.56%"], rows[-1]
     # Its rates are percents in the workbook.
     r.export_equals_grid(c1, numeric_from=4)
 
-    for w in (c1, other, cls, one):
+    # A comprehensive 100 written into the table by hand has no paper that
+    # gives it: shown as such, counted nowhere, and exported as that text.
+    zh = report(r, "综合测试", "班级", "", "数学1班")
+    rows = grid(r, zh)
+    assert rows[3] == ["2024002", "张三", "数学1班", "综合测试", MISMATCH] + [""] * 6, rows
+    assert rows[-1][:5] == ["平均分", "", "", "综合测试", "100"], rows[-1]
+    r.export_equals_grid(zh, numeric_from=4)
+
+    for w in (zh, c1, other, cls, one):
         r.run({"click": w + ".CmdExit"})
     r.run({"show": "FrmQuery"})
     left = [w for w in r.loaded() if w.startswith("FrmScoreList")]

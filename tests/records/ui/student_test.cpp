@@ -352,7 +352,7 @@ TEST_F(StudentRecordsTest, RatesFollowTheReport) {
   shell::Submission r{.test = shell::TestId::Ch1};
   for (int problem = 1; problem <= 18; ++problem)
     r.TScore[static_cast<size_t>(ch1::problem(problem).slot)] = problem <= 5 ? 3 : problem <= 10 || problem >= 16 ? 5 : 9;
-  for (const auto& rate : recui::reportRates(r)) EXPECT_DOUBLE_EQ(*rate, 100);
+  for (const auto& rate : recui::storedResult(r).rates) EXPECT_DOUBLE_EQ(*rate, 100);
   // Tests that sum knowledge points directly: full points give 100 too.
   for (shell::TestId t : {shell::TestId::Ch2, shell::TestId::Ch3, shell::TestId::Ch4, shell::TestId::Ch5}) {
     shell::Submission x{.test = t};
@@ -362,13 +362,20 @@ TEST_F(StudentRecordsTest, RatesFollowTheReport) {
                                                             {shell::TestId::Ch5, {11, 22, 13, 30, 9, 10, 5}}};
     const std::vector<int>& m = maxima.at(t);
     for (size_t k = 0; k < m.size(); ++k) x.ZsdScore[k + 1] = m[k];
-    for (const auto& rate : recui::reportRates(x)) EXPECT_DOUBLE_EQ(*rate, 100) << static_cast<int>(t);
+    for (const auto& rate : recui::storedResult(x).rates) EXPECT_DOUBLE_EQ(*rate, 100) << static_cast<int>(t);
   }
-  EXPECT_TRUE(recui::reportRates(shell::Submission{.test = shell::TestId::Comprehensive}).empty());
+  // The comprehensive paper's six areas, each of the points its paper gives
+  // it; an area the paper drew nothing from has no rate.
+  shell::Submission zh{.test = shell::TestId::Comprehensive};
+  zh.ZsdScore = {0, 8, 3, 0, 10, 16, 0};
+  zh.ZsdMax = {0, 8, 12, 10, 20, 16, 0};
+  const rec::StoredResult z = recui::storedResult(zh);
+  EXPECT_EQ(z.test, rec::StoredTest::Comprehensive);
+  EXPECT_EQ(z.rates, (rec::Rates{100, 25, 0, 50, 100, std::nullopt}));
 
   r = shell::Submission{.test = shell::TestId::Ch1};
   for (int slot = 1; slot <= 18; ++slot) r.TScore[static_cast<size_t>(slot)] = slot % 4;
-  const auto rates = recui::reportRates(r);
+  const auto rates = recui::storedResult(r).rates;
   ASSERT_EQ(rates.size(), 7u);
   ASSERT_NE(shell::loadReport("Form13", r), nullptr);
   vb::Form* report = vb::forms::show("Form13");

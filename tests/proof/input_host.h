@@ -1,17 +1,18 @@
 #pragma once
-// A proof window's host for the tests that need no test window: a fixed
-// order, nothing to write to.
+// A proof window's host for tests: it hands the window a fixed input (an
+// order, a statement, numbers) and has no test window to write to.
+#include <QObject>
 #include <QString>
-#include <array>
 #include <string>
+#include <utility>
 
 #include "proof/window/proofhost.h"
 
 namespace prooftest {
 
-class FixedHost : public proof::ProofHost {
+class InputHost : public proof::ProofHost {
  public:
-  explicit FixedHost(const std::array<int, 26>& order) { in_.order = order; }
+  explicit InputHost(proof::ProofInput in) : in_(std::move(in)) {}
   proof::ProofInput input() const override { return in_; }
   QObject* testWindow() const override { return nullptr; }
   bool writeAnswer(const std::string&, const QString&) override { return false; }
