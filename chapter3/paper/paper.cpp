@@ -16,20 +16,6 @@ std::vector<std::string> t18Boxes() {
     return out;
 }
 
-std::array<long long, 15> widened(const std::array<int, 15>& a) {
-    std::array<long long, 15> out{};
-    for (int k = 0; k < 15; ++k) out[k] = a[k];
-    return out;
-}
-
-Augmented widened(const std::array<std::array<int, 5>, 3>& m) {
-    Augmented out{};
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 5; ++j) out[i][j] = m[i][j];
-    return out;
-}
-
-
 const ans::ProblemTable<Paper> kProblems = {
     // k, draw, scorer, slot, knowledge point, points, boxes, solution window and its input
     {1, set3T1, scoreT1, 1, 1, 3, sheetBoxes(1, 1), "Frm3T1", [](const Paper& p) { return std::any(T1Input{p.t1Claim}); }},
@@ -56,9 +42,9 @@ const ans::ProblemTable<Paper> kProblems = {
     {13, set3T13, scoreT13, 13, 4, 9, sheetBoxes(32, 40), "Frm3T13",
      [](const Paper& p) { return std::any(T13Input{p.t13}); }},
     {14, set3T14, scoreT14, 14, 4, 9, sheetBoxes(41, 46), "Frm3T14",
-     [](const Paper& p) { return std::any(T14Input{widened(p.t14)}); }},
+     [](const Paper& p) { return std::any(T14Input{wide(p.t14)}); }},
     {15, set3T15, scoreT15, 15, 4, 9, sheetBoxes(47, 58), "Frm3T15",
-     [](const Paper& p) { return std::any(T15Input{widened(p.t15)}); }},
+     [](const Paper& p) { return std::any(T15Input{augmented(p.t15)}); }},
     {16, set3T16, ch3T16score, 16, 5, 5, ans::arrayNames("Txtch3T16", 0, 1), "", nullptr},
     {17, set3T17, ch3T17score, 17, 5, 5, ans::arrayNames("Txtch3T17", 0, 3), "", nullptr},
     {18, set3T18, ch3T18score, 18, 5, 5, t18Boxes(), "", nullptr},

@@ -100,6 +100,9 @@ bool solvesAll(const Augmented& m, const Vec& v, bool homogeneous) {
 
 int entry14() { return static_cast<int>(rnd::rndInt(11, -5)); }
 
+
+}  // namespace
+
 std::array<long long, 15> wide(const std::array<int, 15>& a) {
     std::array<long long, 15> out{};
     for (int i = 0; i < 15; ++i) out[i] = a[i];
@@ -112,8 +115,6 @@ Augmented augmented(const std::array<std::array<int, 5>, 3>& drawn) {
         for (int j = 0; j < 5; ++j) m[i][j] = drawn[i][j];
     return m;
 }
-
-}  // namespace
 
 // ------------------------------------------------------------ problem 14
 

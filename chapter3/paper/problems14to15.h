@@ -53,6 +53,11 @@ std::array<int, 15> drawT14();
 // ------------------------------------------------------------ problem 15
 using Augmented = std::array<std::array<long long, 5>, 3>;
 
+// The drawn integers of problems 14 and 15 as the keys and the solution
+// windows read them.
+std::array<long long, 15> wide(const std::array<int, 15>& a);
+Augmented augmented(const std::array<std::array<int, 5>, 3>& drawn);
+
 // The reduced row echelon form of the augmented matrix, by rows.
 std::array<std::string, 15> t15Reduced(const Augmented& m);
 

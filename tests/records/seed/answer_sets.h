@@ -33,26 +33,28 @@ struct PaperKeys {
 };
 
 template <class Paper>
-PaperKeys chapterKeys(Paper (*generate)(), const std::array<std::vector<std::string>, 19>& (*boxes)(), std::uint64_t seed,
+PaperKeys chapterKeys(Paper (*generate)(), const ans::Problem<Paper>& (*problem)(int k), std::uint64_t seed,
                       bool tokenFirst) {
   rnd::seed(seed);
   if (tokenFirst) rnd::rndInt(10000, 0);
   const Paper p = generate();
-  return {p.keyAnswers(), std::vector<std::vector<std::string>>(boxes().begin(), boxes().end())};
+  PaperKeys k{p.keyAnswers(), {{}}};
+  for (int n = 1; n <= 18; ++n) k.boxes.push_back(problem(n).boxes);
+  return k;
 }
 
 inline PaperKeys paperKeys(rec::StoredTest t, std::uint64_t seed) {
   switch (t) {
     case rec::StoredTest::Ch1:
-      return chapterKeys(ch1::generate, ch1::answerBoxes, seed, true);
+      return chapterKeys(ch1::generate, ch1::problem, seed, true);
     case rec::StoredTest::Ch2:
-      return chapterKeys(ch2::generate, ch2::answerBoxes, seed, false);
+      return chapterKeys(ch2::generate, ch2::problem, seed, false);
     case rec::StoredTest::Ch3:
-      return chapterKeys(ch3::generate, ch3::answerBoxes, seed, false);
+      return chapterKeys(ch3::generate, ch3::problem, seed, false);
     case rec::StoredTest::Ch4:
-      return chapterKeys(ch4::generate, ch4::answerBoxes, seed, false);
+      return chapterKeys(ch4::generate, ch4::problem, seed, false);
     case rec::StoredTest::Ch5:
-      return chapterKeys(ch5::generate, ch5::answerBoxes, seed, false);
+      return chapterKeys(ch5::generate, ch5::problem, seed, false);
     case rec::StoredTest::Comprehensive: {
       rnd::seed(seed);
       const zh::Paper p = zh::generate();
