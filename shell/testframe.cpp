@@ -13,13 +13,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/appsetup.h"
 #include "platform/formula/matrix_box.h"
 #include "platform/placement.h"
 #include "platform/msgbox.h"
 #include "shell/pictures.h"
 #include "shell/reportframe.h"
-#include "shell/shell.h"
 #include "platform/core/rng.h"
 #include "shell/storedlook.h"
 #include "platform/twips.h"
@@ -78,8 +76,6 @@ std::vector<StoredPicture> TestFrame::bandLooks() const {
 }
 
 TestFrame::TestFrame(const TestFrameConfig& config) : vb::Form(config.formName), config_(config) {
-  static const bool heapMapped = (vb::useHeapReserve(kTestWindowHeapMb), true);
-  Q_UNUSED(heapMapped);
   setCaption(config.caption);
   const double hh = config.headerHeight;
 
