@@ -43,7 +43,7 @@ double msSince(Clock::time_point t0) { return std::chrono::duration<double, std:
 void sleepMs(double ms) { std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(ms)); }
 
 constexpr double kPollMs = 0.3;
-constexpr double kTimeoutMs = 30000;
+constexpr double kTimeoutMs = 15000;
 
 // The polled part of the screen: rows spread evenly, so that any window
 // crosses several. (A column costs the server a copy per pixel: sixteen
@@ -253,24 +253,32 @@ int main(int argc, char** argv) {
     return !p.px.empty();
   };
   if (!shown(refPainted, "the reference window")) return 1;
+  // A launch on a busy machine now and then misses its click: each is tried
+  // up to three times, and the retries are counted.
+  constexpr int kTries = 3;
+  int retries = 0;
   for (int i = 0; i < kButtons; ++i) {
-    const pid_t pid = launch(program);
-    const Picture start = settle(screen, blank.px);
-    if (i == 0) startPainted = start;
-    if (!start.px.empty()) {
-      screen.moveTo(bx[i], by[i]);
-      sleepMs(100);
-      const Pixels hovered = screen.grab();
-      screen.click();
-      testPainted[i] = settle(screen, hovered);
-    }
-    end(pid);
-    rest();
-    clear();
-    if (!shown(start, "the start window")) return 1;
-    if (testPainted[i].px.empty()) {
-      std::fprintf(stderr, "button %d at %d,%d opened no window\n", i, bx[i], by[i]);
-      return 1;
+    for (int attempt = 1;; ++attempt) {
+      const pid_t pid = launch(program);
+      const Picture start = settle(screen, blank.px);
+      if (i == 0) startPainted = start;
+      if (!start.px.empty()) {
+        screen.moveTo(bx[i], by[i]);
+        sleepMs(100);
+        const Pixels hovered = screen.grab();
+        screen.click();
+        testPainted[i] = settle(screen, hovered);
+      }
+      end(pid);
+      rest();
+      clear();
+      if (!testPainted[i].px.empty()) break;
+      if (attempt == kTries) {
+        if (shown(start, "the start window"))
+          std::fprintf(stderr, "button %d at %d,%d opened no window\n", i, bx[i], by[i]);
+        return 1;
+      }
+      ++retries;
     }
   }
 
@@ -296,26 +304,35 @@ int main(int argc, char** argv) {
         if (!keep(ref, seen)) return failed("the reference window");
         clear();
       }
-      const auto t0 = Clock::now();
-      const pid_t pid = launch(program);
-      if (!keep(start, until(screen, blank, startPainted, t0))) {
-        end(pid);
-        return failed("the start window");
+      for (int attempt = 1;; ++attempt) {
+        const auto t0 = Clock::now();
+        const pid_t pid = launch(program);
+        const Seen started = until(screen, blank, startPainted, t0);
+        Seen opened;
+        if (started.shown >= 0) {
+          // The student looks, then moves to a button; the hovered face is
+          // drawn before the click.
+          sleepMs(std::max(0.0, clickDelay - 100));
+          screen.moveTo(bx[i], by[i]);
+          sleepMs(100);
+          const Picture hovered{screen.grab(), testPainted[i].varies};
+          const auto t1 = Clock::now();
+          screen.click();
+          opened = until(screen, hovered, testPainted[i], t1);
+          sleepMs(200);
+        }
+        const long kb = end(pid);
+        rest();
+        clear();
+        if (opened.shown >= 0) {
+          keep(start, started);
+          keep(test[i], opened);
+          rss[i] = std::max(rss[i], kb);
+          break;
+        }
+        if (attempt == kTries) return failed(started.shown < 0 ? "the start window" : "a test window");
+        ++retries;
       }
-      // The student looks, then moves to a button; the hovered face is
-      // drawn before the click.
-      sleepMs(std::max(0.0, clickDelay - 100));
-      screen.moveTo(bx[i], by[i]);
-      sleepMs(100);
-      const Picture hovered{screen.grab(), testPainted[i].varies};
-      const auto t1 = Clock::now();
-      screen.click();
-      const Seen opened = until(screen, hovered, testPainted[i], t1);
-      sleepMs(200);
-      rss[i] = std::max(rss[i], end(pid));
-      if (!keep(test[i], opened)) return failed("a test window");
-      rest();
-      clear();
     }
 
   // What one poll costs, which bounds the figures' resolution.
@@ -328,8 +345,9 @@ int main(int argc, char** argv) {
 
   const char* const names[kButtons] = {"Form0", "Form20", "Form30", "Form40", "Form50", "Frmzonghe"};
   const double a = ref[1].median();
-  std::printf("screen %dx%d: %d rounds, a click %.0f ms after the start window is painted, a poll %.2f ms\n",
-              screen.width(), screen.height(), rounds, clickDelay, poll.median());
+  std::printf("screen %dx%d: %d rounds, a click %.0f ms after the start window is painted, a poll %.2f ms%s\n",
+              screen.width(), screen.height(), rounds, clickDelay, poll.median(),
+              retries ? (", " + std::to_string(retries) + " launches tried again").c_str() : "");
   std::printf("%-24s %13s %22s %9s %8s\n", "", "first pixels", "painted (range)", "/ a", "peak");
   // The first pixels of a click are mostly the pressed face, when a polled
   // row crosses it: not shown.
