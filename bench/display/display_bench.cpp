@@ -8,11 +8,12 @@
 // A picture counts as painted once the polled pixels are those of the
 // settled screen, learnt in a first, untimed launch of each (pixels that
 // still change there, a blinking caret, are left out); "first pixels" of a
-// launch is when the screen first changed. Every launch of the program follows one of
-// the reference, so a busy machine slows both alike; the figures are
-// medians with the range over the rounds, and the ratios to a's median. The
-// peak resident memory is a launch's, ended 0.2 s after its test window is
-// painted, the largest over the rounds.
+// launch is when the screen first changed. Every launch of the program
+// follows one of the reference, so a busy machine slows both alike: the
+// figures are medians with the range over the rounds, and each ratio is the
+// median of the figure's ratios to the reference launched just before it.
+// The peak resident memory is a launch's, ended 0.2 s after its test window
+// is painted, the largest over the rounds.
 //   bench_display REFERENCE PROGRAM ROUNDS CLICK_DELAY_MS X,Y (six times)
 // Runs on the X display of $DISPLAY, without a window manager; the button
 // centres are in screen pixels (bench/display/run finds them).
@@ -195,13 +196,15 @@ long end(pid_t pid) {
   return ru.ru_maxrss;
 }
 
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
 struct Figures {
   std::vector<double> ms;
-  double median() const {
-    std::vector<double> v = ms;
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-  }
+  std::vector<double> ratios;  // each to the reference launched just before
+  double median() const { return ::median(ms); }
   double low() const { return ms.empty() ? 0 : *std::min_element(ms.begin(), ms.end()); }
   double high() const { return ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end()); }
 };
@@ -284,9 +287,10 @@ int main(int argc, char** argv) {
 
   Figures ref[2], start[2], test[kButtons][2];  // first pixels, painted
   long refRss = 0, rss[kButtons] = {};
-  auto keep = [](Figures* f, const Seen& seen) {
+  auto keep = [](Figures* f, const Seen& seen, double refMs) {
     f[0].ms.push_back(seen.changed);
     f[1].ms.push_back(seen.shown);
+    f[1].ratios.push_back(seen.shown / refMs);
     return seen.shown >= 0;
   };
   auto failed = [&](const char* what) {
@@ -301,7 +305,7 @@ int main(int argc, char** argv) {
         const pid_t pid = launch(reference);
         const Seen seen = until(screen, blank, refPainted, t0);
         refRss = std::max(refRss, end(pid));
-        if (!keep(ref, seen)) return failed("the reference window");
+        if (!keep(ref, seen, seen.shown)) return failed("the reference window");
         clear();
       }
       for (int attempt = 1;; ++attempt) {
@@ -325,8 +329,8 @@ int main(int argc, char** argv) {
         rest();
         clear();
         if (opened.shown >= 0) {
-          keep(start, started);
-          keep(test[i], opened);
+          keep(start, started, ref[1].ms.back());
+          keep(test[i], opened, ref[1].ms.back());
           rss[i] = std::max(rss[i], kb);
           break;
         }
@@ -357,7 +361,7 @@ int main(int argc, char** argv) {
       std::printf("%10.1f ms", f[0].median());
     else
       std::printf("%13s", "");
-    std::printf(" %8.1f ms (%.0f-%.0f) %9.2f", f[1].median(), f[1].low(), f[1].high(), f[1].median() / a);
+    std::printf(" %8.1f ms (%.0f-%.0f) %9.2f", f[1].median(), f[1].low(), f[1].high(), median(f[1].ratios));
     if (kb > 0)
       std::printf(" %5.1f MB\n", kb / 1024.0);
     else
@@ -367,8 +371,8 @@ int main(int argc, char** argv) {
   row("b start window painted", start, true, 0);
   for (int i = 0; i < kButtons; ++i) row(std::string("c click -> ") + names[i], test[i], false, rss[i]);
   // One line for bench/display/run's summary.
-  std::printf("summary %.2f %.3f", a, start[1].median() / a);
-  for (int i = 0; i < kButtons; ++i) std::printf(" %.3f", test[i][1].median() / a);
+  std::printf("summary %.2f %.3f", a, median(start[1].ratios));
+  for (int i = 0; i < kButtons; ++i) std::printf(" %.3f", median(test[i][1].ratios));
   std::printf(" %.1f\n", *std::max_element(rss, rss + kButtons) / 1024.0);
   xcb_disconnect(c);
   return 0;
