@@ -14,9 +14,10 @@
 // median of the figure's ratios to the reference launched just before it.
 // The peak resident memory is a launch's, ended 0.2 s after its test window
 // is painted, the largest over the rounds.
-//   bench_display REFERENCE PROGRAM ROUNDS CLICK_DELAY_MS X,Y (six times)
-// Runs on the X display of $DISPLAY, without a window manager; the button
-// centres are in screen pixels (bench/display/run finds them).
+//   bench_display REFERENCE ROUNDS CLICK_DELAY_MS X,Y (six times) PROGRAM...
+// Several programs (a build before and after a change) take turns in each
+// round. Runs on the X display of $DISPLAY, without a window manager; the
+// button centres are in screen pixels (bench/display/run finds them).
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -212,20 +213,34 @@ struct Figures {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 11) {
-    std::fprintf(stderr, "usage: %s REFERENCE PROGRAM ROUNDS CLICK_DELAY_MS X,Y X,Y X,Y X,Y X,Y X,Y\n", argv[0]);
+  constexpr int kButtons = 6;
+  if (argc < 5 + kButtons) {
+    std::fprintf(stderr, "usage: %s REFERENCE ROUNDS CLICK_DELAY_MS X,Y X,Y X,Y X,Y X,Y X,Y PROGRAM...\n", argv[0]);
     return 2;
   }
-  const std::string reference = argv[1], program = argv[2];
-  const int rounds = std::max(1, std::atoi(argv[3]));
-  const double clickDelay = std::atof(argv[4]);
-  constexpr int kButtons = 6;
+  const std::string reference = argv[1];
+  const int rounds = std::max(1, std::atoi(argv[2]));
+  const double clickDelay = std::atof(argv[3]);
   int bx[kButtons], by[kButtons];
   for (int i = 0; i < kButtons; ++i)
-    if (std::sscanf(argv[5 + i], "%d,%d", &bx[i], &by[i]) != 2) {
-      std::fprintf(stderr, "bad button centre %s\n", argv[5 + i]);
+    if (std::sscanf(argv[4 + i], "%d,%d", &bx[i], &by[i]) != 2) {
+      std::fprintf(stderr, "bad button centre %s\n", argv[4 + i]);
       return 2;
     }
+  // Each program, its settled pictures and its figures (first pixels,
+  // painted).
+  struct Program {
+    std::string path;
+    Picture startPainted, testPainted[kButtons];
+    Figures start[2], test[kButtons][2];
+    long rss[kButtons] = {};
+  };
+  std::vector<Program> programs;
+  for (int k = 4 + kButtons; k < argc; ++k) {
+    programs.emplace_back();
+    programs.back().path = argv[k];
+  }
+
   // The children draw on this display with Qt's own platform for it.
   unsetenv("QT_QPA_PLATFORM");
   xcb_connection_t* c = xcb_connect(nullptr, nullptr);
@@ -244,7 +259,7 @@ int main(int argc, char** argv) {
   };
 
   // Learning each settled picture, untimed; it also fills the file cache.
-  Picture refPainted, startPainted, testPainted[kButtons];
+  Picture refPainted;
   {
     const pid_t pid = launch(reference);
     refPainted = settle(screen, blank.px);
@@ -260,33 +275,33 @@ int main(int argc, char** argv) {
   // up to three times, and the retries are counted.
   constexpr int kTries = 3;
   int retries = 0;
-  for (int i = 0; i < kButtons; ++i) {
-    for (int attempt = 1;; ++attempt) {
-      const pid_t pid = launch(program);
-      const Picture start = settle(screen, blank.px);
-      if (i == 0) startPainted = start;
-      if (!start.px.empty()) {
-        screen.moveTo(bx[i], by[i]);
-        sleepMs(100);
-        const Pixels hovered = screen.grab();
-        screen.click();
-        testPainted[i] = settle(screen, hovered);
+  for (Program& p : programs)
+    for (int i = 0; i < kButtons; ++i)
+      for (int attempt = 1;; ++attempt) {
+        const pid_t pid = launch(p.path);
+        const Picture start = settle(screen, blank.px);
+        if (i == 0) p.startPainted = start;
+        if (!start.px.empty()) {
+          screen.moveTo(bx[i], by[i]);
+          sleepMs(100);
+          const Pixels hovered = screen.grab();
+          screen.click();
+          p.testPainted[i] = settle(screen, hovered);
+        }
+        end(pid);
+        rest();
+        clear();
+        if (!p.testPainted[i].px.empty()) break;
+        if (attempt == kTries) {
+          if (shown(start, "the start window"))
+            std::fprintf(stderr, "button %d at %d,%d opened no window\n", i, bx[i], by[i]);
+          return 1;
+        }
+        ++retries;
       }
-      end(pid);
-      rest();
-      clear();
-      if (!testPainted[i].px.empty()) break;
-      if (attempt == kTries) {
-        if (shown(start, "the start window"))
-          std::fprintf(stderr, "button %d at %d,%d opened no window\n", i, bx[i], by[i]);
-        return 1;
-      }
-      ++retries;
-    }
-  }
 
-  Figures ref[2], start[2], test[kButtons][2];  // first pixels, painted
-  long refRss = 0, rss[kButtons] = {};
+  Figures ref[2];
+  long refRss = 0;
   auto keep = [](Figures* f, const Seen& seen, double refMs) {
     f[0].ms.push_back(seen.changed);
     f[1].ms.push_back(seen.shown);
@@ -298,46 +313,47 @@ int main(int argc, char** argv) {
     return 1;
   };
   for (int r = 0; r < rounds; ++r)
-    for (int i = 0; i < kButtons; ++i) {
-      // Each launch of the program beside one of the reference.
-      {
-        const auto t0 = Clock::now();
-        const pid_t pid = launch(reference);
-        const Seen seen = until(screen, blank, refPainted, t0);
-        refRss = std::max(refRss, end(pid));
-        if (!keep(ref, seen, seen.shown)) return failed("the reference window");
-        clear();
-      }
-      for (int attempt = 1;; ++attempt) {
-        const auto t0 = Clock::now();
-        const pid_t pid = launch(program);
-        const Seen started = until(screen, blank, startPainted, t0);
-        Seen opened;
-        if (started.shown >= 0) {
-          // The student looks, then moves to a button; the hovered face is
-          // drawn before the click.
-          sleepMs(std::max(0.0, clickDelay - 100));
-          screen.moveTo(bx[i], by[i]);
-          sleepMs(100);
-          const Picture hovered{screen.grab(), testPainted[i].varies};
-          const auto t1 = Clock::now();
-          screen.click();
-          opened = until(screen, hovered, testPainted[i], t1);
-          sleepMs(200);
+    for (int i = 0; i < kButtons; ++i)
+      for (Program& p : programs) {
+        // Each launch of a program beside one of the reference.
+        {
+          const auto t0 = Clock::now();
+          const pid_t pid = launch(reference);
+          const Seen seen = until(screen, blank, refPainted, t0);
+          refRss = std::max(refRss, end(pid));
+          if (!keep(ref, seen, seen.shown)) return failed("the reference window");
+          clear();
         }
-        const long kb = end(pid);
-        rest();
-        clear();
-        if (opened.shown >= 0) {
-          keep(start, started, ref[1].ms.back());
-          keep(test[i], opened, ref[1].ms.back());
-          rss[i] = std::max(rss[i], kb);
-          break;
+        for (int attempt = 1;; ++attempt) {
+          const auto t0 = Clock::now();
+          const pid_t pid = launch(p.path);
+          const Seen started = until(screen, blank, p.startPainted, t0);
+          Seen opened;
+          if (started.shown >= 0) {
+            // The student looks, then moves to a button; the hovered face
+            // is drawn before the click.
+            sleepMs(std::max(0.0, clickDelay - 100));
+            screen.moveTo(bx[i], by[i]);
+            sleepMs(100);
+            const Picture hovered{screen.grab(), p.testPainted[i].varies};
+            const auto t1 = Clock::now();
+            screen.click();
+            opened = until(screen, hovered, p.testPainted[i], t1);
+            sleepMs(200);
+          }
+          const long kb = end(pid);
+          rest();
+          clear();
+          if (opened.shown >= 0) {
+            keep(p.start, started, ref[1].ms.back());
+            keep(p.test[i], opened, ref[1].ms.back());
+            p.rss[i] = std::max(p.rss[i], kb);
+            break;
+          }
+          if (attempt == kTries) return failed(started.shown < 0 ? "the start window" : "a test window");
+          ++retries;
         }
-        if (attempt == kTries) return failed(started.shown < 0 ? "the start window" : "a test window");
-        ++retries;
       }
-    }
 
   // What one poll costs, which bounds the figures' resolution.
   Figures poll;
@@ -368,12 +384,17 @@ int main(int argc, char** argv) {
       std::printf("\n");
   };
   row("a empty window launched", ref, true, refRss);
-  row("b start window painted", start, true, 0);
-  for (int i = 0; i < kButtons; ++i) row(std::string("c click -> ") + names[i], test[i], false, rss[i]);
-  // One line for bench/display/run's summary.
-  std::printf("summary %.2f %.3f", a, median(start[1].ratios));
-  for (int i = 0; i < kButtons; ++i) std::printf(" %.3f", median(test[i][1].ratios));
-  std::printf(" %.1f\n", *std::max_element(rss, rss + kButtons) / 1024.0);
+  for (const Program& p : programs) {
+    if (programs.size() > 1) std::printf("%s\n", p.path.c_str());
+    row("b start window painted", p.start, true, 0);
+    for (int i = 0; i < kButtons; ++i) row(std::string("c click -> ") + names[i], p.test[i], false, p.rss[i]);
+  }
+  // One line a program for bench/display/run's summary.
+  for (const Program& p : programs) {
+    std::printf("summary %.2f %.3f", a, median(p.start[1].ratios));
+    for (int i = 0; i < kButtons; ++i) std::printf(" %.3f", median(p.test[i][1].ratios));
+    std::printf(" %.1f %s\n", *std::max_element(p.rss, p.rss + kButtons) / 1024.0, p.path.c_str());
+  }
   xcb_disconnect(c);
   return 0;
 }
