@@ -7,7 +7,6 @@
 #include "app/forms.h"
 #include "records/ui/studentrecords.h"
 #include "platform/twips.h"
-#include "shell/shell.h"
 
 namespace {
 // Without a display Qt aborts with a core dump; say instead how to run.
@@ -22,7 +21,6 @@ int main(int argc, char** argv) {
     std::fputs("quilora: no display; run it on a desktop, or without one as: xvfb-run ./run\n", stderr);
     return 1;
   }
-  vb::prepareStartupMemory(shell::kStartWindowHeapMb, shell::kTestWindowHeapMb);
   QApplication app(argc, argv);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QApplication::setApplicationName(QStringLiteral("Quilora"));

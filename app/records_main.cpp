@@ -35,7 +35,6 @@ int main(int argc, char** argv) {
                stderr);
     return 1;
   }
-  vb::prepareStartupMemory(10);  // the teacher's windows and their tables
   QApplication app(argc, argv);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QApplication::setApplicationName(QStringLiteral("Quilora"));

@@ -8,7 +8,7 @@ QUILORA_PACKAGES=(
   libgtest-dev libbenchmark-dev libgmp-dev
   python3 python3-sympy
   fonts-noto-cjk
-  xvfb xauth
+  xvfb xauth libxcb-xtest0-dev
   libsodium-dev libxlsxwriter-dev
   libqt6sql6-psql libqt6sql6-odbc tdsodbc odbc-postgresql postgresql
   python3-openpyxl

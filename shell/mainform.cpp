@@ -3,11 +3,9 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
-#include "platform/appsetup.h"
 #include "platform/placement.h"
 #include "platform/twips.h"
 #include "shell/testframe.h"
@@ -150,9 +148,6 @@ void MainForm::Form_Resize() {
 void MainForm::paintEvent(QPaintEvent*) {
   QPainter p(this);
   if (!background_.isNull()) p.drawImage(0, 0, background_);
-  // Once the window is on screen, while the student chooses a test.
-  if (!drawn_) QTimer::singleShot(0, [] { vb::startHeapReserve(); });
-  drawn_ = true;
 }
 
 void MainForm::Command1_Click(int Index) {

@@ -47,7 +47,6 @@ class MainForm : public vb::Form {
 
  private:
   QImage background_;
-  bool drawn_ = false;
   Student student_;
 };
 

@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 
-#include "platform/appsetup.h"
 #include "platform/core/rng.h"
 #include "platform/msgbox.h"
 #include "platform/placement.h"
@@ -22,8 +21,6 @@ ScoredHook& scoredHook() {
 void setScoredHook(ScoredHook hook) { scoredHook() = std::move(hook); }
 
 TestFrame::TestFrame(const TestFrameConfig& config) : SheetWindow(config), band_(this, config) {
-  static const bool heapMapped = (vb::useHeapReserve(kTestWindowHeapMb), true);
-  Q_UNUSED(heapMapped);
   setCaption(config.caption);
   setHeader(band_.Picture1, band_.buttons());
   Timer1 = new clk::Timer(this, 120);

@@ -5,17 +5,14 @@
 #include <iostream>
 #include <string>
 
-#include "platform/appsetup.h"
 #include "tests/tools/driver.h"
 #include "app/forms.h"
 #include "platform/headless.h"
 #include "records/core/password.h"
 #include "records/ui/recordsforms.h"
 #include "records/ui/session.h"
-#include "shell/shell.h"
 
 int main(int argc, char** argv) {
-  vb::prepareStartupMemory(shell::kStartWindowHeapMb, shell::kTestWindowHeapMb);
   vb::preferOffscreen();
   QApplication app(argc, argv);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
