@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -96,6 +97,26 @@ int keyAscii(const QKeyEvent* e) {
   return t.at(0).unicode();
 }
 
+bool editsText(const QKeyEvent* e) {
+  static constexpr QKeySequence::StandardKey kEdits[] = {
+      QKeySequence::Paste,           QKeySequence::Cut,          QKeySequence::Undo,
+      QKeySequence::Redo,            QKeySequence::Delete,       QKeySequence::Backspace,
+      QKeySequence::DeleteEndOfWord, QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfLine,
+      QKeySequence::DeleteCompleteLine};
+  for (QKeySequence::StandardKey k : kEdits)
+    if (e->matches(k)) return true;
+  if (e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete) return true;
+  // A character, as a line edit takes one: Ctrl alone or with Shift makes a
+  // shortcut of it, AltGr (Ctrl+Alt) still types.
+  const QString t = e->text();
+  if (t.isEmpty()) return false;
+  const Qt::KeyboardModifiers m = e->modifiers() & ~Qt::KeypadModifier;
+  if (m == Qt::ControlModifier || m == (Qt::ControlModifier | Qt::ShiftModifier)) return false;
+  const QChar c = t.at(0);
+  return c.isPrint() || c.category() == QChar::Other_Format || c.category() == QChar::Other_PrivateUse ||
+         c.isHighSurrogate();
+}
+
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
   // The last two texts, whoever changed them: when an edit is refused, the
   // one before it is put back.
@@ -111,12 +132,19 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
 void TextBox::setInsertCheck(std::function<bool(const QString&)> accept) { insertCheck_ = std::move(accept); }
 
 void TextBox::keyPressEvent(QKeyEvent* e) {
+  if (!isReadOnly() && editsText(e)) emit aboutToEdit();
   const int ascii = keyAscii(e);
   // A key that pastes brings text as a drop does: checked as a whole.
   typing_ = !e->matches(QKeySequence::Paste);
   QLineEdit::keyPressEvent(e);
   typing_ = false;
   if (ascii != 0) emit KeyPress(ascii);
+}
+
+void TextBox::inputMethodEvent(QInputMethodEvent* e) {
+  // A composition shown in the box, or its commit.
+  if (!isReadOnly() && (!e->commitString().isEmpty() || !e->preeditString().isEmpty())) emit aboutToEdit();
+  QLineEdit::inputMethodEvent(e);
 }
 
 void TextBox::edited(const QString& now) {

@@ -82,9 +82,15 @@ class Frame : public QFrame {
 // (Delete, the arrows, and every shortcut such as Ctrl+C).
 int keyAscii(const QKeyEvent* e);
 
+// Whether a key pressed in a box changes its text: a character typed,
+// Delete, Backspace, paste, cut, undo and redo. The arrows, Home and End,
+// Tab, the page keys and shortcuts such as Ctrl+C and Ctrl+A do not.
+bool editsText(const QKeyEvent* e);
+
 // A text box; a key that types a character comes out as KeyPress with its
-// character code (keyAscii), after the box has taken it. The box draws a
-// clear mark while it has the focus.
+// character code (keyAscii), after the box has taken it. Before a key or an
+// input method changes its text, aboutToEdit comes (the sheet shows the box
+// first). The box draws a clear mark while it has the focus.
 class TextBox : public QLineEdit {
   Q_OBJECT
  public:
@@ -94,9 +100,11 @@ class TextBox : public QLineEdit {
   void setInsertCheck(std::function<bool(const QString& inserted)> accept);
  signals:
   void KeyPress(int keyAscii);
+  void aboutToEdit();
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
+  void inputMethodEvent(QInputMethodEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
 
  private:

@@ -284,12 +284,9 @@ fx::MatrixBox* Sheet::boxGrid(const QString& name, int rows, int cols, fx::Brack
     for (int c = 0; c < cols; ++c) {
       const int k = r * cols + c;
       if (k >= boxNames.size() || boxNames[k].isEmpty()) continue;
-      vb::TextBox* t = vb::makeTextBox(g, boxNames[k], 0, 0, boxWidth, style_.boxHeight);
-      t->setFont(text_);
+      vb::TextBox* t = makeBox(g, boxNames[k], boxWidth);
       // A grid cell sizes its widget to its hint; the box keeps its width.
       t->setFixedSize(twips::toPx(boxWidth), twips::toPx(style_.boxHeight));
-      boxes_.insert(boxNames[k], t);
-      boxOrder_.push_back(t);
       g->setCellWidget(r, c, t);
     }
   put(g, Align::Centre);
@@ -313,11 +310,20 @@ fx::MatrixBox* Sheet::grid(const QString& name, int rows, int cols, fx::BracketK
 }
 
 vb::TextBox* Sheet::answer(const QString& name, double width, double at) {
-  vb::TextBox* t = vb::makeTextBox(parent_, name, 0, 0, width, style_.boxHeight);
+  vb::TextBox* t = makeBox(parent_, name, width);
+  put(t, Align::Centre, kAuto, at);
+  return t;
+}
+
+vb::TextBox* Sheet::makeBox(QWidget* parent, const QString& name, double width) {
+  vb::TextBox* t = vb::makeTextBox(parent, name, 0, 0, width, style_.boxHeight);
   t->setFont(text_);
   boxes_.insert(name, t);
   boxOrder_.push_back(t);
-  put(t, Align::Centre, kAuto, at);
+  // Typing goes where the student sees it, also into a box that kept the
+  // focus while the sheet was scrolled away from it.
+  TestFrame* window = frame_;
+  QObject::connect(t, &vb::TextBox::aboutToEdit, t, [window, t] { window->bringIntoView(t); });
   return t;
 }
 

@@ -6,7 +6,9 @@ at its top; a paper is generated, answered and submitted by keyboard alone;
 an open report always shows the last submission; the first scroll moves
 the sheet by its step; No in the submit question
 and Enter in the close question keep the student's work; the step-list boxes
-take editing keys and refuse an illegal paste.
+take editing keys and refuse an illegal paste; a key that edits a box
+scrolled out of view (page keys, wheel, bar) first brings it back into view,
+and keys that do not edit leave the sheet where it is.
 
     testwindows_e2e.py PATH_TO_quilora-driver
 """
@@ -25,24 +27,31 @@ class Window:
 
     def __init__(self, form, button, cli, report, generate="Command1", submit="Command2",
                  analyse="Command15", total="Label34", step_lists=(), bar="VScroll1", sheet="Frame1",
-                 true_false=3):
+                 true_false=3, grid_box=None):
         self.form, self.button, self.cli, self.report = form, button, cli, report
         self.bar, self.sheet = bar, sheet
         self.true_false = true_false  # points of a true/false problem
         self.generate, self.submit, self.analyse, self.total = generate, submit, analyse, total
         self.step_lists = step_lists  # boxes of a proof's step list, the shown one is used
+        self.grid_box = grid_box  # a box inside a matrix of boxes, on the paper of EDIT_SEED
 
 
 WINDOWS = [
     Window("Form0", 0, "ch1paper_cli", "Form13", total="Label5"),
-    Window("Form20", 1, "ch2paper_cli", "ch2report", step_lists=["TxtCh2T18(0)"]),
-    Window("Form30", 2, "ch3paper_cli", "ch3report", step_lists=["TxtCh3T18_1", "TxtCh3T18_3(0)"]),
+    Window("Form20", 1, "ch2paper_cli", "ch2report", step_lists=["TxtCh2T18(0)"], grid_box="TxtT2(9)"),
+    Window("Form30", 2, "ch3paper_cli", "ch3report", step_lists=["TxtCh3T18_1", "TxtCh3T18_3(0)"],
+           grid_box="TxtT2(8)"),
     Window("Form40", 3, "ch4paper_cli", "ch4report", generate="Command3", submit="Command4",
            analyse="Command1", total="Label14",
-           step_lists=["TxtCh4T18_%d" % v for v in range(1, 8)], bar="VScroll2"),
-    Window("Form50", 4, "ch5paper_cli", "ch5report", step_lists=[], bar="VScroll2"),
-    Window("Frmzonghe", 5, "chzhpaper_cli", "zhtreport", sheet="Frame1(1)", true_false=4),
+           step_lists=["TxtCh4T18_%d" % v for v in range(1, 8)], bar="VScroll2", grid_box="TxtT2(10)"),
+    Window("Form50", 4, "ch5paper_cli", "ch5report", step_lists=[], bar="VScroll2", grid_box="TxtT2(9)"),
+    Window("Frmzonghe", 5, "chzhpaper_cli", "zhtreport", sheet="Frame1(1)", true_false=4,
+           grid_box="TxtT2(29)"),  # bank problem 26's vectors
 ]
+
+# A paper of every window with a box inside a matrix of boxes (the
+# comprehensive paper draws bank problem 26).
+EDIT_SEED = 2
 
 
 class Student:
@@ -248,6 +257,70 @@ def step_list_keys(s):
     assert s.get(shown[0])["text"] == "1,2,3", w.form
 
 
+# Keys that edit a box: (key, modifiers), the text before and after. The
+# clipboard holds "5".
+EDITS = [
+    (("7", []), "", "7"),
+    (("Backspace", []), "12", "1"),
+    (("V", ["Ctrl"]), "12", "125"),
+    (("Insert", ["Shift"]), "12", "125"),
+]
+# Keys that move in a box or copy: the sheet stays where the student put it.
+NOT_EDITS = [("Left", []), ("Right", []), ("Home", []), ("End", []), ("Up", []), ("Down", []),
+             ("C", ["Ctrl"]), ("A", ["Ctrl"])]
+
+
+def scroll_away(s, box, how):
+    """Scrolls the sheet by the page keys, the wheel or the bar until `box`,
+    which keeps the focus, is out of view, towards the farther end."""
+    w = s.w
+    bar = s.get(w.bar)
+    down = bar["value"] - bar["min"] < bar["max"] - bar["value"]
+    if how == "bar":
+        last(s.d.step({"scroll": s.path(w.bar), "value": "max" if down else bar["min"]}))
+    for _ in range(40):
+        if not s.in_view(box):
+            break
+        if how == "PageDown":
+            s.key("PageDown" if down else "PageUp")
+        elif how == "wheel":
+            last(s.d.step({"wheel": s.path(w.sheet), "delta": -120 if down else 120}))
+    assert not s.in_view(box), (w.form, box, how)
+    assert s.focus() == s.path(box), (w.form, box, how, s.focus())
+
+
+def typing_shows_box(s):
+    """A box scrolled out of view while it keeps the focus: a key that edits
+    it brings it whole into view first and lands in it; a key that does not
+    edit leaves the sheet scrolled away."""
+    w = s.w
+    last(s.d.step({"focus": w.form}))
+    if not s.get(w.generate)["enabled"]:
+        last(s.d.step({"answer": ["Yes"]}))
+        last(s.d.step({"click": s.path(w.submit)}))
+    last(s.d.step({"seed": EDIT_SEED}))
+    last(s.d.step({"click": s.path(w.generate)}))
+    last(s.d.step({"clipboard": "5"}))
+    targets = [s.focus().split(".", 1)[1], w.grid_box]
+    # The step list the paper shows: the only one a click reaches.
+    targets += [b for b in w.step_lists if "error" not in s.d.step({"click": s.path(b)})[-1]][:1]
+    assert len(targets) == 3 or not w.step_lists, (w.form, targets)
+    for box in filter(None, targets):
+        for how in ("PageDown", "wheel", "bar"):
+            for (key, mods), before, after in EDITS:
+                last(s.d.step({"type": s.path(box), "text": before}))
+                scroll_away(s, box, how)
+                s.key(key, mods)
+                assert s.in_view(box), (w.form, box, how, key, mods)
+                assert s.get(box)["text"] == after, (w.form, box, how, key, s.get(box)["text"])
+        scroll_away(s, box, "bar")
+        value = s.get(w.bar)["value"]
+        for key, mods in NOT_EDITS:
+            s.key(key, mods)
+            assert s.get(w.bar)["value"] == value, (w.form, box, key, mods)
+            assert s.focus() == s.path(box), (w.form, box, key, mods)
+
+
 def main():
     driver = sys.argv[1]
     bin_dir = os.path.dirname(driver)
@@ -264,6 +337,7 @@ def main():
             everything_in_view(s, 7)
             step_list_keys(s)
             work_kept(s, 8)
+            typing_shows_box(s)
         finally:
             d.close()
 
