@@ -193,19 +193,21 @@ void drawFocusMark(QWidget* w) {
   p.drawRect(QRectF(w->rect()).adjusted(1, 1, -1, -1));
 }
 
-VScrollBar::VScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent) { setFocusPolicy(Qt::StrongFocus); }
+ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent) {
+  setFocusPolicy(Qt::StrongFocus);
+}
 
-void VScrollBar::focusInEvent(QFocusEvent* e) {
+void ScrollBar::focusInEvent(QFocusEvent* e) {
   QScrollBar::focusInEvent(e);
   emit GotFocus();
 }
 
-void VScrollBar::focusOutEvent(QFocusEvent* e) {
+void ScrollBar::focusOutEvent(QFocusEvent* e) {
   QScrollBar::focusOutEvent(e);
   emit LostFocus();
 }
 
-void VScrollBar::paintEvent(QPaintEvent* e) {
+void ScrollBar::paintEvent(QPaintEvent* e) {
   QScrollBar::paintEvent(e);
   if (hasFocus()) drawFocusMark(this);
 }

@@ -130,12 +130,12 @@ class CommandButton : public QPushButton {
 // painting.
 void drawFocusMark(QWidget* w);
 
-// A vertical scroll bar; it draws the same mark as the boxes while it has the
-// focus, since the keys then scroll.
-class VScrollBar : public QScrollBar {
+// A scroll bar; it draws the same mark as the boxes while it has the focus,
+// since the keys then scroll.
+class ScrollBar : public QScrollBar {
   Q_OBJECT
  public:
-  explicit VScrollBar(QWidget* parent = nullptr);
+  explicit ScrollBar(Qt::Orientation orientation, QWidget* parent = nullptr);
   // The large change (page step) and small change of the bar.
   void setLargeChange(int v) { setPageStep(v); }
   void setSmallChange(int v) { setSingleStep(v); }
@@ -147,6 +147,13 @@ class VScrollBar : public QScrollBar {
   void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
+};
+
+// The vertical scroll bar the windows are designed with.
+class VScrollBar : public ScrollBar {
+  Q_OBJECT
+ public:
+  explicit VScrollBar(QWidget* parent = nullptr) : ScrollBar(Qt::Vertical, parent) {}
 };
 
 // Factories: make a named control at a place given in twips.
