@@ -34,8 +34,26 @@ void Label::setMinusSign(bool on) {
 // infinity sign, is drawn as the tilde operator U+223C instead.
 static constexpr char16_t kReversedTilde = 0x223D;
 
+void Label::setSpacedSign(bool on) {
+  if (on == spacedSign_) return;
+  spacedSign_ = on;
+  updateGeometry();
+  update();
+  if (property("_autoSize").toBool()) adjustSize();
+}
+
+QString spaceLeadingSign(const QString& text) {
+  qsizetype i = 0;
+  while (i < text.size() && text[i].isSpace()) ++i;
+  if (i + 1 >= text.size() || !(text[i] == u'+' || text[i] == u'-' || text[i] == QChar(0x2212)) ||
+      text[i + 1].isSpace())
+    return text;
+  return text.left(i + 1) + QLatin1Char(' ') + text.mid(i + 1);
+}
+
 QString Label::shown() const {
-  QString t = text();
+  QString t = spacedSign_ ? spaceLeadingSign(text()) : text();
+  if (!minusSign_) return t;
   return t.replace(QLatin1Char('-'), QChar(0x2212)).replace(QChar(kReversedTilde), QChar(0x223C));
 }
 
@@ -46,14 +64,16 @@ static bool plainCaption(const QLabel* l) {
 
 QSize Label::sizeHint() const {
   QSize s = QLabel::sizeHint();
-  if (minusSign_ && plainCaption(this) && shown() != text()) {
+  if (plainCaption(this) && shown() != text()) {
     const QFontMetrics fm(font());
     s.rwidth() += fm.horizontalAdvance(shown()) - fm.horizontalAdvance(text());
   }
   return s;
 }
 
-QSize Label::minimumSizeHint() const { return minusSign_ ? sizeHint() : QLabel::minimumSizeHint(); }
+QSize Label::minimumSizeHint() const {
+  return minusSign_ || spacedSign_ ? sizeHint() : QLabel::minimumSizeHint();
+}
 
 void Label::paintEvent(QPaintEvent* e) {
   // An empty caption draws nothing, yet QLabel would lay it out and so load
@@ -63,7 +83,7 @@ void Label::paintEvent(QPaintEvent* e) {
     drawFrame(&p);
     return;
   }
-  if (!minusSign_ || !plainCaption(this) || shown() == text()) return QLabel::paintEvent(e);
+  if (!plainCaption(this) || shown() == text()) return QLabel::paintEvent(e);
   QPainter p(this);
   drawFrame(&p);
   const int m = margin();

@@ -50,6 +50,10 @@ class Label : public QLabel {
  public:
   using QLabel::QLabel;
   void setMinusSign(bool on);
+  // Shows a leading sign as an operation between two terms: a blank after
+  // it (a line sets a piece so when it goes on from a term).
+  void setSpacedSign(bool on);
+  bool spacedSign() const { return spacedSign_; }
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
  signals:
@@ -62,7 +66,11 @@ class Label : public QLabel {
  private:
   QString shown() const;
   bool minusSign_ = false;
+  bool spacedSign_ = false;
 };
+
+// `text` with a blank after its leading sign, where none follows it.
+QString spaceLeadingSign(const QString& text);
 
 // Frames and picture boxes: containers that report clicks on their background.
 class Frame : public QFrame {

@@ -1,5 +1,6 @@
 #include "shell/sheet.h"
 
+#include <QFontInfo>
 #include <algorithm>
 
 #include "platform/formula/formula_view.h"
@@ -191,7 +192,17 @@ vb::Frame* Sheet::problem(const QString& frameName, double before) {
   return f;
 }
 
-void Sheet::put(QWidget* w, Align align, int gapPx, double at) { current().pieces.push_back({w, align, gapPx, at}); }
+void Sheet::put(QWidget* w, Align align, int gapPx, double at) {
+  Line& l = current();
+  // How a label shows a leading sign depends on what stands before it:
+  // decided once, as the sheet is built, so that the look stored of what a
+  // paper writes into it is the look it shows.
+  if (!l.pieces.empty() && SheetLine::mayJoin(align, gapPx, QFontInfo(text_).pixelSize())) {
+    const Piece& prev = l.pieces.back();
+    showSignAfter(prev.w, prev.align == Align::Sub || prev.align == Align::Super, w);
+  }
+  l.pieces.push_back({w, align, gapPx, at});
+}
 
 void Sheet::putFixed(QWidget* w, Align align, int gapPx, double at) {
   keepLook(w);
