@@ -289,7 +289,9 @@ bool endsTerm(const Ends& b, bool beforeScript) {
 
 Join joinOf(const QWidget* before, bool beforeScript, const QWidget* after) {
   const Ends b = endsOf(before), a = endsOf(after);
-  if (b.last == End::Opener || a.first == End::Closer) return Join::RunOn;
+  // An answer box keeps its room from a bracket around it, and its focus mark.
+  const auto text = [](const QWidget* w) { return qobject_cast<const QLabel*>(w) || qobject_cast<const fx::FormulaView*>(w); };
+  if ((b.last == End::Opener || a.first == End::Closer) && text(before) && text(after)) return Join::RunOn;
   if (a.first == End::Letter && (beforeScript || b.coefficient || b.last == End::Digit ||
                                   b.last == End::Fraction || b.last == End::Indexed))
     return Join::RunOn;
