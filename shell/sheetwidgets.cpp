@@ -298,6 +298,13 @@ Join joinOf(const QWidget* before, bool beforeScript, const QWidget* after) {
   // A label can set its sign apart.
   if (a.first == End::Sign && qobject_cast<const QLabel*>(after) && endsTerm(b, beforeScript))
     return Join::Operation;
+  // A sign alone (a coefficient 1) that joins two terms: the term after it
+  // stands a blank from it, as it stands a blank from the term before.
+  if (auto* l = qobject_cast<const vb::Label*>(before); l && l->spacedSign() && l->text().trimmed().size() == 1 &&
+                                                          b.last == End::Sign &&
+                                                          (a.first == End::Letter || a.first == End::Digit ||
+                                                           a.first == End::Opener || a.first == End::Fraction))
+    return Join::AfterSign;
   return Join::Words;
 }
 
@@ -318,8 +325,10 @@ double joinedLeft(const QWidget* before, bool beforeScript, QWidget* after, doub
 
 int joinGap(const QWidget* before, const QWidget* after, Join join) {
   const int run = -(roomRight(before) + roomLeft(after));
-  if (join != Join::Operation) return run;
-  return run + static_cast<int>(std::lround(QFontMetricsF(after->font()).horizontalAdvance(QLatin1Char(' '))));
+  if (join != Join::Operation && join != Join::AfterSign) return run;
+  // A blank of the sign's text.
+  const QFont& sign = join == Join::Operation ? after->font() : before->font();
+  return run + static_cast<int>(std::lround(QFontMetricsF(sign).horizontalAdvance(QLatin1Char(' '))));
 }
 
 SheetLine::SheetLine(int leftPx, const QFont& font) : left_(leftPx), em_(QFontInfo(font).pixelSize()) {}

@@ -129,9 +129,11 @@ fx::MatrixBox* makeGrid(QWidget* parent, const QString& name, int rows, int cols
 // and a coefficient (a number, a signed letter) or an indexed letter and the
 // letter after it, run on, as a textbook sets "(2C)", "20x", "a₁₁A₁₁". A sign
 // that goes on from a term joins two terms: it stands a blank from each
-// ("x² + 20y²"), where a piece alone would set it as the sign of its number.
-// `beforeScript`: `before` is a sub- or superscript.
-enum class Join { Words, RunOn, Operation };
+// ("x² + 20y²"), where a piece alone would set it as the sign of its number;
+// after such a sign on its own (a coefficient 1) the term stands a blank
+// from it too ("2y² + z²"). `beforeScript`: `before` is a sub- or
+// superscript.
+enum class Join { Words, RunOn, Operation, AfterSign };
 Join joinOf(const QWidget* before, bool beforeScript, const QWidget* after);
 // Makes `after` (a label) show a leading sign as an operation where it goes
 // on from a term, whatever it holds now; a sheet decides so as it is built,
