@@ -213,9 +213,9 @@ void SheetWindow::placeSheet() {
   hScrollBar->setPageStep(static_cast<int>(std::lround(barLeft)));
   twips::place(hScrollBar, kSheetLeft, h - kBarWidth, barLeft - kSheetLeft, kBarWidth);
   hScrollBar->setVisible(sideways && !Frame1->isHidden());
-  scrollSideways();
   twips::place(scrollBar, barLeft, band, kBarWidth,
                std::max(3 * kBarWidth, (sideways ? h - kBarWidth : h - kBarBottom) - band));
+  scrollSideways();
   // The cover reaches the window's bottom edge, so no part of the sheet shows
   // below it before the first paper.
   twips::place(Picture2, kSheetLeft, band + 40, w, h - (band + 40));
