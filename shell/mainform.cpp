@@ -135,9 +135,6 @@ void MainForm::Form_Load() {
 }
 
 void MainForm::Form_Resize() {
-  const qreal dpr = devicePixelRatioF();
-  background_ = backgroundPicture(size() * dpr);
-  if (dpr != 1) background_.setDevicePixelRatio(dpr);
   // The click area goes where the background draws the link.
   const QRectF link = backgroundLinkArea(size());
   const double tw = twips::perPixel();
@@ -145,9 +142,12 @@ void MainForm::Form_Resize() {
   update();
 }
 
-void MainForm::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  if (!background_.isNull()) p.drawImage(0, 0, background_);
+void MainForm::paintEvent(QPaintEvent* e) {
+  const qreal dpr = devicePixelRatioF();
+  const QImage background = backgroundPicture(size() * dpr);
+  // Only the part asked for: the rest of the cached picture is not read.
+  const QRect r = e->rect();
+  QPainter(this).drawImage(r, background, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
 }
 
 void MainForm::Command1_Click(int Index) {

@@ -36,9 +36,6 @@ class MainForm : public vb::Form {
   // it opens; set by the login before the window loads.
   void setStudent(const Student& student) { student_ = student; }
 
-  // The window's background as last drawn for the client area.
-  const QImage& picture() const { return background_; }
-
   vb::ControlArray<PictureButton> Command1;
   vb::Label* Label1 = nullptr;
 
@@ -46,7 +43,6 @@ class MainForm : public vb::Form {
   void paintEvent(QPaintEvent* e) override;
 
  private:
-  QImage background_;
   Student student_;
 };
 

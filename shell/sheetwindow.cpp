@@ -13,7 +13,7 @@
 #include "platform/formula/matrix_box.h"
 #include "platform/twips.h"
 #include "platform/wheel.h"
-#include "shell/storedlook.h"
+#include "shell/pictures.h"
 
 namespace shell {
 
@@ -105,9 +105,6 @@ void SheetWindow::buildProblems(Reach reach) {
       break;
     case Reach::Shown:
       built = sheet_->buildShown();
-      break;
-    case Reach::Unmeasured:
-      built = sheet_->buildShown(true);
       break;
     case Reach::Seen:
       built = sheet_->buildSeen();
@@ -202,7 +199,7 @@ void SheetWindow::uncover() {
 }
 
 void SheetWindow::openPaper() {
-  buildProblems(Reach::Unmeasured);
+  buildProblems(Reach::Shown);
   sheet_->layout();
   orderTabs();
   fitScrollRange();
