@@ -1,8 +1,11 @@
 #include "shell/mainform.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -23,6 +26,16 @@ const TestEntry kTests[6] = {
 };
 
 constexpr double kButtonWidth = 3615, kButtonHeight = 765;
+
+// The faces and sizes a test window opens with (its controls, sheet, header
+// band and cover), loaded while the student looks for a button: the start
+// window itself needs none.
+void loadTestWindowFonts() {
+  const QString sample = QStringLiteral("线性代数第一章测试题 0123456789");
+  for (const QFont& f : {QApplication::font(), vb::songti(9), vb::songti(12), vb::songti(14), vb::songti(10.5, true),
+                         vb::songti(12, true), vb::songti(14, true), vb::songti(20, true), vb::songti(30, true)})
+    QFontMetrics(f).horizontalAdvance(sample);
+}
 
 }  // namespace
 
@@ -148,6 +161,10 @@ void MainForm::paintEvent(QPaintEvent* e) {
   // Only the part asked for: the rest of the cached picture is not read.
   const QRect r = e->rect();
   QPainter(this).drawImage(r, background, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
+  if (!fontsLoaded_) {
+    fontsLoaded_ = true;
+    QTimer::singleShot(0, this, loadTestWindowFonts);
+  }
 }
 
 void MainForm::Command1_Click(int Index) {

@@ -44,6 +44,7 @@ class MainForm : public vb::Form {
 
  private:
   Student student_;
+  bool fontsLoaded_ = false;
 };
 
 }  // namespace shell
