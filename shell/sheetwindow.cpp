@@ -131,7 +131,7 @@ void SheetWindow::finishBuilt(size_t boxesBefore, size_t buttonsBefore, const Sh
     buttons[i]->setVisible(solutionsVisible_);
     buttons[i]->setEnabled(solutionsEnabled_);
   }
-  if (built.moved && Frame1->isVisible()) {
+  if (built.moved) {
     sheet_->layout();
     fitScrollRange();
   }
