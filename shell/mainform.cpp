@@ -64,6 +64,8 @@ void PictureButton::paintEvent(QPaintEvent*) {
     p.setPen(QPen(Qt::white, 2.5));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(QRectF(rect()).adjusted(4, 4, -4, -4), 5, 5);
+    // The window is whole on the screen once its focus mark is.
+    if (auto* start = qobject_cast<MainForm*>(window())) start->shownWhole();
   }
 }
 
@@ -92,6 +94,8 @@ class LinkArea : public vb::Label {
 
 MainForm::MainForm() : vb::Form(QStringLiteral("mainForm")) {
   setCaption(QStringLiteral("Quilora"));
+  // The background covers every pixel: nothing is filled under it first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
   setWindowIcon(appIcon());
   for (int i = 0; i < 6; ++i) {
     auto* b = new PictureButton(i, this);
@@ -161,10 +165,12 @@ void MainForm::paintEvent(QPaintEvent* e) {
   // Only the part asked for: the rest of the cached picture is not read.
   const QRect r = e->rect();
   QPainter(this).drawImage(r, background, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
-  if (!fontsLoaded_) {
-    fontsLoaded_ = true;
-    QTimer::singleShot(0, this, loadTestWindowFonts);
-  }
+}
+
+void MainForm::shownWhole() {
+  if (fontsLoaded_) return;
+  fontsLoaded_ = true;
+  QTimer::singleShot(0, this, loadTestWindowFonts);
 }
 
 void MainForm::Command1_Click(int Index) {

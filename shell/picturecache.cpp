@@ -31,8 +31,9 @@ constexpr int kLargest = 1 << 14;
 qint64 pixelsAt(quint32 stampSize) { return (qint64(sizeof(Head)) + stampSize + 63) / 64 * 64; }
 
 // Everything a picture's pixels depend on besides its name: this build of
-// the program and the fonts fontconfig finds (the folders it reads and their
-// entries, each with its size and time).
+// the program and the fonts fontconfig finds. Those are told, as fontconfig
+// tells whether its own caches hold, by the times of the folders it reads
+// (a font or a setting added, removed or replaced changes its folder's).
 QByteArray stampNow() {
   static const QByteArray stamp = [] {
     QCryptographicHash fonts(QCryptographicHash::Sha1);
@@ -41,17 +42,15 @@ QByteArray stampNow() {
                          QStringLiteral("/fontconfig")};
     for (const QString& data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
       dirs << data + QStringLiteral("/fonts");
+    const auto add = [&fonts](const QFileInfo& dir) {
+      fonts.addData(
+          QStringLiteral("%1 %2\n").arg(dir.filePath()).arg(dir.lastModified().toMSecsSinceEpoch()).toUtf8());
+    };
     for (const QString& dir : dirs) {
-      QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                      QDirIterator::Subdirectories);
-      while (it.hasNext()) {
-        const QFileInfo f = it.nextFileInfo();
-        fonts.addData(QString(QStringLiteral("%1 %2 %3\n"))
-                          .arg(f.filePath())
-                          .arg(f.size())
-                          .arg(f.lastModified().toMSecsSinceEpoch())
-                          .toUtf8());
-      }
+      if (!QFileInfo(dir).isDir()) continue;
+      add(QFileInfo(dir));
+      QDirIterator it(dir, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+      while (it.hasNext()) add(it.nextFileInfo());
     }
     const QFileInfo program(QCoreApplication::applicationFilePath());
     return QStringLiteral("program %1 %2 %3\nfonts %4\n")
