@@ -138,7 +138,7 @@ void TextBox::edited(const QString& now) {
 
 void TextBox::paintEvent(QPaintEvent* e) {
   QLineEdit::paintEvent(e);
-  if (hasFocus()) drawFocusMark(this);
+  if (marksFocus(this)) drawFocusMark(this);
 }
 
 void CommandButton::keyPressEvent(QKeyEvent* e) {
@@ -151,7 +151,13 @@ void CommandButton::keyPressEvent(QKeyEvent* e) {
 
 void CommandButton::paintEvent(QPaintEvent* e) {
   QPushButton::paintEvent(e);
-  if (hasFocus()) drawFocusMark(this);
+  if (marksFocus(this)) drawFocusMark(this);
+}
+
+bool marksFocus(const QWidget* w) {
+  if (w->hasFocus()) return true;
+  const auto* f = qobject_cast<const Form*>(w->window());
+  return f && !f->everActive() && f->focusWidget() == w;
 }
 
 void drawFocusMark(QWidget* w) {
@@ -179,7 +185,7 @@ void VScrollBar::focusOutEvent(QFocusEvent* e) {
 
 void VScrollBar::paintEvent(QPaintEvent* e) {
   QScrollBar::paintEvent(e);
-  if (hasFocus()) drawFocusMark(this);
+  if (marksFocus(this)) drawFocusMark(this);
 }
 
 namespace {

@@ -57,7 +57,7 @@ void PictureButton::paintEvent(QPaintEvent*) {
   if (dpr != 1) img.setDevicePixelRatio(dpr);
   QPainter p(this);
   p.drawImage(0, 0, img);
-  if (hasFocus()) {
+  if (vb::marksFocus(this)) {
     // Keyboard focus: a white ring inside the gold border, plain against the
     // navy face.
     p.setRenderHint(QPainter::Antialiasing);
@@ -113,6 +113,8 @@ MainForm::MainForm() : vb::Form(QStringLiteral("mainForm")) {
   Label1->setCursor(Qt::PointingHandCursor);
   connect(Label1, &vb::Label::Click, this, &MainForm::Label1_Click);
   for (int i = 0; i < 6; ++i) QWidget::setTabOrder(Command1[i], i < 5 ? static_cast<QWidget*>(Command1[i + 1]) : Label1);
+  // The button that takes the focus when the window is first activated.
+  Command1[0]->setFocus(Qt::OtherFocusReason);
   vb::keepOnScreen(this);
 }
 
