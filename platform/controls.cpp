@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -33,8 +34,26 @@ void Label::setMinusSign(bool on) {
 // infinity sign, is drawn as the tilde operator U+223C instead.
 static constexpr char16_t kReversedTilde = 0x223D;
 
+void Label::setSpacedSign(bool on) {
+  if (on == spacedSign_) return;
+  spacedSign_ = on;
+  updateGeometry();
+  update();
+  if (property("_autoSize").toBool()) adjustSize();
+}
+
+QString spaceLeadingSign(const QString& text) {
+  qsizetype i = 0;
+  while (i < text.size() && text[i].isSpace()) ++i;
+  if (i + 1 >= text.size() || !(text[i] == u'+' || text[i] == u'-' || text[i] == QChar(0x2212)) ||
+      text[i + 1].isSpace())
+    return text;
+  return text.left(i + 1) + QLatin1Char(' ') + text.mid(i + 1);
+}
+
 QString Label::shown() const {
-  QString t = text();
+  QString t = spacedSign_ ? spaceLeadingSign(text()) : text();
+  if (!minusSign_) return t;
   return t.replace(QLatin1Char('-'), QChar(0x2212)).replace(QChar(kReversedTilde), QChar(0x223C));
 }
 
@@ -45,14 +64,16 @@ static bool plainCaption(const QLabel* l) {
 
 QSize Label::sizeHint() const {
   QSize s = QLabel::sizeHint();
-  if (minusSign_ && plainCaption(this) && shown() != text()) {
+  if (plainCaption(this) && shown() != text()) {
     const QFontMetrics fm(font());
     s.rwidth() += fm.horizontalAdvance(shown()) - fm.horizontalAdvance(text());
   }
   return s;
 }
 
-QSize Label::minimumSizeHint() const { return minusSign_ ? sizeHint() : QLabel::minimumSizeHint(); }
+QSize Label::minimumSizeHint() const {
+  return minusSign_ || spacedSign_ ? sizeHint() : QLabel::minimumSizeHint();
+}
 
 void Label::paintEvent(QPaintEvent* e) {
   // An empty caption draws nothing, yet QLabel would lay it out and so load
@@ -62,7 +83,7 @@ void Label::paintEvent(QPaintEvent* e) {
     drawFrame(&p);
     return;
   }
-  if (!minusSign_ || !plainCaption(this) || shown() == text()) return QLabel::paintEvent(e);
+  if (!plainCaption(this) || shown() == text()) return QLabel::paintEvent(e);
   QPainter p(this);
   drawFrame(&p);
   const int m = margin();
@@ -96,6 +117,26 @@ int keyAscii(const QKeyEvent* e) {
   return t.at(0).unicode();
 }
 
+bool editsText(const QKeyEvent* e) {
+  static constexpr QKeySequence::StandardKey kEdits[] = {
+      QKeySequence::Paste,           QKeySequence::Cut,          QKeySequence::Undo,
+      QKeySequence::Redo,            QKeySequence::Delete,       QKeySequence::Backspace,
+      QKeySequence::DeleteEndOfWord, QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfLine,
+      QKeySequence::DeleteCompleteLine};
+  for (QKeySequence::StandardKey k : kEdits)
+    if (e->matches(k)) return true;
+  if (e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete) return true;
+  // A character, as a line edit takes one: Ctrl alone or with Shift makes a
+  // shortcut of it, AltGr (Ctrl+Alt) still types.
+  const QString t = e->text();
+  if (t.isEmpty()) return false;
+  const Qt::KeyboardModifiers m = e->modifiers() & ~Qt::KeypadModifier;
+  if (m == Qt::ControlModifier || m == (Qt::ControlModifier | Qt::ShiftModifier)) return false;
+  const QChar c = t.at(0);
+  return c.isPrint() || c.category() == QChar::Other_Format || c.category() == QChar::Other_PrivateUse ||
+         c.isHighSurrogate();
+}
+
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
   // The last two texts, whoever changed them: when an edit is refused, the
   // one before it is put back.
@@ -111,12 +152,19 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
 void TextBox::setInsertCheck(std::function<bool(const QString&)> accept) { insertCheck_ = std::move(accept); }
 
 void TextBox::keyPressEvent(QKeyEvent* e) {
+  if (!isReadOnly() && editsText(e)) emit aboutToEdit();
   const int ascii = keyAscii(e);
   // A key that pastes brings text as a drop does: checked as a whole.
   typing_ = !e->matches(QKeySequence::Paste);
   QLineEdit::keyPressEvent(e);
   typing_ = false;
   if (ascii != 0) emit KeyPress(ascii);
+}
+
+void TextBox::inputMethodEvent(QInputMethodEvent* e) {
+  // A composition shown in the box, or its commit.
+  if (!isReadOnly() && (!e->commitString().isEmpty() || !e->preeditString().isEmpty())) emit aboutToEdit();
+  QLineEdit::inputMethodEvent(e);
 }
 
 void TextBox::edited(const QString& now) {
@@ -171,19 +219,21 @@ void drawFocusMark(QWidget* w) {
   p.drawRect(QRectF(w->rect()).adjusted(1, 1, -1, -1));
 }
 
-VScrollBar::VScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent) { setFocusPolicy(Qt::StrongFocus); }
+ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent) {
+  setFocusPolicy(Qt::StrongFocus);
+}
 
-void VScrollBar::focusInEvent(QFocusEvent* e) {
+void ScrollBar::focusInEvent(QFocusEvent* e) {
   QScrollBar::focusInEvent(e);
   emit GotFocus();
 }
 
-void VScrollBar::focusOutEvent(QFocusEvent* e) {
+void ScrollBar::focusOutEvent(QFocusEvent* e) {
   QScrollBar::focusOutEvent(e);
   emit LostFocus();
 }
 
-void VScrollBar::paintEvent(QPaintEvent* e) {
+void ScrollBar::paintEvent(QPaintEvent* e) {
   QScrollBar::paintEvent(e);
   if (marksFocus(this)) drawFocusMark(this);
 }

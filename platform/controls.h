@@ -50,6 +50,10 @@ class Label : public QLabel {
  public:
   using QLabel::QLabel;
   void setMinusSign(bool on);
+  // Shows a leading sign as an operation between two terms: a blank after
+  // it (a line sets a piece so when it goes on from a term).
+  void setSpacedSign(bool on);
+  bool spacedSign() const { return spacedSign_; }
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
  signals:
@@ -62,7 +66,11 @@ class Label : public QLabel {
  private:
   QString shown() const;
   bool minusSign_ = false;
+  bool spacedSign_ = false;
 };
+
+// `text` with a blank after its leading sign, where none follows it.
+QString spaceLeadingSign(const QString& text);
 
 // Frames and picture boxes: containers that report clicks on their background.
 class Frame : public QFrame {
@@ -82,9 +90,15 @@ class Frame : public QFrame {
 // (Delete, the arrows, and every shortcut such as Ctrl+C).
 int keyAscii(const QKeyEvent* e);
 
+// Whether a key pressed in a box changes its text: a character typed,
+// Delete, Backspace, paste, cut, undo and redo. The arrows, Home and End,
+// Tab, the page keys and shortcuts such as Ctrl+C and Ctrl+A do not.
+bool editsText(const QKeyEvent* e);
+
 // A text box; a key that types a character comes out as KeyPress with its
-// character code (keyAscii), after the box has taken it. The box draws a
-// clear mark while it has the focus.
+// character code (keyAscii), after the box has taken it. Before a key or an
+// input method changes its text, aboutToEdit comes (the sheet shows the box
+// first). The box draws a clear mark while it has the focus.
 class TextBox : public QLineEdit {
   Q_OBJECT
  public:
@@ -94,9 +108,11 @@ class TextBox : public QLineEdit {
   void setInsertCheck(std::function<bool(const QString& inserted)> accept);
  signals:
   void KeyPress(int keyAscii);
+  void aboutToEdit();
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
+  void inputMethodEvent(QInputMethodEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
 
  private:
@@ -126,12 +142,12 @@ void drawFocusMark(QWidget* w);
 // is then already the one it shows once active, not one more to wait for.
 bool marksFocus(const QWidget* w);
 
-// A vertical scroll bar; it draws the same mark as the boxes while it has the
-// focus, since the keys then scroll.
-class VScrollBar : public QScrollBar {
+// A scroll bar; it draws the same mark as the boxes while it has the focus,
+// since the keys then scroll.
+class ScrollBar : public QScrollBar {
   Q_OBJECT
  public:
-  explicit VScrollBar(QWidget* parent = nullptr);
+  explicit ScrollBar(Qt::Orientation orientation, QWidget* parent = nullptr);
   // The large change (page step) and small change of the bar.
   void setLargeChange(int v) { setPageStep(v); }
   void setSmallChange(int v) { setSingleStep(v); }
@@ -143,6 +159,13 @@ class VScrollBar : public QScrollBar {
   void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
+};
+
+// The vertical scroll bar the windows are designed with.
+class VScrollBar : public ScrollBar {
+  Q_OBJECT
+ public:
+  explicit VScrollBar(QWidget* parent = nullptr) : ScrollBar(Qt::Vertical, parent) {}
 };
 
 // Factories: make a named control at a place given in twips.

@@ -21,6 +21,14 @@ namespace {
 
 const QColor kHeaderButton(215, 226, 244);
 constexpr double kClockLeft = 12930;
+// The clock's distance from the right edge on the design screen.
+constexpr double kClockRight = twips::kDesignScreenWidth - kClockLeft;
+constexpr double kMargin = 120;  // the fields' left edge in the band
+constexpr double kGap = 240;
+// The row the buttons and the score take in a narrow band: under the
+// fields, the first button at the fields' left edge.
+constexpr double kRowStep = 600;
+constexpr double kFirstButton = 8400;
 const QColor kClockBack(255, 192, 192);
 
 }  // namespace
@@ -72,22 +80,43 @@ HeaderBand::HeaderBand(QWidget* window, const TestFrameConfig& config) : height_
   totalLabel->setFont(vb::songti(14, true));
   vb::setForeColor(totalLabel, QColor(200, 0, 0));
 
+  for (QWidget* w : {static_cast<QWidget*>(generateButton), static_cast<QWidget*>(submitButton),
+                     static_cast<QWidget*>(reportButton), static_cast<QWidget*>(tc), static_cast<QWidget*>(totalLabel)})
+    moving_.emplace_back(w, QPointF(twips::left(w), twips::top(w)));
+
   Label98 = caption(QStringLiteral("Label98"), QStringLiteral("00:00:00"), kClockLeft, 480, 1755, 345);
   Label98->setAlignment(Qt::AlignCenter);
   Label98->setFont(vb::songti(12, true));
   vb::setBackColor(Label98, kClockBack);
 }
 
-void HeaderBand::layout(double sw) {
-  twips::place(Picture1, 20, 0, sw - 40, height_);
-  twips::setLeft(titleLabel, (sw - twips::width(titleLabel)) / 2);
+void HeaderBand::layout(double w) {
+  // One row of fields, buttons and score fits the design width; a narrower
+  // window gives the buttons and the score a row of their own. A band that
+  // scrolled sideways would hide them again.
+  const bool narrow = w < twips::kDesignScreenWidth;
+  twips::place(Picture1, 20, 0, w - 40, narrow ? narrowHeight() : height_);
   // The clock keeps its distance from the right edge, so on a wide screen it
-  // does not run into the centred title.
-  twips::setLeft(Label98, std::max(kClockLeft, sw - (twips::kDesignScreenWidth - kClockLeft)));
+  // does not run into the centred title; the title gives way to it on a
+  // narrow one.
+  const double clock = narrow ? w - kClockRight : std::max(kClockLeft, w - kClockRight);
+  twips::setLeft(Label98, clock);
+  const double title = (w - twips::width(titleLabel)) / 2;
+  twips::setLeft(titleLabel, narrow ? std::max(kMargin, std::min(title, clock - kGap - twips::width(titleLabel))) : title);
+  for (const auto& [c, at] : moving_)
+    twips::move(c, narrow ? at.x() - kFirstButton + kMargin : at.x(), narrow ? at.y() + kRowStep : at.y());
   for (QWidget* b : buttons()) vb::setBackColor(b, kHeaderButton);
   // Over the sheet that scrolls under it.
   Picture1->raise();
 }
+
+double HeaderBand::minimumWidth() const {
+  const double fields = twips::left(LblName) + twips::width(LblName) + kMargin;
+  const double titleRow = kMargin + twips::width(titleLabel) + kGap + kClockRight;
+  return twips::left(Picture1) + std::max(fields, titleRow);
+}
+
+double HeaderBand::narrowHeight() const { return height_ + kRowStep; }
 
 void HeaderBand::showStage(Stage stage) {
   // In this order: a button that loses the focus as it is disabled hands it

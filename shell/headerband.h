@@ -3,6 +3,7 @@
 // generate, submit and report buttons, the student's class, number and name,
 // the total and the clock. The test frame makes one and shows through it
 // what its paper flow has reached; the band itself decides nothing.
+#include <QPointF>
 #include <QString>
 #include <vector>
 
@@ -22,9 +23,14 @@ class HeaderBand {
   // The band's controls in `window`, under the names `config` gives them.
   HeaderBand(QWidget* window, const TestFrameConfig& config);
 
-  // Spreads the band over a window `screenWidth` twips wide: the title
-  // centred, the clock kept clear of it.
-  void layout(double screenWidth);
+  // Spreads the band over a window `width` twips wide: the title centred,
+  // the clock kept clear of it. Narrower than the design screen, the
+  // buttons and the score go to a row of their own under the student's
+  // fields, so that every control stays inside the window.
+  void layout(double width);
+  // The narrowest window the band fits, and its height there (twips).
+  double minimumWidth() const;
+  double narrowHeight() const;
   // The rows of the window the band takes, in pixels, from the top.
   int bottom() const { return Picture1->y() + Picture1->height(); }
 
@@ -52,6 +58,9 @@ class HeaderBand {
 
  private:
   double height_;  // twips
+  // The buttons and the score, which move as one block, at their design
+  // places (twips).
+  std::vector<std::pair<QWidget*, QPointF>> moving_;
 };
 
 }  // namespace shell

@@ -1,5 +1,6 @@
 #include "shell/sheet.h"
 
+#include <QFontInfo>
 #include <algorithm>
 
 #include "platform/formula/formula_view.h"
@@ -171,7 +172,17 @@ vb::Frame* Sheet::problem(const QString& frameName, double before) {
   return f;
 }
 
-void Sheet::put(QWidget* w, Align align, int gapPx, double at) { current().pieces.push_back({w, align, gapPx, at}); }
+void Sheet::put(QWidget* w, Align align, int gapPx, double at) {
+  Line& l = current();
+  // How a label shows a leading sign depends on what stands before it:
+  // decided once, as the sheet is built, so that the look stored of what a
+  // paper writes into it is the look it shows.
+  if (!l.pieces.empty() && SheetLine::mayJoin(align, gapPx, QFontInfo(text_).pixelSize())) {
+    const Piece& prev = l.pieces.back();
+    showSignAfter(prev.w, prev.align == Align::Sub || prev.align == Align::Super, w);
+  }
+  l.pieces.push_back({w, align, gapPx, at});
+}
 
 void Sheet::stack(QWidget* w) { current().stacked.push_back(w); }
 
@@ -253,12 +264,9 @@ fx::MatrixBox* Sheet::boxGrid(const QString& name, int rows, int cols, fx::Brack
     for (int c = 0; c < cols; ++c) {
       const int k = r * cols + c;
       if (k >= boxNames.size() || boxNames[k].isEmpty()) continue;
-      vb::TextBox* t = vb::makeTextBox(g, boxNames[k], 0, 0, boxWidth, style_.boxHeight);
-      t->setFont(text_);
+      vb::TextBox* t = makeBox(g, boxNames[k], boxWidth);
       // A grid cell sizes its widget to its hint; the box keeps its width.
       t->setFixedSize(twips::toPx(boxWidth), twips::toPx(style_.boxHeight));
-      boxes_.insert(boxNames[k], t);
-      boxOrder_.push_back(t);
       g->setCellWidget(r, c, t);
     }
   put(g, Align::Centre);
@@ -281,11 +289,20 @@ fx::MatrixBox* Sheet::grid(const QString& name, int rows, int cols, fx::BracketK
 }
 
 vb::TextBox* Sheet::answer(const QString& name, double width, double at) {
-  vb::TextBox* t = vb::makeTextBox(parent_, name, 0, 0, width, style_.boxHeight);
+  vb::TextBox* t = makeBox(parent_, name, width);
+  put(t, Align::Centre, kAuto, at);
+  return t;
+}
+
+vb::TextBox* Sheet::makeBox(QWidget* parent, const QString& name, double width) {
+  vb::TextBox* t = vb::makeTextBox(parent, name, 0, 0, width, style_.boxHeight);
   t->setFont(text_);
   boxes_.insert(name, t);
   boxOrder_.push_back(t);
-  put(t, Align::Centre, kAuto, at);
+  // Typing goes where the student sees it, also into a box that kept the
+  // focus while the sheet was scrolled away from it.
+  TestFrame* window = frame_;
+  QObject::connect(t, &vb::TextBox::aboutToEdit, t, [window, t] { window->bringIntoView(t); });
   return t;
 }
 

@@ -232,6 +232,8 @@ class Sheet {
     bool placed = false;     // layout() has placed it
   };
   void block(double before, vb::Frame* frame);
+  // An answer box of the sheet, kept by name and in the Enter order.
+  vb::TextBox* makeBox(QWidget* parent, const QString& name, double width);
   Line& current();
   Built build(size_t i);
   // Builds the waiting blocks `wanted` picks, in sheet order.

@@ -18,6 +18,11 @@
 namespace shell {
 
 namespace {
+constexpr double kSheetLeft = 20;
+constexpr double kBarWidth = 255;
+// The vertical bar's right edge from the window's; its bottom from the
+// window's while the sheet does not scroll sideways.
+constexpr double kBarRight = 60, kBarBottom = 410;
 // A click (left button released over the widget) hands the focus to the bar.
 class FocusOnClick : public QObject {
  public:
@@ -49,6 +54,11 @@ SheetWindow::SheetWindow(const TestFrameConfig& config) : vb::Form(config.formNa
   scrollBar = vb::makeVScroll(this, config.scrollName, 0, hh, 255, 6000, config.scrollMin, config.scrollMax,
                               config.scrollSmall, config.scrollLarge, config.scrollInitial);
   connect(scrollBar, &QScrollBar::valueChanged, this, &SheetWindow::scrollChange);
+  hScrollBar = new vb::ScrollBar(Qt::Horizontal, this);
+  hScrollBar->setObjectName(QStringLiteral("HScroll1"));
+  hScrollBar->setSingleStep(config.scrollLarge);
+  hScrollBar->hide();
+  connect(hScrollBar, &QScrollBar::valueChanged, this, &SheetWindow::scrollSideways);
   // The wheel scrolls the sheet when turned over it, whatever has the focus,
   // and anywhere over the window while the bar has it.
   vb::wheelWndProc(this, scrollBar)->scrollOver(Frame1);
@@ -163,28 +173,53 @@ void SheetWindow::setBoxGreyed(vb::TextBox* box, bool greyed) {
 
 // ------------------------------------------------------------ the sheet's places
 
-void SheetWindow::coverSheet(double sh) {
+void SheetWindow::coverSheet() {
   if (sheet_->waiting()) qApp->installEventFilter(this);
-  const double sw = twips::screenWidth(), hh = config_.headerHeight;
-  twips::place(Frame1, 20, hh + 40, sw - 40, 100000);
-  twips::setTop(scrollBar, hh);
-  twips::setLeft(scrollBar, twips::width(Frame1) + twips::left(Frame1) - twips::width(scrollBar) - 40);
-  twips::setHeight(scrollBar, sh - hh - 860);
+  const double hh = config_.headerHeight;
   // The bar's least value shows the sheet where it stands now, its top
   // margin whole under the header.
   scrollBar->setMinimum(std::min(config_.scrollMin, kSheetOrigin - static_cast<int>(std::lround(hh + 40))));
-  // The cover reaches the window's bottom edge, so no part of the sheet shows
-  // below it before the first paper.
-  twips::place(Picture2, 20, hh + 40, sw, std::max(sh - hh - 1000, twips::height(this) - (hh + 40)));
-  // The cover over the sheet and the header, the bar over everything.
-  Picture2->raise();
-  scrollBar->raise();
-  scrollBar->hide();
   // Under the cover until the first paper, and out of the Tab order with it.
   Frame1->hide();
+  scrollBar->hide();
+  placed_ = true;
+  placeSheet();
+  // The cover over the sheet and the header, the bars over everything.
+  Picture2->raise();
+  scrollBar->raise();
+  hScrollBar->raise();
+}
+
+void SheetWindow::placeSheet() {
+  const double w = twips::width(this), h = twips::height(this);
+  const double band = twips::top(band_) + twips::height(band_);
+  // The sheet is laid out for the window, never narrower than the design
+  // screen: its lines are set like a printed page and do not wrap, so a
+  // narrower window scrolls it sideways.
+  const double sheetWidth = std::max(w, twips::kDesignScreenWidth) - 2 * kSheetLeft;
+  if (twips::width(Frame1) != sheetWidth) {
+    twips::setWidth(Frame1, sheetWidth);
+    if (laidOut_) {
+      sheet_->layout();
+      orderTabs();
+    }
+  }
+  const double barLeft = w - kBarWidth - kBarRight;
+  const bool sideways = w < sheetWidth + 2 * kSheetLeft;
+  hScrollBar->setRange(0, sideways ? static_cast<int>(std::lround(sheetWidth + 2 * kSheetLeft - w)) : 0);
+  hScrollBar->setPageStep(static_cast<int>(std::lround(barLeft)));
+  twips::place(hScrollBar, kSheetLeft, h - kBarWidth, barLeft - kSheetLeft, kBarWidth);
+  hScrollBar->setVisible(sideways && !Frame1->isHidden());
+  twips::place(scrollBar, barLeft, band, kBarWidth,
+               std::max(3 * kBarWidth, (sideways ? h - kBarWidth : h - kBarBottom) - band));
+  scrollSideways();
+  // The cover reaches the window's bottom edge, so no part of the sheet shows
+  // below it before the first paper.
+  twips::place(Picture2, kSheetLeft, band + 40, w, h - (band + 40));
 }
 
 void SheetWindow::layOutSheet() {
+  laidOut_ = true;
   sheet_->layout();
   orderTabs();
   // The sheet stands where the bar's value puts it from the start, so the
@@ -196,6 +231,7 @@ void SheetWindow::uncover() {
   Picture2->hide();
   Frame1->show();
   scrollBar->show();
+  hScrollBar->setVisible(hScrollBar->maximum() > 0);
 }
 
 void SheetWindow::openPaper() {
@@ -214,17 +250,42 @@ void SheetWindow::openPaper() {
     }
 }
 
+void SheetWindow::scrollSideways() {
+  twips::setLeft(Frame1, kSheetLeft - hScrollBar->value());
+  if (hScrollBar->maximum() == 0) {
+    Frame1->clearMask();
+    return;
+  }
+  // Scrolled sideways, the sheet shows only between the window's left edge
+  // and the bar: beside the band and the bar it would peek out.
+  const int left = twips::toPx(kSheetLeft) - Frame1->x();
+  Frame1->setMask(QRect(left, 0, scrollBar->x() - twips::toPx(kSheetLeft), Frame1->height()));
+}
+
+double SheetWindow::sheetOrigin() const {
+  return kSheetOrigin + twips::top(band_) + twips::height(band_) - config_.headerHeight;
+}
+
 void SheetWindow::scrollChange() {
-  twips::setTop(Frame1, kSheetOrigin - scrollBar->value());
+  twips::setTop(Frame1, sheetOrigin() - scrollBar->value());
   buildProblems(Reach::InView);
 }
 
-void SheetWindow::Form_Resize() { buildProblems(Reach::InView); }
+void SheetWindow::Form_Resize() {
+  if (placed_) {
+    placeSheet();
+    twips::setTop(Frame1, sheetOrigin() - scrollBar->value());
+    if (!Frame1->isHidden()) fitScrollRange();
+  }
+  buildProblems(Reach::InView);
+}
 
 int SheetWindow::viewTop() const { return band_->y() + band_->height(); }
 
+int SheetWindow::viewRight() const { return hScrollBar->isVisible() ? scrollBar->x() : width(); }
+
 int SheetWindow::viewBottom() const {
-  int bottom = height();
+  int bottom = hScrollBar->isVisible() ? hScrollBar->y() : height();
   // A window taller than the screen's free area shows only that much.
   if (const QScreen* sc = screen(); sc && isVisible())
     bottom = std::min(bottom, mapFromGlobal(sc->availableGeometry().bottomLeft()).y() + 1);
@@ -238,7 +299,7 @@ void SheetWindow::fitScrollRange() {
   // The range ends where the sheet ends, with the margin it has at its top:
   // a longer one would only scroll the paper out of sight, a shorter one
   // would leave its end out of reach.
-  const double need = kSheetOrigin + bottom + config_.sheet.top - twips::fromPx(viewBottom());
+  const double need = sheetOrigin() + bottom + config_.sheet.top - twips::fromPx(viewBottom());
   const int max = std::max(scrollBar->minimum(), static_cast<int>(std::ceil(need)));
   if (max != scrollBar->maximum()) scrollBar->setMaximum(max);
 }
@@ -259,6 +320,14 @@ void SheetWindow::bringIntoView(QWidget* w) {
   else if (r.bottom() + 1 > viewBottom())
     move = large * std::ceil(twips::fromPx(r.bottom() + 1 - viewBottom()) / large);
   if (move != 0) scrollBy(move);
+  // Sideways as far as shows it whole, or its left part where it is wider
+  // than the view.
+  if (!hScrollBar->isVisible()) return;
+  int dx = std::max(0, r.right() + 1 - viewRight());
+  if (r.left() - dx < 0) dx = r.left();
+  if (dx != 0)
+    hScrollBar->setValue(std::clamp(hScrollBar->value() + static_cast<int>(std::lround(twips::fromPx(dx))),
+                                    hScrollBar->minimum(), hScrollBar->maximum()));
 }
 
 void SheetWindow::pageBy(int pages) { scrollBy(pages * twips::fromPx(viewBottom() - viewTop())); }
@@ -338,6 +407,7 @@ void SheetWindow::orderTabs() {
     prev = i.w;
   }
   QWidget::setTabOrder(prev, scrollBar);
+  QWidget::setTabOrder(scrollBar, hScrollBar);
 }
 
 void SheetWindow::setEnterChain(const QStringList& chain, EnterPast past) {

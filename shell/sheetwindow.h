@@ -5,8 +5,9 @@
 // boxes, the page keys. It keeps the focused control in view, builds the
 // problems the sheet leaves until they are needed as the student reaches
 // them, and gives what it builds late the states the rest of the sheet has
-// (marks, solution buttons, Enter). The test frame derives from it and adds
-// the header band and the flow of a paper.
+// (marks, solution buttons, Enter). Narrower than the design screen, the
+// sheet scrolls sideways too. The test frame derives from it and adds the
+// header band and the flow of a paper.
 #include <QColor>
 #include <QString>
 #include <QStringList>
@@ -54,6 +55,8 @@ class SheetWindow : public vb::Form {
   // The rows of the window in which the sheet shows, in pixels.
   int viewTop() const;
   int viewBottom() const;
+  // The columns, from the window's left edge: left of the bar.
+  int viewRight() const;
   // The bar moved: the sheet follows it, and what comes into view is built.
   void scrollChange();
 
@@ -102,9 +105,9 @@ class SheetWindow : public vb::Form {
   // The band over the sheet and the controls read before it by Tab (its
   // buttons), which the header hands over once made.
   void setHeader(QWidget* band, const std::vector<QWidget*>& tabLead);
-  // At load: lays the sheet, its cover and the bar out on a screen
-  // `screenHeight` twips tall and covers the sheet.
-  void coverSheet(double screenHeight);
+  // At load: lays the sheet, its cover and the bars out in the window and
+  // covers the sheet.
+  void coverSheet();
   // After the window's own load: lays the sheet out where the bar puts it.
   void layOutSheet();
   // The first paper takes the cover's place.
@@ -113,8 +116,9 @@ class SheetWindow : public vb::Form {
   // first box.
   void openPaper();
 
-  // A window grown (or a screen changed) shows more of the sheet: what
-  // comes into view is built.
+  // A window resized (or a screen changed): the sheet, its cover and the
+  // bars follow the band and the window's edges, and what comes into view
+  // is built.
   void Form_Resize() override;
   void keyPressEvent(QKeyEvent* e) override;
   bool eventFilter(QObject* obj, QEvent* e) override;
@@ -122,12 +126,22 @@ class SheetWindow : public vb::Form {
   vb::Frame* Frame1 = nullptr;    // the sheet
   vb::Frame* Picture2 = nullptr;  // the cover
   vb::VScrollBar* scrollBar = nullptr;
+  // Scrolls the sheet sideways in a window narrower than the design screen.
+  vb::ScrollBar* hScrollBar = nullptr;  // "HScroll1"
   // Made by the test frame, which opens its solution windows.
   std::unique_ptr<Sheet> sheet_;
 
  private:
-  // The sheet's Top is this less the bar's value.
+  // The sheet's Top is this less the bar's value, under a band of its
+  // design height; a taller band moves it down.
   static constexpr int kSheetOrigin = 1500;
+  double sheetOrigin() const;
+  // Places the sheet, its cover and the bars for the window's size and the
+  // band's height.
+  void placeSheet();
+  // The sideways bar moved: the sheet follows it, shown only left of the
+  // vertical bar.
+  void scrollSideways();
   void orderTabs();
   void scrollBy(double twipsDown);
   // Enter in box `at` of chain `chain`: the focus to the next box that may
@@ -141,6 +155,7 @@ class SheetWindow : public vb::Form {
 
   TestFrameConfig config_;
   QWidget* band_ = nullptr;
+  bool placed_ = false, laidOut_ = false;
   std::vector<QWidget*> tabLead_;
   bool solutionsVisible_ = true, solutionsEnabled_ = true;
   // The boxes a submission marked, for boxes built after it.

@@ -9,6 +9,7 @@
 #include "platform/fault.h"
 #include "platform/formula/formula_view.h"
 #include "shell/line.h"
+#include "shell/sheetwidgets.h"
 #include "platform/formula/matrix_box.h"
 #include "platform/placement.h"
 #include "platform/twips.h"
@@ -34,17 +35,34 @@ vb::Label* TextLine::text(const QString& caption) {
   return text(vb::arrayName(QStringLiteral("Label1"), f_->next_++), caption);
 }
 
+void TextLine::join(QWidget* w, bool script) {
+  // Less than 120 twips is spacing, which a join decides; more is layout.
+  if (last_ && !script && gapped_ < 120) {
+    const Join j = shell::join(last_, lastScript_, w);
+    const int g = joinGap(last_, w, j);
+    if (j != Join::Words) {
+      cursor_ = twips::left(last_) + twips::width(last_) + twips::fromPx(g);
+      twips::setLeft(w, cursor_);
+    }
+  }
+  cursor_ += twips::width(w);
+  last_ = w;
+  lastScript_ = script;
+  gapped_ = 0;
+}
+
 vb::Label* TextLine::text(const QString& name, const QString& caption, double pointSize) {
   vb::Label* l = f_->text(name, caption, cursor_, top_, pointSize);
   // A larger size than the line's text sits on the same baseline.
   if (pointSize != 12) twips::setTop(l, top_ + twips::fromPx(QFontMetrics(textFont(12)).ascent()) - labelBaseline(l));
-  cursor_ += twips::width(l);
+  join(l);
   return l;
 }
 
 vb::Label* TextLine::script(const QString& name, const QString& caption, double shift) {
-  vb::Label* l = text(name, caption, 9);
-  twips::setTop(l, twips::top(l) + shift);
+  vb::Label* l = f_->text(name, caption, cursor_, top_, 9);
+  twips::setTop(l, top_ + twips::fromPx(QFontMetrics(textFont(12)).ascent()) - labelBaseline(l) + shift);
+  join(l, true);
   return l;
 }
 
@@ -52,7 +70,7 @@ fx::FormulaView* TextLine::formula(const QString& markup) {
   fx::FormulaView* v = f_->formula(markup, cursor_, top_);
   const double base = twips::fromPx(QFontMetrics(textFont(12)).ascent());
   twips::setTop(v, top_ + base - twips::fromPx(static_cast<int>(std::lround(v->baseline()))));
-  cursor_ += twips::width(v);
+  join(v);
   return v;
 }
 
@@ -61,18 +79,20 @@ fx::MatrixBox* TextLine::matrix(const QStringList& cellNames, int rows, int cols
   fx::MatrixBox* m = f_->matrix(cellNames, rows, cols, kind, values, cursor_, top_);
   const double mid = twips::fromPx(QFontMetrics(textFont(12)).height()) / 2;
   twips::setTop(m, top_ + mid - twips::height(m) / 2);
-  cursor_ += twips::width(m);
+  join(m);
   return m;
 }
 
 TextLine& TextLine::gap(double tw) {
   cursor_ += tw;
+  gapped_ += tw;
   return *this;
 }
 
 TextLine& TextLine::reductionArrow(const QString& arrowName, const QString& wordsName) {
   const double middle = top_ + twips::fromPx(QFontMetrics(vb::songti(12)).height()) / 2;
   const double right = f_->reductionArrow(arrowName, QStringLiteral(">"), wordsName, cursor_ + 120, middle, 1500);
+  last_ = nullptr;
   return gap(right + 120 - cursor_);
 }
 

@@ -75,6 +75,9 @@ struct SolutionInput {
 // A line of the explanation: every element is placed at the left cursor
 // (plus the gap) and moves the cursor past itself. Texts share the top of the
 // line; formulas sit on the text's baseline, matrices centred on the text.
+// An element placed after another with less than 120 twips between joins it
+// as the sheets' lines join their texts (a bracket, a coefficient, an
+// operation: joinOf()).
 class TextLine {
  public:
   TextLine(SolutionFrame* frame, double left, double top);
@@ -99,9 +102,14 @@ class TextLine {
   double top() const { return top_; }
 
  private:
+  // Places `w`, just made at the cursor, after the element before it.
+  void join(QWidget* w, bool script = false);
   SolutionFrame* f_;
   double cursor_;
   double top_;
+  QWidget* last_ = nullptr;  // the element before
+  bool lastScript_ = false;
+  double gapped_ = 0;        // since it
 };
 
 class SolutionFrame : public vb::Form {

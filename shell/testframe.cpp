@@ -12,6 +12,8 @@
 namespace shell {
 
 namespace {
+constexpr double kLeastSheet = 3600;  // twips
+
 ScoredHook& scoredHook() {
   static ScoredHook h;
   return h;
@@ -37,8 +39,11 @@ TestFrame::~TestFrame() = default;
 void TestFrame::Form_Load() {
   const double sw = twips::screenWidth(), sh = twips::screenHeight();
   twips::place(this, 0, 0, sw, sh - 450);
+  // The narrowest band, and under it a few lines of the sheet and the bar
+  // that scrolls it sideways.
+  setMinimumSize(twips::toPx(band_.minimumWidth()), twips::toPx(band_.narrowHeight() + kLeastSheet));
   band_.layout(sw);
-  coverSheet(sh);
+  coverSheet();
   Timer1->setEnabled(false);
   band_.showStage(HeaderBand::Stage::Ready);
   band_.showElapsed(0);
@@ -47,6 +52,11 @@ void TestFrame::Form_Load() {
   layOutSheet();
   // Where the focus goes when the window is first active.
   band_.generateButton->setFocus(Qt::OtherFocusReason);
+}
+
+void TestFrame::Form_Resize() {
+  band_.layout(twips::width(this));
+  SheetWindow::Form_Resize();
 }
 
 void TestFrame::SetNull() {

@@ -38,6 +38,8 @@ class TestFrame : public SheetWindow {
   void setStudent(const Student& student) { student_ = student; }
   const Student& student() const { return student_; }
   void Form_Load() override;
+  // The band follows the window's width before the sheet follows the band.
+  void Form_Resize() override;
 
   // The header buttons' handlers.
   void generate();

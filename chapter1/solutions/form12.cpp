@@ -109,8 +109,9 @@ void Form12::termLines(double bottom) {
         double left = kRowLeft;
         left = right(piece(QStringLiteral("Label6"), i6, QStringLiteral("(-1)"), kSign, left + kGap, base));
         left = right(piece(QStringLiteral("Label7"), i7, QStringLiteral("t"), kScript, left, base - up));
+        // The factors run on, as a product is printed.
         for (int j = 1; j <= 4; ++j) {
-            left = right(piece(QStringLiteral("Label3"), i3, QStringLiteral("a"), kLetter, left + kGap, base));
+            left = right(piece(QStringLiteral("Label3"), i3, QStringLiteral("a"), kLetter, left, base));
             left = right(piece(QStringLiteral("Label4"), i4, QString::fromStdString(t.subscript[j]), kSubscript, left,
                                base + down));
         }

@@ -13,6 +13,7 @@
 #include "platform/formula/matrix_box.h"
 #include "chapter4/solutions/solutions8to11.h"
 #include "chapters/names.h"
+#include "shell/sheetwidgets.h"
 #include "platform/twips.h"
 
 namespace ch4 {
@@ -170,6 +171,7 @@ class Frm4T11 : public Ch4Solution {
     // next one takes its place), a coefficient 1 is its sign alone; a zero
     // column of A is the zero vector, 0.
     bool written = false;
+    const vb::Label* previousSub = nullptr;
     for (int t = 0; t < 4; ++t) {
       const bool inRow = rowShown && t < r;
       const std::string c = inRow ? ans::trim(key.rref[5 * t + column - 1]) : std::string();
@@ -184,11 +186,16 @@ class Frm4T11 : public Ch4Solution {
       onBaseline(alpha, coef, top);
       vb::Label* sub =
           text(label1(n.sub[t]), termShown ? QString::number(key.pivots[t]) : QString(), 0, top, 10.5);
-      // Each alpha follows its coefficient, each subscript tucks under
-      // the alpha's right edge, the next coefficient follows it.
-      twips::setLeft(alpha, twips::left(coef) + twips::width(coef) + kGap);
+      // Each alpha runs on from its coefficient, each subscript tucks under
+      // the alpha's right edge, the next coefficient follows it as a sum's
+      // sign does.
+      if (t > 0 && termShown && previousSub) twips::setLeft(coef, shell::joinedLeft(previousSub, true, coef, kGap));
+      twips::setLeft(alpha, shell::joinedLeft(coef, false, alpha, kGap));
       tuck(sub, alpha);
-      if (termShown) cursor = twips::left(sub) + twips::width(sub) + kGap;
+      if (termShown) {
+        cursor = twips::left(sub) + twips::width(sub) + kGap;
+        previousSub = sub;
+      }
       written = written || termShown;
       coef->setVisible(termShown || zeroVector);
       alpha->setVisible(termShown);

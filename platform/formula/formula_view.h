@@ -88,6 +88,8 @@ class FormulaView : public QWidget {
 
   // The laid-out formula; its origin is the left end of the baseline.
   const Box& box() const;
+  // The room the view keeps on either side of the formula (px).
+  qreal padding() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -96,7 +98,6 @@ class FormulaView : public QWidget {
  private:
   void contentChanged();
   QPointF origin() const;
-  qreal padding() const;
 
   QString markup_;
   QColor color_;

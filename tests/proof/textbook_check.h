@@ -4,6 +4,7 @@
 // ("1A", "-1\alpha_3"), a zero term ("0\alpha_2", "\lambda - 0"), two signs
 // in a row, and a minus that the layout spaces like an operation where it is
 // a sign: after a word ("若 - 10" reads "若 − 10") or opening a line.
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -205,11 +206,117 @@ struct LinePiece {
   QString text;
   double pt = 0;  // a label's size; 0 for other pieces
   QString name;
+  QWidget* w = nullptr;
+  bool words = false;  // a label or a formula, whose ink is measured
+  QString raw;         // its text as written (full-width forms kept)
 };
+
+// Where a piece of text leaves ink, in its own columns: the first and the
+// last, and the room inside it after its first run of ink and before its
+// last (a sign it opens or ends with). -1 where there is none.
+struct Ink {
+  int first = -1, last = -1;
+  int afterFirst = -1, beforeLast = -1;
+};
+
+inline Ink inkOf(QWidget* w) {
+  const QImage img = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  Ink ink;
+  if (img.isNull()) return ink;
+  const QRgb ground = img.pixel(0, 0);
+  std::vector<bool> cols(size_t(img.width()), false);
+  for (int x = 0; x < img.width(); ++x)
+    for (int y = 0; y < img.height() && !cols[size_t(x)]; ++y) {
+      const QRgb c = img.pixel(x, y);
+      cols[size_t(x)] = std::max({std::abs(qRed(c) - qRed(ground)), std::abs(qGreen(c) - qGreen(ground)),
+                                  std::abs(qBlue(c) - qBlue(ground))}) > 96;
+    }
+  for (int x = 0; x < img.width(); ++x)
+    if (cols[size_t(x)]) {
+      if (ink.first < 0) ink.first = x;
+      ink.last = x;
+    }
+  if (ink.first < 0) return ink;
+  int x = ink.first;
+  while (x <= ink.last && cols[size_t(x)]) ++x;
+  if (x <= ink.last) {
+    int next = x;
+    while (!cols[size_t(next)]) ++next;
+    ink.afterFirst = next - x;
+  }
+  x = ink.last;
+  while (x >= ink.first && cols[size_t(x)]) --x;
+  if (x >= ink.first) {
+    int prev = x;
+    while (!cols[size_t(prev)]) --prev;
+    ink.beforeLast = x - prev;
+  }
+  return ink;
+}
+
+// What the ends of a piece's text are to the rules of joins.
+inline bool opener(QChar c) { return QStringLiteral("([（［").contains(c); }
+inline bool closer(QChar c) { return QStringLiteral(")]）］").contains(c); }
+inline bool sign(QChar c) { return c == u'+' || c == u'-' || c == QChar(0x2212); }
+inline bool letter(QChar c) {
+  return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= QChar(0x3B1) && c <= QChar(0x3C9));
+}
+inline bool operand(QChar c) {
+  // Not a bar: "|" opens an absolute value as often as it closes one.
+  return letter(c) || c.isDigit() || closer(c) || QStringLiteral("}▦□′").contains(c);
+}
+
+// The faults of two pieces that stand side by side on a line, from the ink
+// between them: room after an opening bracket or before a closing one, room
+// between a coefficient (a number, a signed letter) or an indexed letter and
+// the letter after it, and a sign between two terms with room on one side
+// only (after a term: a letter, a bracket, an index; not in a row of
+// numbers). Within one piece the typesetting spaces an operation evenly;
+// between two, the line's spacing decides. `script`: `a` is a sub- or
+// superscript.
+inline void joinFaults(const LinePiece& a, const LinePiece& b, bool script, std::map<const QWidget*, Ink>& inks,
+                       std::vector<std::string>& out) {
+  if (!a.words || !b.words || a.text.trimmed().isEmpty() || b.text.trimmed().isEmpty()) return;
+  const QString before = a.text.trimmed();
+  const QChar last = before.back(), first = b.text.trimmed().front();
+  // A full-width form or mark keeps its own blank half beside a bracket, and
+  // a full-width sign its own room (the fixed captions that write "＋（").
+  const auto wide = [](QChar c) { return c.unicode() >= 0x3000 && c.unicode() <= 0xFFEF; };
+  const bool wideSign = (!b.raw.isEmpty() && wide(b.raw.front())) || (!a.raw.isEmpty() && wide(a.raw.back()));
+  static const QRegularExpression signedLetter(QStringLiteral("^[-+−]\\s*[a-z]$"));
+  const bool bracket = (opener(last) && !wide(first)) || (closer(first) && !wide(last));
+  const bool coefficient =
+      letter(first) && (last.isDigit() || script || signedLetter.match(before).hasMatch());
+  const bool signFirst = !wideSign && sign(first) && (script || (operand(last) && !last.isDigit()));
+  const bool signLast = !wideSign && sign(last) && a.text.trimmed().size() > 1 && operand(first);
+  if (!bracket && !coefficient && !signFirst && !signLast) return;
+  const auto ink = [&inks](const LinePiece& p) -> const Ink& {
+    auto it = inks.find(p.w);
+    if (it == inks.end()) it = inks.emplace(p.w, inkOf(p.w)).first;
+    return it->second;
+  };
+  const Ink &ia = ink(a), &ib = ink(b);
+  if (ia.last < 0 || ib.first < 0) return;
+  const int room = (b.r.left() + ib.first) - (a.r.left() + ia.last) - 1;
+  // A blank of the sheets' text is four pixels; the bearings of a bracket
+  // and a glyph leave up to three, those of a digit and a slanted capital up
+  // to five.
+  const auto at = [&a, &b, room](int inside) {
+    return " (\"" + a.text.toStdString() + "\" | \"" + b.text.toStdString() + "\": " + std::to_string(room) +
+           (inside >= 0 ? " and " + std::to_string(inside) : std::string()) + " px)";
+  };
+  if (bracket && room >= 4) out.push_back("a blank inside a bracket" + at(-1));
+  if (coefficient && room >= 6) out.push_back("a blank between a coefficient and its letter" + at(-1));
+  if (signFirst && ib.afterFirst >= 0 && std::abs(room - ib.afterFirst) >= 3)
+    out.push_back("a sign spaced on one side only" + at(ib.afterFirst));
+  if (signLast && ia.beforeLast >= 0 && std::abs(room - ia.beforeLast) >= 3)
+    out.push_back("a sign spaced on one side only" + at(ia.beforeLast));
+}
 
 // Every line the window shows, and (`alone`) the texts that stand on their
 // own: a matrix's cells, a system's rows.
-inline void windowLines(QWidget* w, std::vector<QString>& lines, std::vector<QString>& alone) {
+inline void windowLines(QWidget* w, std::vector<QString>& lines, std::vector<QString>& alone,
+                        std::vector<std::pair<QString, std::string>>* joins = nullptr) {
   std::vector<LinePiece> pieces;
   const auto inside = [w](const QWidget* c) {
     for (const QWidget* p = c->parentWidget(); p && p != w; p = p->parentWidget())
@@ -218,13 +325,15 @@ inline void windowLines(QWidget* w, std::vector<QString>& lines, std::vector<QSt
   };
   for (QWidget* c : w->findChildren<QWidget*>()) {
     if (!c->isVisibleTo(w) || inside(c)) continue;
-    LinePiece p{QRect(c->mapTo(w, QPoint(0, 0)), c->size()), {}, 0, c->objectName()};
+    LinePiece p{QRect(c->mapTo(w, QPoint(0, 0)), c->size()), {}, 0, c->objectName(), c};
     if (auto* l = qobject_cast<QLabel*>(c)) {
       if (l->text().trimmed().isEmpty() || !l->pixmap().isNull()) continue;
       // The sheet spaces its labels itself: a blank at either end of a
       // caption there is no blank on the line.
       p.text = readAlike(qobject_cast<shell::MathLabel*>(l) ? l->text().trimmed() : l->text());
       p.pt = l->font().pointSizeF();
+      p.words = true;
+      p.raw = l->text().trimmed();
     } else if (auto* m = qobject_cast<fx::MatrixBox*>(c)) {
       const bool system = m->bracketKind() == fx::BracketKind::Brace;
       for (int r = 0; r < m->rows(); ++r) {
@@ -242,6 +351,7 @@ inline void windowLines(QWidget* w, std::vector<QString>& lines, std::vector<QSt
     } else if (auto* f = qobject_cast<fx::FormulaView*>(c)) {
       p.text = readAlike(flatten(fx::parseMarkup(f->markup()), &alone));
       if (p.text.trimmed().isEmpty()) continue;
+      p.words = true;
       // A proof step wrapped before a sign: the sign goes on from the line
       // above, as a textbook's continued line does.
       const auto views = f->parentWidget()->findChildren<fx::FormulaView*>(QString(), Qt::FindDirectChildrenOnly);
@@ -294,6 +404,10 @@ inline void windowLines(QWidget* w, std::vector<QString>& lines, std::vector<QSt
     });
     QString line = goesOn ? QStringLiteral("…") + kGap : QString();
     int right = -1;
+    std::map<const QWidget*, Ink> inks;
+    std::vector<std::string> found;
+    for (size_t k = 0; joins && k + 1 < g.size(); ++k)
+      if (!script(g[k + 1])) joinFaults(*g[k], *g[k + 1], script(g[k]), inks, found);
     for (const LinePiece* p : g) {
       if (right >= 0 && p->r.left() - right > 2) line += kGap;
       line += script(p) ? (p->r.center().y() < middle ? QStringLiteral("^{") : QStringLiteral("_{")) +
@@ -301,6 +415,7 @@ inline void windowLines(QWidget* w, std::vector<QString>& lines, std::vector<QSt
                         : p->text;
       right = std::max(right, p->r.right());
     }
+    for (const std::string& f : found) joins->emplace_back(line, f);
     lines.push_back(line);
   }
 }

@@ -22,6 +22,7 @@
 #include "comprehensive/paper/zhpaper.h"
 #include "platform/formula/formula_view.h"
 #include "proof/window/proofwindow.h"
+#include "shell/sheetwidgets.h"
 #include "shell/testframe.h"
 #include "tests/comprehensive/zh_seeds.h"
 #include "tests/proof/textbook_check.h"
@@ -93,10 +94,12 @@ class TextbookScan : public sheettest::DesignScreenTest {
         for (const std::string& f : prooftest::textFaults(l->text()))
           found.emplace(l->text().toStdString(), where + " " + l->objectName().toStdString() + ": " + f);
     std::vector<QString> lines, alone;
-    prooftest::windowLines(w, lines, alone);
+    std::vector<std::pair<QString, std::string>> joins;
+    prooftest::windowLines(w, lines, alone, &joins);
     lines.insert(lines.end(), alone.begin(), alone.end());
     for (const QString& l : lines)
       for (const std::string& f : prooftest::lineFaults(l)) found.emplace(l.toStdString(), where + ": " + f);
+    for (const auto& [l, f] : joins) found.emplace(l.toStdString() + " (" + f + ")", where + ": " + f);
   }
 
   // The lines of a window as the student reads them, without blanks: "α_{5}=-1/3α_{1}+2/3α_{3}".
@@ -128,6 +131,70 @@ TEST(TextbookLines, FaultsAreFoundAndTextbookLinesPass) {
   for (const char* l : right) {
     const auto found = prooftest::lineFaults(QString::fromUtf8(l));
     EXPECT_TRUE(found.empty()) << l << ": " << (found.empty() ? "" : found.front());
+  }
+}
+
+// Pieces of a line as the sheets set them: what a paper writes and the fixed
+// texts around it. Set side by side with the room between words, the
+// checker finds each join a textbook does not print; set by the line kit,
+// none.
+TEST(TextbookJoins, TheLineKitJoinsBracketsCoefficientsAndOperations) {
+  using Align = shell::SheetLine::Align;
+  struct Piece {
+    const char* text;
+    Align align = Align::Baseline;
+  };
+  const std::vector<std::vector<Piece>> lines = {
+      {{"6"}, {"AB + ("}, {"-5"}, {"C)"}},                                 // 6AB + (-5C)
+      {{"A"}, {"2", Align::Super}, {"+8A+23E = O"}},                       // A² + 8A + 23E = O
+      {{"20"}, {"x"}, {"2", Align::Super}, {"+20"}, {"y"}, {"2", Align::Super}, {"+ c"}, {"z"},
+       {"2", Align::Super}, {"-16"}, {"xz"}},                              // 20x² + 20y² + cz² - 16xz
+      {{"则"}, {"5"}, {"α"}, {"1", Align::Sub}, {"-3"}, {"α"}, {"2", Align::Sub}},  // 5α₁ - 3α₂
+      {{"k"}, {"2", Align::Sub}, {"ξ"}, {"2", Align::Sub}, {"("}, {"k"}, {"1", Align::Sub}, {"是常数)"}},  // (k₁ 是常数)
+  };
+  const QFont text = vb::songti(12), script = vb::songti(9);
+  for (bool kit : {false, true}) {
+    QWidget page;
+    page.resize(900, 60 * int(lines.size()));
+    page.setStyleSheet(QStringLiteral("background: white;"));
+    int top = 10;
+    for (const auto& pieces : lines) {
+      shell::SheetLine line(10, text);
+      int x = 10;
+      const Piece* before = nullptr;
+      shell::MathLabel* previous = nullptr;
+      for (const Piece& p : pieces) {
+        const bool small = p.align != Align::Baseline;
+        shell::MathLabel* l = shell::makeMath(&page, QString(), QString::fromUtf8(p.text), small ? script : text);
+        l->resize(l->sizeHint());
+        if (kit) {
+          // As the sheet builds it.
+          if (previous && !small) shell::showSignAfter(previous, before->align != Align::Baseline, l);
+          line.add(l, p.align);
+        } else {
+          // The words' room, every piece on one top.
+          l->move(x, top + (small ? 0 : 4));
+          x += l->width() + 2;
+        }
+        before = &p;
+        previous = l;
+      }
+      if (kit) line.place(top);
+      top += 60;
+    }
+    page.show();
+    std::vector<QString> read, alone;
+    std::vector<std::pair<QString, std::string>> joins;
+    prooftest::windowLines(&page, read, alone, &joins);
+    ASSERT_EQ(read.size(), lines.size()) << kit;
+    if (kit) {
+      for (const auto& [line, fault] : joins) ADD_FAILURE() << line.toStdString() << ": " << fault;
+    } else {
+      // Each line holds one fault or more.
+      std::set<QString> faulty;
+      for (const auto& j : joins) faulty.insert(j.first);
+      EXPECT_EQ(faulty.size(), lines.size());
+    }
   }
 }
 

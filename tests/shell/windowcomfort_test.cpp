@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -126,6 +127,64 @@ TEST_F(WindowComfort, FocusComingBackWithTheWindowLeavesTheSheetWhereItWas) {
   shelltest::settle();
   EXPECT_EQ(QApplication::focusWidget(), box);
   EXPECT_EQ(bar->value(), scrolled);
+}
+
+// A box that kept the focus while the sheet was scrolled away from it comes
+// back into view before an edit changes it: Delete, cut and an input
+// method's commit, also in a grid of boxes; a key that does not edit leaves
+// the sheet where it is.
+TEST_F(WindowComfort, AnEditBringsTheScrolledAwayBoxBackFirst) {
+  ComfortTest* f = make();
+  auto* bar = f->findChild<QScrollBar*>(QStringLiteral("VScroll1"));
+  struct Case {
+    const char* box;
+    std::function<void(QWidget*)> send;
+    QString after;  // the text "12" becomes
+  };
+  const Case cases[] = {
+      {"TxtT2(39)",
+       [](QWidget* b) {
+         QTest::keyClick(b, Qt::Key_Home);
+         QTest::keyClick(b, Qt::Key_Delete);
+       },
+       "2"},
+      {"TxtT2(39)",
+       [](QWidget* b) {
+         QTest::keyClick(b, Qt::Key_A, Qt::ControlModifier);
+         QTest::keyClick(b, Qt::Key_X, Qt::ControlModifier);
+       },
+       ""},
+      {"TxtT2(6)",
+       [](QWidget* b) {
+         QInputMethodEvent commit;
+         commit.setCommitString(QStringLiteral("３"));
+         QApplication::sendEvent(b, &commit);
+       },
+       "1３2"},  // after End and Left
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.box);
+    auto* box = qobject_cast<QLineEdit*>(c(f, QString::fromLatin1(k.box)));
+    box->setFocus(Qt::TabFocusReason);
+    box->setText(QStringLiteral("12"));
+    shelltest::settle();
+    const bool low = box->mapTo(f, QPoint(0, 0)).y() > f->height() / 2;
+    bar->setValue(low ? bar->minimum() : bar->maximum());
+    const QRect away(box->mapTo(f, QPoint(0, 0)), box->size());
+    ASSERT_TRUE(away.bottom() < f->viewTop() || away.top() >= f->viewBottom());
+    // Keys that only move or copy leave it there.
+    const int value = bar->value();
+    for (QKeyCombination nav : {QKeyCombination(Qt::Key_End), QKeyCombination(Qt::Key_Left),
+                                QKeyCombination(Qt::ControlModifier, Qt::Key_C)})
+      QTest::keyClick(box, nav.key(), nav.keyboardModifiers());
+    EXPECT_EQ(bar->value(), value);
+    k.send(box);
+    shelltest::settle();
+    const QRect now(box->mapTo(f, QPoint(0, 0)), box->size());
+    EXPECT_GE(now.top(), f->viewTop());
+    EXPECT_LE(now.bottom() + 1, f->viewBottom());
+    EXPECT_EQ(box->text(), k.after);
+  }
 }
 
 // Submitting is final: the question's default is No, so Enter keeps the

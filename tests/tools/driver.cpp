@@ -124,7 +124,7 @@ static bool parseKey(const QString& name, int* key) {
       {"PageUp", Qt::Key_PageUp}, {"Up", Qt::Key_Up},             {"Down", Qt::Key_Down},
       {"Left", Qt::Key_Left},     {"Right", Qt::Key_Right},       {"Home", Qt::Key_Home},
       {"End", Qt::Key_End},       {"Backspace", Qt::Key_Backspace}, {"Delete", Qt::Key_Delete},
-      {"Space", Qt::Key_Space}};
+      {"Space", Qt::Key_Space},     {"Insert", Qt::Key_Insert}};
   auto it = keys.find(name);
   if (it != keys.end()) {
     *key = it->second;

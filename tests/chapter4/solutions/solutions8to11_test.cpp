@@ -147,15 +147,21 @@ TEST_F(Ch4Solutions8to11, Frm4T11RankThree) {
   for (int i : {50, 54, 36, 41, 51, 55, 37, 42, 43, 56}) EXPECT_FALSE(visible(f, label1(i))) << i;
   for (int i : {5, 6, 11, 12, 14, 18}) EXPECT_FALSE(visible(f, element("OLE19", i))) << i;
   EXPECT_FALSE(visible(f, element("LabT21202", 20)));
-  // Each alpha 40 twips right of its coefficient, each subscript under its
-  // alpha's right edge.
-  const std::pair<int, int> terms[] = {{48, 8}, {49, 7}, {52, 9}, {53, 10}};
+  // Each alpha runs on from a number before it, stands a blank from a lone
+  // sign (the caption's own) and 40 twips right of an empty coefficient;
+  // each subscript under its alpha's right edge.
+  struct Term {
+    int coefficient, alpha;
+    bool joined;
+  };
+  const Term terms[] = {{48, 8, false}, {49, 7, true}, {52, 9, true}, {53, 10, true}};
   const int subs[] = {34, 35, 39, 40};
   for (int k = 0; k < 4; ++k) {
-    QWidget* c = f->findChild<QWidget*>(label1(terms[k].first));
-    QWidget* alpha = f->findChild<QWidget*>(element("OLE19", terms[k].second));
+    QWidget* c = f->findChild<QWidget*>(label1(terms[k].coefficient));
+    auto* alpha = f->findChild<fx::FormulaView*>(element("OLE19", terms[k].alpha));
     QWidget* s = f->findChild<QWidget*>(label1(subs[k]));
-    EXPECT_NEAR(twips::left(alpha), twips::left(c) + twips::width(c) + 40, twips::perPixel()) << k;
+    const double gap = terms[k].joined ? -twips::fromPx(int(alpha->padding())) : 40;
+    EXPECT_NEAR(twips::left(alpha), twips::left(c) + twips::width(c) + gap, twips::perPixel()) << k;
     EXPECT_NEAR(twips::left(s), twips::left(alpha) + twips::width(alpha) - 40, twips::perPixel()) << k;
   }
   expectTidy(f);
