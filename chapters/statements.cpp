@@ -286,11 +286,6 @@ void generalSolutionStatement(shell::Sheet& s, const QStringList& equations, con
   for (int i = 0; i < 4; ++i) {
     auto* cell = qobject_cast<shell::MathLabel*>(column->cell(i, 0));
     cell->setText(QString::fromLatin1(letters[i]));
-    // A letter no paper writes is drawn like the sheet's words.
-    if (cells[i].isEmpty()) {
-      cell->setStoredLook(true);
-      s.keepLook(cell);
-    }
   }
   const char* const terms[3] = {"＝ C", "+ C", "+"};
   for (int v = 0; v < 3; ++v) {

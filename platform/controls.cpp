@@ -186,7 +186,7 @@ void TextBox::edited(const QString& now) {
 
 void TextBox::paintEvent(QPaintEvent* e) {
   QLineEdit::paintEvent(e);
-  if (hasFocus()) drawFocusMark(this);
+  if (marksFocus(this)) drawFocusMark(this);
 }
 
 void CommandButton::keyPressEvent(QKeyEvent* e) {
@@ -199,7 +199,13 @@ void CommandButton::keyPressEvent(QKeyEvent* e) {
 
 void CommandButton::paintEvent(QPaintEvent* e) {
   QPushButton::paintEvent(e);
-  if (hasFocus()) drawFocusMark(this);
+  if (marksFocus(this)) drawFocusMark(this);
+}
+
+bool marksFocus(const QWidget* w) {
+  if (w->hasFocus()) return true;
+  const auto* f = qobject_cast<const Form*>(w->window());
+  return f && !f->everActive() && f->focusWidget() == w;
 }
 
 void drawFocusMark(QWidget* w) {
@@ -229,7 +235,7 @@ void ScrollBar::focusOutEvent(QFocusEvent* e) {
 
 void ScrollBar::paintEvent(QPaintEvent* e) {
   QScrollBar::paintEvent(e);
-  if (hasFocus()) drawFocusMark(this);
+  if (marksFocus(this)) drawFocusMark(this);
 }
 
 namespace {

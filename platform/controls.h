@@ -137,6 +137,10 @@ class CommandButton : public QPushButton {
 // The focus mark of the boxes and buttons, drawn over `w` after its own
 // painting.
 void drawFocusMark(QWidget* w);
+// Whether `w` shows the focus mark: it has the focus, or its window has not
+// been active yet and will give it the focus then. The window's first frame
+// is then already the one it shows once active, not one more to wait for.
+bool marksFocus(const QWidget* w);
 
 // A scroll bar; it draws the same mark as the boxes while it has the focus,
 // since the keys then scroll.

@@ -51,6 +51,11 @@ void Form::resizeEvent(QResizeEvent* e) {
   Form_Resize();
 }
 
+void Form::changeEvent(QEvent* e) {
+  if (e->type() == QEvent::ActivationChange && isActiveWindow()) everActive_ = true;
+  QWidget::changeEvent(e);
+}
+
 void Form::closeEvent(QCloseEvent* e) {
   // The close box unloads the window.
   e->accept();

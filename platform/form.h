@@ -25,6 +25,8 @@ class Form : public QWidget {
   // then lays them out and resets state, as the load event does.
   virtual void Form_Load() {}
   virtual void Form_Resize() {}
+  // Whether the window has been the active one since it was made.
+  bool everActive() const { return everActive_; }
 
   template <class T = QWidget>
   T* ctl(const QString& controlName) const {
@@ -34,9 +36,11 @@ class Form : public QWidget {
  protected:
   void resizeEvent(QResizeEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  void changeEvent(QEvent* e) override;
 
  private:
   QString key_;
+  bool everActive_ = false;
 };
 
 namespace forms {

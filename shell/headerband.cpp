@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/twips.h"
-#include "shell/storedlook.h"
+#include "shell/pictures.h"
 #include "shell/testframe.h"
 
 namespace shell {
@@ -30,7 +30,6 @@ constexpr double kGap = 240;
 constexpr double kRowStep = 600;
 constexpr double kFirstButton = 8400;
 const QColor kClockBack(255, 192, 192);
-constexpr int kMaxTotal = 100;  // every test is out of 100
 
 }  // namespace
 
@@ -43,11 +42,7 @@ HeaderBand::HeaderBand(QWidget* window, const TestFrameConfig& config) : height_
   // The band's fixed captions, placed like any label.
   auto caption = [this](const QString& name, const QString& text, double left, double top, double width,
                         double height) {
-    auto* l = new BandLabel(text, Picture1);
-    l->setObjectName(name);
-    twips::place(l, left, top, width, height);
-    captions_.push_back(l);
-    return l;
+    return vb::makeLabel(Picture1, name, text, left, top, width, height);
   };
   titleLabel = caption(config.titleName, config.caption, 2160, 240, 5175, 495);
   titleLabel->setFont(vb::songti(20, true));
@@ -55,18 +50,14 @@ HeaderBand::HeaderBand(QWidget* window, const TestFrameConfig& config) : height_
   titleLabel->setStyleSheet(QStringLiteral("color: rgb(30, 60, 120);"));
 
   auto button = [this](const QString& name, const QString& text, double left) {
-    auto* b = new BandButton(text, Picture1);
+    auto* b = new vb::CommandButton(text, Picture1);
     b->setObjectName(name);
     twips::place(b, left, 960, 1335, 495);
     return b;
   };
-  auto* generate = button(config.generateName, QStringLiteral("生成试题"), 8400);
-  auto* submit = button(config.submitName, QStringLiteral("提　交"), 9720);
-  auto* report = button(config.reportName, QStringLiteral("试卷分析"), 11040);
-  BandButton::makeRow({generate, submit, report});
-  generateButton = generate;
-  submitButton = submit;
-  reportButton = report;
+  generateButton = button(config.generateName, QStringLiteral("生成试题"), 8400);
+  submitButton = button(config.submitName, QStringLiteral("提　交"), 9720);
+  reportButton = button(config.reportName, QStringLiteral("试卷分析"), 11040);
   // Reached by Tab, but a click leaves the focus in the answer box: after
   // the submit question is answered No, typing goes on where it was.
   for (QPushButton* b : {generateButton, submitButton, reportButton}) b->setFocusPolicy(Qt::TabFocus);
@@ -85,14 +76,12 @@ HeaderBand::HeaderBand(QWidget* window, const TestFrameConfig& config) : height_
 
   auto* tc = caption(config.totalCaptionName, QStringLiteral("测试成绩"), 12840, 1080, 1080, 300);
   tc->setFont(vb::songti(10.5, true));
-  totalLabel = new BandLabel(QString(), Picture1);
-  totalLabel->setObjectName(config.totalName);
-  twips::place(totalLabel, 13920, 1035, 900, 345);
+  totalLabel = vb::makeLabel(Picture1, config.totalName, QString(), 13920, 1035, 900, 345);
   totalLabel->setFont(vb::songti(14, true));
   vb::setForeColor(totalLabel, QColor(200, 0, 0));
 
-  for (QWidget* w : {static_cast<QWidget*>(generate), static_cast<QWidget*>(submit), static_cast<QWidget*>(report),
-                     static_cast<QWidget*>(tc), static_cast<QWidget*>(totalLabel)})
+  for (QWidget* w : {static_cast<QWidget*>(generateButton), static_cast<QWidget*>(submitButton),
+                     static_cast<QWidget*>(reportButton), static_cast<QWidget*>(tc), static_cast<QWidget*>(totalLabel)})
     moving_.emplace_back(w, QPointF(twips::left(w), twips::top(w)));
 
   Label98 = caption(QStringLiteral("Label98"), QStringLiteral("00:00:00"), kClockLeft, 480, 1755, 345);
@@ -160,28 +149,5 @@ void HeaderBand::showStudent(const Student& student) {
 void HeaderBand::showTotal(const QString& total) { totalLabel->setText(total); }
 
 void HeaderBand::showElapsed(qint64 seconds) { Label98->setText(elapsedText(seconds)); }
-
-std::vector<StoredPicture> HeaderBand::bandLooks() const {
-  const StoredLooksOff drawn;
-  std::vector<StoredPicture> looks;
-  for (vb::Label* l : captions_) {
-    auto* b = static_cast<BandLabel*>(l);
-    b->ensurePolished();
-    looks.push_back({b->lookName(), b->drawLook()});
-  }
-  // The total is the one text drawn after a submit; from the store, it
-  // opens no bold face.
-  auto* total = static_cast<BandLabel*>(totalLabel);
-  total->ensurePolished();
-  const QString shown = total->text();
-  for (int score = 0; score <= kMaxTotal; ++score) {
-    total->setText(QString::number(score));
-    looks.push_back({total->lookName(), total->drawLook()});
-  }
-  total->setText(shown);
-  const std::vector<StoredPicture> buttons = static_cast<BandButton*>(generateButton)->drawRowLooks();
-  looks.insert(looks.end(), buttons.begin(), buttons.end());
-  return looks;
-}
 
 }  // namespace shell

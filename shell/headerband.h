@@ -3,8 +3,6 @@
 // generate, submit and report buttons, the student's class, number and name,
 // the total and the clock. The test frame makes one and shows through it
 // what its paper flow has reached; the band itself decides nothing.
-// Its fixed captions, the totals and the row of buttons draw from stored
-// looks on the design screen (bandLooks() draws them for the store).
 #include <QPointF>
 #include <QString>
 #include <vector>
@@ -47,11 +45,6 @@ class HeaderBand {
 
   // The buttons in their reading order.
   std::vector<QWidget*> buttons() const { return {generateButton, submitButton, reportButton}; }
-  // The looks of the band's fixed captions (title, field names, clock), of
-  // the total showing each score from 0 to 100 and of the row of buttons in
-  // each state, each over the band's pixels under it, drawn now.
-  std::vector<StoredPicture> bandLooks() const;
-
   vb::Frame* Picture1 = nullptr;  // the band
   vb::Label* titleLabel = nullptr;
   vb::CommandButton* generateButton = nullptr;
@@ -65,7 +58,6 @@ class HeaderBand {
 
  private:
   double height_;  // twips
-  std::vector<vb::Label*> captions_;
   // The buttons and the score, which move as one block, at their design
   // places (twips).
   std::vector<std::pair<QWidget*, QPointF>> moving_;

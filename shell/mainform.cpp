@@ -1,8 +1,11 @@
 #include "shell/mainform.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -24,6 +27,16 @@ const TestEntry kTests[6] = {
 
 constexpr double kButtonWidth = 3615, kButtonHeight = 765;
 
+// The faces and sizes a test window opens with (its controls, sheet, header
+// band and cover), loaded while the student looks for a button: the start
+// window itself needs none.
+void loadTestWindowFonts() {
+  const QString sample = QStringLiteral("线性代数第一章测试题 0123456789");
+  for (const QFont& f : {QApplication::font(), vb::songti(9), vb::songti(12), vb::songti(14), vb::songti(10.5, true),
+                         vb::songti(12, true), vb::songti(14, true), vb::songti(20, true), vb::songti(30, true)})
+    QFontMetrics(f).horizontalAdvance(sample);
+}
+
 }  // namespace
 
 PictureButton::PictureButton(int faceIndex, QWidget* parent) : vb::CommandButton(parent), faceIndex_(faceIndex) {
@@ -44,13 +57,15 @@ void PictureButton::paintEvent(QPaintEvent*) {
   if (dpr != 1) img.setDevicePixelRatio(dpr);
   QPainter p(this);
   p.drawImage(0, 0, img);
-  if (hasFocus()) {
+  if (vb::marksFocus(this)) {
     // Keyboard focus: a white ring inside the gold border, plain against the
     // navy face.
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Qt::white, 2.5));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(QRectF(rect()).adjusted(4, 4, -4, -4), 5, 5);
+    // The window is whole on the screen once its focus mark is.
+    if (auto* start = qobject_cast<MainForm*>(window())) start->shownWhole();
   }
 }
 
@@ -79,6 +94,8 @@ class LinkArea : public vb::Label {
 
 MainForm::MainForm() : vb::Form(QStringLiteral("mainForm")) {
   setCaption(QStringLiteral("Quilora"));
+  // The background covers every pixel: nothing is filled under it first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
   setWindowIcon(appIcon());
   for (int i = 0; i < 6; ++i) {
     auto* b = new PictureButton(i, this);
@@ -96,6 +113,8 @@ MainForm::MainForm() : vb::Form(QStringLiteral("mainForm")) {
   Label1->setCursor(Qt::PointingHandCursor);
   connect(Label1, &vb::Label::Click, this, &MainForm::Label1_Click);
   for (int i = 0; i < 6; ++i) QWidget::setTabOrder(Command1[i], i < 5 ? static_cast<QWidget*>(Command1[i + 1]) : Label1);
+  // The button that takes the focus when the window is first activated.
+  Command1[0]->setFocus(Qt::OtherFocusReason);
   vb::keepOnScreen(this);
 }
 
@@ -135,9 +154,6 @@ void MainForm::Form_Load() {
 }
 
 void MainForm::Form_Resize() {
-  const qreal dpr = devicePixelRatioF();
-  background_ = backgroundPicture(size() * dpr);
-  if (dpr != 1) background_.setDevicePixelRatio(dpr);
   // The click area goes where the background draws the link.
   const QRectF link = backgroundLinkArea(size());
   const double tw = twips::perPixel();
@@ -145,9 +161,18 @@ void MainForm::Form_Resize() {
   update();
 }
 
-void MainForm::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  if (!background_.isNull()) p.drawImage(0, 0, background_);
+void MainForm::paintEvent(QPaintEvent* e) {
+  const qreal dpr = devicePixelRatioF();
+  const QImage background = backgroundPicture(size() * dpr);
+  // Only the part asked for: the rest of the cached picture is not read.
+  const QRect r = e->rect();
+  QPainter(this).drawImage(r, background, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
+}
+
+void MainForm::shownWhole() {
+  if (fontsLoaded_) return;
+  fontsLoaded_ = true;
+  QTimer::singleShot(0, this, loadTestWindowFonts);
 }
 
 void MainForm::Command1_Click(int Index) {

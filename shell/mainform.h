@@ -35,9 +35,9 @@ class MainForm : public vb::Form {
   // The student logged in, whom the start window hands to every test window
   // it opens; set by the login before the window loads.
   void setStudent(const Student& student) { student_ = student; }
-
-  // The window's background as last drawn for the client area.
-  const QImage& picture() const { return background_; }
+  // The window shows whole, its focus mark included: it loads what the
+  // test windows open with while the student looks for a button.
+  void shownWhole();
 
   vb::ControlArray<PictureButton> Command1;
   vb::Label* Label1 = nullptr;
@@ -46,8 +46,8 @@ class MainForm : public vb::Form {
   void paintEvent(QPaintEvent* e) override;
 
  private:
-  QImage background_;
   Student student_;
+  bool fontsLoaded_ = false;
 };
 
 }  // namespace shell

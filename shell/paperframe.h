@@ -27,8 +27,6 @@ class PaperFrame : public TestFrame {
   // The paper on the sheet; nullptr before the first generate.
   const P* paper() const { return paper_.get(); }
 
-  std::unique_ptr<ans::Captions> samplePaper() const override { return std::make_unique<P>(Generate()); }
-
   SolutionInput solutionInput(const QString& window) const override {
     if constexpr (Input != nullptr) {
       if (paper_) return {Input(*paper_, window.toStdString())};

@@ -1,6 +1,6 @@
 #include "shell/pictures.h"
 
-#include "shell/picturestore.h"
+#include "shell/picturecache.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -9,6 +9,7 @@
 #include <QRadialGradient>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/controls.h"
 
@@ -268,84 +269,58 @@ QImage drawIcon(int n) {
   return img;
 }
 
-QImage drawHeader(QSize size) {
-  QImage img(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
-  QLinearGradient g(0, 0, 0, img.height());
+void paintHeader(QPainter& p, QSize size) {
+  QLinearGradient g(0, 0, 0, size.height());
   g.setColorAt(0, QColor(226, 236, 250));
   g.setColorAt(1, QColor(184, 204, 236));
-  p.fillRect(img.rect(), g);
+  p.fillRect(QRect(QPoint(0, 0), size), g);
   p.setPen(QPen(QColor(120, 150, 200), 1));
-  p.drawLine(0, img.height() - 1, img.width(), img.height() - 1);
-  return img;
+  p.drawLine(0, size.height() - 1, size.width(), size.height() - 1);
 }
 
-QImage drawCoverPaper(QSize size) {
-  QImage img(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
+void paintCoverPaper(QPainter& p, QSize size) {
   // The light runs over a length set by the width alone, so covers of
   // different heights share their pixels.
-  QLinearGradient g(0, 0, img.width(), img.width() * 0.6);
+  QLinearGradient g(0, 0, size.width(), size.width() * 0.6);
   g.setColorAt(0, QColor(242, 246, 252));
   g.setColorAt(1, QColor(214, 226, 244));
-  p.fillRect(img.rect(), g);
+  p.fillRect(QRect(QPoint(0, 0), size), g);
   // Faint grid of a coordinate plane.
   p.setPen(QPen(QColor(200, 214, 236), 1));
-  for (int x = 0; x < img.width(); x += 40) p.drawLine(x, 0, x, img.height());
-  for (int y = 0; y < img.height(); y += 40) p.drawLine(0, y, img.width(), y);
-  return img;
+  for (int x = 0; x < size.width(); x += 40) p.drawLine(x, 0, x, size.height());
+  for (int y = 0; y < size.height(); y += 40) p.drawLine(0, y, size.width(), y);
 }
 
-// The title above the cover's centre point and the hint below it, cropped to
-// their ink; the image's offset places it from the centre point.
-QImage drawCoverWords(const QString& title) {
+// The title above the cover's centre point and the hint below it, on a
+// layer of their own (text drawn straight over the paper blends otherwise);
+// the image's offset places it from the centre point.
+QImage drawCoverWords(const QString& title, qreal dpr) {
   const QString hint = QStringLiteral("点击上方“生成试题”开始答题");
   const QFont big = vb::songti(30, true), small = vb::songti(14);
   const double wide =
       std::max(QFontMetricsF(big).horizontalAdvance(title), QFontMetricsF(small).horizontalAdvance(hint));
   const QPoint centre(static_cast<int>(std::ceil(wide / 2)) + 8, 60);
-  QImage img(2 * centre.x(), 110, QImage::Format_ARGB32_Premultiplied);
+  QImage img(QSize(2 * centre.x(), 110) * dpr, QImage::Format_ARGB32_Premultiplied);
+  img.setDevicePixelRatio(dpr);
   img.fill(Qt::transparent);
   {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setFont(big);
     p.setPen(QColor(40, 70, 130));
-    p.drawText(QRectF(0, 0, img.width(), 60), Qt::AlignCenter, title);
+    p.drawText(QRectF(0, 0, 2 * centre.x(), 60), Qt::AlignCenter, title);
     p.setFont(small);
     p.setPen(QColor(80, 100, 140));
-    p.drawText(QRectF(0, 70, img.width(), 40), Qt::AlignCenter, hint);
+    p.drawText(QRectF(0, 70, 2 * centre.x(), 40), Qt::AlignCenter, hint);
   }
-  QRect ink;
-  for (int y = 0; y < img.height(); ++y) {
-    const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-    for (int x = 0; x < img.width(); ++x)
-      if (qAlpha(line[x])) ink |= QRect(x, y, 1, 1);
-  }
-  if (ink.isEmpty()) ink = QRect(0, 0, 1, 1);
-  QImage words = img.copy(ink);
-  words.setOffset(ink.topLeft() - centre);
-  return words;
+  img.setOffset(-centre);
+  return img;
 }
 
 QPoint coverCentre(QSize size) { return QPoint(size.width() / 2, qRound(size.height() * 0.42)); }
 
-// What the design screen needs. The icon comes in the sizes appIcon() gives.
-// A test window's header band is the screen less 40 twips wide (15320: 1021
-// pixels) and as high as its header (1800 twips for chapter 1, 1575 for the
-// others: 120 and 105 pixels); its cover is the screen's width and reaches
-// the window's bottom (1024 x 615, 1024 x 630): one paper, the taller, serves
-// both.
-constexpr QSize kFaceDesign(241, 51);  // 3615 x 765 twips
+// The start window's pictures, by their names in the cache.
 constexpr int kIconSizes[] = {16, 32, 64};
-constexpr QSize kHeaderDesign[] = {{1021, 120}, {1021, 105}};
-constexpr QSize kCoverPaperDesign(1024, 630);
-const char* const kTestTitles[] = {
-    "线性代数第一章测试题", "线性代数第二章测试题", "线性代数第三章测试题",
-    "线性代数第四章测试题", "线性代数第五章测试题", "线性代数综合测试题",
-};
 
 QByteArray sized(const char* what, QSize s) {
   return QByteArray(what) + ' ' + QByteArray::number(s.width()) + 'x' + QByteArray::number(s.height());
@@ -354,18 +329,7 @@ QByteArray faceName(int index, FaceState state, QSize s) {
   const char* const states[] = {"normal", "hover", "pressed"};
   return sized("face", s) + ' ' + QByteArray::number(index) + ' ' + states[static_cast<int>(state)];
 }
-QByteArray paperName(int width) { return "cover paper " + QByteArray::number(width); }
-QByteArray wordsName(const QString& title) { return "cover words " + title.toUtf8(); }
 
-// The stored picture of that name and size, else a null image.
-QImage stored(const QByteArray& name, QSize size) {
-  QImage img = storedPicture(name);
-  return img.size() == size ? img : QImage();
-}
-
-}  // namespace
-
-namespace {
 // A window on the design screen is smaller than it by its frame and the
 // desktop's panels: it shows the design's picture with the right and bottom
 // edges cut off, where there is only paper (the footer ends 95 pixels above
@@ -375,16 +339,12 @@ QSize laidOutFor(QSize size) {
   const QSize d = kBackgroundDesign;
   return size.boundedTo(d) == size && size.expandedTo(d - kMostCut) == size ? d : size;
 }
+
 }  // namespace
 
 QImage backgroundPicture(QSize size) {
   const QSize laid = laidOutFor(size);
-  QImage img = stored(sized("background", laid), laid);
-  if (img.isNull()) img = drawBackground(laid);
-  if (laid == size) return img;
-  // The store's bytes stay mapped: a view of them copies nothing.
-  if (fromStore(img)) return QImage(img.constBits(), size.width(), size.height(), img.bytesPerLine(), img.format());
-  return img.copy(QRect(QPoint(0, 0), size));
+  return cachedPicture(sized("background", laid), [laid] { return drawBackground(laid); });
 }
 
 double backgroundScale(QSize size) { return canvasFor(laidOutFor(size)).scale; }
@@ -396,40 +356,35 @@ QRectF backgroundLinkArea(QSize size) {
 }
 
 QImage buttonFace(int index, QSize size, FaceState state) {
-  QImage img = stored(faceName(index, state, size), size);
-  return img.isNull() ? drawButtonFace(index, size, state) : img;
+  return cachedPicture(faceName(index, state, size), [=] { return drawButtonFace(index, size, state); });
 }
 
 QIcon appIcon() {
   QIcon icon;
-  for (int n : kIconSizes) {
-    QImage img = stored(sized("icon", QSize(n, n)), QSize(n, n));
-    icon.addPixmap(QPixmap::fromImage(img.isNull() ? drawIcon(n) : img));
-  }
+  for (int n : kIconSizes)
+    icon.addPixmap(QPixmap::fromImage(cachedPicture(sized("icon", QSize(n, n)), [n] { return drawIcon(n); })));
   return icon;
 }
 
-QImage headerPicture(QSize size) {
-  QImage img = stored(sized("header", size), size);
-  return img.isNull() ? drawHeader(size) : img;
+PaintedBox::PaintedBox(QWidget* parent, QString coverTitle) : vb::Frame(parent), title_(std::move(coverTitle)) {
+  // The picture covers every pixel, so what lies underneath (the sheet
+  // under the cover, its top under the band) is never painted for nothing.
+  setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-CoverPicture coverPicture(const QString& title, QSize size) {
-  CoverPicture c;
-  const QImage paper = storedPicture(paperName(size.width()));
-  const QImage words = storedPicture(wordsName(title));
-  // The stored words belong with the stored paper: both are of the design
-  // screen's resolution.
-  if (!paper.isNull() && !words.isNull() && paper.height() >= size.height() && size.height() > 0) {
-    c.paper = storedPicture(paperName(size.width()), size.height());
-    c.words = words;
-  } else {
-    c.paper = drawCoverPaper(size);
-    c.words = drawCoverWords(title);
-  }
-  c.at = coverCentre(size) + c.words.offset();
-  return c;
+void PaintedBox::paintEvent(QPaintEvent*) {
+  // Painted straight at the screen's pixel ratio: a picture of the window's
+  // size kept for it would cost more memory than painting it costs time.
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  if (title_.isEmpty()) return paintHeader(p, size());
+  paintCoverPaper(p, size());
+  if (words_.isNull() || words_.devicePixelRatio() != devicePixelRatioF())
+    words_ = drawCoverWords(title_, devicePixelRatioF());
+  p.drawImage(coverCentre(size()) + words_.offset(), words_);
 }
+
+void PaintedBox::hideEvent(QHideEvent*) { words_ = QImage(); }
 
 QPixmap loadResPicture(int id) {
   if (id != 101 && id != 102) return QPixmap();
@@ -450,23 +405,6 @@ QPixmap loadResPicture(int id) {
   }
   p.end();
   return QPixmap::fromImage(img);
-}
-
-std::vector<StoredPicture> designPictures() {
-  std::vector<StoredPicture> v;
-  v.push_back({sized("background", kBackgroundDesign), drawBackground(kBackgroundDesign)});
-  // State by state: the start window shows six normal faces together, and a
-  // page read for one of them then brings in no hover or pressed face.
-  for (FaceState s : {FaceState::Normal, FaceState::Hover, FaceState::Pressed})
-    for (int i = 0; i < 6; ++i) v.push_back({faceName(i, s, kFaceDesign), drawButtonFace(i, kFaceDesign, s)});
-  for (int n : kIconSizes) v.push_back({sized("icon", QSize(n, n)), drawIcon(n)});
-  for (QSize s : kHeaderDesign) v.push_back({sized("header", s), drawHeader(s)});
-  v.push_back({paperName(kCoverPaperDesign.width()), drawCoverPaper(kCoverPaperDesign)});
-  for (const char* t : kTestTitles) {
-    const QString title = QString::fromUtf8(t);
-    v.push_back({wordsName(title), drawCoverWords(title)});
-  }
-  return v;
 }
 
 }  // namespace shell

@@ -1,28 +1,27 @@
 #pragma once
 // The pictures of the shell: the start window's background and button faces,
 // the windows' icon, the test windows' header band and cover, the help box's
-// bitmaps. All are drawn by the code here. Those of the design screen
-// (1024 x 768 at 96 dpi) are drawn once at build time (app/picture_store.cpp)
-// into a store beside the program (shell/picturestore.h), and the windows paint them from there; any other
-// size or device pixel ratio is drawn when it is needed.
-#include <QByteArray>
+// bitmaps. All are drawn by the code here, at the size and pixel ratio of
+// the student's screen. The start window's, which need the fonts, are drawn
+// once for a screen and kept in the user's cache (shell/picturecache.h), so
+// that the start window opens no font; the band and the cover are painted
+// straight into their windows.
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
-#include <QPoint>
 #include <QRectF>
 #include <QSize>
 #include <QString>
-#include <vector>
 
-#include "shell/picturestore.h"
+#include "platform/controls.h"
 
 namespace shell {
 
 // The background is designed on 1024 x 768 pixels. At another size it is
 // scaled evenly by the smaller factor and laid out to fill the rest: banner,
 // paper and grid reach across, the drawings keep to a centred column and the
-// footer to the bottom.
+// footer to the bottom. A picture of the cache: hold it no longer than a
+// paint.
 constexpr QSize kBackgroundDesign(1024, 768);
 QImage backgroundPicture(QSize size = kBackgroundDesign);
 // The factor the background at `size` is scaled by, and its about link (the
@@ -30,30 +29,31 @@ QImage backgroundPicture(QSize size = kBackgroundDesign);
 double backgroundScale(QSize size);
 QRectF backgroundLinkArea(QSize size);
 
-// Face of start button `index` (0..5) at a size in pixels.
+// Face of start button `index` (0..5) at a size in pixels, from the cache.
 enum class FaceState { Normal, Hover, Pressed };
 QImage buttonFace(int index, QSize size, FaceState state = FaceState::Normal);
 
 QIcon appIcon();
 
-// The test windows' header band.
-QImage headerPicture(QSize size);
+// The header band of a test window, or its cover when given a title: paper,
+// the same for every test, with the test's title and a hint on it.
+class PaintedBox : public vb::Frame {
+ public:
+  explicit PaintedBox(QWidget* parent, QString coverTitle = QString());
 
-// A test window's cover: paper, the same for every test, with the test's
-// title and a hint on it, whose top left goes to `at`.
-struct CoverPicture {
-  QImage paper;
-  QImage words;
-  QPoint at;
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  // A cover, once hidden, lets its words go: the first paper takes its
+  // place for the rest of the window's life.
+  void hideEvent(QHideEvent*) override;
+
+ private:
+  QString title_;
+  QImage words_;
 };
-CoverPicture coverPicture(const QString& title, QSize size);
 
 // Bitmap resources by number: 101 (open box, 21 x 18) and 102 (folded box,
 // 21 x 17); a null pixmap for any other number.
 QPixmap loadResPicture(int id);
-
-// The pictures of the design screen, as the build draws them into the store
-// (shell/picturestore.h).
-std::vector<StoredPicture> designPictures();
 
 }  // namespace shell

@@ -7,7 +7,6 @@
 #include "platform/formula/matrix_box.h"
 #include "platform/msgbox.h"
 #include "shell/solutionframe.h"
-#include "shell/storedlook.h"
 #include "shell/testframe.h"
 #include "platform/twips.h"
 
@@ -25,7 +24,7 @@ Sheet::Sheet(TestFrame* frame, QWidget* sheet, const SheetStyle& style)
 }
 
 void Sheet::block(double before, vb::Frame* frame) {
-  blocks_.push_back({frame, before, {}, nullptr, nullptr, -1, false, false, false, false});
+  blocks_.push_back({frame, before, {}, nullptr, nullptr, false, false, false, false});
   current_ = blocks_.size() - 1;
   parent_ = frame ? static_cast<QWidget*>(frame) : sheet_;
   line(style_.problemLeft);
@@ -56,7 +55,6 @@ vb::Label* Sheet::heading(const QString& name, const QString& caption, double be
   l->setObjectName(name);
   l->setFont(head_);
   vb::autoSize(l);
-  fixed_.push_back(l);
   frame_->focusOnClick(l);
   put(l);
   return l;
@@ -71,10 +69,8 @@ vb::Frame* Sheet::later(const QString& frameName, double before, Build build, Dr
   b.draw = std::move(draw);
   b.untilShown = wait == Wait::UntilShown;
   if (b.untilShown) f->hide();
-  b.storedPx = storedHeight(frameName);
   b.build = std::move(build);
   ++waiting_;
-  if (b.storedPx < 0 && !b.untilShown) this->build(blocks_.size() - 1);
   return f;
 }
 
@@ -88,10 +84,6 @@ void Sheet::paperShown() {
   paperShown_ = true;
   for (const Block& b : blocks_)
     if (b.later && !b.build && b.draw) b.draw();
-}
-
-int Sheet::storedHeight(const QString& frameName) const {
-  return storedSheetHeight(sheet_, frame_->config().formName, frameName, text_);
 }
 
 Sheet::Built Sheet::build(size_t i) {
@@ -156,9 +148,8 @@ Sheet::Built Sheet::buildWithin(int top, int bottom) {
   });
 }
 
-Sheet::Built Sheet::buildShown(bool unmeasuredOnly) {
-  return buildWhere(
-      [unmeasuredOnly](const Block& b) { return !b.frame->isHidden() && !(unmeasuredOnly && b.storedPx >= 0); });
+Sheet::Built Sheet::buildShown() {
+  return buildWhere([](const Block& b) { return !b.frame->isHidden(); });
 }
 
 Sheet::Built Sheet::buildFrame(const vb::Frame* frame) {
@@ -171,17 +162,6 @@ Sheet::Built Sheet::buildSeen() {
 
 Sheet::Built Sheet::buildAll() {
   return buildWhere([](const Block&) { return true; });
-}
-
-std::vector<std::pair<QString, int>> Sheet::laterHeights() {
-  buildAll();
-  std::vector<std::pair<QString, int>> out;
-  for (Block& b : blocks_)
-    if (b.later) {
-      const double height = twips::fromPx(placeLines(b, 0, twips::toPx(style_.framePad))) + style_.framePad;
-      out.emplace_back(b.frame->objectName(), twips::toPx(height));
-    }
-  return out;
 }
 
 vb::Frame* Sheet::problem(const QString& frameName, double before) {
@@ -202,11 +182,6 @@ void Sheet::put(QWidget* w, Align align, int gapPx, double at) {
     showSignAfter(prev.w, prev.align == Align::Sub || prev.align == Align::Super, w);
   }
   l.pieces.push_back({w, align, gapPx, at});
-}
-
-void Sheet::putFixed(QWidget* w, Align align, int gapPx, double at) {
-  keepLook(w);
-  put(w, align, gapPx, at);
 }
 
 void Sheet::stack(QWidget* w) { current().stacked.push_back(w); }
@@ -240,14 +215,13 @@ void Sheet::showPicture(const QString& base, int k) {
 }
 
 MathLabel* Sheet::text(const QString& caption, const QString& name, int gapPx) {
-  MathLabel* l = makeMath(parent_, name, caption, text_, true);
-  putFixed(l, Align::Baseline, gapPx);
+  MathLabel* l = makeMath(parent_, name, caption, text_);
+  put(l, Align::Baseline, gapPx);
   return l;
 }
 
 MathLabel* Sheet::param(const QString& name, Align align, int gapPx) {
-  MathLabel* l =
-      makeMath(parent_, name, QString(), align == Align::Sub || align == Align::Super ? sub_ : text_, true);
+  MathLabel* l = makeMath(parent_, name, QString(), align == Align::Sub || align == Align::Super ? sub_ : text_);
   // Generators write numbers blank-led; the line spaces them instead.
   l->setTrimmedDisplay(true);
   labels_.insert(name, l);
@@ -256,28 +230,23 @@ MathLabel* Sheet::param(const QString& name, Align align, int gapPx) {
 }
 
 MathLabel* Sheet::sub(const QString& caption) {
-  MathLabel* l = makeMath(parent_, QString(), caption, sub_, true);
-  fixed_.push_back(l);
+  MathLabel* l = makeMath(parent_, QString(), caption, sub_);
   put(l, Align::Sub);
   return l;
 }
 
 MathLabel* Sheet::sup(const QString& caption, const QString& name, int gapPx) {
-  MathLabel* l = makeMath(parent_, name, caption, sub_, true);
-  if (name.isEmpty())
-    fixed_.push_back(l);
-  else
-    labels_.insert(name, l);
+  MathLabel* l = makeMath(parent_, name, caption, sub_);
+  if (!name.isEmpty()) labels_.insert(name, l);
   frame_->focusOnClick(l);
   put(l, Align::Super, gapPx);
   return l;
 }
 
 fx::FormulaView* Sheet::formula(const QString& markup, const QString& name, int gapPx) {
-  auto* f = new SheetFormula(markup, parent_);
+  auto* f = new fx::FormulaView(markup, parent_);
   if (!name.isEmpty()) f->setObjectName(name);
   f->setFont(text_);
-  fixed_.push_back(f);
   put(f, Align::Baseline, gapPx);
   return f;
 }
@@ -313,7 +282,6 @@ fx::MatrixBox* Sheet::grid(const QString& name, int rows, int cols, fx::BracketK
     auto* l = g->findChild<MathLabel*>(c);
     if (!l) continue;
     l->setTrimmedDisplay(true);
-    l->setStoredLook(true);
     labels_.insert(c, l);
   }
   put(g, Align::Centre);
@@ -339,7 +307,7 @@ vb::TextBox* Sheet::makeBox(QWidget* parent, const QString& name, double width) 
 }
 
 vb::CommandButton* Sheet::solution(const QString& name, const QString& window) {
-  auto* b = new SheetButton(QStringLiteral("解　答"), parent_);
+  auto* b = new vb::CommandButton(QStringLiteral("解　答"), parent_);
   b->setObjectName(name);
   twips::place(b, 0, 0, style_.buttonWidth, style_.boxHeight);
   // The paper of this test window is the source, also for a window last
@@ -441,9 +409,9 @@ int Sheet::placeLines(Block& b, int ox, int top) {
 int Sheet::place(Block& b, int x0, int y) {
   b.placed = true;
   if (!b.frame) return placeLines(b, x0, y);
-  // A problem still to be built keeps the height it will take.
-  const double height = b.build ? twips::fromPx(b.storedPx)
-                                : twips::fromPx(placeLines(b, 0, twips::toPx(style_.framePad))) + style_.framePad;
+  // A problem still to be built waits under the cover and takes no room.
+  const double height =
+      b.build ? 0 : twips::fromPx(placeLines(b, 0, twips::toPx(style_.framePad))) + style_.framePad;
   twips::place(b.frame, twips::fromPx(x0), twips::fromPx(y), style_.content, height);
   return y + twips::toPx(height);
 }

@@ -95,18 +95,17 @@ class Sheet {
   // --- problems built when they are first needed
   // A problem in its own frame, `before` twips under the last block: `build`
   // puts its pieces on the frame's first line and on when the student first
-  // needs it (in view, reached by the keyboard or asked for by name), and
-  // `draw` writes into them what a paper shows besides its captions (the
+  // needs it (the first paper shows it, or something asks for it by name),
+  // and `draw` writes into them what a paper shows besides its captions (the
   // picture chosen, a figure): once for every paper after the problem is
-  // built, and as it is built on a paper. Meanwhile the empty frame takes the
-  // height the picture store keeps for it, the built one's on the design
-  // screen; without one it is built now. A problem hidden until a paper draws
-  // it (Wait::UntilShown) waits without a stored height too, and is built as
-  // it is first shown.
-  enum class Wait { Measured, UntilShown };
+  // built, and as it is built on a paper. Under the cover, before the first
+  // paper, the frame waits empty and takes no height. A problem hidden until
+  // a paper draws it (Wait::UntilShown) waits until a paper first shows it.
+  enum class Wait { UntilPaper, UntilShown };
   using Build = std::function<void(Sheet& s)>;
   using Draw = std::function<void()>;
-  vb::Frame* later(const QString& frameName, double before, Build build, Draw draw = {}, Wait wait = Wait::Measured);
+  vb::Frame* later(const QString& frameName, double before, Build build, Draw draw = {},
+                   Wait wait = Wait::UntilPaper);
   // Whether a problem made with later() still waits to be built; whether
   // the problem in the frame of that name is built (one not made with
   // later() is).
@@ -124,16 +123,12 @@ class Sheet {
     bool moved = false;  // one came out of another height than its frame had
   };
   Built buildWithin(int top, int bottom);
-  // Those whose frames are not hidden; of them only those without a stored
-  // height.
-  Built buildShown(bool unmeasuredOnly = false);
+  // Those whose frames are not hidden.
+  Built buildShown();
   // All but those waiting for a paper to show them that none has shown yet.
   Built buildSeen();
   Built buildAll();
   Built buildFrame(const vb::Frame* frame);
-  // The frames made with later() and the heights their problems take, built,
-  // in pixels (what the picture store keeps).
-  std::vector<std::pair<QString, int>> laterHeights();
   // A new line in the current block (continuation lines use style().indent).
   void line(double indent = -1);
 
@@ -158,15 +153,8 @@ class Sheet {
   vb::TextBox* answer(const QString& name, double width, double at = -1);
   // "解　答" in the solution column; opens `window` for this test's paper.
   vb::CommandButton* solution(const QString& name, const QString& window);
-  // Any other widget (a picture), on the line.
+  // Any other widget (a picture, a text laid out its own way), on the line.
   void put(QWidget* w, Align align = Align::Baseline, int gapPx = kAuto, double at = -1);
-  // A fixed text made by the caller (a heading laid out its own way, words
-  // centred under a picture), put on the line; the picture store keeps its
-  // look like those the sheet makes.
-  void putFixed(QWidget* w, Align align = Align::Baseline, int gapPx = kAuto, double at = -1);
-  // A fixed text inside a widget the caller puts (a label lifted in a
-  // holder): its look is kept too.
-  void keepLook(QWidget* w) { fixed_.push_back(w); }
   // A widget laid exactly over the line's first piece (alternative pictures).
   void stack(QWidget* w);
   // Alternative pictures at one place, on a line of their own, hidden until
@@ -210,9 +198,6 @@ class Sheet {
   const std::vector<vb::CommandButton*>& solutionButtons() const { return buttons_; }
   // The windows the solution buttons open, in button order.
   const QStringList& solutionWindows() const { return windows_; }
-  // The pieces whose text the sheet itself sets: words, headings, formulas
-  // (what the picture store keeps a look of).
-  const std::vector<QWidget*>& fixedTexts() const { return fixed_; }
   // Writes every caption of a paper into the label of that name; a problem
   // built later takes its captions as it is built.
   void fill(const ans::Captions& captions);
@@ -241,7 +226,6 @@ class Sheet {
     std::vector<Line> lines;
     Build build;             // set while the problem waits
     Draw draw;               // what a paper writes into it, once built
-    int storedPx = -1;       // its frame's height meanwhile
     bool later = false;      // made with later()
     bool untilShown = false; // waits for a paper to show it
     bool shown = false;      // a layout has shown its frame
@@ -260,7 +244,6 @@ class Sheet {
   int placeLines(Block& b, int ox, int top);
   // Places block b at row y; the row under it.
   int place(Block& b, int x0, int y);
-  int storedHeight(const QString& frameName) const;
 
   TestFrame* frame_;
   QWidget* sheet_;
@@ -274,7 +257,6 @@ class Sheet {
   std::vector<vb::TextBox*> boxOrder_;
   std::vector<vb::CommandButton*> buttons_;
   QStringList windows_;
-  std::vector<QWidget*> fixed_;
   QHash<QString, std::vector<QWidget*>> stacks_;
   int waiting_ = 0;
   bool paperShown_ = false;

@@ -83,20 +83,11 @@ const MathLabel::Shape& MathLabel::shape() const {
   return s;
 }
 
-int MathLabel::baseline() const {
-  if (const QImage* l = look()) return l->offset().y();
-  return shape().baseline;
-}
+int MathLabel::baseline() const { return shape().baseline; }
 
-QSize MathLabel::sizeHint() const {
-  if (const QImage* l = look()) return l->size();
-  return shape().hint;
-}
-
-QByteArray MathLabel::lookName() const { return shell::lookName(this, "math", shown(), ink()); }
+QSize MathLabel::sizeHint() const { return shape().hint; }
 
 void MathLabel::paintEvent(QPaintEvent*) {
-  if (const QImage* l = look(); l && paintLook(this, *l)) return;
   const Shape& s = shape();
   if (s.text.isEmpty()) return;
   QPainter p(this);
@@ -111,53 +102,10 @@ void MathLabel::paintEvent(QPaintEvent*) {
   }
 }
 
-QSize SheetFormula::sizeHint() const {
-  if (const QImage* l = look()) return l->size();
-  return fx::FormulaView::sizeHint();
-}
+int HeadingLabel::baseline() const { return contentsMargins().top() + QFontMetrics(font()).ascent(); }
 
-int SheetFormula::baselinePx() const {
-  // The look's baseline holds at the height it was drawn at.
-  if (const QImage* l = look(); l && l->height() == height()) return l->offset().y();
-  return static_cast<int>(std::lround(baseline()));
-}
-
-QByteArray SheetFormula::lookName() const { return shell::lookName(this, "formula", markup(), textColor()); }
-
-void SheetFormula::paintEvent(QPaintEvent* e) {
-  if (const QImage* l = look(); l && l->size() == size() && paintLook(this, *l)) return;
-  fx::FormulaView::paintEvent(e);
-}
-
-QByteArray HeadingLabel::kind() const {
-  // How a label lays its caption out and which style draws it.
-  return "label " + QByteArray::number(int(alignment())) + ' ' + QByteArray::number(isEnabled()) + ' ' +
-         style()->name().toUtf8();
-}
-
-QSize HeadingLabel::sizeHint() const {
-  if (const QImage* l = look()) return l->size();
-  return vb::Label::sizeHint();
-}
-
-int HeadingLabel::baseline() const {
-  if (const QImage* l = look()) return l->offset().y();
-  return contentsMargins().top() + QFontMetrics(font()).ascent();
-}
-
-QByteArray HeadingLabel::lookName() const {
-  return shell::lookName(this, kind(), text(), palette().color(foregroundRole()));
-}
-
-void HeadingLabel::paintEvent(QPaintEvent* e) {
-  if (const QImage* l = look(); l && l->size() == size() && paintLook(this, *l)) return;
-  vb::Label::paintEvent(e);
-}
-
-MathLabel* makeMath(QWidget* parent, const QString& name, const QString& caption, const QFont& font,
-                    bool storedLook) {
+MathLabel* makeMath(QWidget* parent, const QString& name, const QString& caption, const QFont& font) {
   auto* l = new MathLabel(caption, parent);
-  l->setStoredLook(storedLook);
   if (!name.isEmpty()) l->setObjectName(name);
   l->setFont(font);
   // An empty parameter is sized as it is placed, once a paper has filled it:
@@ -354,7 +302,6 @@ SheetLine& SheetLine::add(QWidget* w, Align a, int gapPx, int atPx) {
 namespace {
 int baselineOf(const QWidget* w) {
   if (auto* m = qobject_cast<const MathLabel*>(w)) return m->baseline();
-  if (auto* f = qobject_cast<const SheetFormula*>(w)) return f->baselinePx();
   if (auto* h = qobject_cast<const HeadingLabel*>(w)) return h->baseline();
   if (auto* f = qobject_cast<const fx::FormulaView*>(w)) return static_cast<int>(std::lround(f->baseline()));
   if (auto* l = qobject_cast<const QLabel*>(w)) return l->contentsMargins().top() + QFontMetrics(l->font()).ascent();

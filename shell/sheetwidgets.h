@@ -10,8 +10,6 @@
 #include "platform/formula/formula_fwd.h"
 #include "platform/formula/formula_layout.h"
 #include "platform/formula/formula_view.h"
-#include "shell/storedlook.h"
-
 
 namespace shell {
 
@@ -34,11 +32,6 @@ class MathLabel : public vb::Label {
   bool trimmedDisplay() const { return trimmed_; }
   // Whether the caption as shown is drawn as plain text rather than typeset.
   bool plainText() const { return shape().plain; }
-  // A text of a sheet, fixed or written by papers: measured and painted from
-  // its stored look when there is one.
-  void setStoredLook(bool on) { storedLook_ = on; }
-  bool lookFromStore() const { return look() != nullptr; }
-  QByteArray lookName() const;
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -61,63 +54,26 @@ class MathLabel : public vb::Label {
   const Shape& shape() const;
   QString shown() const;
   QColor ink() const { return palette().color(QPalette::WindowText); }
-  const QImage* look() const { return storedLook_ ? look_.find(this, "math", shown(), ink()) : nullptr; }
   bool trimmed_ = false;
-  bool storedLook_ = false;
   mutable Shape shape_;
-  StoredLook look_;
 };
 
-// A fixed formula of a sheet, measured and painted from its stored look when
-// there is one.
-class SheetFormula : public fx::FormulaView {
-  Q_OBJECT
- public:
-  using fx::FormulaView::FormulaView;
-  QSize sizeHint() const override;
-  // Pixels from the top to the baseline, rounded.
-  int baselinePx() const;
-  bool lookFromStore() const { return look() != nullptr; }
-  QByteArray lookName() const;
-
- protected:
-  void paintEvent(QPaintEvent* e) override;
-
- private:
-  const QImage* look() const { return look_.find(this, "formula", markup(), textColor()); }
-  StoredLook look_;
-};
-
-// A section heading of a sheet: a label sized to its caption, measured and
-// painted from its stored look when there is one.
+// A section heading of a sheet: a label sized to its caption.
 class HeadingLabel : public vb::Label {
   Q_OBJECT
  public:
   using vb::Label::Label;
-  QSize sizeHint() const override;
   QSize minimumSizeHint() const override { return sizeHint(); }
   // Pixels from the top to the baseline of the caption.
   int baseline() const;
-  bool lookFromStore() const { return look() != nullptr; }
-  QByteArray lookName() const;
-
- protected:
-  void paintEvent(QPaintEvent* e) override;
-
- private:
-  QByteArray kind() const;
-  const QImage* look() const { return look_.find(this, kind(), text(), palette().color(foregroundRole())); }
-  StoredLook look_;
 };
 
 // The caption of a label as formula markup: the markup's special characters
 // stand for themselves.
 QString literalMarkup(const QString& text);
 
-// Makes a named MathLabel (an empty name leaves it unnamed); `storedLook`:
-// see MathLabel::setStoredLook().
-MathLabel* makeMath(QWidget* parent, const QString& name, const QString& caption, const QFont& font,
-                    bool storedLook = false);
+// Makes a named MathLabel (an empty name leaves it unnamed).
+MathLabel* makeMath(QWidget* parent, const QString& name, const QString& caption, const QFont& font);
 
 // A matrix, a determinant or a system of equations whose cells are named
 // MathLabels.

@@ -13,7 +13,7 @@
 #include "platform/formula/matrix_box.h"
 #include "platform/twips.h"
 #include "platform/wheel.h"
-#include "shell/storedlook.h"
+#include "shell/pictures.h"
 
 namespace shell {
 
@@ -116,9 +116,6 @@ void SheetWindow::buildProblems(Reach reach) {
     case Reach::Shown:
       built = sheet_->buildShown();
       break;
-    case Reach::Unmeasured:
-      built = sheet_->buildShown(true);
-      break;
     case Reach::Seen:
       built = sheet_->buildSeen();
       break;
@@ -144,7 +141,7 @@ void SheetWindow::finishBuilt(size_t boxesBefore, size_t buttonsBefore, const Sh
     buttons[i]->setVisible(solutionsVisible_);
     buttons[i]->setEnabled(solutionsEnabled_);
   }
-  if (built.moved && Frame1->isVisible()) {
+  if (built.moved) {
     sheet_->layout();
     fitScrollRange();
   }
@@ -238,7 +235,7 @@ void SheetWindow::uncover() {
 }
 
 void SheetWindow::openPaper() {
-  buildProblems(Reach::Unmeasured);
+  buildProblems(Reach::Shown);
   sheet_->layout();
   orderTabs();
   fitScrollRange();

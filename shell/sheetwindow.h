@@ -79,10 +79,9 @@ class SheetWindow : public vb::Form {
  protected:
   // Builds the waiting problems the student can reach so far, and gives
   // what they made the states the rest of the sheet has: those in view,
-  // those shown (the keyboard runs through them), those shown without a
-  // stored height (before the sheet is laid out), all but those no paper
-  // has shown yet, or all.
-  enum class Reach { InView, Shown, Unmeasured, Seen, All };
+  // those shown (a paper, the keyboard), all but those no paper has shown
+  // yet, or all.
+  enum class Reach { InView, Shown, Seen, All };
   void buildProblems(Reach reach);
 
   // Enter in a box of `chain` moves the focus to the next box of it; the

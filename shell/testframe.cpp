@@ -50,6 +50,8 @@ void TestFrame::Form_Load() {
   band_.showStudent(student_);
   loadSheet();
   layOutSheet();
+  // Where the focus goes when the window is first active.
+  band_.generateButton->setFocus(Qt::OtherFocusReason);
 }
 
 void TestFrame::Form_Resize() {

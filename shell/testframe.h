@@ -57,10 +57,6 @@ class TestFrame : public SheetWindow {
   ans::Answers answers() const;
 
   const HeaderBand& band() const { return band_; }
-  // A paper drawn from the random source as generate draws one, not shown:
-  // the captions it would write (the picture store samples them). nullptr
-  // for a window without papers.
-  virtual std::unique_ptr<ans::Captions> samplePaper() const { return nullptr; }
   // The input the paper produced for the solution window `window`, which the
   // sheet's button hands to it; none by default.
   virtual SolutionInput solutionInput(const QString& window) const {

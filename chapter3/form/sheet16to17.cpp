@@ -60,10 +60,10 @@ void problem17(shell::Sheet& s) {
   for (const auto& [name, caption, at] :
        {std::tuple{"Label2(0)", "变换前的图形", left}, std::tuple{"Label2(2)", "变换后的图形", right}}) {
     shell::MathLabel* l =
-        shell::makeMath(s.parent(), QString::fromLatin1(name), QString::fromUtf8(caption), s.textFont(), true);
+        shell::makeMath(s.parent(), QString::fromLatin1(name), QString::fromUtf8(caption), s.textFont());
     // Centred under its drawing.
     l->adjustSize();
-    s.putFixed(l, Align::Baseline, shell::Sheet::kAuto, at + (kFaceSide - twips::fromPx(l->width())) / 2);
+    s.put(l, Align::Baseline, shell::Sheet::kAuto, at + (kFaceSide - twips::fromPx(l->width())) / 2);
   }
   s.line();
   s.formula(QStringLiteral("A ="));

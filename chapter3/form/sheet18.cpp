@@ -81,7 +81,7 @@ void heading(shell::Sheet& s) {
   head->setFont(vb::songti(s.style().textPt, true));
   vb::autoSize(head);
   new NoClick(head);
-  s.putFixed(head);
+  s.put(head);
 }
 
 // How a list is given, and the list box with its proof button, which opens

@@ -27,8 +27,7 @@ void exponent(shell::Sheet& s, const QString& labelName, const QString& caption)
   QFont font = s.textFont();
   font.setPointSizeF(s.style().subPt);
   auto* holder = new QWidget(s.parent());
-  shell::MathLabel* l = shell::makeMath(holder, labelName, caption, font, true);
-  s.keepLook(l);
+  shell::MathLabel* l = shell::makeMath(holder, labelName, caption, font);
   const QFontMetrics text(s.textFont());
   holder->resize(l->width(), l->baseline() + text.ascent() / 2);
   s.put(holder, shell::Sheet::Align::Baseline, 1);

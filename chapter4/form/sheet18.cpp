@@ -88,7 +88,7 @@ QString rankStatement(const Paper* p) {
          QStringLiteral(") = n。");
 }
 
-// A statement a paper writes: typed as drawn, so no stored look of it.
+// A statement a paper writes: typed as drawn.
 void drawnFormula(shell::Sheet& s, const QString& name, const QString& markup) {
   auto* f = new fx::FormulaView(markup, s.parent());
   f->setObjectName(name);

@@ -47,9 +47,9 @@ vb::PictureBox* picture(shell::Sheet& s, const char* name, double width, double 
 // A caption centred under the picture that starts `at` twips in.
 void centredCaption(shell::Sheet& s, const char* name, const char* text, double at, double width) {
   shell::MathLabel* l =
-      shell::makeMath(s.parent(), QString::fromLatin1(name), QString::fromUtf8(text), s.textFont(), true);
+      shell::makeMath(s.parent(), QString::fromLatin1(name), QString::fromUtf8(text), s.textFont());
   l->adjustSize();
-  s.putFixed(l, Align::Baseline, shell::Sheet::kAuto, at + (width - twips::fromPx(l->width())) / 2);
+  s.put(l, Align::Baseline, shell::Sheet::kAuto, at + (width - twips::fromPx(l->width())) / 2);
 }
 
 }  // namespace
@@ -72,8 +72,7 @@ void problem16(shell::Sheet& s) {
     auto* l = new QuestionLabel(QString::fromUtf8(kQuestions[k]), s.parent());
     l->setObjectName(element("Labch5T16", k));
     l->setFont(s.textFont());
-    l->setStoredLook(true);
-    s.putFixed(l, Align::Baseline, k == 0 ? shell::Sheet::kAuto : 0);
+    s.put(l, Align::Baseline, k == 0 ? shell::Sheet::kAuto : 0);
   }
   s.answer(QStringLiteral("Txtch5T16"), kCodeBox);
   s.text(QStringLiteral("（-1表示小于零，0表示等于零，1表示大于零）"), element("Labch5T16", 4));

@@ -109,7 +109,7 @@ void variant3(shell::Sheet& s) {
   answerLines(s, 3);
 }
 
-// Variant 4: A^2 + pA + qE = O, typed as drawn (no stored look).
+// Variant 4: A^2 + pA + qE = O, typed as drawn.
 void variant4(shell::Sheet& s) {
   auto* f = new fx::FormulaView(diagonalStatement(nullptr), s.parent());
   f->setObjectName(QStringLiteral("OLECh5T18_4"));

@@ -112,4 +112,35 @@ TEST_F(Placement, AFocusedScrollBarWearsAVisibleMark) {
   EXPECT_GE(focustest::markPixels(bar, box), focustest::visibleMark(bar));
 }
 
+// A window's first frame already marks the control that takes the focus
+// when the window is first active; after that only the focus marks.
+TEST_F(Placement, TheFirstFrameMarksWhereTheFocusWillBe) {
+  vb::Form form(QStringLiteral("Marks"));
+  form.resize(300, 300);
+  auto* first = new vb::CommandButton(QStringLiteral("one"), &form);
+  auto* second = new vb::CommandButton(QStringLiteral("two"), &form);
+  second->move(0, 100);
+  second->setFocus(Qt::OtherFocusReason);
+  EXPECT_FALSE(second->hasFocus());
+  EXPECT_TRUE(vb::marksFocus(second));
+  EXPECT_FALSE(vb::marksFocus(first));
+  form.show();
+  form.activateWindow();
+  QApplication::setActiveWindow(&form);
+  settle();
+  ASSERT_TRUE(form.everActive());
+  EXPECT_TRUE(second->hasFocus());
+  first->setFocus(Qt::TabFocusReason);
+  EXPECT_TRUE(vb::marksFocus(first));
+  EXPECT_FALSE(vb::marksFocus(second));
+  // Another window active: no mark, though the focus widget stays.
+  vb::Form other(QStringLiteral("Other"));
+  other.show();
+  other.activateWindow();
+  QApplication::setActiveWindow(&other);
+  settle();
+  EXPECT_EQ(form.focusWidget(), first);
+  EXPECT_FALSE(vb::marksFocus(first));
+}
+
 }  // namespace placementtest

@@ -1,14 +1,17 @@
-// The stored pictures against the drawing code, the windows painting them on
-// the design screen, and the start window's click places on several screens.
+// The start window's pictures kept in the cache, and the start window's
+// click places on several screens.
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 #include <ostream>
 
 #include "shell/mainform.h"
+#include "shell/picturecache.h"
 #include "shell/pictures.h"
 #include "tests/shell/shell_fixture.h"
-#include "shell/testframe.h"
 
 using namespace shelltest;
 using shell::FaceState;
@@ -26,108 +29,108 @@ int differingPixels(const QImage& a, const QImage& b) {
   return n;
 }
 
-TEST(PictureStore, HoldsWhatTheDrawingCodeDrawsNow) {
-  const std::vector<shell::StoredPicture> fresh = shell::designPictures();
-  for (const char* kind : {"background ", "face ", "icon ", "header ", "cover paper ", "cover words "})
-    EXPECT_TRUE(std::any_of(fresh.begin(), fresh.end(), [&](const auto& p) { return p.name.startsWith(kind); }))
-        << kind;
-  for (const shell::StoredPicture& p : fresh) {
-    SCOPED_TRACE(p.name.toStdString());
-    const QImage s = shell::storedPicture(p.name);
-    ASSERT_FALSE(s.isNull()) << "not in the store";
-    EXPECT_TRUE(shell::fromStore(s));
-    ASSERT_EQ(s.size(), p.image.size());
-    EXPECT_EQ(s.offset(), p.image.offset());
-    EXPECT_EQ(s.hasAlphaChannel(), p.image.hasAlphaChannel());
-    EXPECT_EQ(differingPixels(s, p.image), 0);
-  }
-}
-
-// A test window with nothing on its sheet.
-class BareTest : public shell::TestFrame {
- public:
-  static shell::TestFrameConfig config(const QString& caption, double headerHeight) {
-    shell::TestFrameConfig c;
-    c.formName = QStringLiteral("TBare");
-    c.caption = caption;
-    c.titleName = QStringLiteral("Label6");
-    c.headerHeight = headerHeight;
-    return c;
-  }
-  BareTest(const QString& caption, double headerHeight) : TestFrame(config(caption, headerHeight)) {}
-
+// A cache of its own in a folder that goes with the test.
+class PictureCache : public ShellTest {
  protected:
-  void drawPaper() override {}
-  ans::Score scorePaper(const ans::Answers&) override { return {}; }
+  void SetUp() override {
+    ShellTest::SetUp();
+    ASSERT_TRUE(dir_.isValid());
+    shell::setPictureCacheDir(dir_.path());
+  }
+  void TearDown() override {
+    shell::setPictureCacheDir(QString());
+    ShellTest::TearDown();
+  }
+  // The picture through the cache, counting the drawings.
+  QImage picture(const QByteArray& name, QColor colour) {
+    return shell::cachedPicture(name, [this, colour] {
+      ++drawn_;
+      QImage img(40, 30, QImage::Format_RGB32);
+      img.fill(colour);
+      return img;
+    });
+  }
+  QTemporaryDir dir_;
+  int drawn_ = 0;
 };
 
-TEST_F(ShellTest, TheDesignScreenPaintsStraightFromTheStore) {
-  auto* f = qobject_cast<MainForm*>(vb::forms::show(QStringLiteral("mainForm")));
-  ASSERT_TRUE(f);
-  EXPECT_TRUE(shell::fromStore(f->picture()));
-  for (int i = 0; i < 6; ++i)
-    for (FaceState s : {FaceState::Normal, FaceState::Hover, FaceState::Pressed})
-      EXPECT_TRUE(shell::fromStore(shell::buttonFace(i, f->Command1[i]->size(), s))) << i;
+TEST_F(PictureCache, DrawsOnceAndPaintsFromTheFileAfter) {
+  const QImage first = picture("square 40x30", Qt::red);
+  EXPECT_EQ(drawn_, 1);
+  EXPECT_TRUE(QFile::exists(shell::pictureCacheFile("square 40x30")));
+  const QImage again = picture("square 40x30", Qt::red);
+  EXPECT_EQ(drawn_, 1);
+  EXPECT_EQ(again, first);
+  // Another name is another picture.
+  picture("square 41x30", Qt::red);
+  EXPECT_EQ(drawn_, 2);
+}
 
-  // Chapter 1's header is higher than the other tests'.
-  const std::pair<const char*, double> tests[] = {{"线性代数第一章测试题", 1800}, {"线性代数综合测试题", 1575}};
-  for (const auto& [caption, header] : tests) {
-    SCOPED_TRACE(caption);
-    const QString title = QString::fromUtf8(caption);
-    vb::forms::registerForm(QStringLiteral("TBare"), [title, header] { return new BareTest(title, header); });
-    vb::Form* t = vb::forms::show(QStringLiteral("TBare"));
-    ASSERT_TRUE(t);
-    const QWidget* band = t->findChild<QWidget*>(QStringLiteral("Picture1"));
-    const QWidget* cover = t->findChild<QWidget*>(QStringLiteral("Picture2"));
-    EXPECT_TRUE(shell::fromStore(shell::headerPicture(band->size())));
-    const shell::CoverPicture c = shell::coverPicture(title, cover->size());
-    EXPECT_TRUE(shell::fromStore(c.paper));
-    EXPECT_TRUE(shell::fromStore(c.words));
-    EXPECT_EQ(c.paper.size(), cover->size());
-    vb::forms::unload(QStringLiteral("TBare"));
+// A file the program cannot trust is drawn afresh and replaced; a cache it
+// cannot write costs a drawing at every start, never a failure.
+TEST_F(PictureCache, DrawsAfreshOverAFileItCannotTrust) {
+  const QByteArray name = "square 40x30";
+  const QString file = shell::pictureCacheFile(name);
+  const struct {
+    const char* what;
+    std::function<void(QByteArray&)> spoil;
+  } cases[] = {
+      // The head's stamp (after magic, sizes and format) says who drew it.
+      {"drawn by another build or under other fonts", [](QByteArray& b) { b[24] = char(b[24] ^ 1); }},
+      {"another program's file", [](QByteArray& b) { b = QByteArray("\x89PNG\r\n\x1a\n", 8) + b.mid(8); }},
+      {"cut short", [](QByteArray& b) { b.chop(100); }},
+      {"empty", [](QByteArray& b) { b.clear(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    picture(name, Qt::red);
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray bytes = f.readAll();
+    f.close();
+    c.spoil(bytes);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+    f.close();
+    drawn_ = 0;
+    QImage img(40, 30, QImage::Format_RGB32);
+    img.fill(Qt::blue);
+    EXPECT_EQ(picture(name, Qt::blue), img);
+    EXPECT_EQ(drawn_, 1);
+    EXPECT_EQ(picture(name, Qt::blue), img);
+    EXPECT_EQ(drawn_, 1) << "not kept again";
+  }
+  // A folder that cannot be made: a file stands where it would go.
+  QFile blocker(dir_.filePath(QStringLiteral("blocked")));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  shell::setPictureCacheDir(dir_.filePath(QStringLiteral("blocked/pictures")));
+  drawn_ = 0;
+  QImage img(40, 30, QImage::Format_RGB32);
+  img.fill(Qt::green);
+  EXPECT_EQ(picture(name, Qt::green), img);
+  EXPECT_EQ(picture(name, Qt::green), img);
+  EXPECT_EQ(drawn_, 2);
+}
+
+// The start window from the cache shows what it shows drawn: background,
+// faces in each state, the icon.
+TEST_F(PictureCache, TheStartWindowPaintsTheSameFromTheCache) {
+  std::vector<QImage> shots[2];
+  for (std::vector<QImage>& shot : shots) {
+    auto* f = qobject_cast<MainForm*>(vb::forms::show(QStringLiteral("mainForm")));
+    ASSERT_TRUE(f);
+    shot.push_back(f->grab().toImage());
+    shot.push_back(f->windowIcon().pixmap(32).toImage());
+    for (int i = 0; i < 6; ++i)
+      for (FaceState s : {FaceState::Normal, FaceState::Hover, FaceState::Pressed})
+        shot.push_back(shell::buttonFace(i, f->Command1[i]->size(), s));
+    vb::forms::unloadAll();
     flushDeletes();
   }
-
-  // Another screen is drawn for.
-  vb::forms::unloadAll();
-  flushDeletes();
-  twips::setScreenSizePx(QSize(1366, 768));
-  f = qobject_cast<MainForm*>(vb::forms::show(QStringLiteral("mainForm")));
-  EXPECT_FALSE(shell::fromStore(f->picture()));
-  EXPECT_EQ(f->picture().size(), f->size());
-}
-
-// Kilobytes of the picture store this process holds in memory.
-long storeResidentKb() {
-  QFile maps(QStringLiteral("/proc/self/smaps"));
-  if (!maps.open(QIODevice::ReadOnly)) return -1;
-  long kb = 0;
-  bool inStore = false;
-  for (const QByteArray& line : maps.readAll().split('\n')) {
-    if (line.contains("-") && line.contains(" r")) inStore = line.endsWith("quilora-pictures.dat");
-    if (inStore && line.startsWith("Rss:")) kb += line.mid(4).trimmed().split(' ').front().toLong();
-  }
-  return kb;
-}
-
-TEST_F(ShellTest, AHiddenCoverGivesItsPagesBackAndPaintsTheSameAgain) {
-  const QString title = QString::fromUtf8("线性代数综合测试题");
-  vb::forms::registerForm(QStringLiteral("TBare"), [title] { return new BareTest(title, 1575); });
-  vb::Form* t = vb::forms::show(QStringLiteral("TBare"));
-  ASSERT_TRUE(t);
-  auto* cover = t->findChild<QWidget*>(QStringLiteral("Picture2"));
-  ASSERT_TRUE(cover && cover->isVisible());
-  const QImage shown = cover->grab().toImage();
-  const long before = storeResidentKb();
-  cover->hide();
-  const long after = storeResidentKb();
-  ASSERT_GT(before, 0);
-  // The paper alone is some 2.5 MB.
-  EXPECT_GT(before - after, 2000) << before << " KB, then " << after << " KB";
-  cover->show();
-  EXPECT_EQ(differingPixels(cover->grab().toImage(), shown), 0);
-  vb::forms::unload(QStringLiteral("TBare"));
-  flushDeletes();
+  ASSERT_EQ(shots[0].size(), shots[1].size());
+  for (size_t i = 0; i < shots[0].size(); ++i) EXPECT_EQ(differingPixels(shots[0][i], shots[1][i]), 0) << i;
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files).size(), 1u + 3u + 18u);
 }
 
 class StartWindowScreens : public ShellTest, public ::testing::WithParamInterface<QSize> {};
@@ -176,10 +179,9 @@ TEST_P(StartWindowScreens, LinkAndButtonsAreClickedWhereDrawn) {
   twips::setScreenSizePx(GetParam());
   auto* f = qobject_cast<MainForm*>(vb::forms::show(QStringLiteral("mainForm")));
   ASSERT_TRUE(f);
-  const QImage& pic = f->picture();
   // The window takes the screen less its frame; its picture, the client.
   ASSERT_EQ(f->frameGeometry(), QRect(QPoint(0, 0), GetParam()));
-  ASSERT_EQ(pic.size(), f->size());
+  const QImage pic = shell::backgroundPicture(f->size()).copy(f->rect());
 
   auto clickAt = [f](QPoint p) {
     QWidget* w = f->childAt(p);
