@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include "platform/fonts.h"
 #include "platform/headless.h"
 
 int main(int argc, char** argv) {
@@ -13,6 +14,9 @@ int main(int argc, char** argv) {
   qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
   QApplication app(argc, argv);
   vb::setUpHeadless();
+  // Tests point the XDG folders elsewhere; setenv racing the font list's
+  // reader (fontconfig calls getenv) can crash it.
+  vb::fonts::waitForList();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
