@@ -63,7 +63,12 @@ vb::Label* Sheet::heading(const QString& name, const QString& caption, double be
 void Sheet::problem(double before) { block(before, nullptr); }
 
 vb::Frame* Sheet::later(const QString& frameName, double before, Build build, Draw draw, Wait wait) {
-  vb::Frame* f = problem(frameName, before);
+  Q_ASSERT(!frameName.isEmpty() || wait == Wait::UntilPaper);
+  vb::Frame* f = nullptr;
+  if (frameName.isEmpty())
+    block(before, nullptr);
+  else
+    f = problem(frameName, before);
   Block& b = blocks_.back();
   b.later = true;
   b.draw = std::move(draw);
@@ -96,17 +101,27 @@ Sheet::Built Sheet::build(size_t i) {
   const size_t keptCurrent = current_;
   QWidget* const keptParent = parent_;
   const size_t blocksBefore = blocks_.size(), boxesBefore = boxOrder_.size();
+  // A problem straight on the sheet puts its pieces among the sheet's own.
+  QWidget* const home = blocks_[i].frame ? static_cast<QWidget*>(blocks_[i].frame) : sheet_;
+  const qsizetype piecesBefore = home->children().size();
   current_ = i;
-  parent_ = blocks_[i].frame;
+  parent_ = home;
   make(*this);
   Q_ASSERT(blocks_.size() == blocksBefore);
   Q_UNUSED(blocksBefore);
   current_ = keptCurrent;
   parent_ = keptParent;
   Block& b = blocks_[i];
+  std::vector<QWidget*> pieces;
+  const QObjectList& children = home->children();
+  for (qsizetype k = piecesBefore; k < children.size(); ++k)
+    if (auto* w = qobject_cast<QWidget*>(children[k])) pieces.push_back(w);
+  const auto mine = [&pieces](const QWidget* w) {
+    return std::any_of(pieces.begin(), pieces.end(), [w](QWidget* p) { return p == w || p->isAncestorOf(w); });
+  };
   // The captions its labels would hold had they been there all along.
   for (const auto& [name, caption] : captions_.labels())
-    if (QLabel* l = labels_.value(QString::fromStdString(name)); l && b.frame->isAncestorOf(l))
+    if (QLabel* l = labels_.value(QString::fromStdString(name)); l && mine(l))
       l->setText(QString::fromStdString(caption));
   if (paperShown_) {
     // Its boxes as the paper left every other, empty, and what the paper
@@ -115,13 +130,15 @@ Sheet::Built Sheet::build(size_t i) {
     if (b.draw) b.draw();
   }
   // Pieces made inside a shown frame show as its own did, unless hidden.
-  if (b.frame->isVisible())
-    for (QObject* o : b.frame->children())
-      if (auto* w = qobject_cast<QWidget*>(o); w && !(w->testAttribute(Qt::WA_WState_ExplicitShowHide) && w->isHidden()))
-        w->show();
+  if (home->isVisible())
+    for (QWidget* w : pieces)
+      if (!(w->testAttribute(Qt::WA_WState_ExplicitShowHide) && w->isHidden())) w->show();
   // Placed as layout() would have placed it: its frame where it stands, if
-  // shown, and its lines if the frame ever was.
-  if (b.placed && !b.frame->isHidden()) {
+  // shown, and its lines if the frame ever was. One straight on the sheet
+  // moves every block under it.
+  if (!b.frame) {
+    out.moved = b.placed;
+  } else if (b.placed && !b.frame->isHidden()) {
     const int height = b.frame->height();
     place(b, left(), b.frame->y());
     out.moved = b.frame->height() != height;
@@ -142,18 +159,8 @@ Sheet::Built Sheet::buildWhere(const std::function<bool(const Block&)>& wanted) 
   return out;
 }
 
-Sheet::Built Sheet::buildWithin(int top, int bottom) {
-  return buildWhere([top, bottom](const Block& b) {
-    return !b.frame->isHidden() && b.frame->y() < bottom && b.frame->y() + b.frame->height() > top;
-  });
-}
-
 Sheet::Built Sheet::buildShown() {
-  return buildWhere([](const Block& b) { return !b.frame->isHidden(); });
-}
-
-Sheet::Built Sheet::buildFrame(const vb::Frame* frame) {
-  return buildWhere([frame](const Block& b) { return b.frame == frame; });
+  return buildWhere([](const Block& b) { return !b.frame || !b.frame->isHidden(); });
 }
 
 Sheet::Built Sheet::buildSeen() {
@@ -408,8 +415,8 @@ int Sheet::placeLines(Block& b, int ox, int top) {
 
 int Sheet::place(Block& b, int x0, int y) {
   b.placed = true;
-  if (!b.frame) return placeLines(b, x0, y);
   // A problem still to be built waits under the cover and takes no room.
+  if (!b.frame) return b.build ? y : placeLines(b, x0, y);
   const double height =
       b.build ? 0 : twips::fromPx(placeLines(b, 0, twips::toPx(style_.framePad))) + style_.framePad;
   twips::place(b.frame, twips::fromPx(x0), twips::fromPx(y), style_.content, height);

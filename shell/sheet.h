@@ -93,14 +93,16 @@ class Sheet {
   void problem(double before);
   vb::Frame* problem(const QString& frameName, double before);
   // --- problems built when they are first needed
-  // A problem in its own frame, `before` twips under the last block: `build`
+  // A problem in its own frame (or, without a frame name, straight on the
+  // sheet), `before` twips under the last block: `build`
   // puts its pieces on the frame's first line and on when the student first
   // needs it (the first paper shows it, or something asks for it by name),
   // and `draw` writes into them what a paper shows besides its captions (the
   // picture chosen, a figure): once for every paper after the problem is
   // built, and as it is built on a paper. Under the cover, before the first
   // paper, the frame waits empty and takes no height. A problem hidden until
-  // a paper draws it (Wait::UntilShown) waits until a paper first shows it.
+  // a paper draws it (Wait::UntilShown) waits until a paper first shows it;
+  // only a problem in a frame can be hidden.
   enum class Wait { UntilPaper, UntilShown };
   using Build = std::function<void(Sheet& s)>;
   using Draw = std::function<void()>;
@@ -115,20 +117,16 @@ class Sheet {
   // drawn: the problems built run their draws. Those built from now on are
   // drawn as they are built, their boxes empty as the paper left the others.
   void paperShown();
-  // Builds the waiting problems whose frames show within rows [top, bottom)
-  // of the sheet, or all of them. A problem built after the sheet was laid
-  // out is placed in its frame.
+  // Builds the waiting problems whose frames are not hidden. A problem
+  // built after the sheet was laid out is placed in its frame.
   struct Built {
     std::vector<vb::Frame*> frames;  // the problems built
-    bool moved = false;  // one came out of another height than its frame had
+    bool moved = false;  // the blocks under one stand elsewhere now
   };
-  Built buildWithin(int top, int bottom);
-  // Those whose frames are not hidden.
   Built buildShown();
   // All but those waiting for a paper to show them that none has shown yet.
   Built buildSeen();
   Built buildAll();
-  Built buildFrame(const vb::Frame* frame);
   // A new line in the current block (continuation lines use style().indent).
   void line(double indent = -1);
 

@@ -107,12 +107,6 @@ void SheetWindow::buildProblems(Reach reach) {
   const size_t boxesBefore = sheet_->boxes().size(), buttonsBefore = sheet_->solutionButtons().size();
   Sheet::Built built;
   switch (reach) {
-    case Reach::InView:
-      // Only once the sheet shows, and then the rows of it in the window,
-      // also those off the screen: moving the window brings them in.
-      if (!Frame1->isVisible()) return;
-      built = sheet_->buildWithin(viewTop() - Frame1->y(), height() - Frame1->y());
-      break;
     case Reach::Shown:
       built = sheet_->buildShown();
       break;
@@ -146,7 +140,6 @@ void SheetWindow::finishBuilt(size_t boxesBefore, size_t buttonsBefore, const Sh
     fitScrollRange();
   }
   orderTabs();
-  if (!sheet_->waiting()) qApp->removeEventFilter(this);
 }
 
 void SheetWindow::showMarks(const std::vector<std::pair<std::string, bool>>& marks) {
@@ -174,7 +167,6 @@ void SheetWindow::setBoxGreyed(vb::TextBox* box, bool greyed) {
 // ------------------------------------------------------------ the sheet's places
 
 void SheetWindow::coverSheet() {
-  if (sheet_->waiting()) qApp->installEventFilter(this);
   const double hh = config_.headerHeight;
   // The bar's least value shows the sheet where it stands now, its top
   // margin whole under the header.
@@ -268,7 +260,6 @@ double SheetWindow::sheetOrigin() const {
 
 void SheetWindow::scrollChange() {
   twips::setTop(Frame1, sheetOrigin() - scrollBar->value());
-  buildProblems(Reach::InView);
 }
 
 void SheetWindow::Form_Resize() {
@@ -277,7 +268,6 @@ void SheetWindow::Form_Resize() {
     twips::setTop(Frame1, sheetOrigin() - scrollBar->value());
     if (!Frame1->isHidden()) fitScrollRange();
   }
-  buildProblems(Reach::InView);
 }
 
 int SheetWindow::viewTop() const { return band_->y() + band_->height(); }
@@ -347,13 +337,6 @@ void SheetWindow::keyPressEvent(QKeyEvent* e) {
 }
 
 bool SheetWindow::eventFilter(QObject* obj, QEvent* e) {
-  // Tab and Shift+Tab run through the whole sheet: what waits is built
-  // before the focus moves.
-  if (e->type() == QEvent::KeyPress && sheet_->waiting() && obj->isWidgetType() &&
-      static_cast<QWidget*>(obj)->window() == this) {
-    const int key = static_cast<QKeyEvent*>(e)->key();
-    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) buildProblems(Reach::Shown);
-  }
   // On the bar too a page key turns a page, not one large change.
   if (obj == scrollBar && e->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(e);

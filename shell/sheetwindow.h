@@ -57,7 +57,7 @@ class SheetWindow : public vb::Form {
   int viewBottom() const;
   // The columns, from the window's left edge: left of the bar.
   int viewRight() const;
-  // The bar moved: the sheet follows it, and what comes into view is built.
+  // The bar moved: the sheet follows it.
   void scrollChange();
 
   // Builds the problems the sheet leaves until they are needed
@@ -78,10 +78,9 @@ class SheetWindow : public vb::Form {
 
  protected:
   // Builds the waiting problems the student can reach so far, and gives
-  // what they made the states the rest of the sheet has: those in view,
-  // those shown (a paper, the keyboard), all but those no paper has shown
-  // yet, or all.
-  enum class Reach { InView, Shown, Seen, All };
+  // what they made the states the rest of the sheet has: those a paper
+  // shows, all but those no paper has shown yet, or all.
+  enum class Reach { Shown, Seen, All };
   void buildProblems(Reach reach);
 
   // Enter in a box of `chain` moves the focus to the next box of it; the

@@ -175,9 +175,12 @@ Seen until(const Screen& s, const Picture& before, const Picture& p, Clock::time
   }
 }
 
-pid_t launch(const std::string& program) {
+// `cache`, when given, is the launch's own folder of cached pictures: builds
+// taking turns would otherwise each find the other's pictures stale.
+pid_t launch(const std::string& program, const std::string& cache = {}) {
   const pid_t pid = fork();
   if (pid == 0) {
+    if (!cache.empty()) setenv("XDG_CACHE_HOME", cache.c_str(), 1);
     if (int devnull = open("/dev/null", O_WRONLY); devnull >= 0) {
       dup2(devnull, 1);
       dup2(devnull, 2);
@@ -230,7 +233,7 @@ int main(int argc, char** argv) {
   // Each program, its settled pictures and its figures (first pixels,
   // painted).
   struct Program {
-    std::string path;
+    std::string path, cache;
     Picture startPainted, testPainted[kButtons];
     Figures start[2], test[kButtons][2];
     long rss[kButtons] = {};
@@ -240,6 +243,8 @@ int main(int argc, char** argv) {
     programs.emplace_back();
     programs.back().path = argv[k];
   }
+  if (const char* cache = getenv("XDG_CACHE_HOME"); cache && programs.size() > 1)
+    for (size_t k = 0; k < programs.size(); ++k) programs[k].cache = std::string(cache) + "/" + std::to_string(k);
 
   // The children draw on this display with Qt's own platform for it.
   unsetenv("QT_QPA_PLATFORM");
@@ -278,7 +283,7 @@ int main(int argc, char** argv) {
   for (Program& p : programs)
     for (int i = 0; i < kButtons; ++i)
       for (int attempt = 1;; ++attempt) {
-        const pid_t pid = launch(p.path);
+        const pid_t pid = launch(p.path, p.cache);
         const Picture start = settle(screen, blank.px);
         if (i == 0) p.startPainted = start;
         if (!start.px.empty()) {
@@ -326,7 +331,7 @@ int main(int argc, char** argv) {
         }
         for (int attempt = 1;; ++attempt) {
           const auto t0 = Clock::now();
-          const pid_t pid = launch(p.path);
+          const pid_t pid = launch(p.path, p.cache);
           const Seen started = until(screen, blank, p.startPainted, t0);
           Seen opened;
           if (started.shown >= 0) {

@@ -11,7 +11,6 @@ using Align = shell::Sheet::Align;
 
 // 11. A 4th-order determinant.
 void problem11(shell::Sheet& s) {
-  s.problem(kAfterHeading);
   s.text(QStringLiteral("11.  行列式"), QStringLiteral("Label13"));
   s.grid(QString(), 4, 4, true, elements("Label7", 0, 16));
   s.text(QStringLiteral("="));
@@ -21,7 +20,6 @@ void problem11(shell::Sheet& s) {
 
 // 12. A system by Cramer's rule.
 void problem12(shell::Sheet& s) {
-  s.problem(kProblemGap);
   s.text(QStringLiteral("12.  方程组"), element("Label87", 0));
   s.grid(element("OLE2", 0), 3, 1, false, {element("Label91", 0), element("Label90", 0), element("Label89", 0)});
   s.text(QStringLiteral("的解是"), element("Label88", 0));
@@ -36,7 +34,6 @@ void problem12(shell::Sheet& s) {
 
 // 13. The degree and leading coefficient of a determinant in x.
 void problem13(shell::Sheet& s) {
-  s.problem(kProblemGap);
   s.text(QStringLiteral("13.  行列式"), element("Label92", 0));
   s.grid(QString(), 4, 4, true, elements("Label7", 16, 16));
   s.text(QStringLiteral("是 x 的"), element("Label96", 0));
@@ -85,7 +82,8 @@ void Form0::buildProblems11to15() {
   using namespace sheet11to15;
   shell::Sheet& s = sheet();
   s.heading(QStringLiteral("Label86"), chapters::computationHeading(), kSectionGap);
-  for (auto* problem : {problem11, problem12, problem13}) problem(s);
+  s.later(QString(), kAfterHeading, problem11);
+  for (auto* problem : {problem12, problem13}) s.later(QString(), kProblemGap, problem);
   s.later(QStringLiteral("Frame5"), kProblemGap, problem14);
   s.later(QStringLiteral("Frame6"), kProblemGap, problem15);
 }

@@ -12,7 +12,6 @@ using Align = shell::Sheet::Align;
 
 // 1. Whether a permutation is even.
 void problem1(shell::Sheet& s) {
-  s.problem(kAfterHeading);
   s.text(QStringLiteral("1.  排列"));
   s.param(QStringLiteral("Label16"));
   s.text(QStringLiteral("是偶排列"));
@@ -22,7 +21,6 @@ void problem1(shell::Sheet& s) {
 
 // 2. Whether the diagonal rule computes a determinant of order n.
 void problem2(shell::Sheet& s) {
-  s.problem(kProblemGap);
   s.text(QStringLiteral("2."));
   s.param(QStringLiteral("Label19"));
   s.text(QStringLiteral("阶行列式可以用对角线法则计算　"));
@@ -32,7 +30,6 @@ void problem2(shell::Sheet& s) {
 
 // 3. A row times the cofactors of a row.
 void problem3(shell::Sheet& s) {
-  s.problem(kProblemGap);
   chapters::cofactorSumStatement(s, QStringLiteral("3. 设 3 阶行列式 D = det(a"),
                                  {QStringLiteral("Label25"), QStringLiteral("Label29"), QStringLiteral("Label27"),
                                   QStringLiteral("Label31"), QStringLiteral("Label33"), QStringLiteral("Label35")});
@@ -42,7 +39,6 @@ void problem3(shell::Sheet& s) {
 
 // 4. Whether a homogeneous system has a non-zero solution.
 void problem4(shell::Sheet& s) {
-  s.problem(kProblemGap);
   chapters::homogeneousSystemStatement(
       s, QStringLiteral("4. 齐次线性方程组"),
       {QStringLiteral("Label38"), QStringLiteral("Label39"), QStringLiteral("Label40")});
@@ -52,7 +48,6 @@ void problem4(shell::Sheet& s) {
 
 // 5. D2 after a row operation and a column exchange.
 void problem5(shell::Sheet& s) {
-  s.problem(kProblemGap);
   s.text(QStringLiteral("5. 设 4 阶行列式 D = det(a"));
   s.sub(QStringLiteral("ij"));
   s.text(QStringLiteral(") ＝"));
@@ -82,7 +77,8 @@ void Form0::buildProblems1to5() {
   using namespace sheet1to5;
   shell::Sheet& s = sheet();
   s.heading(QStringLiteral("Label14"), chapters::trueFalseHeading(), 0);
-  for (auto* problem : {problem1, problem2, problem3, problem4, problem5}) problem(s);
+  s.later(QString(), kAfterHeading, problem1);
+  for (auto* problem : {problem2, problem3, problem4, problem5}) s.later(QString(), kProblemGap, problem);
 }
 
 }  // namespace ch1

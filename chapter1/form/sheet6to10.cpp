@@ -12,7 +12,6 @@ using Align = shell::Sheet::Align;
 
 // 6. The inversion number of a permutation.
 void problem6(shell::Sheet& s) {
-  s.problem(kAfterHeading);
   s.text(QStringLiteral("6. 排列"));
   s.param(QStringLiteral("Label9"));
   s.text(QStringLiteral("的逆序数为"));
@@ -22,7 +21,6 @@ void problem6(shell::Sheet& s) {
 
 // 7. The number of terms of a determinant of order n.
 void problem7(shell::Sheet& s) {
-  s.problem(kProblemGap);
   s.text(QStringLiteral("7."));
   s.param(QStringLiteral("Label62"));
   s.text(QStringLiteral("阶行列式的定义中有"));
@@ -33,7 +31,6 @@ void problem7(shell::Sheet& s) {
 
 // 8. The sign of a term a_1i a_2j a_3k.
 void problem8(shell::Sheet& s) {
-  s.problem(kProblemGap);
   chapters::termSignStatement(s, QStringLiteral("8. 3 阶行列式 D = det(a"),
                               {QStringLiteral("Label66"), QStringLiteral("Label69"), QStringLiteral("Label71")});
   s.answer(QStringLiteral("Text12"), 615);
@@ -42,7 +39,6 @@ void problem8(shell::Sheet& s) {
 
 // 9. The cofactor of an element.
 void problem9(shell::Sheet& s) {
-  s.problem(kProblemGap);
   s.text(QStringLiteral("9. 设 3 阶行列式"));
   s.text(QStringLiteral("D = det(a"));
   s.sub(QStringLiteral("ij"));
@@ -76,7 +72,8 @@ void Form0::buildProblems6to10() {
   using namespace sheet6to10;
   shell::Sheet& s = sheet();
   s.heading(QStringLiteral("Label59"), chapters::fillInHeading(), kSectionGap);
-  for (auto* problem : {problem6, problem7, problem8, problem9}) problem(s);
+  s.later(QString(), kAfterHeading, problem6);
+  for (auto* problem : {problem7, problem8, problem9}) s.later(QString(), kProblemGap, problem);
   s.later(QStringLiteral("Frame4"), kProblemGap, problem10);
 }
 

@@ -1,9 +1,11 @@
 // A sheet whose problems are built when the student first needs them,
-// with chapter 4's window and the comprehensive test's: what is built when,
+// with chapter 4's window, the comprehensive test's and chapter 1's (whose
+// problems stand straight on the sheet, in no frame): what is built when,
 // and that it paints as a sheet built at once.
 #include <QAbstractButton>
 #include <QScrollBar>
 
+#include "chapter1/chapter1.h"
 #include "chapter4/chapter4.h"
 #include "chapter4/form/form40.h"
 #include "comprehensive/comprehensive.h"
@@ -65,6 +67,19 @@ TEST_F(SheetLater, ProblemsWaitUnderTheCoverAndComeWithThePaper) {
   EXPECT_TRUE(built(f, "Txtch4T17(0)"));
   close();
 
+  ch1::registerTestWindow();
+  auto* c = dynamic_cast<shell::TestFrame*>(vb::forms::show(QStringLiteral("Form0")));
+  ASSERT_TRUE(c);
+  settle();
+  EXPECT_EQ(c->sheet().box(QStringLiteral("Text6")), nullptr);
+  rnd::setNextSeed(2);
+  c->findChild<QAbstractButton*>(c->config().generateName)->click();
+  settle();
+  EXPECT_NE(c->sheet().box(QStringLiteral("Text6")), nullptr);
+  EXPECT_FALSE(c->sheet().waiting());
+  vb::forms::unload(QStringLiteral("Form0"));
+  flushDeletes();
+
   zh::registerTestWindow();
   auto* z = dynamic_cast<zh::Frmzonghe*>(vb::forms::show(QStringLiteral("Frmzonghe")));
   ASSERT_TRUE(z);
@@ -81,11 +96,12 @@ TEST_F(SheetLater, ProblemsWaitUnderTheCoverAndComeWithThePaper) {
 
 // Every scroll position of a paper, then the scored paper: the sheet built
 // with its first paper paints as the one built whole at load. Chapter 4's
-// problems all show; the comprehensive window's wait hidden until a paper
-// draws them.
+// problems all show, chapter 1's stand in no frame; the comprehensive
+// window's wait hidden until a paper draws them.
 TEST_F(SheetLater, PaintsAsASheetBuiltAtOnce) {
   zh::registerTestWindow();
-  for (const char* name : {"Form40", "Frmzonghe"}) {
+  ch1::registerTestWindow();
+  for (const char* name : {"Form40", "Frmzonghe", "Form0"}) {
     SCOPED_TRACE(name);
     const QString form = QString::fromLatin1(name);
     std::vector<QImage> shots[2];
