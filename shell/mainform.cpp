@@ -40,7 +40,6 @@ void loadTestWindowFonts() {
 }  // namespace
 
 PictureButton::PictureButton(int faceIndex, QWidget* parent) : vb::CommandButton(parent), faceIndex_(faceIndex) {
-  setCursor(Qt::PointingHandCursor);
   setAttribute(Qt::WA_Hover);
 }
 
@@ -96,7 +95,6 @@ MainForm::MainForm() : vb::Form(QStringLiteral("mainForm")) {
   setCaption(QStringLiteral("Quilora"));
   // The background covers every pixel: nothing is filled under it first.
   setAttribute(Qt::WA_OpaquePaintEvent);
-  setWindowIcon(appIcon());
   for (int i = 0; i < 6; ++i) {
     auto* b = new PictureButton(i, this);
     b->setObjectName(vb::arrayName(QStringLiteral("Command1"), i));
@@ -110,7 +108,6 @@ MainForm::MainForm() : vb::Form(QStringLiteral("mainForm")) {
   Label1->setObjectName(QStringLiteral("Label1"));
   twips::place(Label1, 840, 9480, 6015, 615);
   Label1->setToolTip(QStringLiteral("Varnholt简介"));
-  Label1->setCursor(Qt::PointingHandCursor);
   connect(Label1, &vb::Label::Click, this, &MainForm::Label1_Click);
   for (int i = 0; i < 6; ++i) QWidget::setTabOrder(Command1[i], i < 5 ? static_cast<QWidget*>(Command1[i + 1]) : Label1);
   // The button that takes the focus when the window is first activated.
@@ -170,9 +167,16 @@ void MainForm::paintEvent(QPaintEvent* e) {
 }
 
 void MainForm::shownWhole() {
-  if (fontsLoaded_) return;
-  fontsLoaded_ = true;
-  QTimer::singleShot(0, this, loadTestWindowFonts);
+  if (shownWhole_) return;
+  shownWhole_ = true;
+  QTimer::singleShot(0, this, [this] {
+    // The icon and the pointing hand cost the first frame a look through
+    // the icon and cursor themes.
+    setWindowIcon(appIcon());
+    for (int i = 0; i < 6; ++i) Command1[i]->setCursor(Qt::PointingHandCursor);
+    Label1->setCursor(Qt::PointingHandCursor);
+    loadTestWindowFonts();
+  });
 }
 
 void MainForm::Command1_Click(int Index) {

@@ -35,8 +35,9 @@ class MainForm : public vb::Form {
   // The student logged in, whom the start window hands to every test window
   // it opens; set by the login before the window loads.
   void setStudent(const Student& student) { student_ = student; }
-  // The window shows whole, its focus mark included: it loads what the
-  // test windows open with while the student looks for a button.
+  // The window shows whole, its focus mark included: it takes its icon and
+  // pointing cursors, and loads what the test windows open with, while the
+  // student looks for a button.
   void shownWhole();
 
   vb::ControlArray<PictureButton> Command1;
@@ -47,7 +48,7 @@ class MainForm : public vb::Form {
 
  private:
   Student student_;
-  bool fontsLoaded_ = false;
+  bool shownWhole_ = false;
 };
 
 }  // namespace shell

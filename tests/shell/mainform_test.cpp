@@ -74,6 +74,17 @@ TEST_F(ShellTest, ButtonsCarryTheirTooltipsAndNoCaption) {
   EXPECT_EQ(f->caption(), QStringLiteral("Quilora"));
 }
 
+// Its first frame waits for no theme; once painted it takes its icon and
+// shows the pointing hand over every button and the about link.
+TEST_F(ShellTest, OncePaintedTheWindowTakesItsIconAndPointingCursors) {
+  auto* f = qobject_cast<MainForm*>(vb::forms::show(QStringLiteral("mainForm")));
+  ASSERT_TRUE(f);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+  QTRY_VERIFY(!f->windowIcon().isNull());
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(f->Command1[i]->cursor().shape(), Qt::PointingHandCursor) << i;
+  EXPECT_EQ(f->Label1->cursor().shape(), Qt::PointingHandCursor);
+}
+
 TEST_F(ShellTest, EachButtonOpensItsTestWindow) {
   MainForm* f = loadMain();
   const char* forms[6] = {"Form0", "Form20", "Form30", "Form40", "Form50", "Frmzonghe"};
