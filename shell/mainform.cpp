@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
@@ -160,10 +161,28 @@ void MainForm::Form_Resize() {
 
 void MainForm::paintEvent(QPaintEvent* e) {
   const qreal dpr = devicePixelRatioF();
-  const QImage background = backgroundPicture(size() * dpr);
+  const QSize pixels = size() * dpr;
+  QPainter p(this);
+  // Where the window's buffer holds the picture's pixels one for one, the
+  // cached picture is read straight into it: mapping the file would cost a
+  // page fault for every few pages of it, the better part of the paint on
+  // a large screen.
+  const QTransform toBuffer = p.deviceTransform();
+  if (auto* buffer = dynamic_cast<QImage*>(p.paintEngine()->paintDevice());
+      buffer && toBuffer.type() <= QTransform::TxScale && toBuffer.m11() == dpr && toBuffer.m22() == dpr) {
+    bool copied = true;
+    for (const QRect& r : e->region()) {
+      const QRectF in(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr);
+      const QRect part = in.toAlignedRect();
+      copied = copied && QRectF(part) == in &&
+               copyBackground(pixels, part, *buffer, toBuffer.map(QPointF(r.topLeft())).toPoint());
+    }
+    if (copied) return;
+  }
   // Only the part asked for: the rest of the cached picture is not read.
+  const QImage background = backgroundPicture(pixels);
   const QRect r = e->rect();
-  QPainter(this).drawImage(r, background, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
+  p.drawImage(r, background, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
 }
 
 void MainForm::shownWhole() {

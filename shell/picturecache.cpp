@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace shell {
 namespace {
@@ -68,29 +69,36 @@ QString& cacheDirOverride() {
   return dir;
 }
 
-// The file's picture, over its mapped pages, if it is whole and this
-// program drew it under these fonts.
-QImage readPicture(const QString& path, const QByteArray& stamp) {
-  auto file = std::make_unique<QFile>(path);
-  if (!file->open(QIODevice::ReadOnly)) return {};
-  const qint64 size = file->size();
+// The head of the picture in `file`, if the file is whole and this program
+// drew it under these fonts.
+std::optional<Head> openPicture(QFile& file, const QByteArray& stamp) {
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return {};
   Head head;
-  if (file->read(reinterpret_cast<char*>(&head), sizeof head) != qint64(sizeof head) ||
+  if (file.read(reinterpret_cast<char*>(&head), sizeof head) != qint64(sizeof head) ||
       std::memcmp(head.magic, kMagic, sizeof kMagic) != 0 || head.stampSize != quint32(stamp.size()) ||
-      file->read(head.stampSize) != stamp)
+      file.read(head.stampSize) != stamp)
     return {};
   const auto format = QImage::Format(head.format);
   if ((format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) || head.width == 0 ||
       head.height == 0 || head.width > kLargest || head.height > kLargest ||
-      size != pixelsAt(head.stampSize) + qint64(head.width) * 4 * head.height)
+      file.size() != pixelsAt(head.stampSize) + qint64(head.width) * 4 * head.height)
     return {};
-  const uchar* pixels = file->map(pixelsAt(head.stampSize), size - pixelsAt(head.stampSize));
+  return head;
+}
+
+// The file's picture, over its mapped pages.
+QImage readPicture(const QString& path, const QByteArray& stamp) {
+  auto file = std::make_unique<QFile>(path);
+  const std::optional<Head> head = openPicture(*file, stamp);
+  if (!head) return {};
+  const qint64 at = pixelsAt(head->stampSize);
+  const uchar* pixels = file->map(at, file->size() - at);
   if (!pixels) return {};
   // The mapping lives as long as the image's last copy; a write would copy
   // the pixels first.
   QFile* owner = file.release();
-  return QImage(pixels, int(head.width), int(head.height), qsizetype(head.width) * 4, format,
-                [](void* f) { delete static_cast<QFile*>(f); }, owner);
+  return QImage(pixels, int(head->width), int(head->height), qsizetype(head->width) * 4,
+                QImage::Format(head->format), [](void* f) { delete static_cast<QFile*>(f); }, owner);
 }
 
 // Kept for the next start; a cache that cannot be written is left alone.
@@ -127,6 +135,33 @@ QString pictureCacheFile(const QByteArray& name) {
   // The name as a file name: its words joined by dashes.
   return pictureCacheDir() + QLatin1Char('/') + QString::fromUtf8(name).replace(QLatin1Char(' '), QLatin1Char('-')) +
          QStringLiteral(".pixels");
+}
+
+bool copyCachedPicture(const QByteArray& name, const QRect& part, QImage& into, const QPoint& at) {
+  // A shared image would be copied on the first write, away from whoever
+  // shares it.
+  if (!into.isDetached()) return false;
+  QFile file(pictureCacheFile(name));
+  const std::optional<Head> head = openPicture(file, stampNow());
+  // An opaque picture's pixels read the same in a format with alpha.
+  const auto format = QImage::Format(head ? head->format : 0);
+  const bool sameBytes = format == into.format() ||
+                         (format == QImage::Format_RGB32 && (into.format() == QImage::Format_ARGB32 ||
+                                                             into.format() == QImage::Format_ARGB32_Premultiplied));
+  if (!head || !sameBytes ||
+      !QRect(0, 0, int(head->width), int(head->height)).contains(part) ||
+      !into.rect().contains(QRect(at, part.size())))
+    return false;
+  const qint64 first = pixelsAt(head->stampSize), stride = qint64(head->width) * 4, row = qint64(part.width()) * 4;
+  // Rows that follow one another in the file and the image come in one read.
+  const bool whole = row == stride && into.bytesPerLine() == stride;
+  for (int y = 0; y < part.height(); y += whole ? part.height() : 1) {
+    const qint64 length = whole ? row * part.height() : row;
+    if (!file.seek(first + (part.top() + y) * stride + qint64(part.left()) * 4) ||
+        file.read(reinterpret_cast<char*>(into.scanLine(at.y() + y) + qsizetype(at.x()) * 4), length) != length)
+      return false;
+  }
+  return true;
 }
 
 QImage cachedPicture(const QByteArray& name, const std::function<QImage()>& draw) {

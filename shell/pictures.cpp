@@ -347,6 +347,10 @@ QImage backgroundPicture(QSize size) {
   return cachedPicture(sized("background", laid), [laid] { return drawBackground(laid); });
 }
 
+bool copyBackground(QSize size, const QRect& part, QImage& into, const QPoint& at) {
+  return copyCachedPicture(sized("background", laidOutFor(size)), part, into, at);
+}
+
 double backgroundScale(QSize size) { return canvasFor(laidOutFor(size)).scale; }
 
 QRectF backgroundLinkArea(QSize size) {

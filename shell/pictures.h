@@ -24,6 +24,9 @@ namespace shell {
 // paint.
 constexpr QSize kBackgroundDesign(1024, 768);
 QImage backgroundPicture(QSize size = kBackgroundDesign);
+// Copies `part` of the cached background of that size into `into` at `at`
+// (copyCachedPicture()).
+bool copyBackground(QSize size, const QRect& part, QImage& into, const QPoint& at);
 // The factor the background at `size` is scaled by, and its about link (the
 // click area over the link's drawn text) in that size's pixels.
 double backgroundScale(QSize size);

@@ -1,7 +1,9 @@
 // The start window's pictures kept in the cache, and the start window's
 // click places on several screens.
 #include <QDir>
+#include <QScreen>
 #include <QFile>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -113,13 +115,73 @@ TEST_F(PictureCache, DrawsAfreshOverAFileItCannotTrust) {
   EXPECT_EQ(drawn_, 2);
 }
 
-// The start window from the cache shows what it shows drawn: background,
+// A part of a cached picture read straight into a buffer, there only: and
+// nothing written where the picture cannot be trusted or does not fit.
+TEST_F(PictureCache, CopiesPartOfAPictureIntoABufferWhereItFits) {
+  picture("square 40x30", Qt::red);
+  const auto buffer = [](QImage::Format format = QImage::Format_ARGB32_Premultiplied) {
+    QImage img(50, 40, format);
+    img.fill(Qt::blue);
+    return img;
+  };
+  QImage into = buffer();
+  ASSERT_TRUE(shell::copyCachedPicture("square 40x30", QRect(10, 5, 20, 10), into, QPoint(3, 4)));
+  QImage expected = buffer();
+  QPainter(&expected).fillRect(QRect(3, 4, 20, 10), Qt::red);
+  EXPECT_EQ(differingPixels(into, expected), 0);
+
+  const struct {
+    const char* what;
+    std::function<bool(QImage&)> copy;
+  } refused[] = {
+      {"a part beyond the picture",
+       [](QImage& b) { return shell::copyCachedPicture("square 40x30", QRect(30, 25, 20, 10), b, QPoint(0, 0)); }},
+      {"beyond the buffer",
+       [](QImage& b) { return shell::copyCachedPicture("square 40x30", QRect(0, 0, 20, 10), b, QPoint(40, 35)); }},
+      {"a buffer of another pixel format",
+       [&buffer](QImage& b) {
+         b = buffer(QImage::Format_RGB16);
+         return shell::copyCachedPicture("square 40x30", QRect(0, 0, 20, 10), b, QPoint(0, 0));
+       }},
+      {"a shared buffer",
+       [](QImage& b) {
+         const QImage other = b;
+         return shell::copyCachedPicture("square 40x30", QRect(0, 0, 20, 10), b, QPoint(0, 0));
+       }},
+      {"a picture not in the cache",
+       [](QImage& b) { return shell::copyCachedPicture("square 41x30", QRect(0, 0, 20, 10), b, QPoint(0, 0)); }},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.what);
+    QImage b = buffer();
+    EXPECT_FALSE(c.copy(b));
+    EXPECT_EQ(differingPixels(b, buffer(b.format())), 0);
+  }
+  // One drawn by another build or under other fonts.
+  QFile f(shell::pictureCacheFile("square 40x30"));
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(f.seek(24));
+  ASSERT_EQ(f.write("?"), 1);
+  f.close();
+  QImage b = buffer();
+  EXPECT_FALSE(shell::copyCachedPicture("square 40x30", QRect(0, 0, 20, 10), b, QPoint(0, 0)));
+  EXPECT_EQ(differingPixels(b, buffer()), 0);
+}
+
+// The start window from the cache shows what it shows drawn: background
+// (read into the window's own buffer, and painted into a picture of it),
 // faces in each state, the icon.
 TEST_F(PictureCache, TheStartWindowPaintsTheSameFromTheCache) {
   std::vector<QImage> shots[2];
   for (std::vector<QImage>& shot : shots) {
     auto* f = qobject_cast<MainForm*>(vb::forms::show(QStringLiteral("mainForm")));
     ASSERT_TRUE(f);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    QTRY_VERIFY(!f->windowIcon().isNull());
+    shot.push_back(f->screen()->grabWindow(f->winId()).toImage());
+    // A part of it only, as when a dialog over it goes.
+    f->repaint(QRect(100, 80, 300, 200));
+    shot.push_back(f->screen()->grabWindow(f->winId()).toImage());
     shot.push_back(f->grab().toImage());
     shot.push_back(f->windowIcon().pixmap(32).toImage());
     for (int i = 0; i < 6; ++i)
