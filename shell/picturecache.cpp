@@ -143,13 +143,13 @@ bool copyCachedPicture(const QByteArray& name, const QRect& part, QImage& into, 
   if (!into.isDetached()) return false;
   QFile file(pictureCacheFile(name));
   const std::optional<Head> head = openPicture(file, stampNow());
+  if (!head) return false;
   // An opaque picture's pixels read the same in a format with alpha.
-  const auto format = QImage::Format(head ? head->format : 0);
+  const auto format = QImage::Format(head->format);
   const bool sameBytes = format == into.format() ||
                          (format == QImage::Format_RGB32 && (into.format() == QImage::Format_ARGB32 ||
                                                              into.format() == QImage::Format_ARGB32_Premultiplied));
-  if (!head || !sameBytes ||
-      !QRect(0, 0, int(head->width), int(head->height)).contains(part) ||
+  if (!sameBytes || !QRect(0, 0, int(head->width), int(head->height)).contains(part) ||
       !into.rect().contains(QRect(at, part.size())))
     return false;
   const qint64 first = pixelsAt(head->stampSize), stride = qint64(head->width) * 4, row = qint64(part.width()) * 4;

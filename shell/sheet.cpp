@@ -66,7 +66,7 @@ vb::Frame* Sheet::later(const QString& frameName, double before, Build build, Dr
   Q_ASSERT(!frameName.isEmpty() || wait == Wait::UntilPaper);
   vb::Frame* f = nullptr;
   if (frameName.isEmpty())
-    block(before, nullptr);
+    problem(before);
   else
     f = problem(frameName, before);
   Block& b = blocks_.back();
@@ -94,7 +94,7 @@ void Sheet::paperShown() {
 Sheet::Built Sheet::build(size_t i) {
   Built out;
   if (!blocks_[i].build) return out;
-  out.frames.push_back(blocks_[i].frame);
+  out.problems = 1;
   const Build make = std::move(blocks_[i].build);
   blocks_[i].build = nullptr;
   --waiting_;
@@ -153,7 +153,7 @@ Sheet::Built Sheet::buildWhere(const std::function<bool(const Block&)>& wanted) 
   for (size_t i = 0; i < blocks_.size() && waiting_ > 0; ++i) {
     if (!blocks_[i].build || !wanted(blocks_[i])) continue;
     const Built one = build(i);
-    out.frames.insert(out.frames.end(), one.frames.begin(), one.frames.end());
+    out.problems += one.problems;
     out.moved = out.moved || one.moved;
   }
   return out;

@@ -120,7 +120,7 @@ class Sheet {
   // Builds the waiting problems whose frames are not hidden. A problem
   // built after the sheet was laid out is placed in its frame.
   struct Built {
-    std::vector<vb::Frame*> frames;  // the problems built
+    int problems = 0;    // how many were built
     bool moved = false;  // the blocks under one stand elsewhere now
   };
   Built buildShown();

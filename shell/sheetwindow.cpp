@@ -121,7 +121,7 @@ void SheetWindow::buildProblems(Reach reach) {
 }
 
 void SheetWindow::finishBuilt(size_t boxesBefore, size_t buttonsBefore, const Sheet::Built& built) {
-  if (built.frames.empty()) return;
+  if (built.problems == 0) return;
   const std::vector<vb::TextBox*>& boxes = sheet_->boxes();
   for (size_t i = boxesBefore; i < boxes.size(); ++i) {
     vb::TextBox* t = boxes[i];

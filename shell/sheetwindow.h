@@ -116,8 +116,7 @@ class SheetWindow : public vb::Form {
   void openPaper();
 
   // A window resized (or a screen changed): the sheet, its cover and the
-  // bars follow the band and the window's edges, and what comes into view
-  // is built.
+  // bars follow the band and the window's edges.
   void Form_Resize() override;
   void keyPressEvent(QKeyEvent* e) override;
   bool eventFilter(QObject* obj, QEvent* e) override;

@@ -80,8 +80,8 @@ class Form0Test : public ::testing::Test {
     ASSERT_NE(f, nullptr);
   }
 
-  // The control `name`, the sheet built as far as the student would scroll
-  // to reach it; nullptr if there is none.
+  // The control `name`, the sheet built whole if it is not there yet;
+  // nullptr if there is none.
   template <class T = QWidget>
   T* reach(const QString& name) const {
     T* w = f->findChild<T*>(name);

@@ -62,7 +62,7 @@ TEST_F(ZhSheet30to33, FramesHoldTheirChapterProblemsTexts) {
   vb::Form* form0 = vb::forms::load(QStringLiteral("Form0"));
   vb::Form* form20 = vb::forms::load(QStringLiteral("Form20"));
   ASSERT_TRUE(form0 && form20);
-  // Its problems as the student scrolls to them.
+  // Their problems as a paper builds them.
   for (vb::Form* f : {form0, form20}) static_cast<shell::TestFrame*>(f)->buildWaiting();
   const auto chapter = [](vb::Form* w, const char* name) { return shownIn(w, QString::fromLatin1(name)); };
   EXPECT_EQ(QStringLiteral("11.  ") + fixedTexts(30)[0], chapter(form0, "Label13"));
